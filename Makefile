@@ -1,0 +1,42 @@
+# Helmix: the two set-up commands are `make run` and `make test`.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
+CMAKE_FLAGS ?=
+
+.PHONY: deps configure build run test check-tsan check-asan install clean
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G "$(GENERATOR)" $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@if [ -x $(BUILD_DIR)/bin/Helmix ]; then exec $(BUILD_DIR)/bin/Helmix; \
+	else echo "The Helmix program is not built yet. Built so far:"; \
+	  ls -1 $(BUILD_DIR)/lib/*.so 2>/dev/null | xargs -n1 basename; fi
+
+test: build
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The device libraries' tests under ThreadSanitizer (tests labelled "tsan").
+check-tsan: deps
+	@cmake -S . -B build-tsan -G "$(GENERATOR)" -DHX_SANITIZE=thread -DHX_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-tsan -j $(JOBS)
+	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS) -L tsan
+
+# The whole suite under AddressSanitizer and UBSan.
+check-asan: deps
+	@cmake -S . -B build-asan -G "$(GENERATOR)" -DHX_SANITIZE=address -DHX_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@cd build-asan && ctest --output-on-failure -j $(JOBS) -LE umockdev
+
+install: build
+	@cmake --install $(BUILD_DIR)
+
+clean:
+	@rm -rf $(BUILD_DIR) build-tsan build-asan

@@ -1,0 +1,67 @@
+include(GenerateExportHeader)
+
+# hx_library(<target> SOURCES <src...> [PUBLIC_LIBS <libs...>] [PRIVATE_LIBS <libs...>])
+# A shared library with hidden visibility. Public headers live in <folder>/include/<target>/;
+# the export header <target>/<target>Export.h defines <TARGET>_EXPORT.
+function(hx_library target)
+  cmake_parse_arguments(A "STATIC" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  if(A_STATIC)
+    add_library(${target} STATIC ${A_SOURCES})
+  else()
+    add_library(${target} SHARED ${A_SOURCES})
+  endif()
+  string(TOUPPER ${target} upper)
+  generate_export_header(${target}
+    BASE_NAME ${upper}
+    EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/include/${target}/${target}Export.h)
+  if(A_STATIC)
+    target_compile_definitions(${target} PUBLIC ${upper}_STATIC_DEFINE)
+  endif()
+  target_include_directories(${target}
+    PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include ${CMAKE_CURRENT_BINARY_DIR}/include
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  set_target_properties(${target} PROPERTIES
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+  if(NOT A_STATIC)
+    install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/helmix)
+  endif()
+endfunction()
+
+# hx_test(<name> SOURCES <src...> [LIBS <libs...>] [LABELS <labels...>] [UMOCKDEV] [TIMEOUT <s>])
+# A GoogleTest program registered with ctest. UMOCKDEV runs it under umockdev-wrapper.
+function(hx_test name)
+  cmake_parse_arguments(A "UMOCKDEV" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE hx_test_support GTest::gmock GTest::gtest_main ${A_LIBS})
+  if(A_UMOCKDEV)
+    add_test(NAME ${name} COMMAND umockdev-wrapper $<TARGET_FILE:${name}>)
+    list(APPEND A_LABELS umockdev)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}"
+    ENVIRONMENT "HX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;HX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# hx_bench(<name> SOURCES <src...> [LIBS <libs...>]): a Google Benchmark program (not run by ctest).
+function(hx_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark ${A_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# Adds every immediate subfolder of the current folder that has a CMakeLists.txt.
+function(hx_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
