@@ -126,7 +126,7 @@ protected:
                    int length, unsigned char* reply, int replyLength, bool multiPack);
     int executeCmd(unsigned short cmd, unsigned char functionType, unsigned char* reply,
                    int replyLength);
-    void printMsg(std::string format, ...);
+    void printMsg(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // Sets the function type for the frames assembled next (no-op without framing object).
     void setFunctionType(unsigned char functionType);
 
