@@ -98,6 +98,16 @@ HXDeviceInterface::HXDeviceInterface(unsigned short vid, unsigned short pid, std
     setLogCallBack(std::move(logCallBack));
 }
 
+HXDeviceInterface::HXDeviceInterface(std::shared_ptr<IHXTransfer> transfer, int reportId, LogCallBack logCallBack,
+                                     int protocolType)
+{
+    std::memset(m_msgBuffer, 0, sizeof m_msgBuffer);
+    initProtocol(protocolType, reportId >= 0, static_cast<unsigned char>(reportId & 0xFF), logCallBack);
+    m_reportMode = reportId >= 0;
+    m_transfer = std::move(transfer);
+    setLogCallBack(std::move(logCallBack));
+}
+
 HXDeviceInterface::HXDeviceInterface() { std::memset(m_msgBuffer, 0, sizeof m_msgBuffer); }
 
 HXDeviceInterface::HXDeviceInterface(const HXDeviceInterface&) = default;

@@ -29,6 +29,12 @@ HXDeviceInterface5126::HXDeviceInterface5126(std::string path, unsigned char rep
 {
 }
 
+HXDeviceInterface5126::HXDeviceInterface5126(std::shared_ptr<IHXTransfer> transfer, unsigned char reportId,
+                                             LogCallBack logCallBack)
+    : HXDeviceInterface(std::move(transfer), reportId, std::move(logCallBack), 0)
+{
+}
+
 HXDeviceInterface5126::~HXDeviceInterface5126()
 {
     if (isOpened())

@@ -79,6 +79,11 @@ public:
     virtual int getPid();
 
 protected:
+    // Over a transport the caller made (emulated devices, loopback); reportId < 0 for a stream
+    // transport without report ids.
+    HXDeviceInterface(std::shared_ptr<IHXTransfer> transfer, int reportId, LogCallBack logCallBack,
+                      int protocolType);
+
     // One frame of cmd with the payload; the transport's write result.
     virtual int writeData(unsigned short cmd, unsigned char* data, int length, char flag);
 

@@ -83,6 +83,9 @@ public:
     // The receiver switches into its firmware-update mode (command 0x30).
     virtual bool setADFU();
 
+    // Over a transport the caller made (an emulated receiver).
+    HXDeviceInterface5126(std::shared_ptr<IHXTransfer> transfer, unsigned char reportId, LogCallBack logCallBack);
+
     bool getLightingState(bool& state);
     // Command cmd asking with mask; the value of item tag (0 when absent), -1 on failure.
     int64_t getInfo(unsigned char cmd, unsigned int mask, unsigned char tag);
