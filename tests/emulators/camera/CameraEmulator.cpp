@@ -1,0 +1,323 @@
+#include "CameraEmulator.h"
+
+#include <linux/videodev2.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace hxemu {
+
+namespace {
+
+constexpr uint16_t kBlockLength = 100;
+const std::set<uint8_t> kSelectors = {10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+const std::set<uint8_t> kReadOnly = {12, 14, 26, 30};
+
+uint16_t le16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+
+void putLe16(uint8_t* p, uint16_t v)
+{
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+// A boolean byte as the camera takes it: 0 or 1, anything else refused.
+bool flag(uint8_t byte, bool& out)
+{
+    if (byte > 1)
+        return false;
+    out = byte == 1;
+    return true;
+}
+
+vexlen::ControlInfo control(uint32_t id, const char* name, int32_t min, int32_t max, int32_t step,
+                            int32_t def, uint32_t type = V4L2_CTRL_TYPE_INTEGER)
+{
+    vexlen::ControlInfo info;
+    info.id = id;
+    info.name = name;
+    info.minimum = min;
+    info.maximum = max;
+    info.step = step;
+    info.defaultValue = def;
+    info.type = type;
+    return info;
+}
+
+} // namespace
+
+uint16_t CameraFeatureUnit::controlLength(uint8_t selector)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!kSelectors.count(selector))
+        return 0;
+    auto it = m_lengths.find(selector);
+    return it == m_lengths.end() ? kBlockLength : it->second;
+}
+
+uint8_t CameraFeatureUnit::controlInfo(uint8_t selector)
+{
+    return kReadOnly.count(selector) ? 0x01 : 0x03;
+}
+
+int CameraFeatureUnit::getCurrent(uint8_t selector, uint8_t* data, uint16_t size)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_reads[selector];
+    switch (m_faults.count(selector) ? m_faults[selector] : Fault::None) {
+    case Fault::Refuse: return EPIPE;
+    case Fault::ShortAnswer: return EIO;
+    case Fault::Silent: return ETIMEDOUT;
+    case Fault::None: break;
+    }
+    uint8_t block[kBlockLength] = {};
+    encode(selector, block);
+    std::memset(data, 0, size);
+    std::memcpy(data, block, std::min<size_t>(size, kBlockLength));
+    return 0;
+}
+
+int CameraFeatureUnit::setCurrent(uint8_t selector, const uint8_t* data, uint16_t size)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_writes[selector].emplace_back(data, data + size);
+    switch (m_faults.count(selector) ? m_faults[selector] : Fault::None) {
+    case Fault::Refuse: return EPIPE;
+    case Fault::ShortAnswer: return EIO;
+    case Fault::Silent: return ETIMEDOUT;
+    case Fault::None: break;
+    }
+    uint8_t block[kBlockLength] = {};
+    std::memcpy(block, data, std::min<size_t>(size, kBlockLength));
+    return decode(selector, block) ? 0 : EPIPE;
+}
+
+void CameraFeatureUnit::encode(uint8_t selector, uint8_t* b) const
+{
+    const State& s = m_state;
+    switch (selector) {
+    case 10: b[0] = s.verticalScreen; break;
+    case 11: b[0] = s.faceExposure; b[1] = s.faceExposureValue; break;
+    case 12: std::memcpy(b, s.firmwareVersion.data(), std::min<size_t>(s.firmwareVersion.size(), kBlockLength)); break;
+    case 13: putLe16(b, s.deviceMode); break;
+    case 14: std::memcpy(b, s.serialNumber.data(), std::min<size_t>(s.serialNumber.size(), kBlockLength)); break;
+    case 16:
+        b[0] = s.framingMode;
+        b[1] = s.framingFlag;
+        putLe16(b + 2, s.framingValue);
+        b[4] = s.wheelMode;
+        b[5] = s.framingTop;
+        break;
+    case 17: b[0] = s.horizontalFlip; break;
+    case 18: b[0] = s.antiFlicker; break;
+    case 19: b[0] = s.hdr; break;
+    case 20:
+        b[0] = s.lightOn;
+        b[1] = s.lightSecond;
+        putLe16(b + 2, s.lightValue1);
+        putLe16(b + 4, s.lightValue2);
+        b[6] = s.lightThird;
+        break;
+    case 23: b[0] = s.red; b[1] = s.green; b[2] = s.blue; b[3] = s.manualColour; break;
+    case 24:
+        b[0] = s.metering;
+        for (int i = 0; i < 4; ++i)
+            putLe16(b + 1 + 2 * i, s.meteringArea[i]);
+        break;
+    case 25: b[0] = s.autoExposure; b[1] = s.autoExposureValue; break;
+    case 26: b[0] = s.usbProtocolVersion; break;
+    case 27: b[0] = s.aiFocus; break;
+    case 28:
+        for (int i = 0; i < 4; ++i)
+            putLe16(b + 2 * i, s.frameOffset[i]);
+        break;
+    case 29: b[0] = s.soundMode; break;
+    case 30: b[0] = s.forceOta; break;
+    case 31: putLe16(b, s.directionalPickUp); break;
+    default: break;
+    }
+}
+
+bool CameraFeatureUnit::decode(uint8_t selector, const uint8_t* b)
+{
+    State s = m_state;
+    bool ok = true;
+    switch (selector) {
+    case 10: ok = flag(b[0], s.verticalScreen); break;
+    case 11: ok = flag(b[0], s.faceExposure); s.faceExposureValue = b[1]; break;
+    case 13: {
+        const uint16_t mode = le16(b);
+        ok = mode == 0x106 || mode == 0x110 || mode == 0x120 || mode == 0x0101;
+        if (ok) {
+            m_modes.push_back(mode);
+            if (mode != 0x0101)
+                s.deviceMode = mode;
+        }
+        break;
+    }
+    case 16:
+        ok = b[0] <= 2 && b[1] <= 1 && b[4] <= 2;
+        s.framingMode = b[0];
+        s.framingFlag = b[1];
+        s.framingValue = le16(b + 2);
+        s.framingTop = b[5];
+        s.wheelMode = b[4];
+        break;
+    case 17: ok = flag(b[0], s.horizontalFlip); break;
+    case 18: s.antiFlicker = b[0]; break;
+    case 19: ok = flag(b[0], s.hdr); break;
+    case 20:
+        ok = flag(b[0], s.lightOn) && flag(b[1], s.lightSecond) && flag(b[6], s.lightThird);
+        s.lightValue1 = le16(b + 2);
+        s.lightValue2 = le16(b + 4);
+        break;
+    case 23: s.red = b[0]; s.green = b[1]; s.blue = b[2]; s.manualColour = b[3] != 0; break;
+    case 24:
+        ok = flag(b[0], s.metering);
+        for (int i = 0; i < 4; ++i)
+            s.meteringArea[i] = le16(b + 1 + 2 * i);
+        break;
+    case 25: ok = flag(b[0], s.autoExposure); s.autoExposureValue = b[1]; break;
+    case 27: ok = flag(b[0], s.aiFocus); break;
+    case 28:
+        for (int i = 0; i < 4; ++i)
+            s.frameOffset[i] = le16(b + 2 * i);
+        break;
+    case 29: s.soundMode = b[0]; break;
+    case 31: s.directionalPickUp = le16(b); break;
+    default: ok = false; break; // read-only controls stall a write
+    }
+    if (ok)
+        m_state = s;
+    return ok;
+}
+
+CameraFeatureUnit::State CameraFeatureUnit::state() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_state;
+}
+
+void CameraFeatureUnit::setState(const State& state)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_state = state;
+}
+
+void CameraFeatureUnit::setFault(uint8_t selector, Fault fault)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faults[selector] = fault;
+}
+
+void CameraFeatureUnit::setControlLength(uint8_t selector, uint16_t length)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lengths[selector] = length;
+}
+
+std::vector<std::vector<uint8_t>> CameraFeatureUnit::writes(uint8_t selector) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_writes.find(selector);
+    return it == m_writes.end() ? std::vector<std::vector<uint8_t>>{} : it->second;
+}
+
+std::vector<uint16_t> CameraFeatureUnit::modes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_modes;
+}
+
+int CameraFeatureUnit::reads(uint8_t selector) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_reads.find(selector);
+    return it == m_reads.end() ? 0 : it->second;
+}
+
+CameraEmulator::CameraEmulator() : CameraEmulator(Identity{}) {}
+
+CameraEmulator::CameraEmulator(Identity identity) : m_identity(std::move(identity)), m_node(makeNode()) {}
+
+std::shared_ptr<FakeVideoNode> CameraEmulator::makeNode()
+{
+    auto node = std::make_shared<FakeVideoNode>();
+    node->addControl(control(V4L2_CID_BRIGHTNESS, "Brightness", -64, 64, 1, 0), 0);
+    node->addControl(control(V4L2_CID_CONTRAST, "Contrast", 0, 100, 1, 50), 50);
+    node->addControl(control(V4L2_CID_SATURATION, "Saturation", 0, 100, 1, 60), 60);
+    node->addControl(control(V4L2_CID_SHARPNESS, "Sharpness", 0, 100, 1, 50), 50);
+    node->addControl(control(V4L2_CID_AUTO_WHITE_BALANCE, "White Balance, Automatic", 0, 1, 1, 1,
+                             V4L2_CTRL_TYPE_BOOLEAN), 1);
+    node->addControl(control(V4L2_CID_WHITE_BALANCE_TEMPERATURE, "White Balance Temperature", 2800,
+                             6500, 10, 4600), 4600, V4L2_CID_AUTO_WHITE_BALANCE);
+    node->addControl(control(V4L2_CID_FOCUS_AUTO, "Focus, Automatic Continuous", 0, 1, 1, 1,
+                             V4L2_CTRL_TYPE_BOOLEAN), 1);
+    node->addControl(control(V4L2_CID_FOCUS_ABSOLUTE, "Focus, Absolute", 0, 1023, 1, 0), 0,
+                     V4L2_CID_FOCUS_AUTO);
+    // Pan and tilt in arc-seconds: +-170 and +-30 degrees in steps of one degree.
+    node->addControl(control(V4L2_CID_PAN_ABSOLUTE, "Pan, Absolute", -612000, 612000, 3600, 0), 0);
+    node->addControl(control(V4L2_CID_TILT_ABSOLUTE, "Tilt, Absolute", -108000, 108000, 3600, 0), 0);
+    node->addControl(control(V4L2_CID_ZOOM_ABSOLUTE, "Zoom, Absolute", 100, 500, 1, 100), 100);
+    node->attachUnit(m_identity.featureUnitId, m_unit);
+    return node;
+}
+
+vexlen::VideoNodeFacts CameraEmulator::captureFacts() const
+{
+    vexlen::VideoNodeFacts facts;
+    facts.devNode = m_identity.captureNode;
+    facts.sysName = m_identity.captureNode.substr(m_identity.captureNode.find_last_of('/') + 1);
+    facts.card = m_identity.card;
+    facts.driver = "uvcvideo";
+    facts.deviceCaps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING | V4L2_CAP_EXT_PIX_FORMAT;
+    facts.usbDeviceSysPath = m_identity.usbDeviceSysPath;
+    facts.usbInterfaceName = m_identity.usbDeviceSysPath.substr(m_identity.usbDeviceSysPath.find_last_of('/') + 1) + ":1.0";
+    facts.interfaceNumber = 0;
+    facts.vendorId = m_identity.vendorId;
+    facts.productId = m_identity.productId;
+    facts.manufacturer = "Helmix";
+    facts.product = m_identity.product;
+    facts.serial = "HX5236A0001";
+    return facts;
+}
+
+vexlen::VideoNodeFacts CameraEmulator::metadataFacts() const
+{
+    vexlen::VideoNodeFacts facts = captureFacts();
+    facts.devNode = m_identity.metadataNode;
+    facts.sysName = m_identity.metadataNode.substr(m_identity.metadataNode.find_last_of('/') + 1);
+    facts.deviceCaps = V4L2_CAP_META_CAPTURE | V4L2_CAP_STREAMING | V4L2_CAP_EXT_PIX_FORMAT;
+    return facts;
+}
+
+void CameraEmulator::plugInto(FakeVideoSystem& system, bool metadataFirst)
+{
+    const std::vector<uint8_t> descriptors = readTestData(m_identity.descriptorFixture);
+    // The metadata node opens too, but has no controls and no unit.
+    auto metadata = std::make_shared<FakeVideoNode>();
+    if (metadataFirst)
+        system.addNode(metadataFacts(), descriptors, metadata);
+    system.addNode(captureFacts(), descriptors, m_node);
+    if (!metadataFirst)
+        system.addNode(metadataFacts(), descriptors, metadata);
+}
+
+void CameraEmulator::unplugFrom(FakeVideoSystem& system)
+{
+    system.unplug(m_identity.captureNode);
+    system.unplug(m_identity.metadataNode);
+}
+
+void CameraEmulator::replugInto(FakeVideoSystem& system)
+{
+    m_node = makeNode();
+    system.replug(m_identity.captureNode, m_node);
+    system.replug(m_identity.metadataNode, std::make_shared<FakeVideoNode>());
+}
+
+} // namespace hxemu
