@@ -42,6 +42,8 @@ public:
     int getSampleBuffSize() const;
     // The asynchronous reader's waveform, or nullptr until it has finished.
     const int* getSampleBuff() const;
+    // True once the asynchronous reader has finished (its waveform may be empty).
+    bool isSampleBuffReady() const { return m_ready; }
     bool existError() const { return m_error; }
 
     int caculateSampleNum(unsigned int beginMs, unsigned int endMs) const;
