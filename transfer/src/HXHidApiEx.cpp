@@ -1,27 +1,221 @@
 #include <HXTransfer/HXHidApiEx.h>
 
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+std::string toUtf8(const std::wstring& text)
+{
+    std::string out;
+    for (wchar_t wc : text) {
+        auto c = static_cast<uint32_t>(wc);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            c = 0xFFFD;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+constexpr int kReportSize = 64;
+
+} // namespace
+
 HXHidApiEx::HXHidApiEx(std::shared_ptr<HXHidApi> hid) : m_hid(std::move(hid)) {}
-HXHidApiEx::~HXHidApiEx() = default;
-std::shared_ptr<HXHidApiEx> HXHidApiEx::Create(uint16_t, uint16_t, uint16_t) { return nullptr; }
-std::shared_ptr<HXHidApiEx> HXHidApiEx::Create(const char*) { return nullptr; }
-std::shared_ptr<HXHidApiEx> HXHidApiEx::Create(std::shared_ptr<HXHidApi>) { return nullptr; }
-std::vector<std::shared_ptr<HXHidApiEx>> HXHidApiEx::Enum(uint16_t, uint16_t, uint16_t) { return {}; }
-bool HXHidApiEx::OpenTransfer() { return false; }
-bool HXHidApiEx::CloseTransfer() { return true; }
-bool HXHidApiEx::IsOpen() { return false; }
-int HXHidApiEx::Write(const std::vector<uint8_t>&) { return -2; }
-int HXHidApiEx::Read(std::vector<uint8_t>&) { return -2; }
-bool HXHidApiEx::open() { return false; }
-void HXHidApiEx::close() {}
-int HXHidApiEx::write(uint8_t*, int) { return -2; }
-int HXHidApiEx::read(uint8_t*, int, int) { return -2; }
-bool HXHidApiEx::OpenTransferEx(int) { return false; }
-int HXHidApiEx::ReadEvent(std::vector<uint8_t>&, int) { return -3; }
-void HXHidApiEx::ClearEvent() {}
-std::string HXHidApiEx::Manufacturer() const { return {}; }
-std::string HXHidApiEx::Product() const { return {}; }
-std::string HXHidApiEx::SerialNumber() const { return {}; }
-std::string HXHidApiEx::Path() const { return {}; }
-std::string HXHidApiEx::UsbParentInfo() const { return {}; }
-uint16_t HXHidApiEx::Vid() const { return 0; }
-uint16_t HXHidApiEx::Pid() const { return 0; }
+
+HXHidApiEx::~HXHidApiEx()
+{
+    // A transport destroyed while open stops its task; the shared collection stays as it is.
+    m_stopTask = true;
+    WaitReceiveTask();
+}
+
+std::shared_ptr<HXHidApiEx> HXHidApiEx::Create(std::shared_ptr<HXHidApi> hid)
+{
+    if (!hid)
+        return nullptr;
+    return std::shared_ptr<HXHidApiEx>(new HXHidApiEx(std::move(hid)));
+}
+
+std::shared_ptr<HXHidApiEx> HXHidApiEx::Create(uint16_t vid, uint16_t pid, uint16_t usagePage)
+{
+    return Create(HXHidApi::Create(vid, pid, usagePage));
+}
+
+std::shared_ptr<HXHidApiEx> HXHidApiEx::Create(const char* path)
+{
+    return Create(HXHidApi::Create(path));
+}
+
+std::vector<std::shared_ptr<HXHidApiEx>> HXHidApiEx::Enum(uint16_t vid, uint16_t pid, uint16_t usagePage)
+{
+    std::vector<std::shared_ptr<HXHidApiEx>> result;
+    for (auto& hid : HXHidApi::Enum(vid, pid, usagePage))
+        result.push_back(Create(std::move(hid)));
+    return result;
+}
+
+bool HXHidApiEx::OpenTransfer()
+{
+    if (IsOpen())
+        return true;
+    if (!m_hid || !m_hid->Open())
+        return false;
+    m_eventMode = false;
+    StartReceiveTask();
+    return true;
+}
+
+bool HXHidApiEx::CloseTransfer()
+{
+    if (IsOpen())
+        m_hid->Close();
+    WaitReceiveTask();
+    return true;
+}
+
+bool HXHidApiEx::IsOpen()
+{
+    return m_hid && m_hid->IsOpen();
+}
+
+int HXHidApiEx::Write(const std::vector<uint8_t>& data)
+{
+    if (!m_hid)
+        return -2;
+    return m_hid->Write(data.data(), static_cast<unsigned>(data.size()));
+}
+
+int HXHidApiEx::Read(std::vector<uint8_t>& data)
+{
+    if (!m_hid)
+        return -2;
+    uint8_t buffer[kReportSize] = {0};
+    int n = m_hid->GetInputReport(buffer, sizeof buffer);
+    if (n > 0)
+        data.assign(buffer, buffer + n);
+    return n;
+}
+
+bool HXHidApiEx::open()
+{
+    return m_hid && m_hid->Open();
+}
+
+void HXHidApiEx::close()
+{
+    if (m_hid)
+        m_hid->Close();
+}
+
+int HXHidApiEx::write(uint8_t* data, int length)
+{
+    if (!m_hid)
+        return -2;
+    if (length < 0)
+        return -1;
+    return m_hid->Write(data, static_cast<unsigned>(length));
+}
+
+int HXHidApiEx::read(uint8_t* buffer, int length, int timeoutMs)
+{
+    if (!m_hid)
+        return -2;
+    if (length < 0)
+        return -1;
+    return m_hid->Read(buffer, static_cast<unsigned>(length), timeoutMs);
+}
+
+bool HXHidApiEx::OpenTransferEx(int mode)
+{
+    if (mode == 0)
+        return OpenTransfer();
+    m_eventMode = true;
+    if (!IsOpen() && m_hid)
+        m_hid->Open();
+    return IsOpen();
+}
+
+int HXHidApiEx::ReadEvent(std::vector<uint8_t>& data, int timeoutMs)
+{
+    if (!m_eventMode)
+        return -3;
+    if (!m_hid)
+        return -2;
+    uint8_t buffer[kReportSize] = {0};
+    int n = m_hid->Read(buffer, sizeof buffer, timeoutMs);
+    data.assign(buffer, buffer + (n > 0 ? n : 0));
+    return n;
+}
+
+void HXHidApiEx::ClearEvent()
+{
+    if (!m_eventMode || !m_hid)
+        return;
+    uint8_t buffer[kReportSize];
+    for (;;) {
+        std::fill(buffer, buffer + kReportSize, 0);
+        if (m_hid->Read(buffer, sizeof buffer, 1) <= 0)
+            return;
+    }
+}
+
+void HXHidApiEx::StartReceiveTask()
+{
+    std::lock_guard<std::mutex> lock(m_taskMutex);
+    if (m_receiveTask.valid() &&
+        m_receiveTask.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    m_stopTask = false;
+    m_receiveTask = std::async(std::launch::async, [this] { ReceiveLoop(); });
+}
+
+void HXHidApiEx::ReceiveLoop()
+{
+    std::shared_ptr<HXHidApi> hid = m_hid;
+    uint8_t buffer[kReportSize];
+    while (!m_stopTask && hid && hid->IsOpen()) {
+        std::fill(buffer, buffer + kReportSize, 0);
+        // A finite wait, so that a stop request is seen even when no report comes.
+        int n = hid->Read(buffer, sizeof buffer, kReceivePollMs);
+        if (n < 0)
+            return;
+        if (n > 0)
+            OnDataReceived(std::vector<uint8_t>(buffer, buffer + n));
+    }
+}
+
+void HXHidApiEx::WaitReceiveTask()
+{
+    std::future<void> task;
+    {
+        std::lock_guard<std::mutex> lock(m_taskMutex);
+        if (!m_receiveTask.valid())
+            return;
+        // Keep a shared state behind for StartReceiveTask's "still running" check.
+        task = std::move(m_receiveTask);
+    }
+    task.wait();
+}
+
+std::string HXHidApiEx::Manufacturer() const { return m_hid ? toUtf8(m_hid->Manufacturer()) : std::string(); }
+std::string HXHidApiEx::Product() const { return m_hid ? toUtf8(m_hid->Product()) : std::string(); }
+std::string HXHidApiEx::SerialNumber() const { return m_hid ? toUtf8(m_hid->SerialNumber()) : std::string(); }
+std::string HXHidApiEx::Path() const { return m_hid ? m_hid->Path() : std::string(); }
+std::string HXHidApiEx::UsbParentInfo() const { return m_hid ? m_hid->UsbParentInfo() : std::string(); }
+uint16_t HXHidApiEx::Vid() const { return m_hid ? m_hid->Vid() : 0; }
+uint16_t HXHidApiEx::Pid() const { return m_hid ? m_hid->Pid() : 0; }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ private:
     int m_interfaceNumber = -1;
     std::string m_usbParentInfo;
     std::vector<uint8_t> m_inputReportIds;  // 32-byte bitmap, all zero: every report
+    mutable std::mutex m_mutex;              // guards m_node and m_subscription
     std::shared_ptr<HXHid::HidNode> m_node;  // set while open
     int m_subscription = -1;
 };

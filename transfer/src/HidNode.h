@@ -1,0 +1,64 @@
+#pragma once
+// One open hidraw node shared by every open collection of it. hidraw hands every input report
+// to every open handle, so a node is opened once; its reader routes each report to the
+// collections that declare its report id, each buffering the last kQueueLimit reports.
+
+#include <HXTransfer/IHidDevice.h>
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace HXHid {
+
+class HidNode {
+public:
+    using ReportIds = std::array<uint8_t, 32>;  // all zero: every report
+
+    // The node's shared handle, opened through the installed opener; null when it cannot open.
+    static std::shared_ptr<HidNode> Acquire(const std::string& nodePath);
+    ~HidNode();
+
+    int Subscribe(const ReportIds& ids);
+    // Wakes a pending Read of the subscription (it returns -1).
+    void Unsubscribe(int subscription);
+    // One report of the subscription: bytes, 0 on timeout, -1 after an error or unsubscribe.
+    int Read(int subscription, uint8_t* buffer, size_t length, int timeoutMs);
+    int Write(const uint8_t* data, size_t length);
+    int GetFeatureReport(uint8_t* buffer, size_t length);
+    int GetInputReport(uint8_t* buffer, size_t length);
+
+    static constexpr size_t kQueueLimit = 64;
+    static constexpr int kReaderPollMs = 50;
+
+private:
+    struct Subscription {
+        ReportIds ids{};
+        std::deque<std::vector<uint8_t>> queue;
+    };
+
+    HidNode(std::string nodePath, std::unique_ptr<IHidDevice> device);
+    void ReaderLoop();
+    void Route(const uint8_t* report, size_t length);
+
+    const std::string m_nodePath;
+    std::unique_ptr<IHidDevice> m_device;
+    std::mutex m_ioMutex;  // writes and report requests
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::map<int, Subscription> m_subscriptions;
+    int m_nextSubscription = 1;
+    bool m_failed = false;
+    bool m_stop = false;
+    std::thread m_reader;
+};
+
+} // namespace HXHid

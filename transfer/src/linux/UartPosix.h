@@ -1,0 +1,23 @@
+#pragma once
+// UartBase over termios: raw 8N1, no flow control, RTS not driven.
+
+#include "UartBase.h"
+
+class UartPosix final : public UartBase {
+public:
+    ~UartPosix() override;
+    bool open(const std::string& name, int baudRate) override;
+    void close() override;
+    bool write(const uint8_t* data, int length) override;
+    int read(uint8_t* buffer, int length) override;
+    int purge() override;
+    int bytesWaiting() override;
+
+    // A write that makes no progress for this long fails.
+    static constexpr int kWriteStallMs = 2000;
+
+private:
+    bool applyLine(int baudRate);
+
+    int m_fd = -1;
+};
