@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -139,6 +140,44 @@ TEST_F(WaveDataReadTest, SummaryOfBucketsWithAndWithoutScaling)
     EXPECT_THAT(std::vector<int>(out.begin(), out.begin() + 2), ElementsAre(5, 10));
     EXPECT_EQ(wave.readSampleData(out.data(), 4, 0, 10), 0);
     EXPECT_EQ(wave.readSampleData(nullptr, 4, 10, 10), 0);
+}
+
+TEST_F(WaveDataReadTest, SummaryMatchesADirectComputationForEverySampleWidth)
+{
+    // Random samples, buckets of an odd size and a short last bucket, for each width and
+    // channel count (mono 16- and 24-bit take the vector paths).
+    uint32_t seed = 99;
+    auto next = [&seed]() { return seed = seed * 1103515245u + 12345u; };
+    for (uint16_t bits : {8, 16, 24, 32}) {
+        for (uint16_t channels : {1, 2}) {
+            wavefix::Format format;
+            format.bitsPerSample = bits;
+            format.channels = channels;
+            format.sampleRate = 8000;
+            const int frames = 20011;
+            const int64_t limit = int64_t(1) << (bits - 1);
+            std::vector<int32_t> values;
+            for (int i = 0; i < frames * channels; ++i) {
+                const int64_t v = static_cast<int64_t>(next() % uint64_t(2 * limit)) - limit;
+                values.push_back(static_cast<int32_t>(v));
+            }
+            WaveData wave(write(format, values, "").c_str(), nullptr);
+            ASSERT_FALSE(wave.existError()) << bits;
+            const int perBucket = 997;
+            const int count = (frames + perBucket - 1) / perBucket;
+            std::vector<int> out(count, -1);
+            ASSERT_EQ(wave.readSampleData(out.data(), count, perBucket, 0), count);
+            for (int b = 0; b < count; ++b) {
+                int64_t lo = INT64_MAX, hi = INT64_MIN;
+                for (int f = b * perBucket; f < std::min(frames, (b + 1) * perBucket); ++f) {
+                    lo = std::min<int64_t>(lo, values[f * channels]);
+                    hi = std::max<int64_t>(hi, values[f * channels]);
+                }
+                EXPECT_EQ(out[b], static_cast<int>(std::min<int64_t>(hi - lo, INT32_MAX)))
+                    << bits << " bits, " << channels << " channels, bucket " << b;
+            }
+        }
+    }
 }
 
 TEST_F(WaveDataReadTest, AsynchronousWaveformOverSeveralBlocks)

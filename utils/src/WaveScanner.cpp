@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -58,6 +62,64 @@ void rangeOfFrames(const uint8_t* p, uint64_t count, unsigned stride, int32_t& l
     hi = mx;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define HX_WAVE_AVX2 1
+// Mono 24-bit frames, eight per step: two 12-byte groups are spread into 32-bit lanes with the
+// sample in the top three bytes, then shifted down arithmetically.
+__attribute__((target("avx2"))) uint64_t rangeOfMono24Avx2(const uint8_t* p, uint64_t count,
+                                                            int32_t& lo, int32_t& hi)
+{
+    const __m256i spread = _mm256_setr_epi8(
+        -1, 0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11,
+        -1, 0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11);
+    __m256i mn = _mm256_set1_epi32(lo);
+    __m256i mx = _mm256_set1_epi32(hi);
+    uint64_t i = 0;
+    // Each step reads 28 bytes from p + 3i: keep 4 bytes of the run beyond them.
+    for (; i + 10 <= count; i += 8) {
+        const uint8_t* q = p + i * 3;
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 12));
+        const __m256i both = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+        const __m256i v = _mm256_srai_epi32(_mm256_shuffle_epi8(both, spread), 8);
+        mn = _mm256_min_epi32(mn, v);
+        mx = _mm256_max_epi32(mx, v);
+    }
+    alignas(32) int32_t lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), mn);
+    lo = *std::min_element(lanes, lanes + 8);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), mx);
+    hi = *std::max_element(lanes, lanes + 8);
+    return i;
+}
+
+// Mono 16-bit frames, sixteen per step.
+__attribute__((target("avx2"))) uint64_t rangeOfMono16Avx2(const uint8_t* p, uint64_t count,
+                                                            int32_t& lo, int32_t& hi)
+{
+    __m256i mn = _mm256_set1_epi16(static_cast<int16_t>(lo));
+    __m256i mx = _mm256_set1_epi16(static_cast<int16_t>(hi));
+    uint64_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i * 2));
+        mn = _mm256_min_epi16(mn, v);
+        mx = _mm256_max_epi16(mx, v);
+    }
+    alignas(32) int16_t lanes[16];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), mn);
+    lo = *std::min_element(lanes, lanes + 16);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), mx);
+    hi = *std::max_element(lanes, lanes + 16);
+    return i;
+}
+
+bool haveAvx2()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+#endif
+
 } // namespace
 
 WaveScanner::WaveScanner(int fd, const FrameFormat& format) : m_fd(fd), m_format(format) {}
@@ -93,6 +155,17 @@ bool WaveScanner::readFrames(uint64_t firstFrame, uint64_t frames)
 void WaveScanner::rangeOf(const uint8_t* frames, uint64_t count, SampleRange& range) const
 {
     const unsigned stride = m_format.frameSize;
+#ifdef HX_WAVE_AVX2
+    // The vector paths need the range already started (lo <= hi) and mono frames.
+    if (haveAvx2() && stride == m_format.bytesPerSample && count >= 16
+        && (stride == 3 || stride == 2)) {
+        const uint64_t done = stride == 3
+            ? rangeOfMono24Avx2(frames, count, range.min, range.max)
+            : rangeOfMono16Avx2(frames, count, range.min, range.max);
+        frames += done * stride;
+        count -= done;
+    }
+#endif
     switch (m_format.bytesPerSample) {
     case 1: rangeOfFrames<1>(frames, count, stride, range.min, range.max); break;
     case 2: rangeOfFrames<2>(frames, count, stride, range.min, range.max); break;
