@@ -267,6 +267,10 @@ int HXDeviceInterface::writeDataWaitResponse(unsigned short cmd, unsigned short&
                                              int length, unsigned char* out, int outLength, int timeoutMs,
                                              unsigned char flag)
 {
+    // Input still queued from earlier (a late reply, frames the device sent unasked) is no reply
+    // to this request; a stale frame of the same command would be taken for its answer.
+    if (m_transfer)
+        m_transfer->flush();
     int written = writeData(cmd, data, length, static_cast<char>(flag));
     if (written <= 0)
         return written;
@@ -281,6 +285,7 @@ int HXDeviceInterface::writeDataWaitRspMultiPack(unsigned short cmd, unsigned sh
     if (!m_transfer || !m_protocol)
         return -1;
     std::vector<PackageBuff*> packages = m_protocol->assembleData(cmd, data, length, static_cast<char>(flag), 512);
+    m_transfer->flush();
     int result = 0;
     bool stopped = false;
     for (PackageBuff* package : packages) {

@@ -84,6 +84,12 @@ bool readItems(const std::vector<uint8_t>& data, size_t from, std::vector<EmuIte
 {
     size_t i = from;
     while (i < data.size()) {
+        // Zero bytes after the last item are padding.
+        bool padding = true;
+        for (size_t k = i; k < data.size() && padding; ++k)
+            padding = data[k] == 0;
+        if (padding)
+            return true;
         if (i + 1 >= data.size() || i + 2 + data[i + 1] > data.size())
             return false;
         EmuItem item;
