@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <functional>
 #include <memory>
 
@@ -79,7 +81,14 @@ TEST_F(DongleFirmwareUpdaterTest, SendsTheImageInZeroFilledPacketsAndReportsProg
 TEST_F(DongleFirmwareUpdaterTest, EmptyImageSendsNothingAndWaitsForTheVerdict)
 {
     emulator.SetExpectedImage({});
+    std::thread verdict([this] {
+        while (!emulator.InUpgradeMode())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        emulator.SendUpgradeVerdict(true);
+    });
     EXPECT_EQ(Run({}), DongleFirmwareUpdater::kSucceeded);
+    verdict.join();
     EXPECT_TRUE(progress.empty());
     EXPECT_EQ(emulator.PacketCount(), 0);
 }

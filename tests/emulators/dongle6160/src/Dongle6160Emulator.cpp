@@ -142,8 +142,6 @@ void Dongle6160Emulator::Handle(uint16_t id, const Payload& p, std::vector<Repor
         m_receivedImage.clear();
         m_packets = 0;
         out.push_back(MakeReport(0x5502, {1}));
-        if (m_expectedImage.empty())
-            AppendVerdict(out);
         break;
     case 0x5557: // audio forwarding on (01) or off (00)
         if (p[0] == 1 || p[0] == 0) {
@@ -263,7 +261,7 @@ void Dongle6160Emulator::HandleUpgradeData(const Report& report, std::vector<Rep
         return;
     }
     const size_t needed = (m_expectedImage.size() + kPacketData - 1) / kPacketData;
-    if (static_cast<size_t>(m_packets) == needed)
+    if (needed > 0 && static_cast<size_t>(m_packets) == needed)
         AppendVerdict(out);
 }
 
@@ -536,6 +534,11 @@ void Dongle6160Emulator::SetLoadWarningAfterPacket(int packet)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_loadWarningPacket = packet;
+}
+
+void Dongle6160Emulator::SendUpgradeVerdict(bool succeeded)
+{
+    Send({MakeReport(0x5501, {static_cast<uint8_t>(succeeded ? 1 : 0)})});
 }
 
 void Dongle6160Emulator::SendLoadWarning(uint8_t value)

@@ -89,13 +89,15 @@ public:
     bool InUpgradeMode() const;
     int UpgradeModeByte() const;
     // The image the dongle must receive; its verdict (0x5501) follows the last packet and says
-    // whether the packets, zero-filled to whole packets, equal it. Empty image: the verdict
-    // follows the mode switch at once.
+    // whether the packets, zero-filled to whole packets, equal it. With an empty image no verdict
+    // is sent by itself (SendUpgradeVerdict).
     void SetExpectedImage(const std::vector<uint8_t>& image);
     std::vector<uint8_t> ReceivedImage() const; // all 63-byte packets received, in order
     int PacketCount() const;
     // Sends a 0x5560 report with value 255 right after receiving packet number packet (1-based).
     void SetLoadWarningAfterPacket(int packet);
+    // Sends the verdict 0x5501 now.
+    void SendUpgradeVerdict(bool succeeded);
     // Sends a 0x5560 report with the given value.
     void SendLoadWarning(uint8_t value = 255);
 
