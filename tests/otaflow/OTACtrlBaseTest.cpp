@@ -1,0 +1,238 @@
+// The controller base: start and stop, pacing, result reporting, version comparison.
+#include "OtaRecorder.h"
+
+#include <HXOTAFlow/OTACtrlBase.h>
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+namespace {
+
+// A controller whose procedure the test writes.
+class ScriptedCtrl : public HXOTA::OTACtrlBase {
+public:
+    ScriptedCtrl() : OTACtrlBase(0x4B5D, 0x1) { setTiming({0.001, 0.001}); }
+
+    std::function<void(ScriptedCtrl&)> body;
+    bool refusePrepare = false;
+
+    void setResult(int code) { m_state = code; }
+    void end() { finish(); }
+    bool waitRunning(int ms) { return waitWhileRunning(ms); }
+
+protected:
+    bool prepare() override { return refusePrepare ? false : OTACtrlBase::prepare(); }
+    void run() override
+    {
+        if (body)
+            body(*this);
+    }
+};
+
+// A gate the test opens for the worker.
+class Gate {
+public:
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_cv.notify_all();
+    }
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_cv.wait(lock, [&] { return m_open; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_open = false;
+};
+
+struct VersionCase {
+    const char* current;
+    const char* offered;
+    bool upgrade;
+    bool complaint;
+};
+
+TEST(OTACtrlBaseVersions, ComparesFieldByField)
+{
+    const VersionCase cases[] = {
+        {"1.2.3", "1.2.4", true, false}, {"1.2.3", "1.2.3", false, false}, {"2.0.0", "1.5.0", true, false},
+        {"1.2", "1.2.3", false, true},   {"", "1.2.3", false, true},       {"1.2.", "1.2.1", true, false},
+        {"1.a.3", "1.1.3", true, false},
+    };
+    for (const auto& c : cases) {
+        auto ctrl = HXOTA::makeController<ScriptedCtrl>();
+        hxtest::OtaRecorder rec;
+        ctrl->body = [](ScriptedCtrl& self) {
+            self.setResult(HXOTA::kResultSuccess);
+            self.end();
+        };
+        ASSERT_TRUE(ctrl->start(rec.progress(), rec.result()));
+        ASSERT_EQ(rec.waitResult(), HXOTA::kResultSuccess);
+        EXPECT_EQ(ctrl->needUpgrade(c.current, c.offered), c.upgrade) << c.current << " " << c.offered;
+        EXPECT_EQ(rec.hasLine("[OTA] Version is not right!"), c.complaint) << c.current << " " << c.offered;
+    }
+}
+
+TEST(OTACtrlBasePacing, PacesToNinetyNineThenReportsTheWorkersSuccess)
+{
+    auto ctrl = HXOTA::makeController<ScriptedCtrl>();
+    ctrl->setProgressTimeLen(150);
+    ctrl->body = [](ScriptedCtrl& self) {
+        // Busy without a word until the paced time has run out and the pacing ends the wait.
+        self.waitRunning(10000000);
+        self.setResult(HXOTA::kResultSuccess);
+    };
+    hxtest::OtaRecorder rec;
+    ASSERT_TRUE(ctrl->start(rec.progress(), rec.result()));
+    ASSERT_EQ(rec.waitResult(), HXOTA::kResultSuccess) << rec.dump();
+    std::vector<int> expected;
+    for (int p = 1; p <= 100; ++p)
+        expected.push_back(p);
+    EXPECT_EQ(rec.progressValues(), expected);
+    auto entries = rec.entries();
+    ASSERT_GE(entries.size(), 3u);
+    EXPECT_EQ(entries.back().code, HXOTA::kResultSuccess);
+    EXPECT_EQ(entries[entries.size() - 2].value, 100);
+    EXPECT_EQ(entries[entries.size() - 3].text, "check result");
+}
+
+TEST(OTACtrlBasePacing, AFailedWorkerEndsThePacingAtOnce)
+{
+    auto ctrl = HXOTA::makeController<ScriptedCtrl>();
+    ctrl->setProgressTimeLen(100000); // a bar that would take 100 s even at this scale
+    ctrl->body = [](ScriptedCtrl& self) {
+        self.setResult(HXOTA::kResultFailure);
+        self.end();
+    };
+    hxtest::OtaRecorder rec;
+    ASSERT_TRUE(ctrl->start(rec.progress(), rec.result()));
+    EXPECT_EQ(rec.waitResult(std::chrono::seconds(20)), HXOTA::kResultFailure);
+    auto progress = rec.progressValues();
+    EXPECT_LE(progress.size(), 1u);
+    EXPECT_FALSE(ctrl->isOtaing());
+}
+
+TEST(OTACtrlBasePacing, AWorkerStillBusyAfterTheWaitIsReportedAsOne)
+{
+    auto ctrl = HXOTA::makeController<ScriptedCtrl>();
+    ctrl->setProgressTimeLen(1);
+    Gate gate;
+    ctrl->body = [&](ScriptedCtrl& self) {
+        gate.wait();
+        self.setResult(HXOTA::kResultSuccess);
+        self.end();
+    };
+    hxtest::OtaRecorder rec;
+    ASSERT_TRUE(ctrl->start(rec.progress(), rec.result()));
+    EXPECT_EQ(rec.waitResult(), HXOTA::kResultStillRunning) << rec.dump();
+    EXPECT_FALSE(ctrl->isOtaing());
+    const size_t reported = rec.size();
+    gate.open();
+    ctrl->shutdown();
+    EXPECT_EQ(rec.size(), reported) << "the late end of the worker reached the callbacks";
+}
+
+TEST(OTACtrlBaseStart, ASecondStartIsRefusedAndTakesOverTheCallbacks)
+{
+    auto ctrl = HXOTA::makeController<ScriptedCtrl>();
+    ctrl->setProgressTimeLen(100000);
+    Gate gate;
+    ctrl->body = [&](ScriptedCtrl& self) {
+        gate.wait();
+        self.setResult(HXOTA::kResultSuccess);
+        self.end();
+    };
+    hxtest::OtaRecorder first, second;
+    ASSERT_TRUE(ctrl->start(first.progress(), first.result()));
+    EXPECT_FALSE(ctrl->start(second.progress(), second.result()));
+    EXPECT_TRUE(second.hasLine("It is otaing!"));
+    EXPECT_TRUE(ctrl->isOtaing());
+    gate.open();
+    EXPECT_EQ(second.waitResult(), HXOTA::kResultSuccess);
+    EXPECT_TRUE(first.results().empty());
+}
+
+TEST(OTACtrlBaseStart, AFailedPreparationReportsFailureAndTakesTheNextStart)
+{
+    auto ctrl = HXOTA::makeController<ScriptedCtrl>();
+    ctrl->refusePrepare = true;
+    hxtest::OtaRecorder refused;
+    EXPECT_FALSE(ctrl->start(refused.progress(), refused.result()));
+    EXPECT_EQ(refused.results(), std::vector<int>{HXOTA::kResultFailure});
+    EXPECT_FALSE(ctrl->isOtaing());
+
+    ctrl->refusePrepare = false;
+    ctrl->setProgressTimeLen(5);
+    ctrl->body = [](ScriptedCtrl& self) {
+        self.setResult(HXOTA::kResultSuccess);
+        self.end();
+    };
+    hxtest::OtaRecorder next;
+    ASSERT_TRUE(ctrl->start(next.progress(), next.result()));
+    EXPECT_EQ(next.waitResult(), HXOTA::kResultSuccess);
+}
+
+TEST(OTACtrlBaseStop, StopOnAnIdleControllerThenAStartRuns)
+{
+    auto ctrl = HXOTA::makeController<ScriptedCtrl>();
+    ctrl->stop();
+    EXPECT_FALSE(ctrl->isOtaing());
+    ctrl->setProgressTimeLen(5);
+    ctrl->body = [](ScriptedCtrl& self) {
+        self.setResult(HXOTA::kResultSuccess);
+        self.end();
+    };
+    hxtest::OtaRecorder rec;
+    ASSERT_TRUE(ctrl->start(rec.progress(), rec.result()));
+    EXPECT_EQ(rec.waitResult(), HXOTA::kResultSuccess);
+}
+
+TEST(OTACtrlBaseStop, SilencesEveryCallbackAndReturnsWithThePacingEnded)
+{
+    auto ctrl = HXOTA::makeController<ScriptedCtrl>();
+    ctrl->setProgressTimeLen(100000);
+    Gate stopped;
+    ctrl->body = [&](ScriptedCtrl& self) {
+        self.log("before");
+        stopped.wait();
+        self.log("after");
+        self.setResult(HXOTA::kResultFailure);
+        self.end();
+    };
+    hxtest::OtaRecorder rec;
+    ASSERT_TRUE(ctrl->start(rec.progress(), rec.result()));
+    ASSERT_TRUE(rec.waitLine("before"));
+    ctrl->stop();
+    EXPECT_FALSE(ctrl->isOtaing());
+    const size_t reported = rec.size();
+    stopped.open();
+    ctrl->shutdown();
+    EXPECT_EQ(rec.size(), reported);
+    EXPECT_FALSE(rec.hasLine("after"));
+    EXPECT_TRUE(rec.results().empty());
+}
+
+TEST(OTACtrlBaseLog, FormatsLongLinesWhole)
+{
+    auto ctrl = HXOTA::makeController<ScriptedCtrl>();
+    const std::string longText(3000, 'x');
+    ctrl->body = [&](ScriptedCtrl& self) {
+        self.log("%s|%d", longText.c_str(), 42);
+        self.setResult(HXOTA::kResultSuccess);
+        self.end();
+    };
+    hxtest::OtaRecorder rec;
+    ASSERT_TRUE(ctrl->start(rec.progress(), rec.result()));
+    ASSERT_EQ(rec.waitResult(), HXOTA::kResultSuccess);
+    EXPECT_TRUE(rec.hasLine(longText + "|42"));
+}
+
+} // namespace
