@@ -125,6 +125,12 @@ TEST_F(WaveDataExportTest, EmptyRangeCancelAndCreateFailure)
 
     EXPECT_EQ(wave.exportWavePart(m_dir.file("no/dir.wav").c_str(), 0, 10, nullptr), -1);
     EXPECT_EQ(log.back(), "create file fail!");
+
+    // Exporting onto the recording itself would truncate it.
+    const std::string before = hxtest::TempDir::read(m_source);
+    EXPECT_EQ(wave.exportWavePart(m_source.c_str(), 0, 10, nullptr), -1);
+    EXPECT_EQ(log.back(), "create file fail!");
+    EXPECT_TRUE(hxtest::TempDir::read(m_source) == before);
 }
 
 TEST_F(WaveDataExportTest, ExportOfAnExtensibleRecordingHasAPlainHeader)

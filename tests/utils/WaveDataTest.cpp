@@ -141,8 +141,9 @@ TEST_F(WaveDataTest, PeakAndMarkChunkForms)
         EXPECT_FALSE(wave.existError()) << c.name;
         EXPECT_EQ(wave.getMaxiValue(), c.peak) << c.name;
         EXPECT_EQ(wave.getMarkList(), c.marks) << c.name;
-        if (c.logLine)
+        if (c.logLine) {
             EXPECT_TRUE(log.has(c.logLine)) << c.name;
+        }
     }
 }
 

@@ -64,8 +64,6 @@ std::mutex& processReaderMutex()
 
 WaveData::WaveData(const char* path, LogCallback log) : m_path(path ? path : ""), m_log(std::move(log))
 {
-    if (m_path.size() > 511)
-        m_path.resize(511);
     parse();
 }
 
@@ -323,7 +321,14 @@ int WaveData::exportWavePart(const char* path, int begBytePos, int endBytePos,
         report("file is not opened!", "file is not opened!");
         return -1;
     }
-    const int outFd = path ? ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    // Never truncate the recording itself.
+    struct stat source;
+    struct stat target;
+    const bool ontoSource = path && ::fstat(m_fd, &source) == 0 && ::stat(path, &target) == 0
+        && source.st_dev == target.st_dev && source.st_ino == target.st_ino;
+    const int outFd = (path && !ontoSource)
+        ? ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)
+        : -1;
     if (outFd < 0) {
         report("create file fail!", "export failed,create file fail!");
         return -1;
