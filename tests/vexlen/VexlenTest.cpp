@@ -96,6 +96,8 @@ struct MatchCase {
     bool opens;
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << '"' << c.matchText << '"'; }
+
 class VexlenMatching : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(VexlenMatching, BindsTheCaptureNodeByAnyFragmentOfItsName)

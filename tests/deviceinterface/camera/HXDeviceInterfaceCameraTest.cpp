@@ -80,6 +80,8 @@ struct VersionCase {
     std::string expected;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << '"' << c.stored << '"'; }
+
 class HXDeviceInterfaceCameraVersion : public ::testing::TestWithParam<VersionCase> {};
 
 TEST_P(HXDeviceInterfaceCameraVersion, VersionTextIsCleaned)
@@ -135,6 +137,8 @@ struct SetterCase {
     uint8_t selector;
     Bytes expected;
 };
+
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }
 
 class HXDeviceInterfaceCameraSetters : public ::testing::TestWithParam<SetterCase> {};
 
@@ -202,6 +206,8 @@ struct GetterCase {
     std::function<bool(HXDeviceInterfaceCamera&, std::vector<long>&)> call;
     std::vector<long> expected;
 };
+
+void PrintTo(const GetterCase& c, std::ostream* os) { *os << c.name; }
 
 class HXDeviceInterfaceCameraGetters : public ::testing::TestWithParam<GetterCase> {};
 

@@ -301,6 +301,10 @@ std::shared_ptr<vexlen::IVideoNode> FakeVideoSystem::open(const std::string& dev
 std::vector<uint8_t> readTestData(const std::string& relativePath)
 {
     const char* root = std::getenv("HX_TEST_DATA");
+#ifdef HX_EMU_CAMERA_DATA_DIR
+    if (!root)
+        root = HX_EMU_CAMERA_DATA_DIR;
+#endif
     std::ifstream in(std::string(root ? root : "tests/data") + "/" + relativePath, std::ios::binary);
     if (!in)
         return {};
