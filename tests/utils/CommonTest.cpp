@@ -246,9 +246,9 @@ std::string makeZip(const hxtest::TempDir& dir, const std::string& name,
             zip_dir_add(archive, entry.first.c_str(), ZIP_FL_ENC_UTF_8);
             continue;
         }
-        char* copy = static_cast<char*>(std::malloc(entry.second.size() + 1));
-        std::copy(entry.second.begin(), entry.second.end(), copy);
-        zip_source_t* source = zip_source_buffer(archive, copy, entry.second.size(), 1);
+        // The archive keeps the pointer until zip_close; entries outlive it here.
+        zip_source_t* source =
+            zip_source_buffer(archive, entry.second.data(), entry.second.size(), 0);
         EXPECT_GE(zip_file_add(archive, entry.first.c_str(), source, ZIP_FL_ENC_UTF_8), 0)
             << entry.first;
     }

@@ -135,6 +135,8 @@ TEST_F(UsbDetailInfoTest, ParentOfADeviceWithAUsbChild)
     EXPECT_EQ(UsbDetailInfo::getUsbParentInfo(std::string(Usb) + "/usb1/1-4/1-4.2/", "x"),
               std::string(Usb) + "/usb1/1-4");
     EXPECT_EQ(UsbDetailInfo::getUsbParentInfo(u + "/usb1/1-4"), u + "/usb1");
+    // A host controller has its root hubs as USB children.
+    EXPECT_EQ(UsbDetailInfo::getUsbParentInfo(u), "/sys/devices/pci0000:00");
     EXPECT_EQ(UsbDetailInfo::getUsbParentInfoIn(u + "/usb1/1-4", m_bed.sysRoot()), u + "/usb1");
     // No USB child: a partition, an interface with only SCSI below it, unknown texts.
     EXPECT_EQ(UsbDetailInfo::getUsbParentInfo(u + "/usb1/1-4/1-4.2/1-4.2:1.0"), "");

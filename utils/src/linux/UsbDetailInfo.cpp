@@ -94,7 +94,7 @@ std::string deviceDirectory(const std::string& instanceId, const std::string& sy
 bool isUsbChild(const std::string& directory)
 {
     const std::string name = baseName(directory);
-    if (HXUtils::isUsbDeviceName(name))
+    if (HXUtils::isUsbDeviceName(name) || isRootHubName(name))
         return true;
     // An interface: "<device>:<configuration>.<interface>".
     const size_t colon = name.find(':');
