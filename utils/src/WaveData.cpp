@@ -144,9 +144,7 @@ void WaveData::parse()
     m_fileLength = ::fstat(m_fd, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
     uint8_t riff[12];
     if (!readAt(0, riff, sizeof riff) || m_fileLength < uint64_t(readU32(riff + 4)) + 8) {
-        report("file is incomplete!", "file is incomplete!");
-        closeFile();
-        m_error = true;
+        reject("file is incomplete!", "file is incomplete!");
         return;
     }
     if (!parseFormat(riff))
@@ -154,57 +152,68 @@ void WaveData::parse()
     readMaxiAndMarks(m_dataStart + m_dataLength);
 }
 
+void WaveData::reject(const char* logText, const char* consoleText)
+{
+    report(logText, consoleText);
+    closeFile();
+    m_error = true;
+}
+
+// The fields of the fmt chunk (16 bytes, 40 for an extensible header); false when there is no
+// readable fmt chunk of plain PCM samples.
+bool WaveData::readFormat(const uint8_t* riff, Chunk& format, uint8_t* fields)
+{
+    if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0
+        || !findChunk(12, "fmt ", format) || format.size < 16
+        || !readAt(format.position + 8, fields, std::min<uint32_t>(format.size, 40)))
+        return false;
+    m_formatTag = readU16(fields);
+    m_channels = readU16(fields + 2);
+    m_sampleRate = readU32(fields + 4);
+    m_byteRate = readU32(fields + 8);
+    m_blockAlign = readU16(fields + 12);
+    m_bitsPerSample = readU16(fields + 14);
+    m_bytesPerSample = m_bitsPerSample / 8;
+    // An extensible header must name plain PCM (the first two bytes of its sub-format).
+    return m_formatTag == FormatPcm
+        || (m_formatTag == FormatExtensible && format.size >= 40 && readU16(fields + 24) == 1);
+}
+
+bool WaveData::formatIsValid() const
+{
+    return m_dataLength && m_sampleNum && m_bitsPerSample >= 8 && m_bitsPerSample <= 32
+        && m_bitsPerSample % 8 == 0 && m_channels && m_sampleRate && m_byteRate
+        && m_blockAlign >= m_channels * m_bytesPerSample;
+}
+
 // Reads the format and finds the data; on failure reports, closes and sets the error flag.
 bool WaveData::parseFormat(const uint8_t* riff)
 {
     Chunk format;
     uint8_t fields[40] = {};
-    bool headOk = std::memcmp(riff, "RIFF", 4) == 0 && std::memcmp(riff + 8, "WAVE", 4) == 0
-        && findChunk(12, "fmt ", format) && format.size >= 16
-        && readAt(format.position + 8, fields, std::min<uint32_t>(format.size, 40));
-    if (headOk) {
-        m_formatTag = readU16(fields);
-        m_channels = readU16(fields + 2);
-        m_sampleRate = readU32(fields + 4);
-        m_byteRate = readU32(fields + 8);
-        m_blockAlign = readU16(fields + 12);
-        m_bitsPerSample = readU16(fields + 14);
-        m_bytesPerSample = m_bitsPerSample / 8;
-        // An extensible header must name plain PCM (the first two bytes of its sub-format).
-        const bool pcm = m_formatTag == FormatPcm
-            || (m_formatTag == FormatExtensible && format.size >= 40 && readU16(fields + 24) == 1);
-        headOk = pcm;
+    if (!readFormat(riff, format, fields)) {
+        reject("wave head error!", "head error!");
+        return false;
     }
     Chunk data;
-    if (headOk && !findChunk(format.position + 8 + format.size, "data", data)) {
-        report("not found pcm data!", "not found pcm data!");
-        closeFile();
-        m_error = true;
+    if (!findChunk(format.position + 8 + format.size, "data", data)) {
+        reject("not found pcm data!", "not found pcm data!");
         return false;
     }
-    if (headOk && data.position + 8 + uint64_t(data.size) > m_fileLength) {
-        report("file is incomplete!", "file is incomplete!");
-        closeFile();
-        m_error = true;
+    if (data.position + 8 + uint64_t(data.size) > m_fileLength) {
+        reject("file is incomplete!", "file is incomplete!");
         return false;
     }
-    if (headOk) {
-        m_dataStart = data.position + 8;
-        m_dataLength = data.size;
-        m_sampleNum = m_blockAlign ? m_dataLength / m_blockAlign : 0;
-        if (m_sampleRate) {
-            const float seconds = static_cast<float>(m_sampleNum) / static_cast<float>(m_sampleRate);
-            m_durationMs = static_cast<unsigned int>(seconds * 1000.0f);
-            m_durationSec = static_cast<unsigned int>(std::ceil(seconds));
-        }
-        headOk = m_dataLength && m_sampleNum && m_bitsPerSample >= 8 && m_bitsPerSample <= 32
-            && m_bitsPerSample % 8 == 0 && m_channels && m_sampleRate && m_byteRate
-            && m_blockAlign >= m_channels * m_bytesPerSample;
+    m_dataStart = data.position + 8;
+    m_dataLength = data.size;
+    m_sampleNum = m_blockAlign ? m_dataLength / m_blockAlign : 0;
+    if (m_sampleRate) {
+        const float seconds = static_cast<float>(m_sampleNum) / static_cast<float>(m_sampleRate);
+        m_durationMs = static_cast<unsigned int>(seconds * 1000.0f);
+        m_durationSec = static_cast<unsigned int>(std::ceil(seconds));
     }
-    if (!headOk) {
-        report("wave head error!", "head error!");
-        closeFile();
-        m_error = true;
+    if (!formatIsValid()) {
+        reject("wave head error!", "head error!");
         return false;
     }
     // The header as a plain PCM header: RIFF, WAVE and a 16-byte fmt chunk.

@@ -67,7 +67,10 @@ private:
 
     void report(const char* logText, const char* consoleText) const;
     void parse();
+    void reject(const char* logText, const char* consoleText);
     bool parseFormat(const uint8_t* riff);
+    bool readFormat(const uint8_t* riff, Chunk& format, uint8_t* fields);
+    bool formatIsValid() const;
     bool findChunk(uint64_t from, const char* id, Chunk& chunk) const;
     bool readAt(uint64_t offset, void* buffer, size_t bytes) const;
     void readMaxiAndMarks(uint64_t from);
