@@ -206,7 +206,8 @@ TEST(SystemFolders, AppDataFromXdgElseHomeConfigWithoutTrailingSlash)
         {"/x/config", "/home/u", "/x/config"},
         {"/x/config//", "/home/u", "/x/config"},
         {nullptr, "/home/u", "/home/u/.config"},
-        {"", "/home/u/", "/home/u//.config"},
+        {"", "/home/u/", "/home/u/.config"},
+        {nullptr, "/", "/.config"},
         {"relative/dir", "/home/u", "/home/u/.config"}, // XDG paths must be absolute
     };
     for (const auto& c : cases) {

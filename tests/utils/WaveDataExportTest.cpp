@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         m_source = m_dir.file("long.wav");
-        ASSERT_TRUE(wavefix::runSox({"-n", "-r", "48000", "-b", "16", "-c", "1", m_source, "synth",
+        ASSERT_TRUE(wavefix::runSox({"-D", "-n", "-r", "48000", "-b", "16", "-c", "1", m_source, "synth",
                                      "35", "sine", "300-3000"}));
         wavefix::appendChunks(m_source, wavefix::maxiChunk(32767) + wavefix::markChunk({0, 96000}));
         m_data = wavefix::dataOf(hxtest::TempDir::read(m_source));
@@ -136,7 +136,7 @@ TEST_F(WaveDataExportTest, EmptyRangeCancelAndCreateFailure)
 TEST_F(WaveDataExportTest, ExportOfAnExtensibleRecordingHasAPlainHeader)
 {
     const std::string source = m_dir.file("ext.wav");
-    ASSERT_TRUE(wavefix::runSox({"-n", "-r", "48000", "-b", "24", "-c", "2", source, "synth", "1",
+    ASSERT_TRUE(wavefix::runSox({"-D", "-n", "-r", "48000", "-b", "24", "-c", "2", source, "synth", "1",
                                  "sine", "440"}));
     WaveData wave(source.c_str(), nullptr);
     ASSERT_FALSE(wave.existError());

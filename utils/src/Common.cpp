@@ -218,10 +218,12 @@ std::string Common::getAppDataPath()
     if (config && config[0] == '/') {
         path = config;
     } else {
-        const std::string home = homeDirectory();
+        std::string home = homeDirectory();
+        while (home.size() > 1 && home.back() == '/')
+            home.pop_back();
         if (home.empty())
             return {};
-        path = home + "/.config";
+        path = (home == "/" ? "" : home) + "/.config";
     }
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
