@@ -10,7 +10,8 @@ void FakeHidDevice::PushInputReport(const Report& report)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_disconnected)
+        // As on hidraw, a report that arrives while no handle is open is lost.
+        if (m_disconnected || m_openHandles == 0)
             return;
         m_input.push_back(report);
     }
@@ -97,7 +98,8 @@ void FakeHidDevice::HandleOpened()
 void FakeHidDevice::HandleClosed()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    --m_openHandles;
+    if (--m_openHandles == 0)
+        m_input.clear();
 }
 
 int FakeHidDevice::Read(uint8_t* buffer, size_t length, int timeoutMs)

@@ -20,7 +20,8 @@ public:
     // answers by calling PushInputReport, from the handler or later.
     using WriteHandler = std::function<void(const Report&)>;
 
-    // An input report as the node delivers it: a non-zero report id is the first byte.
+    // An input report as the node delivers it: a non-zero report id is the first byte. As on
+    // hidraw, a report pushed while no handle of the node is open is lost.
     void PushInputReport(const Report& report);
     void SetWriteHandler(WriteHandler handler);
     // Answers of GetFeatureReport / GetInputReport by report id (the answer starts with the id).

@@ -1,0 +1,137 @@
+#include "HidTestBed.h"
+
+#include <HXTransfer/HXHidApi.h>
+#include <HXTransfer/HXHidApiEx.h>
+#include <HXTransfer/HidApiEx.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Record {
+    std::string path, node, instance, parent;
+    unsigned usagePage;
+    int interfaceNumber, collection;
+    bool hasProduct;
+};
+
+std::vector<Record> enumerate(unsigned short vid, unsigned short pid)
+{
+    std::vector<Record> records;
+    HXHid::hid_device_info* list = HXHid::hid_enumerate(vid, pid);
+    for (auto* d = list; d; d = d->next) {
+        records.push_back({d->path, d->node_path, d->instance_path, d->usb_parent_info, d->usage_page,
+                           d->interface_number, d->collection_index, d->product_string != nullptr});
+    }
+    HXHid::hid_free_enumeration(list);
+    return records;
+}
+
+class HidEnumeration : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(hxtest::UMockdevBed::underWrapper()); }
+    hxtest::HidTestBed bed;
+};
+
+TEST_F(HidEnumeration, OneRecordPerCollectionWithInstanceAndParentTexts)
+{
+    std::vector<Record> records = enumerate(0x4B5D, 0x5126);
+    ASSERT_EQ(records.size(), 4u);
+    const struct { const char* node; const char* instance; unsigned page; int interfaceNumber; int collection; } want[] = {
+        {"/dev/hidraw0", "VID_4B5D&PID_5126&MI_00&COL01", 0x000C, 0, 0},
+        {"/dev/hidraw0", "VID_4B5D&PID_5126&MI_00&COL02", 0x000B, 0, 1},
+        {"/dev/hidraw0", "VID_4B5D&PID_5126&MI_00&COL03", 0xFF00, 0, 2},
+        {"/dev/hidraw1", "VID_4B5D&PID_5126&MI_01", 0xFF00, 1, 0},
+    };
+    for (size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(records[i].node, want[i].node);
+        EXPECT_EQ(records[i].instance, want[i].instance);
+        EXPECT_EQ(records[i].usagePage, want[i].page);
+        EXPECT_EQ(records[i].interfaceNumber, want[i].interfaceNumber);
+        EXPECT_EQ(records[i].collection, want[i].collection);
+        // Both interfaces of the composite device name the device itself as their parent.
+        EXPECT_EQ(records[i].parent, "USB\\VID_4B5D&PID_5126\\RX123");
+        EXPECT_EQ(HXHid::NodeOfInterfacePath(records[i].path), want[i].node);
+    }
+}
+
+TEST_F(HidEnumeration, ParentOfASingleInterfaceDeviceIsItsHub)
+{
+    std::vector<Record> dongle = enumerate(0x4B5D, 0x6160);
+    ASSERT_EQ(dongle.size(), 4u);
+    EXPECT_EQ(dongle[2].instance, "VID_4B5D&PID_6160&COL03");
+    EXPECT_EQ(dongle[2].parent, "USB\\VID_05E3&PID_0608\\1-4");
+    std::vector<Record> rootPort = enumerate(0x4B5D, 0x5110);
+    ASSERT_EQ(rootPort.size(), 1u);
+    EXPECT_EQ(rootPort[0].parent, "USB\\ROOT_HUB\\usb1");
+    EXPECT_EQ(rootPort[0].instance, "VID_4B5D&PID_5110");
+}
+
+TEST_F(HidEnumeration, FilterAndFullListAgree)
+{
+    EXPECT_EQ(enumerate(0, 0).size(), 9u);
+    EXPECT_EQ(enumerate(0x4B5D, 0).size(), 9u);
+    EXPECT_EQ(enumerate(0, 0x6160).size(), 4u);
+    EXPECT_TRUE(enumerate(0x1234, 0).empty());
+}
+
+TEST_F(HidEnumeration, CreateByPathFragmentIsCaseInsensitive)
+{
+    auto byFragment = HXHidApi::Create("vid_4b5d&pid_5126&mi_00&col03");
+    ASSERT_TRUE(byFragment);
+    EXPECT_EQ(byFragment->InstancePath(), "VID_4B5D&PID_5126&MI_00&COL03");
+    EXPECT_EQ(byFragment->NodePath(), "/dev/hidraw0");
+    EXPECT_EQ(byFragment->Product(), L"W40 RX");
+    EXPECT_EQ(byFragment->Manufacturer(), L"Helmix");
+    EXPECT_EQ(byFragment->SerialNumber(), L"RX123");
+    EXPECT_EQ(byFragment->UsbParentInfo(), "USB\\VID_4B5D&PID_5126\\RX123");
+    EXPECT_FALSE(byFragment->IsOpen());
+
+    auto upper = HXHidApiEx::Create("VID_4B5D&PID_5126&MI_01");
+    ASSERT_TRUE(upper);
+    EXPECT_EQ(upper->Product(), "W40 RX");
+    EXPECT_EQ(upper->Vid(), 0x4B5D);
+    EXPECT_EQ(upper->Pid(), 0x5126);
+    EXPECT_EQ(upper->Path(), HXHidApi::Create("/dev/hidraw1")->Path());
+
+    EXPECT_FALSE(HXHidApi::Create(static_cast<const char*>(nullptr)));
+    EXPECT_FALSE(HXHidApi::Create("/dev/hidraw9"));
+    EXPECT_FALSE(HXHidApiEx::Create("VID_4B5D&PID_9999"));
+}
+
+TEST_F(HidEnumeration, CreateByIdsNeedsTheExactUsagePage)
+{
+    auto vendor = HXHidApi::Create(0x4B5D, 0x5126, 0xFF00);
+    ASSERT_TRUE(vendor);
+    EXPECT_EQ(vendor->InstancePath(), "VID_4B5D&PID_5126&MI_00&COL03");  // first in list order
+    EXPECT_FALSE(HXHidApi::Create(0x4B5D, 0x5126, 0xFF90));
+    EXPECT_FALSE(HXHidApi::Create(0, 0, 0xFF00));  // 0 matches only 0 here
+    auto all = HXHidApiEx::Enum(0x4B5D, 0x5126, 0xFF00);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_NE(all[0]->Path(), all[1]->Path());
+}
+
+TEST_F(HidEnumeration, InterfaceWithoutProductStringIsNeverWrapped)
+{
+    std::vector<Record> records = enumerate(0x4B5D, 0x5110);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].hasProduct);
+    EXPECT_FALSE(HXHidApi::Create(0x4B5D, 0x5110, 0xFF00));
+    EXPECT_TRUE(HXHidApi::Enum(0x4B5D, 0x5110, 0xFF00).empty());
+    EXPECT_FALSE(HXHidApiEx::Create("/dev/hidraw3"));
+}
+
+TEST_F(HidEnumeration, OpenByIdsFindsNothingForUnmatchedIds)
+{
+    char path[512] = "untouched";
+    EXPECT_EQ(HXHid::hid_open1(0, 0x5126, 0xFF00, path, sizeof path), nullptr);
+    EXPECT_STREQ(path, "untouched");
+    EXPECT_EQ(HXHid::hid_open2(0x4B5D, 0x5126, 0x1234), nullptr);
+}
+
+} // namespace
