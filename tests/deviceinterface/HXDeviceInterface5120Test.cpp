@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -218,6 +219,24 @@ TEST_F(Speaker5120Test, WrongAnswersFailAndTheLinkRecovers)
         EXPECT_EQ(value, 5u);
         EXPECT_TRUE(speaker->devPulse());
     }
+}
+
+TEST_F(Speaker5120Test, LateReplyDoesNotSpoilTheNextRequest)
+{
+    openWithoutSubUnits();
+    int before = emulator->repliesSent();
+    emulator->setNextReplyDelay(650);
+    HXDeviceInterface5120::DeviceType type = 0;
+    std::string pc, version, sn, mac;
+    EXPECT_FALSE(speaker->getDeviceInfo(type, pc, version, sn, mac));
+    // Let the late identity reply land in the port's input before the next request.
+    for (int i = 0; i < 100 && emulator->repliesSent() == before; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(emulator->repliesSent(), before + 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    unsigned value = 9;
+    EXPECT_TRUE(speaker->getNetworkConfigInfo(value));
+    EXPECT_EQ(value, 0u);
 }
 
 TEST_F(Speaker5120Test, ClosedPortFailsWithoutSending)

@@ -38,6 +38,18 @@ void Speaker5120Emulator::setSplit(std::vector<size_t> cuts, int pauseMs)
     m_pauseMs = pauseMs;
 }
 
+void Speaker5120Emulator::setNextReplyDelay(int delayMs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nextDelayMs = delayMs;
+}
+
+int Speaker5120Emulator::repliesSent() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_repliesSent;
+}
+
 void Speaker5120Emulator::setSilentFromPackage(int package)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -114,6 +126,7 @@ void Speaker5120Emulator::onFrame(const HostFrame& frame)
     std::vector<uint8_t> out;
     std::vector<size_t> cuts;
     int pauseMs = 0;
+    int delayMs = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_requests.push_back(frame);
@@ -137,7 +150,11 @@ void Speaker5120Emulator::onFrame(const HostFrame& frame)
         }
         cuts = m_cuts;
         pauseMs = m_pauseMs;
+        delayMs = m_nextDelayMs;
+        m_nextDelayMs = 0;
     }
+    if (delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     size_t from = 0;
     for (size_t cut : cuts) {
         if (cut <= from || cut >= out.size())
@@ -147,6 +164,8 @@ void Speaker5120Emulator::onFrame(const HostFrame& frame)
         from = cut;
     }
     send(std::vector<uint8_t>(out.begin() + static_cast<long>(from), out.end()));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_repliesSent;
 }
 
 void Speaker5120Emulator::send(const std::vector<uint8_t>& bytes)

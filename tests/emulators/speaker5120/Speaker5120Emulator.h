@@ -57,6 +57,10 @@ public:
     void setFault(Fault fault, bool persistent = false);
     // Replies are written in pieces: cut after each of these byte offsets, pausing pauseMs.
     void setSplit(std::vector<size_t> cuts, int pauseMs);
+    // The next reply is sent only after delayMs (past the host's timeout: a late reply).
+    void setNextReplyDelay(int delayMs);
+    // Number of replies written so far.
+    int repliesSent() const;
     // Replies to certificate package n (0-based) and later are left out.
     void setSilentFromPackage(int package);
     Speaker5120State state() const;
@@ -83,6 +87,8 @@ private:
     std::vector<size_t> m_cuts;
     int m_pauseMs = 0;
     int m_silentFromPackage = -1;
+    int m_nextDelayMs = 0;
+    int m_repliesSent = 0;
     std::thread m_thread;
 };
 
