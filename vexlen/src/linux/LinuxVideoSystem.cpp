@@ -140,7 +140,16 @@ bool LinuxVideoSystem::describe(const std::string& sysName, VideoNodeFacts& fact
 
 void LinuxVideoSystem::describeUsb(const std::string& classDir, VideoNodeFacts& facts)
 {
+    // The "device" link names the interface; without it, walk up from the node itself
+    // (.../1-4:1.0/video4linux/video0).
     std::string device = resolve(classDir + "/device");
+    if (device.empty()) {
+        device = parentOf(resolve(classDir));
+        for (int up = 0; up < 3 && !device.empty() && !fileExists(device + "/bInterfaceNumber")
+                         && !fileExists(device + "/idVendor");
+             ++up)
+            device = parentOf(device);
+    }
     if (device.empty())
         return;
     std::string usbDevice;
