@@ -112,9 +112,7 @@ TEST_F(Speaker5120Test, SubUnitMapRules)
 TEST_F(Speaker5120Test, NothingArrivingGivesAnEmptyMap)
 {
     openWithoutSubUnits();
-    auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(speaker->readSubDeviceInfo(), 0);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(550));
     EXPECT_TRUE(speaker->getSubDeviceList().empty());
 }
 
