@@ -3,7 +3,10 @@
 // 0x55) go to the first collection, firmware data reports (first byte 0x41) to the second, and
 // reports from both reach this transfer's handlers. When both collections are reached through
 // one handle (a hidraw node holds every collection of its interface), the first transport serves
-// both routes and is opened, closed and listened to once.
+// both routes and is opened, closed and listened to once. A handle shared by both collections
+// may hand each transport copies of the other collection's reports: firmware data reports
+// (0x41) are taken only from the second transport and all others only from the first, so that
+// no report arrives twice.
 
 #include <HXDevice/HXDeviceExport.h>
 #include <HXTransfer/IHXTransfer.h>
@@ -48,9 +51,19 @@ public:
     std::shared_ptr<HXHidApiEx> FirstTransport() const { return m_first; }
 
 private:
+    class SecondCollectionHandler : public IDataReceivedEventHandler {
+    public:
+        explicit SecondCollectionHandler(Dongle6160HIDTransfer& owner) : m_owner(owner) {}
+        void HandleDataReceived(const std::vector<uint8_t>& data) override;
+
+    private:
+        Dongle6160HIDTransfer& m_owner;
+    };
+
     bool BothSucceed(const std::function<bool(HXHidApiEx&)>& operation);
     HXHidApiEx* Route(const std::vector<uint8_t>& data) const;
 
     std::shared_ptr<HXHidApiEx> m_first;
     std::shared_ptr<HXHidApiEx> m_second;
+    SecondCollectionHandler m_secondHandler{*this};
 };

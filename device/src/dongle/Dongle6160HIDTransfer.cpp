@@ -54,7 +54,7 @@ Dongle6160HIDTransfer::Dongle6160HIDTransfer(std::shared_ptr<HXHidApiEx> first, 
     if (m_first)
         m_first->AddDataReceivedEventHandler(this);
     if (m_second && m_second != m_first)
-        m_second->AddDataReceivedEventHandler(this);
+        m_second->AddDataReceivedEventHandler(&m_secondHandler);
 }
 
 Dongle6160HIDTransfer::~Dongle6160HIDTransfer()
@@ -62,7 +62,7 @@ Dongle6160HIDTransfer::~Dongle6160HIDTransfer()
     if (m_first)
         m_first->RemoveDataReceivedEventHandler(this);
     if (m_second && m_second != m_first)
-        m_second->RemoveDataReceivedEventHandler(this);
+        m_second->RemoveDataReceivedEventHandler(&m_secondHandler);
 }
 
 bool Dongle6160HIDTransfer::BothSucceed(const std::function<bool(HXHidApiEx&)>& operation)
@@ -117,5 +117,15 @@ int Dongle6160HIDTransfer::Read(std::vector<uint8_t>& data)
 
 void Dongle6160HIDTransfer::HandleDataReceived(const std::vector<uint8_t>& data)
 {
+    // Firmware data reports belong to the second collection; a copy seen on the first one's
+    // shared handle is not delivered a second time.
+    if (m_second != m_first && !data.empty() && data[0] == kFirmwareReport)
+        return;
     OnDataReceived(data);
+}
+
+void Dongle6160HIDTransfer::SecondCollectionHandler::HandleDataReceived(const std::vector<uint8_t>& data)
+{
+    if (!data.empty() && data[0] == kFirmwareReport)
+        m_owner.OnDataReceived(data);
 }

@@ -42,7 +42,12 @@ Dongle6160Rig::Dongle6160Rig()
     if (!m_bed.addFromString(Description()))
         throw std::runtime_error("dongle rig: device description refused");
     m_device = m_bus->Add(kNode);
-    m_device->SetWriteHandler([this](const FakeHidDevice::Report& report) { m_emulator.HandleOutputReport(report); });
+    m_device->SetWriteHandler([this](const FakeHidDevice::Report& report) {
+        m_emulator.HandleOutputReport(report);
+        // An emulator told to unplug takes the HID node with it.
+        if (m_emulator.Unplugged())
+            m_device->Disconnect();
+    });
     std::weak_ptr<FakeHidDevice> device = m_device;
     m_emulator.SetInputSink([device](const std::vector<uint8_t>& report) {
         if (auto d = device.lock())
