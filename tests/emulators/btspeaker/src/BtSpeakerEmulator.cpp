@@ -1,5 +1,7 @@
 #include <hxemu/BtSpeakerEmulator.h>
 
+#include <algorithm>
+
 namespace hxemu {
 
 bool BtSpeakerEmulator::DecodeCommand(const std::vector<uint8_t>& frame, BtCommand& command)
@@ -27,11 +29,14 @@ bool BtSpeakerEmulator::DecodeCommand(const std::vector<uint8_t>& frame, BtComma
 std::vector<uint8_t> BtSpeakerEmulator::ReplyFrame(uint32_t id, const std::vector<uint8_t>& payload, uint8_t byte2)
 {
     const std::size_t total = payload.size() + 10;
-    std::vector<uint8_t> frame = {0x09, 0xFF, byte2,
-                                  static_cast<uint8_t>(id >> 24), static_cast<uint8_t>(id >> 16),
-                                  static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id),
-                                  static_cast<uint8_t>(total), static_cast<uint8_t>(total >> 8)};
-    frame.insert(frame.end(), payload.begin(), payload.end());
+    std::vector<uint8_t> frame(total, 0);
+    const uint8_t header[9] = {0x09, 0xFF, byte2,
+                               static_cast<uint8_t>(id >> 24), static_cast<uint8_t>(id >> 16),
+                               static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id),
+                               static_cast<uint8_t>(total), static_cast<uint8_t>(total >> 8)};
+    std::copy(header, header + 9, frame.begin());
+    std::copy(payload.begin(), payload.end(), frame.begin() + 9);
+    frame.pop_back();
     unsigned sum = 0;
     for (uint8_t byte : frame)
         sum += byte;
