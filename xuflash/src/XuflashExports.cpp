@@ -18,6 +18,9 @@ std::atomic<bool> g_cancel{false};
 char g_programName[] = "xuflash";
 } // namespace
 
+// A direct call of main starts without a cancel request left from an earlier run.
+extern "C" void xuflash_clear_cancel(void) { g_cancel = false; }
+
 extern "C" int xuflash_run_main(int argc, char** argv)
 {
     const xuflash::Printer print(g_print);
