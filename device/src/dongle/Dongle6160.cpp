@@ -516,7 +516,13 @@ HXFirmwareUpdateErrorCode Dongle6160::Update(const char* fileName, void* context
     const std::streamoff size = file.tellg();
     std::vector<uint8_t> image;
     if (size > 0) {
-        image.resize(static_cast<size_t>(size));
+        try {
+            image.resize(static_cast<size_t>(size));
+        } catch (const std::exception&) {
+            HXLOG_ERROR(m_logger, "Dongle6160::Update: no memory for a firmware file of {} bytes",
+                        static_cast<long long>(size));
+            return HXFirmwareUpdateSystemError;
+        }
         file.seekg(0);
         if (!file.read(reinterpret_cast<char*>(image.data()), size)) {
             HXLOG_ERROR(m_logger, "Dongle6160::Update: the firmware file cannot be read");
@@ -535,7 +541,11 @@ HXFirmwareUpdateErrorCode Dongle6160::Update(const char* fileName, void* context
 int Dongle6160::UpdateDongle(const std::vector<uint8_t>& image, int mode, unsigned int intervalMs,
                              unsigned int timeoutMs, std::function<void(int)> progress)
 {
-    m_updating.store(true);
+    // A second update would interleave its packets with the first one's.
+    if (m_updating.exchange(true)) {
+        HXLOG_ERROR(m_logger, "Dongle6160::UpdateDongle: an update is already running");
+        return SyncNotActive;
+    }
     HXLOG_INFO(m_logger, "Dongle6160::UpdateDongle: the dongle update is about to begin");
     DongleFirmwareUpdater updater(
         *m_core, m_logger, [this] { return !m_closing.load() && m_open.load(); },

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -472,4 +474,70 @@ TEST_F(Dongle6160Test, DeviceThatDisconnectsDuringAFrame)
     ASSERT_TRUE(changes.WaitForCount(2));
     EXPECT_EQ(changes.Values()[1].type, HXType::Disconnected);
     EXPECT_FALSE(dongle->IsConnectedSPP());
+}
+
+TEST_F(Dongle6160Test, EndlessFrameIsDroppedAndTheNextOneArrivesWhole)
+{
+    auto device = OpenWithHeadset();
+    ASSERT_TRUE(device);
+    // More than a frame's 16-bit length can describe, always announcing more fragments.
+    for (int i = 0; i < 1100; ++i) {
+        Emulator().SendBluetoothFragment(1, 60, std::vector<uint8_t>(60, 0xEE));
+        // The HID layer keeps a bounded queue per collection: let the receiver keep up.
+        if (i % 8 == 7) {
+            ASSERT_TRUE(Eventually([&] { return rig->Device().PendingInputReports() == 0; }));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    Emulator().SendBluetoothFragment(0, 10, std::vector<uint8_t>(10, 0xEE));
+    Emulator().SendFrameToHost({9, 8, 7});
+    ASSERT_TRUE(device->frames.WaitForCount(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(device->frames.Count(), 1u);
+    EXPECT_EQ(device->frames.Values()[0], (std::vector<uint8_t>{9, 8, 7}));
+}
+
+TEST_F(Dongle6160Test, ConnectNotificationWhileTheTaskWaitsStartsNoSecondTask)
+{
+    std::mutex gateMutex;
+    std::condition_variable gateChanged;
+    bool gateOpen = false;
+    std::atomic<int> waits{0};
+    dongle->SetSleeper([&](unsigned int) {
+        ++waits;
+        std::unique_lock<std::mutex> lock(gateMutex);
+        gateChanged.wait(lock, [&] { return gateOpen; });
+    });
+    Emulator().ConnectDevice(Headset("Parleo E33"), echo.get(), false);
+    ASSERT_TRUE(dongle->Open());
+    ASSERT_TRUE(Eventually([&] { return waits.load() == 1; }));
+    Emulator().ConnectDevice(Headset("Parleo E33"), echo.get(), true); // while the task waits
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(waits.load(), 1); // a second task would wait too
+    {
+        std::lock_guard<std::mutex> lock(gateMutex);
+        gateOpen = true;
+    }
+    gateChanged.notify_all();
+    ASSERT_TRUE(changes.WaitForCount(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(factory->created.size(), 1u);
+}
+
+TEST_F(Dongle6160Test, CloseEndsAWaitingChildTask)
+{
+    std::atomic<int> waits{0};
+    dongle->SetSleeper([&](unsigned int) {
+        ++waits;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    Emulator().ConnectDevice(Headset("Parleo E33"), echo.get(), false);
+    ASSERT_TRUE(dongle->Open());
+    ASSERT_TRUE(Eventually([&] { return waits.load() >= 2; }));
+    EXPECT_TRUE(dongle->Close());
+    const int after = waits.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(waits.load(), after);
+    EXPECT_EQ(changes.Count(), 0u);
+    EXPECT_TRUE(factory->created.empty());
 }

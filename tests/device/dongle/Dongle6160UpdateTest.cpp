@@ -4,6 +4,7 @@
 #include <hxtest/TempDir.h>
 
 #include <HXDevice/Dongle6160.h>
+#include <HXDevice/SyncErrorCode.h>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,10 @@ TEST_F(Dongle6160UpdateTest, RequestsAreRefusedWhileUpdatingAndCloseEndsTheUpdat
     EXPECT_EQ(Sent(0x5557) + Sent(0x555B) + Sent(0x5561), 0u);
     EXPECT_TRUE(dongle->Reboot()); // the one command not refused
     EXPECT_EQ(Sent(0x5552), 1u);
+    // A second update while one runs is refused and leaves the first one's state alone.
+    EXPECT_EQ(dongle->UpdateDongle({1, 2, 3}, 0, 1, 100, nullptr), SyncNotActive);
+    EXPECT_TRUE(dongle->IsUpdating());
+    EXPECT_EQ(Sent(0x5555), 0u);
     holdWarning = false;
     EXPECT_TRUE(dongle->Close());
     update.join();
