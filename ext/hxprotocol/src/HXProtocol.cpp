@@ -207,6 +207,8 @@ int HXProtocol::remainingData(unsigned char* out, int max)
     if (!out || max <= 0)
         return 0;
     const int count = std::min(max, static_cast<int>(m_pending.size()));
+    if (count == 0)
+        return 0;
     std::memcpy(out, m_pending.data(), static_cast<size_t>(count));
     m_pending.erase(m_pending.begin(), m_pending.begin() + count);
     return count;
