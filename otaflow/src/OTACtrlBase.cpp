@@ -1,5 +1,6 @@
 #include <HXOTAFlow/OTACtrlBase.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -15,6 +16,7 @@ thread_local const OTACtrlBase* t_callbackOwner = nullptr;
 
 // Once the paced time is used up, an update whose link stays silent this long is ended.
 constexpr int kStallLimitMs = 10000;
+constexpr int kStallFloorMs = 250;
 } // namespace
 
 class OTACtrlBase::CallbackScope {
@@ -128,9 +130,24 @@ bool OTACtrlBase::start(ProgressCallback onProgress, ResultCallback onResult)
     }
     try {
         std::lock_guard<std::mutex> lock(m_threadMutex);
-        m_worker = std::thread([this] { run(); });
+        {
+            std::lock_guard<std::mutex> stateLock(m_mutex);
+            m_workerRunning = true;
+        }
+        m_worker = std::thread([this] {
+            run();
+            {
+                std::lock_guard<std::mutex> stateLock(m_mutex);
+                m_workerRunning = false;
+            }
+            m_event.notify_all();
+        });
         m_workerId = m_worker.get_id();
     } catch (const std::system_error&) {
+        {
+            std::lock_guard<std::mutex> stateLock(m_mutex);
+            m_workerRunning = false;
+        }
         log("cannot start the update thread");
         m_state = kResultFailure;
         finish();
@@ -441,9 +458,13 @@ bool OTACtrlBase::pauseMs(int ms)
 
 int OTACtrlBase::waitResult(int ms)
 {
+    // The worker usually ends at once; the floor keeps a scaled wait above scheduling delays.
+    auto limit = std::max<std::chrono::duration<double, std::milli>>(
+        std::chrono::duration<double, std::milli>(ms * m_timeScale.load()),
+        std::chrono::milliseconds(std::min(ms, kStallFloorMs)));
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_event.wait_for(lock, std::chrono::duration<double, std::milli>(ms * m_timeScale.load()),
-                     [&] { return m_state != 1 || m_stopped; });
+    m_event.wait_for(lock, limit,
+                     [&] { return m_state != 1 || m_stopped || !m_workerRunning; });
     return m_state;
 }
 
@@ -566,8 +587,11 @@ bool OTACtrlBase::pacingStep(std::unique_lock<std::mutex>& lock, int& step)
         return true;
     }
     auto idle = std::chrono::nanoseconds(Clock::now().time_since_epoch().count() - m_lastActivityNs);
-    auto limit = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::duration<double, std::milli>(kStallLimitMs * m_timeScale.load()));
+    // Scaled like every other wait, but never below what thread scheduling may take.
+    auto limit = std::max<std::chrono::nanoseconds>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::duration<double, std::milli>(kStallLimitMs * m_timeScale.load())),
+        std::chrono::milliseconds(kStallFloorMs));
     if (idle >= limit)
         return false;
     m_event.wait_for(lock, limit - idle, [&] { return interrupted() || m_state != 1 || !m_isOtaing; });

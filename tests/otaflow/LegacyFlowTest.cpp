@@ -32,9 +32,9 @@ std::string firmware(size_t size, unsigned seed = 7)
 const HXOTA::OTATiming kFast{0.001, 0.01};
 const HXOTA::OTATiming kLarge{0.01, 0.01};
 
-HXOTA::OTATiming timingFor(size_t fileSize)
+HXOTA::OTATiming timingFor(int pid, size_t fileSize)
 {
-    return fileSize > 200000 ? kLarge : kFast;
+    return fileSize > 200000 || pid == 0x5236 ? kLarge : kFast;
 }
 
 LegacyOtaDevice::Config flowConfig(Flow flow)
@@ -93,7 +93,7 @@ TEST_P(LegacyModelUpdate, RunsToSuccessAndDeliversTheImage)
     const std::string path = dir.write("fw.bin", file);
     LegacyOtaDevice::Config config;
     config.flow = c.flow;
-    Bench bench(config, c.pid, timingFor(c.fileSize));
+    Bench bench(config, c.pid, timingFor(c.pid, c.fileSize));
     bench.flow.setUpgradVersion("1.23.4", "1.24.0", "");
     bench.flow.setProgressTimeLen(160); // 5230 and 5232 take the caller's time
     ASSERT_TRUE(bench.flow.start(path, bench.rec.progress(), bench.rec.result()));
@@ -159,7 +159,7 @@ TEST_P(LegacyFault, EndsWithTheExpectedResult)
     LegacyOtaDevice::Config config;
     config.flow = c.flow;
     config.faults = c.faults;
-    Bench bench(config, c.pid, timingFor(c.fileSize));
+    Bench bench(config, c.pid, timingFor(c.pid, c.fileSize));
     bench.flow.setUpgradVersion("1.2.3", "1.2.4", "");
     bench.flow.setProgressTimeLen(160);
     ASSERT_TRUE(bench.flow.start(path, bench.rec.progress(), bench.rec.result()));

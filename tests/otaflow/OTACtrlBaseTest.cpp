@@ -69,6 +69,7 @@ TEST(OTACtrlBaseVersions, ComparesFieldByField)
     };
     for (const auto& c : cases) {
         auto ctrl = HXOTA::makeController<ScriptedCtrl>();
+        ctrl->setProgressTimeLen(100);
         hxtest::OtaRecorder rec;
         ctrl->body = [](ScriptedCtrl& self) {
             self.setResult(HXOTA::kResultSuccess);

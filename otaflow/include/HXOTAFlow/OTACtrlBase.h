@@ -120,6 +120,7 @@ private:
     std::condition_variable m_event;     // every change of a flag or of the state
     bool m_pacerRunning = false;
     bool m_pacingRestart = false;
+    bool m_workerRunning = false;
     bool m_runOver = false;              // the result was delivered; later reports go nowhere
     int m_inFlightCallbacks = 0;
 
