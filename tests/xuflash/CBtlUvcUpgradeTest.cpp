@@ -83,7 +83,7 @@ TEST_F(CBtlUvcUpgradeTest, OpenReadsEveryAttributeRecordWithTheStateHandshake)
     EXPECT_EQ(a.video[0], 0x2E);
     EXPECT_EQ(a.audio[5], 0x2F);
     EXPECT_EQ(a.statusFlags(), 0x14u);
-    EXPECT_TRUE(printed("device upgrade version:%x.%02x\n") || printed("device upgrade version:1.03\n"));
+    EXPECT_TRUE(printed("device upgrade version:1.03\n"));
     EXPECT_EQ(module->statesWritten(),
               (std::vector<uint8_t>{0, 0x2A, 0, 0x2B, 0, 0x2C, 0, 0x2D, 0, 0x2E, 0, 0x2F}));
 }
@@ -128,6 +128,18 @@ TEST_F(CBtlUvcUpgradeTest, RecordWithWrongCrcFailsTheOpen)
     EXPECT_FALSE(device.connected());
 }
 
+TEST_F(CBtlUvcUpgradeTest, RecordLongerThanItsDestinationOrCutShortFailsTheOpen)
+{
+    for (const int change : {1, -1}) {
+        SCOPED_TRACE(change);
+        xftest::clearPrinted();
+        setFaults([&](auto& f) { f.recordLengthChange = change; });
+        EXPECT_EQ(open(), kFail);
+        EXPECT_TRUE(printed("GetUsbData error\n"));
+        EXPECT_TRUE(printed("GetHwInfo error \n"));
+    }
+}
+
 TEST_F(CBtlUvcUpgradeTest, NotReadyAnswersAreReadAgainUpToALimit)
 {
     setFaults([](auto& f) { f.notReadyBeforeEachPacket = 3; });
@@ -151,6 +163,7 @@ TEST_F(CBtlUvcUpgradeTest, SendFileSplitsByPayloadAndReportsTenths)
     const std::string path = writeFile("blob.bin", contents);
     ASSERT_EQ(device.SendFileToDevice(0x23, path), kOk) << xftest::printedText();
     EXPECT_EQ(module->receivedFile(0x23, "blob.bin"), contents);
+    EXPECT_EQ(module->dataPacketLengths(), (std::vector<uint32_t>{3072, 3072, 3072, 784}));
     std::vector<std::string> progress;
     for (const auto& f : xftest::printed())
         if (f.rfind("\rsend file:", 0) == 0)

@@ -99,6 +99,12 @@ std::vector<uint8_t> CameraModuleEmulator::statesWritten() const
     return m_statesWritten;
 }
 
+std::vector<uint32_t> CameraModuleEmulator::dataPacketLengths() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_dataPacketLengths;
+}
+
 unsigned CameraModuleEmulator::restarts() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -308,7 +314,7 @@ void CameraModuleEmulator::writeState(uint8_t code)
     } else if (code >= 0x2A && code <= 0x2F) {
         const auto bytes = recordBytes(code);
         uint8_t info[8];
-        put32(info, static_cast<uint32_t>(bytes.size()));
+        put32(info, static_cast<uint32_t>(int64_t(bytes.size()) + m_faults.recordLengthChange));
         put32(info + 4, crcOf(bytes) ^ (m_faults.corruptRecordCrc ? 0x00010000u : 0u));
         m_outgoing.push_back(packet(1, 0, 8, info, 8));
         queueChunks(1, bytes);
@@ -408,6 +414,7 @@ void CameraModuleEmulator::receiveFile(uint8_t type, uint32_t offset, uint32_t t
         m_fileSize = le32(&m_record[128]);
         std::memcpy(m_fileMd5, &m_record[132], 16);
         m_phase = Phase::Data;
+        m_dataPacketLengths.clear();
         if (m_fileSize == 0)
             fileComplete();
         return;
@@ -418,6 +425,7 @@ void CameraModuleEmulator::receiveFile(uint8_t type, uint32_t offset, uint32_t t
         return;
     }
     m_data.insert(m_data.end(), payload, payload + length);
+    m_dataPacketLengths.push_back(length);
     if (m_data.size() == m_fileSize)
         fileComplete();
 }

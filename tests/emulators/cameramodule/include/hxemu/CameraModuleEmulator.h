@@ -44,6 +44,7 @@ public:
         uint8_t errorOnRecordPacket = 0;        // error status raised by an incoming record packet
         long silentAfterQueries = -1;           // stop answering after so many requests
         unsigned absentListingsAfterRestart = 2; // listings without the camera after a restart
+        int32_t recordLengthChange = 0;         // added to the record length an info packet states
         std::vector<FlashStep> flashScript{{0x81, 10, 50, 100}, {0x85, 10, 100, 100}};
     };
 
@@ -62,6 +63,8 @@ public:
     std::vector<uint8_t> receivedFile(uint8_t stateCode, const std::string& name) const;
     bool hasReceived(uint8_t stateCode, const std::string& name) const;
     std::vector<uint8_t> statesWritten() const;
+    // Payload lengths of the data packets of the last file received.
+    std::vector<uint32_t> dataPacketLengths() const;
     unsigned restarts() const;
     bool logRequested() const;
     // Listing support: true while the module is away after a restart (each call uses one listing).
@@ -98,6 +101,7 @@ private:
     Phase m_phase = Phase::Idle;
     std::vector<uint8_t> m_record;
     std::vector<uint8_t> m_data;
+    std::vector<uint32_t> m_dataPacketLengths;
     uint32_t m_expectedCrc = 0;
     std::string m_fileName;
     uint32_t m_fileSize = 0;
