@@ -107,6 +107,7 @@ TEST_P(VexlenMatching, BindsTheCaptureNodeByAnyFragmentOfItsName)
     EXPECT_EQ(bed.vexlen.isOpened(), GetParam().opens);
     EXPECT_EQ(bed.system->openCount("/dev/video0"), GetParam().opens ? 1 : 0);
     EXPECT_EQ(bed.system->openCount("/dev/video1"), 0); // never the metadata node
+    EXPECT_EQ(bed.vexlen.getVideoNode(), GetParam().opens ? "/dev/video0" : "");
     EXPECT_EQ(bed.contains("打开UVC成功"), GetParam().opens);
 }
 
@@ -312,6 +313,7 @@ TEST(Vexlen, CloseAndReleaseDropTheCamera)
     long v, mn, mx, st, df;
     EXPECT_FALSE(bed.vexlen.getBrightness(v, mn, mx, st, df));
     EXPECT_EQ(bed.vexlen.getWidth(), 0);
+    EXPECT_EQ(bed.vexlen.getVideoNode(), "");
 
     ASSERT_TRUE(bed.vexlen.openDevice("PID_5236", "", 0, 0));
     EXPECT_TRUE(bed.vexlen.isOpened());

@@ -155,4 +155,9 @@ void CameraCtrlerLinux::setLogCallBack(LogCallBack logCallBack)
     m_camera.setLogCallBack(std::move(logCallBack));
 }
 
+std::string CameraCtrlerLinux::videoNode()
+{
+    return m_camera.boundNode();
+}
+
 } // namespace vexlen

@@ -48,6 +48,7 @@ public:
     bool getZoom(long& value, long& min, long& max, long& step, long& def) override;
     bool setErrorCallBack(ErrorCallBack errorCallBack) override;
     void setLogCallBack(LogCallBack logCallBack) override;
+    std::string videoNode() override;
 
 private:
     V4l2Camera m_camera;

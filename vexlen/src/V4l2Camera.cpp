@@ -120,6 +120,12 @@ void V4l2Camera::close()
     m_node.reset();
 }
 
+std::string V4l2Camera::boundNode()
+{
+    std::lock_guard<std::mutex> lock(m_deviceLock);
+    return m_node ? m_facts.devNode : std::string();
+}
+
 bool V4l2Camera::getWithRange(CameraProperty property, long& value, long& min, long& max, long& step,
                               long& def)
 {

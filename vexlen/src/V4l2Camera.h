@@ -34,6 +34,8 @@ public:
     // bound) or the node cannot be opened (logged).
     bool bind(const VideoNodeFacts& facts);
     void close();
+    // The open node; empty when none is bound.
+    std::string boundNode();
 
     bool getWithRange(CameraProperty property, long& value, long& min, long& max, long& step, long& def);
     // Writes the value; a property with an automatic mode is switched to manual first.

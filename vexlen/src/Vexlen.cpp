@@ -252,6 +252,11 @@ void Vexlen::setLogCallBack(LogCallBack logCallBack)
         m_impl->setLogCallBack(std::move(logCallBack));
 }
 
+std::string Vexlen::getVideoNode()
+{
+    return isOpened() ? m_impl->videoNode() : std::string();
+}
+
 void Vexlen::setErrorCallBack(ErrorCallBack errorCallBack)
 {
     if (m_impl)

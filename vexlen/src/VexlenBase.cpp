@@ -33,6 +33,11 @@ void VexlenBase::setLogCallBack(LogCallBack logCallBack)
     m_logCallBack = std::move(logCallBack);
 }
 
+std::string VexlenBase::videoNode()
+{
+    return {};
+}
+
 void VexlenBase::log(const std::string& line) const
 {
     if (m_logCallBack)

@@ -52,6 +52,8 @@ public:
     virtual bool getZoom(long& value, long& min, long& max, long& step, long& def) = 0;
     virtual bool setErrorCallBack(ErrorCallBack errorCallBack) = 0;
     virtual void setLogCallBack(LogCallBack logCallBack);
+    // The bound capture node; empty in the base.
+    virtual std::string videoNode();
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -86,6 +86,9 @@ public:
     void setLogCallBack(LogCallBack logCallBack);
     void setErrorCallBack(ErrorCallBack errorCallBack);
 
+    // The capture node of the bound camera ("/dev/video0"); empty unless open.
+    std::string getVideoNode();
+
 private:
     void createImplementation(const std::string& matchText, const std::string& devicePath,
                               bool withLog);
