@@ -329,3 +329,27 @@ TEST(Vexlen, CloseAndReleaseDropTheCamera)
     bed.vexlen.stopStreaming();
     EXPECT_THAT(bed.lines, ElementsAre("stopStreaming"));
 }
+
+TEST(Vexlen, TwoCamerasOfOneModelAreToldApartByTheirPath)
+{
+    auto system = std::make_shared<FakeVideoSystem>();
+    CameraEmulator first(CameraEmulator::identityFor(0x5232, 0));
+    CameraEmulator second(CameraEmulator::identityFor(0x5232, 1));
+    first.plugInto(*system);
+    second.plugInto(*system);
+    unsigned char buffer[100] = {};
+
+    // The model's fragment names the first in node order.
+    Vexlen byModel(system);
+    ASSERT_TRUE(byModel.openDevice("VID_4B5D&PID_5232&MI_00", "", 0, 0));
+    EXPECT_EQ(byModel.getVideoNode(), "/dev/video0");
+    ASSERT_TRUE(byModel.executeExtendGetCmd(14, buffer, 100, 6));
+    EXPECT_STREQ(reinterpret_cast<char*>(buffer), "HX5232A0001");
+
+    // The interface path names one camera.
+    Vexlen byPath(system);
+    ASSERT_TRUE(byPath.openDevice("/dev/video2#vid_4b5d&pid_5232&mi_00", "", 0, 0));
+    EXPECT_EQ(byPath.getVideoNode(), "/dev/video2");
+    ASSERT_TRUE(byPath.executeExtendGetCmd(14, buffer, 100, 6));
+    EXPECT_STREQ(reinterpret_cast<char*>(buffer), "HX5232A0002");
+}

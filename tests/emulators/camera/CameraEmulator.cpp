@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace hxemu {
@@ -240,9 +241,30 @@ int CameraFeatureUnit::reads(uint8_t selector) const
     return it == m_reads.end() ? 0 : it->second;
 }
 
+CameraEmulator::Identity CameraEmulator::identityFor(uint16_t productId, int index)
+{
+    Identity id;
+    char text[64];
+    id.captureNode = "/dev/video" + std::to_string(2 * index);
+    id.metadataNode = "/dev/video" + std::to_string(2 * index + 1);
+    id.productId = productId;
+    std::snprintf(text, sizeof text, "Helmix %04X", productId);
+    id.product = text;
+    id.card = id.product + ": " + id.product;
+    id.usbDeviceSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-" + std::to_string(4 + index);
+    std::snprintf(text, sizeof text, "HX%04XA%04d", productId, index + 1);
+    id.serialNumber = text;
+    return id;
+}
+
 CameraEmulator::CameraEmulator() : CameraEmulator(Identity{}) {}
 
-CameraEmulator::CameraEmulator(Identity identity) : m_identity(std::move(identity)), m_node(makeNode()) {}
+CameraEmulator::CameraEmulator(Identity identity) : m_identity(std::move(identity)), m_node(makeNode())
+{
+    auto state = m_unit->state();
+    state.serialNumber = m_identity.serialNumber;
+    m_unit->setState(state);
+}
 
 std::shared_ptr<FakeVideoNode> CameraEmulator::makeNode()
 {
@@ -282,7 +304,7 @@ vexlen::VideoNodeFacts CameraEmulator::captureFacts() const
     facts.productId = m_identity.productId;
     facts.manufacturer = "Helmix";
     facts.product = m_identity.product;
-    facts.serial = "HX5236A0001";
+    facts.serial = m_identity.serialNumber;
     return facts;
 }
 

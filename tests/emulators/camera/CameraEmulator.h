@@ -92,7 +92,12 @@ public:
         std::string usbDeviceSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-4";
         std::string descriptorFixture = "camera/webcam_5236.bin"; // the feature unit is unit 5
         uint8_t featureUnitId = 5;
+        std::string serialNumber = "HX5236A0001";   // USB serial string and selector 14
     };
+
+    // The identity of the index-th camera (0, 1, ...) of a model: its own nodes
+    // (/dev/video<2*index>, /dev/video<2*index+1>), USB port and serial number.
+    static Identity identityFor(uint16_t productId, int index = 0);
 
     CameraEmulator();
     explicit CameraEmulator(Identity identity);
