@@ -353,3 +353,27 @@ TEST(Vexlen, TwoCamerasOfOneModelAreToldApartByTheirPath)
     ASSERT_TRUE(byPath.executeExtendGetCmd(14, buffer, 100, 6));
     EXPECT_STREQ(reinterpret_cast<char*>(buffer), "HX5232A0002");
 }
+
+TEST(Vexlen, NodeThatCannotBeOpenedLeavesTheCameraClosed)
+{
+    Bed bed;
+    bed.system->setOpenError("/dev/video0", EACCES);
+    EXPECT_TRUE(bed.vexlen.openDevice("PID_5236", "", 0, 0));
+    EXPECT_FALSE(bed.vexlen.isOpened());
+    EXPECT_TRUE(bed.contains("open /dev/video0 failed,message:Permission denied"));
+    EXPECT_FALSE(bed.contains("打开UVC成功"));
+    // Once the user may open it, the same object binds it.
+    bed.system->setOpenError("/dev/video0", 0);
+    EXPECT_TRUE(bed.vexlen.openDevice("PID_5236", "", 0, 0));
+    EXPECT_TRUE(bed.vexlen.isOpened());
+}
+
+TEST(Vexlen, PanBeyondTheRangeIsClampedNotWrapped)
+{
+    Bed bed;
+    ASSERT_TRUE(bed.vexlen.openDevice("PID_5236", "", 0, 0));
+    EXPECT_TRUE(bed.vexlen.setPan(1000000UL));
+    EXPECT_EQ(bed.camera.node()->controlValue(V4L2_CID_PAN_ABSOLUTE), 612000);
+    EXPECT_TRUE(bed.vexlen.setPan(static_cast<unsigned long>(-1000000L)));
+    EXPECT_EQ(bed.camera.node()->controlValue(V4L2_CID_PAN_ABSOLUTE), -612000);
+}

@@ -4,7 +4,9 @@
 
 #include <linux/videodev2.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -158,7 +160,8 @@ bool V4l2Camera::set(CameraProperty property, long value)
         if (m_node->getControl(control.autoId, autoOn) == 0 && autoOn != 0)
             m_node->setControl(control.autoId, 0);
     }
-    long raw = control.degrees ? value * kArcSecondsPerDegree : value;
+    long long raw = control.degrees ? static_cast<long long>(value) * kArcSecondsPerDegree : value;
+    raw = std::clamp<long long>(raw, INT32_MIN, INT32_MAX);
     return m_node->setControl(control.id, static_cast<int32_t>(raw)) == 0;
 }
 
