@@ -9,8 +9,11 @@
 // Results of the exchange layer: 0 = interface not open (executeCmd) or no transport (raw write
 // and read); -1 = transport or framing object missing, or the reply is not the expected one;
 // other values of 0 or less come from the transport or the framing. Callers treat a result
-// below 1, or a non-zero status byte, as failure. One interface object serves one thread at a
-// time; it takes no locks.
+// below 1, or a non-zero status byte, as failure; a reply whose items run past its end is a
+// failure too. Before each request the transport's queued input is dropped (a late reply or
+// frames sent unasked are no answer to it); a reply split over several reads is joined until
+// the frame is whole or the 500 ms run out. One interface object serves one thread at a time;
+// it takes no locks.
 
 #include <HXDeviceInterface/HXDeviceBaseInfo.h>
 #include <HXDeviceInterface/HXDeviceInterfaceExport.h>
