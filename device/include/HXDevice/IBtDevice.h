@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ protected:
 
 private:
     hxrx::subscription m_dongleSubscription;
+    std::mutex m_cacheMutex; // the caches are read from several threads
     std::weak_ptr<IDongle> m_dongle;
     std::vector<uint8_t> m_macCache;
     std::string m_nameCache;

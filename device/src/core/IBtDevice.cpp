@@ -23,10 +23,18 @@ IBtDevice::~IBtDevice()
 
 std::string IBtDevice::Name()
 {
-    if (m_nameCache.empty()) {
-        if (auto dongle = m_dongle.lock())
-            m_nameCache = dongle->ConnectBtName();
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        if (!m_nameCache.empty())
+            return m_nameCache;
     }
+    auto dongle = m_dongle.lock();
+    if (!dongle)
+        return std::string();
+    std::string name = dongle->ConnectBtName();
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    if (m_nameCache.empty())
+        m_nameCache = name;
     return m_nameCache;
 }
 
@@ -37,8 +45,11 @@ std::string IBtDevice::ProductCode()
 
 std::string IBtDevice::DeviceId()
 {
-    if (!m_deviceIdCache.empty())
-        return m_deviceIdCache;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        if (!m_deviceIdCache.empty())
+            return m_deviceIdCache;
+    }
     std::string id;
     if (auto dongle = m_dongle.lock())
         id = dongle->DeviceId() + "_" + IBtDevice::Name();
@@ -46,7 +57,9 @@ std::string IBtDevice::DeviceId()
         id = IBtDevice::Name();
     for (char& c : id)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    m_deviceIdCache = id;
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    if (m_deviceIdCache.empty())
+        m_deviceIdCache = id;
     return m_deviceIdCache;
 }
 
@@ -69,10 +82,18 @@ bool IBtDevice::IsConnected()
 
 std::vector<uint8_t> IBtDevice::MacAddress()
 {
-    if (m_macCache.empty()) {
-        if (auto dongle = m_dongle.lock())
-            m_macCache = dongle->ConnectBtMacAddress();
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        if (!m_macCache.empty())
+            return m_macCache;
     }
+    auto dongle = m_dongle.lock();
+    if (!dongle)
+        return {};
+    std::vector<uint8_t> mac = dongle->ConnectBtMacAddress();
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    if (m_macCache.empty())
+        m_macCache = mac;
     return m_macCache;
 }
 
