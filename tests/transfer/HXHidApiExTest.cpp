@@ -273,4 +273,29 @@ TEST_F(HidTransport, NodeMissingFromTheBusDoesNotOpen)
     EXPECT_TRUE(transport->CloseTransfer());
 }
 
+class ClosingHandler : public IDataReceivedEventHandler {
+public:
+    HXHidApiEx* transport = nullptr;
+    std::promise<void> closed;
+    void HandleDataReceived(const Report&) override
+    {
+        transport->CloseTransfer();  // returns without waiting for the task it runs on
+        closed.set_value();
+    }
+};
+
+TEST_F(HidTransport, CloseTransferFromAHandlerDoesNotHang)
+{
+    auto transport = HXHidApiEx::Create("VID_4B5D&PID_5126&MI_01");
+    ClosingHandler handler;
+    handler.transport = transport.get();
+    transport->AddDataReceivedEventHandler(&handler);
+    ASSERT_TRUE(transport->OpenTransfer());
+    tx->PushInputReport({0x01});
+    handler.closed.get_future().wait();
+    EXPECT_FALSE(transport->IsOpen());
+    EXPECT_TRUE(transport->CloseTransfer());  // waits for the task to be over
+    EXPECT_EQ(tx->OpenHandles(), 0);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <fcntl.h>
 #include <poll.h>
@@ -280,6 +281,65 @@ TEST_F(SerialPortEx, DestroyingAReceivingPortStopsItsTask)
     DeviceWrite({4});
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(collector.Received(), (Bytes{1, 2, 3}));
+}
+
+TEST_F(SerialPortEx, DeviceThatVanishesMidReadEndsTheTaskAndShowsAsError)
+{
+    auto port = HXSerialPortApiEx::create("/dev/ttyACM0");
+    ASSERT_TRUE(port && port->open());
+    Collector collector;
+    port->addDataReceivedEventHandler(&collector);
+    port->startReceive();
+    DeviceWrite({1, 2, 3});
+    ASSERT_TRUE(collector.WaitFor(3));
+    std::promise<int> ownerRead;
+    std::thread owner([&] {
+        uint8_t buffer[64];
+        ownerRead.set_value(port->read(buffer, sizeof buffer, 300));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The device end goes away: the kernel hangs the line up, as on a USB unplug. The test bed
+    // keeps its descriptor number, now pointing at /dev/null.
+    int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    ASSERT_GE(null, 0);
+    ASSERT_EQ(::dup2(null, device), device);
+    ::close(null);
+    for (int i = 0; i < 2500 && port->isReceiving(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_FALSE(port->isReceiving());
+    EXPECT_TRUE(port->existError());
+    owner.join();
+    EXPECT_LE(ownerRead.get_future().get(), 0);
+    EXPECT_TRUE(port->isOpen());  // open until the owner closes it
+    EXPECT_TRUE(port->close());
+    EXPECT_EQ(collector.Received(), (Bytes{1, 2, 3}));
+}
+
+// Closes its port from inside a delivery.
+class ClosingCollector : public Collector {
+public:
+    HXSerialPortApiEx* port = nullptr;
+    void handleDataReceived(const Bytes& data) override
+    {
+        port->close();
+        Collector::handleDataReceived(data);
+    }
+};
+
+TEST_F(SerialPortEx, CloseFromAHandlerDoesNotHang)
+{
+    auto port = HXSerialPortApiEx::create("/dev/ttyACM0");
+    ASSERT_TRUE(port && port->open());
+    ClosingCollector collector;
+    collector.port = port.get();
+    port->addDataReceivedEventHandler(&collector);
+    port->startReceive();
+    DeviceWrite({9});
+    ASSERT_TRUE(collector.WaitFor(1));
+    for (int i = 0; i < 2500 && port->isReceiving(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_FALSE(port->isReceiving());
+    EXPECT_FALSE(port->isOpen());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -186,6 +187,7 @@ void HXHidApiEx::StartReceiveTask()
 
 void HXHidApiEx::ReceiveLoop()
 {
+    m_taskThread = std::this_thread::get_id();
     std::shared_ptr<HXHidApi> hid = m_hid;
     uint8_t buffer[kReportSize];
     while (!m_stopTask && hid && hid->IsOpen()) {
@@ -193,14 +195,18 @@ void HXHidApiEx::ReceiveLoop()
         // A finite wait, so that a stop request is seen even when no report comes.
         int n = hid->Read(buffer, sizeof buffer, kReceivePollMs);
         if (n < 0)
-            return;
+            break;
         if (n > 0)
             OnDataReceived(std::vector<uint8_t>(buffer, buffer + n));
     }
+    m_taskThread = std::thread::id();
 }
 
 void HXHidApiEx::WaitReceiveTask()
 {
+    // From a handler on the task itself: the task ends once the delivery returns.
+    if (std::this_thread::get_id() == m_taskThread)
+        return;
     std::future<void> task;
     {
         std::lock_guard<std::mutex> lock(m_taskMutex);

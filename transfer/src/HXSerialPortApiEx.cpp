@@ -297,12 +297,13 @@ int HXSerialPortApiEx::readData(std::vector<uint8_t>& data, int timeoutMs)
     int waiting = sp_input_waiting(m_port);
     if (waiting <= 0)
         return hangUp ? -1 : 0;  // the device is gone: end the task rather than spin
-    uint8_t* buffer = new (std::nothrow) uint8_t[static_cast<size_t>(waiting)];
-    if (!buffer)
+    const size_t before = data.size();
+    try {
+        data.resize(before + static_cast<size_t>(waiting));
+    } catch (const std::bad_alloc&) {
         return -1;
-    int n = sp_nonblocking_read(m_port, buffer, static_cast<size_t>(waiting));
-    if (n > 0)
-        data.insert(data.end(), buffer, buffer + n);
-    delete[] buffer;
+    }
+    int n = sp_nonblocking_read(m_port, data.data() + before, static_cast<size_t>(waiting));
+    data.resize(before + static_cast<size_t>(n > 0 ? n : 0));
     return n;
 }

@@ -53,6 +53,11 @@ void IDataReceive::startReceive()
 
 void IDataReceive::stopReceive()
 {
+    if (std::this_thread::get_id() == m_taskThread) {
+        // Called from a handler: the task ends after this delivery; waiting here would hang.
+        m_running = false;
+        return;
+    }
     std::lock_guard<std::mutex> lock(m_taskMutex);
     if (!m_running && !m_task.valid())
         return;
@@ -68,6 +73,7 @@ void IDataReceive::stopReceive()
 
 void IDataReceive::receiveLoop()
 {
+    m_taskThread = std::this_thread::get_id();
     while (m_running) {
         std::vector<uint8_t> data;
         int result = readData(data, -1);
@@ -80,4 +86,5 @@ void IDataReceive::receiveLoop()
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     m_running = false;
+    m_taskThread = std::thread::id();
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 class HXTRANSFER_EXPORT HXHidApiEx final : public IHXTransfer {
@@ -68,4 +69,5 @@ private:
     std::future<void> m_receiveTask;
     std::atomic<bool> m_eventMode{false};
     std::atomic<bool> m_stopTask{false};
+    std::atomic<std::thread::id> m_taskThread{};
 };

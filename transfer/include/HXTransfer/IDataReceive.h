@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
 
     // Starts the receive task unless it runs already. Not to be called from a handler.
     void startReceive();
-    // Ends the receive task and waits for it. Not to be called from a handler.
+    // Ends the receive task and waits for it. From a handler it only asks the task to end.
     void stopReceive();
     bool isReceiving() const { return m_running; }
 
@@ -50,4 +51,5 @@ private:
     std::mutex m_taskMutex;
     std::atomic<bool> m_running{false};
     std::future<void> m_task;
+    std::atomic<std::thread::id> m_taskThread{};
 };
