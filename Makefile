@@ -26,7 +26,7 @@ test: build
 # The device libraries' tests under ThreadSanitizer (tests labelled "tsan").
 check-tsan: deps
 	@cmake -S . -B build-tsan -G "$(GENERATOR)" -DHX_SANITIZE=thread -DHX_BUILD_BENCH=OFF >/dev/null
-	@cmake --build build-tsan -j $(JOBS)
+	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_tests
 	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS) -L tsan
 
 # The whole suite under AddressSanitizer and UBSan.

@@ -21,8 +21,10 @@ function(hx_library target)
     PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include ${CMAKE_CURRENT_BINARY_DIR}/include
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  # Installed libraries find their siblings in their own folder.
   set_target_properties(${target} PROPERTIES
-    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+    INSTALL_RPATH "$ORIGIN")
   if(NOT A_STATIC)
     install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/helmix)
   endif()
@@ -42,6 +44,10 @@ function(hx_test name)
   endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
+  endif()
+  if("tsan" IN_LIST A_LABELS)
+    # `make check-tsan` builds only these.
+    add_dependencies(hx_tsan_tests ${name})
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}"
     ENVIRONMENT "HX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;HX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
