@@ -5,8 +5,12 @@
 #include <HXTransfer/HidApiEx.h>
 
 #include <gtest/gtest.h>
+#include <linux/hidraw.h>
+#include <sys/ioctl.h>
+#include <umockdev.h>
 
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -132,6 +136,99 @@ TEST_F(HidEnumeration, OpenByIdsFindsNothingForUnmatchedIds)
     EXPECT_EQ(HXHid::hid_open1(0, 0x5126, 0xFF00, path, sizeof path), nullptr);
     EXPECT_STREQ(path, "untouched");
     EXPECT_EQ(HXHid::hid_open2(0x4B5D, 0x5126, 0x1234), nullptr);
+}
+
+// Answers hidapi's check that an opened node is a hidraw node (the descriptor size request).
+gboolean answerHidrawIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer)
+{
+    if (umockdev_ioctl_client_get_request(client) != HIDIOCGRDESCSIZE) {
+        umockdev_ioctl_client_complete(client, -1, ENOTTY);
+        return TRUE;
+    }
+    GError* error = nullptr;
+    UMockdevIoctlData* size = umockdev_ioctl_data_resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(int), &error);
+    if (!size) {
+        g_clear_error(&error);
+        umockdev_ioctl_client_complete(client, -1, EFAULT);
+        return TRUE;
+    }
+    int value = 64;
+    std::memcpy(size->data, &value, sizeof value);
+    umockdev_ioctl_client_complete(client, 0, 0);
+    return TRUE;
+}
+
+TEST_F(HidEnumeration, OpenByIdsCopiesThePathOnlyWhenItFits)
+{
+    UMockdevIoctlBase* handler = umockdev_ioctl_base_new();
+    g_signal_connect(handler, "handle-ioctl", G_CALLBACK(answerHidrawIoctl), nullptr);
+    ASSERT_TRUE(umockdev_testbed_attach_ioctl(bed.bed.raw(), hxtest::HidTestBed::kRxNode, handler, nullptr));
+
+    auto expected = HXHidApi::Create(0x4B5D, 0x5126, 0xFF00);
+    ASSERT_TRUE(expected);
+    const std::string& path = expected->Path();
+    std::vector<char> fits(path.size() + 1, 'x');
+    ::hid_device* handle = HXHid::hid_open1(0x4B5D, 0x5126, 0xFF00, fits.data(), fits.size());
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(std::string(fits.data()), path);
+    ::hid_close(handle);
+
+    std::vector<char> exact(path.size(), 'x');
+    handle = HXHid::hid_open1(0x4B5D, 0x5126, 0xFF00, exact.data(), exact.size());
+    ASSERT_NE(handle, nullptr);  // opened all the same
+    EXPECT_EQ(std::string(exact.begin(), exact.end()), std::string(path.size(), 'x'));
+    ::hid_close(handle);
+
+    handle = HXHid::hid_open2(0x4B5D, 0x5126, 0xFF00);
+    EXPECT_NE(handle, nullptr);
+    if (handle)
+        ::hid_close(handle);
+    umockdev_testbed_detach_ioctl(bed.bed.raw(), hxtest::HidTestBed::kRxNode, nullptr);
+    g_object_unref(handler);
+}
+
+struct WrittenReports {
+    std::mutex mutex;
+    std::vector<std::vector<uint8_t>> reports;
+};
+
+gboolean recordHidrawWrite(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user)
+{
+    auto* written = static_cast<WrittenReports*>(user);
+    // A write arrives with the written bytes already loaded into the argument.
+    UMockdevIoctlData* data = umockdev_ioctl_client_get_arg(client);
+    const size_t length = data->data_len;
+    {
+        std::lock_guard<std::mutex> lock(written->mutex);
+        written->reports.emplace_back(data->data, data->data + length);
+    }
+    umockdev_ioctl_client_complete(client, static_cast<glong>(length), 0);
+    return TRUE;
+}
+
+TEST_F(HidEnumeration, ProductionOpenerWritesThroughHidapi)
+{
+    EXPECT_FALSE(HXHidApi::Create("VID_4B5D&PID_5126&MI_01")->Open());  // not a hidraw node yet
+
+    WrittenReports written;
+    UMockdevIoctlBase* handler = umockdev_ioctl_base_new();
+    g_signal_connect(handler, "handle-ioctl", G_CALLBACK(answerHidrawIoctl), nullptr);
+    g_signal_connect(handler, "handle-write", G_CALLBACK(recordHidrawWrite), &written);
+    ASSERT_TRUE(umockdev_testbed_attach_ioctl(bed.bed.raw(), hxtest::HidTestBed::kTxNode, handler, nullptr));
+    auto hid = HXHidApi::Create("VID_4B5D&PID_5126&MI_01");
+    ASSERT_TRUE(hid && hid->Open());
+    const uint8_t report[] = {0x00, 0x55, 0x01, 0x02};
+    EXPECT_EQ(hid->Write(report, sizeof report), static_cast<int>(sizeof report));
+    uint8_t input[64];
+    EXPECT_EQ(hid->Read(input, sizeof input, 10), 0);  // the node never delivers: a timed read
+    hid->Close();
+    {
+        std::lock_guard<std::mutex> lock(written.mutex);
+        ASSERT_EQ(written.reports.size(), 1u);
+        EXPECT_EQ(written.reports[0], std::vector<uint8_t>(report, report + sizeof report));
+    }
+    umockdev_testbed_detach_ioctl(bed.bed.raw(), hxtest::HidTestBed::kTxNode, nullptr);
+    g_object_unref(handler);
 }
 
 } // namespace
