@@ -61,7 +61,7 @@ void BM_RequestInlineLink(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RequestThreadedLink)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(BM_RequestThreadedLink)->Threads(1)->Threads(2)->Threads(4)->Threads(8)->UseRealTime();
 BENCHMARK(BM_RequestInlineLink)->Threads(1)->Threads(8)->UseRealTime();
 
 BENCHMARK_MAIN();
