@@ -1,8 +1,11 @@
+#include <HXDevice/BtDevice5110.h>
 #include <HXDevice/HidDevice5110.h>
 #include <HXDevice/Speakerphone5110.h>
 #include <HXTransfer/HXHidApiEx.h>
 #include <hxemu/FakeHidBus.h>
 #include <hxemu/Hid5110Emulator.h>
+#include <hxemu/LoopbackDongle.h>
+#include <hxemu/Speaker5110Emulator.h>
 #include <hxtest/LogCapture.h>
 #include <hxtest/UMockdevBed.h>
 
@@ -151,18 +154,47 @@ TEST_F(Hid5110, OpenOnAnOpenTransportKeepsEventMode)
     EXPECT_EQ(device->FirmwareVersion(), "1.5");
 }
 
-TEST_F(Hid5110, CompositePrefersTheHidPart)
+TEST_F(Hid5110, CompositeAcrossBothTransportsPrefersTheHidPart)
 {
+    auto speaker = std::make_shared<hxemu::Speaker5110Emulator>(4, 2, "BTSERIAL00000001");
+    auto dongle = std::make_shared<hxemu::LoopbackDongle>(speaker, hxemu::LoopbackDongle::Delivery::Threaded);
+    auto bt = std::make_shared<BtDevice5110>(dongle, "A5110", nullptr);
     Speakerphone5110 composite;
+    composite.SetDevice(bt);
+    EXPECT_EQ(composite.SN(), "BTSERIAL00000001");
     composite.SetDevice(device);
     EXPECT_TRUE(composite.IsConnectByHID());
-    EXPECT_EQ(composite.TransferTypes(), std::vector<HXDeviceType::TransferType>{HXDeviceType::UsbHid});
+    EXPECT_EQ(composite.TransferTypes(),
+              (std::vector<HXDeviceType::TransferType>{HXDeviceType::UsbHid, HXDeviceType::Bluetooth}));
     EXPECT_EQ(composite.TransferType(), HXDeviceType::UsbHid);
     EXPECT_EQ(composite.SN(), "5110SERIAL000001");
+    EXPECT_EQ(composite.FirmwareVersion(), "1.5");
     EXPECT_EQ(composite.Name(), device->Name());
+    EXPECT_EQ(composite.DeviceIds(), (std::vector<std::string>{device->DeviceId(), bt->DeviceId()}));
+    EXPECT_TRUE(composite.Open());
+
     composite.RemoveDevice(HXDeviceType::UsbHid);
     EXPECT_FALSE(hid->IsOpen()); // the removed part was closed
-    EXPECT_FALSE(composite.IsConnect());
+    EXPECT_EQ(composite.TransferTypes(), std::vector<HXDeviceType::TransferType>{HXDeviceType::Bluetooth});
+    EXPECT_EQ(composite.TransferType(), HXDeviceType::Bluetooth);
+    EXPECT_EQ(composite.SN(), "BTSERIAL00000001");
+    EXPECT_EQ(composite.FirmwareVersion(), "4.2");
+    EXPECT_TRUE(composite.IsConnect());
+    EXPECT_FALSE(composite.IsConnectByHID());
+}
+
+TEST(Speakerphone5110NoHidTransport, OpenSucceedsWhenOnlyTheBluetoothPartOpens)
+{
+    auto hidPart = std::make_shared<HidDevice5110>(nullptr, nullptr);
+    hidPart->SetExchangeTiming(1, 0);
+    auto dongle = std::make_shared<hxemu::LoopbackDongle>(std::make_shared<hxemu::Speaker5110Emulator>(1, 1, "X"),
+                                                          hxemu::LoopbackDongle::Delivery::Inline);
+    Speakerphone5110 composite;
+    composite.SetDevice(hidPart);
+    composite.SetDevice(std::make_shared<BtDevice5110>(dongle, "A5110", nullptr));
+    EXPECT_EQ(composite.TransferType(), HXDeviceType::UsbHid);
+    EXPECT_EQ(composite.SN(), ""); // the HID part answers, and cannot
+    EXPECT_TRUE(composite.Open());
 }
 
 TEST(HidDevice5110NoTransport, EverythingFailsWithoutWriting)
