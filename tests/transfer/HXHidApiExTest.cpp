@@ -298,4 +298,28 @@ TEST_F(HidTransport, CloseTransferFromAHandlerDoesNotHang)
     EXPECT_EQ(tx->OpenHandles(), 0);
 }
 
+TEST_F(HidTransport, ReopenAfterReplugGetsAFreshHandleWhileASiblingHoldsTheOldOne)
+{
+    auto commands = HXHidApiEx::Create("VID_4B5D&PID_6160&COL03");
+    auto firmware = HXHidApiEx::Create("VID_4B5D&PID_6160&COL04");
+    ASSERT_TRUE(commands && firmware);
+    ASSERT_TRUE(commands->OpenTransfer());
+    ASSERT_TRUE(firmware->OpenTransfer());
+    bus->Remove(hxtest::HidTestBed::kDongleNode);
+    auto replugged = bus->Add(hxtest::HidTestBed::kDongleNode);
+    EXPECT_EQ(commands->Write({0x55, 0x01}), -1);
+    uint8_t buffer[64];
+    EXPECT_EQ(firmware->read(buffer, sizeof buffer, 5000), -1);  // the old handle saw the removal
+    ASSERT_TRUE(commands->CloseTransfer());
+    Collector collector;
+    commands->AddDataReceivedEventHandler(&collector);
+    ASSERT_TRUE(commands->OpenTransfer());  // the sibling still holds the failed handle
+    EXPECT_EQ(replugged->OpenHandles(), 1);
+    replugged->PushInputReport({0x55, 0x02});
+    ASSERT_TRUE(collector.WaitFor(1));
+    EXPECT_EQ(collector.Reports()[0], (Report{0x55, 0x02}));
+    EXPECT_TRUE(commands->CloseTransfer());
+    EXPECT_TRUE(firmware->CloseTransfer());
+}
+
 } // namespace

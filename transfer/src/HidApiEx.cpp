@@ -141,6 +141,8 @@ static const hid_device_info* selectRecord(const hid_device_info* list, unsigned
     return hid_open1(vendor_id, product_id, usage_page, nullptr, 0);
 }
 
+// The rule is documented with the declaration in HidApiEx.h; the device manager composes the
+// same text for its records, so the two always agree.
 std::string ComposeInstancePath(uint16_t vid, uint16_t pid, int interfaceNumber, bool composite,
                                 int collectionNumber, int collectionCount)
 {

@@ -4,11 +4,6 @@ namespace HXHid {
 
 namespace {
 
-struct Globals {
-    uint16_t usagePage = 0;
-    uint8_t reportId = 0;
-};
-
 uint32_t itemValue(const uint8_t* p, size_t size)
 {
     uint32_t v = 0;
@@ -17,81 +12,100 @@ uint32_t itemValue(const uint8_t* p, size_t size)
     return v;
 }
 
+// The state of a walk over the short items of a report descriptor.
+class DescriptorWalk {
+public:
+    void Item(uint8_t tag, uint32_t value, size_t dataSize);
+    ParsedDescriptor result;
+
+private:
+    struct Globals {
+        uint16_t usagePage = 0;
+        uint8_t reportId = 0;
+    };
+    void OpenCollection();
+    void InputItem();
+
+    Globals m_globals;
+    std::vector<Globals> m_stack;
+    int m_depth = 0;
+    uint32_t m_firstUsage = 0;  // usage page in the high half
+    bool m_haveUsage = false;
+};
+
+void DescriptorWalk::Item(uint8_t tag, uint32_t value, size_t dataSize)
+{
+    switch (tag) {
+    case 0x04: m_globals.usagePage = static_cast<uint16_t>(value); return;  // Usage Page
+    case 0x84:                                                              // Report ID
+        m_globals.reportId = static_cast<uint8_t>(value);
+        result.usesReportIds = true;
+        return;
+    case 0xA4: m_stack.push_back(m_globals); return;                        // Push
+    case 0xB4:                                                              // Pop
+        if (!m_stack.empty()) {
+            m_globals = m_stack.back();
+            m_stack.pop_back();
+        }
+        return;
+    case 0x08:                                                              // Usage
+        if (!m_haveUsage) {
+            m_firstUsage = dataSize == 4 ? value : (static_cast<uint32_t>(m_globals.usagePage) << 16) | value;
+            m_haveUsage = true;
+        }
+        return;
+    case 0xA0: OpenCollection(); break;                                     // Collection
+    case 0xC0:                                                              // End Collection
+        if (m_depth > 0)
+            --m_depth;
+        break;
+    case 0x80: InputItem(); break;                                          // Input
+    case 0x90: case 0xB0: break;                                            // Output, Feature
+    default: return;
+    }
+    m_haveUsage = false;  // a main item ends the local items
+}
+
+void DescriptorWalk::OpenCollection()
+{
+    if (m_depth == 0) {
+        TopLevelCollection c;
+        c.usagePage = m_haveUsage ? static_cast<uint16_t>(m_firstUsage >> 16) : m_globals.usagePage;
+        c.usage = m_haveUsage ? static_cast<uint16_t>(m_firstUsage & 0xFFFF) : 0;
+        result.collections.push_back(c);
+    }
+    ++m_depth;
+}
+
+void DescriptorWalk::InputItem()
+{
+    const uint8_t id = m_globals.reportId;
+    if (m_depth > 0 && !result.collections.empty() && id != 0)
+        result.collections.back().inputReportIds[id / 8] |= static_cast<uint8_t>(1u << (id % 8));
+}
+
 } // namespace
 
 ParsedDescriptor ParseReportDescriptor(const uint8_t* data, size_t size)
 {
-    ParsedDescriptor result;
-    Globals globals;
-    std::vector<Globals> stack;
-    int depth = 0;
-    uint32_t firstUsage = 0;
-    bool haveUsage = false;
+    static const size_t sizes[4] = {0, 1, 2, 4};
+    DescriptorWalk walk;
     size_t pos = 0;
-    while (pos < size) {
-        uint8_t prefix = data[pos];
-        if (prefix == 0xFE) {  // long item: size byte, tag byte, data
+    while (data && pos < size) {
+        const uint8_t prefix = data[pos];
+        if (prefix == 0xFE) {  // long item: data size, tag, data
             if (pos + 1 >= size)
                 break;
             pos += 3 + data[pos + 1];
             continue;
         }
-        static const size_t sizes[4] = {0, 1, 2, 4};
-        size_t dataSize = sizes[prefix & 0x03];
+        const size_t dataSize = sizes[prefix & 0x03];
         if (pos + 1 + dataSize > size)
             break;
-        uint32_t value = itemValue(data + pos + 1, dataSize);
-        uint8_t tag = prefix & 0xFC;
+        walk.Item(prefix & 0xFC, itemValue(data + pos + 1, dataSize), dataSize);
         pos += 1 + dataSize;
-        switch (tag) {
-        case 0x04: globals.usagePage = static_cast<uint16_t>(value); break;   // Usage Page
-        case 0x84:                                                           // Report ID
-            globals.reportId = static_cast<uint8_t>(value);
-            result.usesReportIds = true;
-            break;
-        case 0xA4: stack.push_back(globals); break;                          // Push
-        case 0xB4:                                                           // Pop
-            if (!stack.empty()) {
-                globals = stack.back();
-                stack.pop_back();
-            }
-            break;
-        case 0x08:                                                           // Usage
-            if (!haveUsage) {
-                firstUsage = dataSize == 4 ? value : (static_cast<uint32_t>(globals.usagePage) << 16) | value;
-                haveUsage = true;
-            }
-            break;
-        case 0xA0:                                                           // Collection
-            if (depth == 0) {
-                TopLevelCollection c;
-                c.usagePage = haveUsage ? static_cast<uint16_t>(firstUsage >> 16) : globals.usagePage;
-                c.usage = haveUsage ? static_cast<uint16_t>(firstUsage & 0xFFFF) : 0;
-                result.collections.push_back(c);
-            }
-            ++depth;
-            haveUsage = false;
-            break;
-        case 0xC0:                                                           // End Collection
-            if (depth > 0)
-                --depth;
-            haveUsage = false;
-            break;
-        case 0x80:                                                           // Input
-            if (depth > 0 && !result.collections.empty() && globals.reportId != 0) {
-                auto& ids = result.collections.back().inputReportIds;
-                ids[globals.reportId / 8] |= static_cast<uint8_t>(1u << (globals.reportId % 8));
-            }
-            haveUsage = false;
-            break;
-        case 0x90: case 0xB0:                                                // Output, Feature
-            haveUsage = false;
-            break;
-        default:
-            break;
-        }
     }
-    return result;
+    return walk.result;
 }
 
 } // namespace HXHid

@@ -23,7 +23,8 @@ std::shared_ptr<HidNode> HidNode::Acquire(const std::string& nodePath)
     std::lock_guard<std::mutex> lock(g_registryMutex);
     auto it = g_registry.find(nodePath);
     if (it != g_registry.end()) {
-        if (std::shared_ptr<HidNode> node = it->second.lock())
+        std::shared_ptr<HidNode> node = it->second.lock();
+        if (node && !node->Failed())
             return node;
     }
     std::shared_ptr<IHidDeviceOpener> opener = HidDeviceOpener();
@@ -93,6 +94,12 @@ void HidNode::Route(const uint8_t* report, size_t length)
         s.queue.emplace_back(report, report + length);
     }
     m_changed.notify_all();
+}
+
+bool HidNode::Failed()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_failed;
 }
 
 int HidNode::Subscribe(const ReportIds& ids)

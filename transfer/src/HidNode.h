@@ -34,6 +34,8 @@ public:
     int Write(const uint8_t* data, size_t length);
     int GetFeatureReport(uint8_t* buffer, size_t length);
     int GetInputReport(uint8_t* buffer, size_t length);
+    // The node's read failed (device removed); it is not handed out again.
+    bool Failed();
 
     static constexpr size_t kQueueLimit = 64;
     static constexpr int kReaderPollMs = 50;
