@@ -2,6 +2,8 @@
 // over the same node: plain poll/read on the node, and HXSerialPortApiEx with its receive task
 // handing chunks to a handler. The node sits in a umockdev tree so that the serial library
 // finds it as a USB serial port; the program re-executes itself under umockdev-wrapper.
+// The figures move with the machine's load; compare the two in one run, e.g.
+//   HXTransferSerialBench --benchmark_repetitions=8 --benchmark_enable_random_interleaving=true
 
 #include "SerialTestBed.h"
 

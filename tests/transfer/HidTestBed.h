@@ -3,7 +3,8 @@
 //  - bus 1, root-hub port 3: composite device 4b5d:5126 ("RX123"), interface 0 with three
 //    top-level collections (report ids 1; 2; 3 and 4), interface 1 with one unnumbered collection;
 //  - bus 1, port 2 of the hub on root-hub port 4: single-interface device 4b5d:6160 without a
-//    serial string, one interface with four collections (report ids 0x55... see below);
+//    serial string, one interface with four collections (report ids 0x10; 0x20; 0x55 commands;
+//    0x41 firmware data);
 //  - bus 1, root-hub port 5: device 4b5d:5110 whose product string cannot be read.
 
 #include <hxtest/UMockdevBed.h>
