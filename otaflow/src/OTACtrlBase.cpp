@@ -16,7 +16,7 @@ thread_local const OTACtrlBase* t_callbackOwner = nullptr;
 
 // Once the paced time is used up, an update whose link stays silent this long is ended.
 constexpr int kStallLimitMs = 10000;
-constexpr int kStallFloorMs = 250;
+constexpr int kStallFloorMs = 500;
 } // namespace
 
 class OTACtrlBase::CallbackScope {
@@ -28,11 +28,8 @@ public:
     ~CallbackScope()
     {
         t_callbackOwner = m_previous;
-        {
-            std::lock_guard<std::mutex> lock(m_owner->m_mutex);
-            --m_owner->m_inFlightCallbacks;
-        }
-        m_owner->m_event.notify_all();
+        if (--m_owner->m_inFlightCallbacks == 0 && m_owner->m_stopped)
+            m_owner->notifyAll(); // a stop waits for this callback
     }
 
 private:
@@ -220,10 +217,22 @@ void OTACtrlBase::joinThreads()
 
 // ---- simple setters ----
 
+bool OTACtrlBase::settleForSetup()
+{
+    // The running update reads its files and versions (and hands path texts on) until it ends;
+    // a stopped update's worker may still be on its way out: it ends before they change.
+    if (m_isOtaing)
+        return false;
+    std::lock_guard<std::mutex> startLock(m_startMutex);
+    if (m_isOtaing)
+        return false;
+    joinThreads();
+    return true;
+}
+
 void OTACtrlBase::setFilePaths(const std::map<std::string, std::string>& paths)
 {
-    // The running update reads its files (and hands their path texts on) until it ends.
-    if (m_isOtaing)
+    if (!settleForSetup())
         return;
     m_filePaths = paths;
 }
@@ -238,7 +247,7 @@ void OTACtrlBase::setProgressTimeLen(int seconds)
 void OTACtrlBase::setUpgradVersion(const std::string& current, const std::string& target,
                                    const std::string& deviceKind)
 {
-    if (m_isOtaing)
+    if (!settleForSetup())
         return; // the running update keeps the versions it started with
     m_curVersion = current;
     m_targetVersion = target;
@@ -285,11 +294,11 @@ void OTACtrlBase::reportProgress(int percent)
     auto cbs = callbacks();
     if (!cbs || !cbs->onProgress)
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (silencedLocked())
-            return;
-        ++m_inFlightCallbacks;
+    // Counted before the check: a stop either sees this callback coming or it is silenced.
+    ++m_inFlightCallbacks;
+    if (silenced()) {
+        --m_inFlightCallbacks;
+        return;
     }
     CallbackScope scope(this);
     cbs->onProgress(percent);
@@ -300,17 +309,17 @@ void OTACtrlBase::reportResult(int code, const std::string& text)
     auto cbs = callbacks();
     if (!cbs || !cbs->onResult)
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (silencedLocked())
-            return;
-        ++m_inFlightCallbacks;
+    // Counted before the check: a stop either sees this callback coming or it is silenced.
+    ++m_inFlightCallbacks;
+    if (silenced()) {
+        --m_inFlightCallbacks;
+        return;
     }
     CallbackScope scope(this);
     cbs->onResult(code, "[OTAFlow] " + text);
 }
 
-bool OTACtrlBase::silencedLocked() const
+bool OTACtrlBase::silenced() const
 {
     // After the result, whatever the worker of that update still says goes nowhere.
     return m_stopped || (m_runOver && std::this_thread::get_id() == m_workerId.load());
@@ -321,11 +330,10 @@ void OTACtrlBase::deliverFinal(int code)
     auto cbs = callbacks();
     if (!cbs || !cbs->onResult)
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stopped)
-            return;
-        ++m_inFlightCallbacks;
+    ++m_inFlightCallbacks;
+    if (m_stopped) {
+        --m_inFlightCallbacks;
+        return;
     }
     CallbackScope scope(this);
     cbs->onResult(code, "[OTAFlow] ");
@@ -379,9 +387,11 @@ void OTACtrlBase::logHex(const uint8_t* bytes, int count)
 
 void OTACtrlBase::reportStepProgress(int percent, int share)
 {
-    float p = static_cast<float>(share - m_pacingProgress) * (static_cast<float>(percent) / 100.0f);
-    // A pacing counter past the share would give a negative percentage.
-    m_lastProgress = p < 0 ? 0 : static_cast<int>(p);
+    const int counter = m_pacingProgress;
+    float p = static_cast<float>(share - counter) * (static_cast<float>(percent) / 100.0f);
+    // A pacing counter already past the share (a used-up pace holding at 99) would give a
+    // negative percentage: the bar holds where the counter stands instead.
+    m_lastProgress = counter >= share ? counter : static_cast<int>(p);
     reportProgress(m_lastProgress);
 }
 
@@ -478,11 +488,12 @@ void OTACtrlBase::framePause(int64_t micros)
     if (target + pause < now || m_nextFrameAt == Clock::time_point{})
         target = now + pause;
     if (target > now) {
-        constexpr auto kSpin = std::chrono::microseconds(150);
+        // Sleeping overshoots by tens of microseconds; the last stretch is spun.
+        constexpr auto kSpin = std::chrono::microseconds(200);
         if (target - now > kSpin)
             std::this_thread::sleep_until(target - kSpin);
-        while (Clock::now() < target)
-            std::this_thread::yield();
+        while (Clock::now() < target) {
+        }
         m_nextFrameAt = target;
     } else {
         m_nextFrameAt = now;

@@ -30,7 +30,7 @@ std::string firmware(size_t size, unsigned seed = 7)
 // Small files: every wait at a thousandth. Files of thousands of frames keep the transfer limits
 // of the windowed models above the time the frames take here.
 const HXOTA::OTATiming kFast{0.001, 0.01};
-const HXOTA::OTATiming kLarge{0.01, 0.01};
+const HXOTA::OTATiming kLarge{0.01, 0.05};
 
 HXOTA::OTATiming timingFor(int pid, size_t fileSize)
 {

@@ -282,7 +282,7 @@ TEST_P(Mic5126Fault, EndsAsExpected)
     } else {
         EXPECT_EQ(rec.waitResult(), c.result) << rec.dump();
         auto requests = rig.unit()->requests();
-        EXPECT_EQ(requests.back(), 0x05) << "no cancel request after a failure";
+        EXPECT_EQ(requests.back(), 0x05) << "no cancel request after a failure\n" << rec.dump();
     }
     for (const auto& line : c.lines)
         EXPECT_TRUE(rec.hasLine(line)) << line << "\n" << rec.dump();

@@ -110,8 +110,9 @@ private:
     void pacingDeliverResult();
     void endRefusedRun();
     void deliverFinal(int code);
-    bool silencedLocked() const;
+    bool silenced() const;
     void joinPacer();
+    bool settleForSetup();
     void joinThreads();
     void notifyAll();
     std::shared_ptr<const Callbacks> callbacks() const;
@@ -121,8 +122,8 @@ private:
     bool m_pacerRunning = false;
     bool m_pacingRestart = false;
     bool m_workerRunning = false;
-    bool m_runOver = false;              // the result was delivered; later reports go nowhere
-    int m_inFlightCallbacks = 0;
+    std::atomic<bool> m_runOver{false};  // the result was delivered; later worker reports go nowhere
+    std::atomic<int> m_inFlightCallbacks{0};
 
     std::mutex m_threadMutex;            // guards the thread objects
     std::thread m_worker;

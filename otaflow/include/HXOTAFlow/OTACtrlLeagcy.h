@@ -69,6 +69,7 @@ private:
     bool takeBody(const uint8_t* body, int n, int& kind, uint32_t& value);
     bool sendWindow(uint32_t next, uint32_t whole, const WindowPolicy& policy, uint32_t& reached);
     bool sendLastFrame(uint32_t whole, uint32_t rest, bool full);
+    std::chrono::duration<double, std::milli> transferLimit(const WindowPolicy& policy) const;
 
     std::vector<uint8_t> m_frame;
     Clock::time_point m_transferBegun{};

@@ -25,7 +25,8 @@ enum ResultCode : int {
 struct OTATiming {
     // Expected durations, device waits, reply timeouts and the progress pacing.
     double timeScale = 1.0;
-    // The short pauses between frames (microseconds to a millisecond).
+    // The short pauses between frames (microseconds to a millisecond). A transfer's overall
+    // limit, being made of such pauses, takes the larger of the two scales.
     double pauseScale = 1.0;
 };
 

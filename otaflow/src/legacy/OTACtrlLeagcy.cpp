@@ -101,8 +101,7 @@ bool OTACtrlLeagcy::loadFile(uint32_t& count)
     log("ota file size %d", static_cast<int>(m_fileSize));
     count = (m_fileSize + m_payloadSize - 1) / m_payloadSize;
     try {
-        m_fileData.clear();
-        m_fileData.shrink_to_fit();
+        // The buffer of an earlier update is reused when it is large enough.
         m_fileData.resize(m_fileSize);
     } catch (const std::bad_alloc&) {
         log("allocate file buff fail!");
@@ -115,6 +114,7 @@ bool OTACtrlLeagcy::loadFile(uint32_t& count)
         log("read file error!");
         return false;
     }
+    noteActivity(); // the update moves on: reading a large file is no stall
     return true;
 }
 
@@ -174,9 +174,17 @@ bool OTACtrlLeagcy::sendLastFrame(uint32_t whole, uint32_t rest, bool full)
     return sendFrame(whole, padded.data(), m_payloadSize);
 }
 
+std::chrono::duration<double, std::milli> OTACtrlLeagcy::transferLimit(const WindowPolicy& policy) const
+{
+    // The transfer is made of frame pauses: its limit shrinks only as far as they do.
+    const OTATiming t = timing();
+    const double scale = t.timeScale > t.pauseScale ? t.timeScale : t.pauseScale;
+    return std::chrono::duration<double, std::milli>(policy.limitSec * 1000.0 * scale);
+}
+
 bool OTACtrlLeagcy::sendWindow(uint32_t next, uint32_t whole, const WindowPolicy& policy, uint32_t& reached)
 {
-    const auto limit = std::chrono::duration<double, std::milli>(scaledMs(policy.limitSec * 1000));
+    const auto limit = transferLimit(policy);
     int budget = policy.writeBudget;
     uint32_t index = next;
     while (index < whole && index < next + kWindowFrames) {
@@ -215,7 +223,7 @@ bool OTACtrlLeagcy::sendFramesWindowed(uint32_t start, const WindowPolicy& polic
     log("Frame byte size: %d", static_cast<int>(m_payloadSize + LegacyFrame::kDataOverhead));
     log("Last frame size: %d", static_cast<int>(rest));
     m_transferBegun = Clock::now();
-    const auto limit = std::chrono::duration<double, std::milli>(scaledMs(policy.limitSec * 1000));
+    const auto limit = transferLimit(policy);
     uint32_t next = start;
     while (next != whole) {
         if (next > whole) {
