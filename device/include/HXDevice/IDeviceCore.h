@@ -60,6 +60,12 @@ public:
         if (m_core)
             m_core->SetSubscriber(subscriber);
     }
+    // Waits until no dispatcher runs, whether or not the core was open (for destructors).
+    void Shutdown()
+    {
+        if (m_core)
+            m_core->Shutdown();
+    }
     int LastResult() const { return m_lastResult.load(); }
     std::shared_ptr<SyncCore<Cmd, Event>> Core() const { return m_core; }
 

@@ -96,6 +96,32 @@ public:
             QueueEvent(message.id, std::move(message.payload));
     }
 
+    // Ends every dispatcher, whether or not the core was open, and waits for them: after
+    // SetSubscriber(nullptr) and this, no event call of the old subscriber is running.
+    void Shutdown()
+    {
+        m_closed.store(true);
+        std::vector<std::shared_ptr<EventQueue>> queues;
+        {
+            std::lock_guard<std::mutex> lock(m_coreMutex);
+            for (auto& item : m_eventQueues)
+                queues.push_back(item.second);
+        }
+        std::vector<std::shared_future<void>> dispatchers;
+        for (auto& queue : queues) {
+            std::lock_guard<std::mutex> lock(queue->mutex);
+            queue->semaphore->Signal();
+            if (queue->dispatcher.valid())
+                dispatchers.push_back(queue->dispatcher);
+        }
+        for (auto& dispatcher : dispatchers) {
+            try {
+                dispatcher.wait();
+            } catch (...) {
+            }
+        }
+    }
+
 protected:
     std::shared_ptr<IPraser<Cmd, Event>> Codec() const { return m_codec; }
 
@@ -123,31 +149,6 @@ protected:
         }
         ResetEvent(id);
         return result;
-    }
-
-    // Ends every dispatcher, whether or not the core was open.
-    void Shutdown()
-    {
-        m_closed.store(true);
-        std::vector<std::shared_ptr<EventQueue>> queues;
-        {
-            std::lock_guard<std::mutex> lock(m_coreMutex);
-            for (auto& item : m_eventQueues)
-                queues.push_back(item.second);
-        }
-        std::vector<std::shared_future<void>> dispatchers;
-        for (auto& queue : queues) {
-            std::lock_guard<std::mutex> lock(queue->mutex);
-            queue->semaphore->Signal();
-            if (queue->dispatcher.valid())
-                dispatchers.push_back(queue->dispatcher);
-        }
-        for (auto& dispatcher : dispatchers) {
-            try {
-                dispatcher.wait();
-            } catch (...) {
-            }
-        }
     }
 
 private:

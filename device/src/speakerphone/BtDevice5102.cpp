@@ -22,6 +22,7 @@ BtDevice5102::~BtDevice5102()
     // No event may reach this object once its members go.
     m_core->SetSubscriber(nullptr);
     m_core->Close();
+    m_core->Shutdown(); // also when never opened: no event call may still run
 }
 
 HXDeviceType::TransferType BtDevice5102::TransferType()

@@ -15,6 +15,7 @@ BtDevice5110::~BtDevice5110()
 {
     m_core->SetSubscriber(nullptr);
     m_core->Close();
+    m_core->Shutdown(); // also when never opened: no event call may still run
 }
 
 HXDeviceType::TransferType BtDevice5110::TransferType()

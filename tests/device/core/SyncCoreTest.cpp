@@ -454,6 +454,32 @@ TEST(SyncCoreLifecycle, ClosedCoreWithSeveralEventIdsIsDestroyedWithoutHanging)
     EXPECT_EQ(recorder.Events().size(), 2u);
 }
 
+// A device that was never opened is destroyed while its subscriber runs: Shutdown waits for
+// the running call even though Close has nothing to do.
+TEST(SyncCoreLifecycle, ShutdownWaitsForARunningEventCallOfANeverOpenedCore)
+{
+    Recorder recorder;
+    recorder.blockFirst = true;
+    auto transport = std::make_shared<FakeTransport>(false);
+    Core core(std::make_shared<TestCodec>(), transport, nullptr);
+    core.SetSubscriber(&recorder);
+    transport->Send(Reply(EventOnly, {1}));
+    recorder.WaitBlocked();
+    std::atomic<bool> done{false};
+    std::thread closer([&] {
+        core.SetSubscriber(nullptr);
+        core.Close();
+        core.Shutdown();
+        done = true;
+    });
+    std::this_thread::sleep_for(30ms);
+    EXPECT_FALSE(done.load());
+    recorder.Release();
+    closer.join();
+    EXPECT_TRUE(done.load());
+    EXPECT_EQ(recorder.Events().size(), 1u);
+}
+
 TEST(SyncCoreLifecycle, EventsOfAKnownIdFlowAgainAfterCloseAndOpen)
 {
     Fixture f;

@@ -182,13 +182,15 @@ TEST(BtDevice5102Orphan, WithoutDongleOpenFailsAndRequestsAreUninitialized)
     EXPECT_TRUE(device.Close());
 }
 
-TEST(BtDevice5102Lifetime, DestroyedWhileEventsArriveWithoutCrashing)
+TEST(BtDevice5102Lifetime, DestroyedWhileEventsArriveOpenedOrNot)
 {
     auto speaker = std::make_shared<hxemu::Speaker5102Emulator>("1.0", "S");
     auto dongle = std::make_shared<LoopbackDongle>(speaker, LoopbackDongle::Delivery::Threaded);
     for (int round = 0; round < 20; ++round) {
-        auto device = std::make_shared<BtDevice5102>(dongle, "A5102", nullptr);
-        device->Open();
+        hxtest::LogCapture log;
+        auto device = std::make_shared<BtDevice5102>(dongle, "A5102", log.logger());
+        if (round % 2)
+            device->Open(); // the others are destroyed without ever being opened
         for (int i = 0; i < 20; ++i)
             dongle->Inject(speaker->MuteEvent(uint8_t(i & 1)));
         device.reset();
