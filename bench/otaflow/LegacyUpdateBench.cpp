@@ -150,6 +150,60 @@ void BM_Legacy4MiBUpdate(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFileSize));
 }
 
+// The same update with the frame pauses at zero: what our frame path itself costs per frame
+// (building, writing through the transport function, progress and log line), device included.
+void BM_Legacy4MiBFramePath(benchmark::State& state)
+{
+    const Model m = model(static_cast<int>(state.range(0)));
+    const uint32_t frames = static_cast<uint32_t>((kFileSize + m.payload - 1) / m.payload);
+    std::unique_ptr<hxemu::LegacyOtaDevice> device;
+    std::chrono::steady_clock::time_point firstFrame{}, lastFrame{};
+    HXOTAFlow flow(
+        [&](const uint8_t* d, int n) {
+            if (n > 6 && d[6] == 0x03) {
+                lastFrame = std::chrono::steady_clock::now();
+                if (firstFrame == std::chrono::steady_clock::time_point{})
+                    firstFrame = lastFrame;
+            }
+            return device->write(d, n);
+        },
+        [&](uint8_t* b, int c, int t) { return device->read(b, c, t); }, 0x4B5D, m.pid);
+    flow.setTiming({kWaitScale, 0.0});
+    firmwarePath();
+    double perFrameUs = 0;
+    for (auto _ : state) {
+        hxemu::LegacyOtaDevice::Config config;
+        config.flow = m.flow;
+        device = std::make_unique<hxemu::LegacyOtaDevice>(config);
+        firstFrame = lastFrame = {};
+        flow.setUpgradVersion("1.2.3", "1.2.4", "");
+        std::promise<int> result;
+        auto done = result.get_future();
+        bool ok = flow.start(firmwarePath(), [](int) {}, [&](int code, const std::string&) {
+            if (code != HXOTA::kResultLogLine)
+                result.set_value(code);
+        });
+        if (!ok || done.get() != HXOTA::kResultSuccess) {
+            state.SkipWithError("update did not succeed");
+            break;
+        }
+        flow.stop();
+        double us = std::chrono::duration<double, std::micro>(lastFrame - firstFrame).count();
+        perFrameUs += us / (frames - 1);
+        state.SetIterationTime(us / 1e6);
+    }
+    state.counters["frames"] = frames;
+    state.counters["per_frame_us"] = state.iterations() ? perFrameUs / static_cast<double>(state.iterations()) : 0;
+    state.counters["pause_us"] = m.pauseUs;
+}
+
+BENCHMARK(BM_Legacy4MiBFramePath)
+    ->Arg(0x5120)
+    ->Arg(0x5244)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
+
 BENCHMARK(BM_Legacy4MiBUpdate)
     ->Arg(0x5120)
     ->Arg(0x5244)
