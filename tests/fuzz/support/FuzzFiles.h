@@ -1,0 +1,38 @@
+#pragma once
+// Files for fuzz targets whose parser reads from a path: one scratch folder per process.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace hxfuzz {
+
+inline const std::string& scratchDir()
+{
+    static const std::string dir = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string base = (tmp && *tmp) ? tmp : "/tmp";
+        std::string pattern = base + "/hx-fuzz-XXXXXX";
+        if (!mkdtemp(&pattern[0]))
+            std::abort();
+        return pattern;
+    }();
+    return dir;
+}
+
+// Writes the bytes to <scratch>/<name> and returns the path.
+inline std::string writeFile(const char* name, const uint8_t* data, size_t size)
+{
+    std::string path = scratchDir() + "/" + name;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        std::abort();
+    if (size && std::fwrite(data, 1, size, file) != size)
+        std::abort();
+    std::fclose(file);
+    return path;
+}
+
+} // namespace hxfuzz

@@ -1,0 +1,61 @@
+// Replays a fuzz target's seed corpus and saved crash inputs: every file of corpus/ and
+// regressions/ goes once through LLVMFuzzerTestOneInput.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace {
+
+std::vector<std::string> filesIn(const std::string& directory)
+{
+    std::vector<std::string> files;
+    DIR* dir = opendir(directory.c_str());
+    if (!dir)
+        return files;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != ".." && name[0] != '.')
+            files.push_back(directory + "/" + name);
+    }
+    closedir(dir);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void replay(const std::string& directory, bool required)
+{
+    const std::vector<std::string> files = filesIn(directory);
+    if (required)
+        EXPECT_FALSE(files.empty()) << "no inputs in " << directory;
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        std::ifstream in(file, std::ios::binary);
+        ASSERT_TRUE(in.good());
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+        // A copy of exactly the file's size, so that reads past the end are caught.
+        std::vector<uint8_t> exact(bytes);
+        exact.shrink_to_fit();
+        EXPECT_EQ(0, LLVMFuzzerTestOneInput(exact.empty() ? nullptr : exact.data(), exact.size()));
+    }
+}
+
+} // namespace
+
+TEST(FuzzReplay, SeedCorpus)
+{
+    replay(std::string(HX_FUZZ_INPUTS) + "/corpus", true);
+}
+
+TEST(FuzzReplay, SavedCrashInputs)
+{
+    replay(std::string(HX_FUZZ_INPUTS) + "/regressions", false);
+}
