@@ -123,6 +123,12 @@ TEST_F(Dongle6160UpdateTest, RefusedUpdateModeAndUnpluggedDongle)
 TEST_F(Dongle6160UpdateTest, RequestsAreRefusedWhileUpdatingAndCloseEndsTheUpdate)
 {
     const auto path = WriteImage(63 * 50);
+    hxemu::Dongle6160BtDevice headset;
+    headset.name = "Parleo E33";
+    rig->Emulator().ConnectDevice(headset, nullptr, false);
+    ASSERT_EQ(dongle->ConnectBtName(), "Parleo E33");
+    const std::string version = dongle->FirmwareVersion();
+    ASSERT_FALSE(version.empty());
     rig->Emulator().SetLoadWarningAfterPacket(1);
     holdWarning = true;
     HXFirmwareUpdateErrorCode result = HXFirmwareUpdateSuccess;
@@ -131,9 +137,13 @@ TEST_F(Dongle6160UpdateTest, RequestsAreRefusedWhileUpdatingAndCloseEndsTheUpdat
     EXPECT_EQ(static_cast<int>(dongle->DeviceStatus()), 3);
     rig->Emulator().ClearReceived();
     EXPECT_FALSE(dongle->OnoffTransRec(true));
-    EXPECT_TRUE(dongle->ConnectBtName().empty());
+    EXPECT_EQ(dongle->ConnectBtName(), "Parleo E33"); // from the cache
+    EXPECT_EQ(dongle->FirmwareVersion(), version);
+    EXPECT_TRUE(dongle->GetPartMacAddress().empty());
+    EXPECT_TRUE(dongle->BtHistory().empty());
+    EXPECT_FALSE(dongle->ConnectSPP());
     EXPECT_EQ(dongle->Write({1, 2, 3}), 0);
-    EXPECT_EQ(Sent(0x5557) + Sent(0x555B) + Sent(0x5561), 0u);
+    EXPECT_EQ(Sent(0x5557) + Sent(0x555B) + Sent(0x555E) + Sent(0x5553) + Sent(0x5550) + Sent(0x5561), 0u);
     EXPECT_TRUE(dongle->Reboot()); // the one command not refused
     EXPECT_EQ(Sent(0x5552), 1u);
     // A second update while one runs is refused and leaves the first one's state alone.
