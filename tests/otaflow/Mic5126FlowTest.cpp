@@ -251,6 +251,24 @@ TEST(Mic5126Update, ReadsTheUiVersionTags)
     ctrl->stop();
 }
 
+TEST(Mic5126Update, StoppingAnotherIdleControllerLeavesTheRunningUpdateAlone)
+{
+    Firmware fw;
+    Rig rig(unitConfig(fw), {0.01, 0.01});
+    HXOTAFlow transmitter(0x4B5D, 0x5126); // the set's other part, idle
+    hxtest::OtaRecorder rec;
+    ASSERT_TRUE(rig.start(fw, "1.2.9", "2.2.9", "RX", rec));
+    ASSERT_TRUE(rec.waitLine("Send firmware..."));
+    transmitter.stop();
+    hxtest::OtaRecorder refused;
+    transmitter.setFilePaths(fw.paths);
+    transmitter.setUpgradVersion("1.2.9", "2.2.9", "TX");
+    ASSERT_TRUE(transmitter.start(refused.progress(), refused.result()));
+    EXPECT_EQ(refused.waitResult(), HXOTA::kResultFailure); // one 5126 update at a time
+    expectSuccess(rec);
+    EXPECT_EQ(rig.unit()->dfuImage(0, 2), asVector(fw.contents["net_core_app_signed.bin"]));
+}
+
 // ---- faults of the unit ----
 
 struct FaultCase {

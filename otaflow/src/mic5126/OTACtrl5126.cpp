@@ -3,6 +3,7 @@
 #include <HXOTAFlow/SimcOta.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -14,8 +15,16 @@ constexpr int kUiWaitCountFirstUi = 140;
 constexpr int kExpectedDurationSec = 185;
 constexpr int kStepRunning = 1;
 
-// The protocol module's state is process-wide: one 5126 update at a time.
+// The protocol module's state is process-wide: one 5126 update at a time, and only the
+// controller running it may clear the module's running flag.
 std::mutex g_moduleMutex;
+std::atomic<const OTACtrl5126*> g_moduleOwner{nullptr};
+
+void stopModuleIfOwnedBy(const OTACtrl5126* ctrl)
+{
+    if (g_moduleOwner.load() == ctrl)
+        ota_set_running(0);
+}
 
 int writeBridge(const uint8_t* frame, int length, void* context)
 {
@@ -45,14 +54,16 @@ OTACtrl5126::~OTACtrl5126()
 
 void OTACtrl5126::stop()
 {
-    ota_set_running(0);
+    stopModuleIfOwnedBy(this);
     OTACtrlBase::stop();
+    // Once more: a run that took the module while the flags changed has it by now.
+    stopModuleIfOwnedBy(this);
 }
 
 void OTACtrl5126::finish()
 {
     OTACtrlBase::finish();
-    ota_set_running(0);
+    stopModuleIfOwnedBy(this);
 }
 
 int OTACtrl5126::waitResult(int ms)
@@ -107,9 +118,12 @@ void OTACtrl5126::run()
         OTACtrlBase::finish();
         return;
     }
+    g_moduleOwner = this;
     ota_register_callbacks(writeBridge, readBridge, logBridge, this);
     ota_set_pause_scale(timing().pauseScale);
     ota_set_running(m_isOtaing ? 1 : 0);
+    if (!m_isOtaing) // a stop that came before the flag was set
+        ota_set_running(0);
     bool lastStepOk = true;
     int result = runSteps(started, lastStepOk);
     // The unit gets the cancel request before the result can reach the caller.
@@ -120,6 +134,7 @@ void OTACtrl5126::run()
         logElapsed(started, "Total ");
     finish();
     ota_register_callbacks(nullptr, nullptr, nullptr, nullptr);
+    g_moduleOwner = nullptr;
 }
 
 int OTACtrl5126::runSteps(Clock::time_point, bool& lastStepOk)
