@@ -78,9 +78,21 @@ void BM_Legacy4MiBUpdate(benchmark::State& state)
         return r;
     };
     std::chrono::steady_clock::time_point firstFrame{}, lastFrame{};
+    // Gaps between frames far beyond the pause: the process was not running (a loaded machine
+    // preempts it); the frame path never makes such time up by sending frames closer together.
+    double preemptedMs = 0;
+    int preemptions = 0;
     auto noteFrame = [&](const uint8_t* d, int n) {
         if (n > 6 && d[6] == 0x03) { // a data frame
-            lastFrame = std::chrono::steady_clock::now();
+            const auto now = std::chrono::steady_clock::now();
+            if (lastFrame != std::chrono::steady_clock::time_point{}) {
+                double gapUs = std::chrono::duration<double, std::micro>(now - lastFrame).count();
+                if (gapUs > m.pauseUs + 500.0) {
+                    preemptedMs += (gapUs - m.pauseUs) / 1000.0;
+                    ++preemptions;
+                }
+            }
+            lastFrame = now;
             if (firstFrame == std::chrono::steady_clock::time_point{})
                 firstFrame = lastFrame;
         }
@@ -145,6 +157,11 @@ void BM_Legacy4MiBUpdate(benchmark::State& state)
     const double meanTransferMs = state.iterations() ? transferMs / static_cast<double>(state.iterations()) : 0;
     state.counters["transfer_ms"] = meanTransferMs;
     state.counters["transfer_over_pct"] = pausesMs > 0 ? (meanTransferMs - pausesMs) / pausesMs * 100.0 : 0;
+    const double n = state.iterations() ? static_cast<double>(state.iterations()) : 1.0;
+    state.counters["preempted_ms"] = preemptedMs / n;
+    state.counters["preemptions"] = preemptions / n;
+    state.counters["transfer_running_over_pct"] =
+        pausesMs > 0 ? (meanTransferMs - preemptedMs / n - pausesMs) / pausesMs * 100.0 : 0;
     state.counters["overhead_pct"] = minimumMs > 0 ? (meanMs - minimumMs) / minimumMs * 100.0 : 0;
     state.counters["ours_pct"] = minimumMs > 0 ? (meanMs - meanDeviceMs - minimumMs) / minimumMs * 100.0 : 0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFileSize));
