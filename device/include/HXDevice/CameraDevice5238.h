@@ -1,0 +1,18 @@
+#pragma once
+#include <HXDevice/CameraDevice.h>
+
+// The 5238 camera: device type 14, its own name and product code, the shared camera update.
+class HXDEVICE_EXPORT CameraDevice5238 : public CameraDevice {
+public:
+    CameraDevice5238(int vid, int pid, const std::string& devicePath, const std::string& cameraName,
+                     std::shared_ptr<HXLog::HXLogger> logger);
+    ~CameraDevice5238() override;
+
+    std::string Name() override;
+    std::string ProductCode() override;
+    HXDeviceType::DeviceType DeviceType() override;
+    using CameraDevice::Update;
+    void Update(std::string packagePath, void* targetVersion,
+                std::function<void(HXFirmwareUpdateErrorCode, std::string)> result,
+                std::function<void(int)> progress) override;
+};

@@ -1,0 +1,348 @@
+#include <HXDevice/CameraDevice.h>
+#include <HXDevice/CameraDevice5230.h>
+
+#include <HXDeviceInterface/HXDeviceInterface5236.h>
+
+#include "CameraTestBed.h"
+
+#include <gtest/gtest.h>
+
+#include <linux/videodev2.h>
+
+#include <cerrno>
+#include <thread>
+
+using Fault = hxemu::CameraFeatureUnit::Fault;
+
+namespace {
+
+// A camera of device type 16 on the 5236 command set: Open pushes the remembered settings.
+class Type16Camera : public CameraDevice {
+public:
+    Type16Camera(int vid, int pid, const std::string& path, const std::string& name,
+                 std::shared_ptr<HXLog::HXLogger> logger)
+        : CameraDevice(vid, pid, path, name, logger)
+    {
+        setCommandInterface(new HXDeviceInterface5236(path, static_cast<unsigned short>(vid),
+                                                      static_cast<unsigned short>(pid), name, m_messageBinding));
+    }
+    std::string ProductCode() override { return "T16"; }
+    HXDeviceType::DeviceType DeviceType() override { return HXDeviceType::Camera5236; }
+};
+
+using Bed5230 = CameraTestBed<CameraDevice5230>;
+using Bed16 = CameraTestBed<Type16Camera>;
+
+void writeStored(Bed5230& bed, const std::string& key, const std::string& value)
+{
+    bed.device->writeConfigFile(key, value);
+}
+
+} // namespace
+
+TEST(CameraDevice, FirstOpenCreatesTheFileWithDefaults)
+{
+    Bed5230 bed(0x5230);
+    ASSERT_TRUE(bed.device->Open());
+    RWIniFile file;
+    ASSERT_EQ(file.ReadINI(bed.configPath()), 1);
+    SubNode shared, own;
+    ASSERT_TRUE(file.GetAllNodeFromSection("config", shared));
+    ASSERT_TRUE(file.GetAllNodeFromSection(bed.section(), own));
+    EXPECT_EQ(shared.size(), 16u);
+    EXPECT_EQ(own, shared);
+    EXPECT_EQ(own.at("resolutionW"), "2560");
+    EXPECT_EQ(own.at("whiteBalance"), "4500");
+    EXPECT_EQ(own.at("degreeIndex"), "1");
+    EXPECT_EQ(bed.device->configFilePath(), bed.configPath());
+}
+
+TEST(CameraDevice, RememberedValuesAreClampedToTheCameraRange)
+{
+    Bed5230 bed(0x5230);
+    ASSERT_TRUE(bed.device->Open());
+    struct Case {
+        const char* stored;
+        long expected;
+    } cases[] = {{"100", 64}, {"-100", -64}, {"12", 12}, {"junk", 0}};
+    for (const auto& c : cases) {
+        writeStored(bed, "brightness", c.stored);
+        long v = 999, lo, hi, st, df;
+        ASSERT_TRUE(bed.device->getBrightness(v, lo, hi, st, df));
+        EXPECT_EQ(v, c.expected) << c.stored;
+        EXPECT_EQ(lo, -64);
+        EXPECT_EQ(hi, 64);
+    }
+    // Without a remembered zoom the camera's own value is the answer.
+    bed.node().setControlValue(V4L2_CID_ZOOM_ABSOLUTE, 321);
+    long v, lo, hi, st, df;
+    ASSERT_TRUE(bed.device->_getZoom(v, lo, hi, st, df));
+    EXPECT_EQ(v, 321);
+}
+
+TEST(CameraDevice, FocusAndWhiteBalanceNeedARememberedValue)
+{
+    Bed5230 bed(0x5230);
+    ASSERT_TRUE(bed.device->Open());
+    long v = 7, lo, hi, st, df;
+    ASSERT_TRUE(bed.device->getFocus(v, lo, hi, st, df));
+    EXPECT_EQ(v, 350);
+    // A section without the keys: both getters fail although the camera answered.
+    {
+        RWIniFile file;
+        file.ReadINI(bed.configPath());
+        SubNode own;
+        file.GetAllNodeFromSection(bed.section(), own);
+        own.erase("focusValue");
+        own.erase("whiteBalance");
+        file.SetSection(bed.section(), own);
+        file.WriteINI(bed.configPath());
+    }
+    bed.device->loadConfigFile();
+    v = 7;
+    EXPECT_FALSE(bed.device->getFocus(v, lo, hi, st, df));
+    EXPECT_FALSE(bed.device->getWhiteBalance(v, lo, hi, st, df));
+    EXPECT_EQ(v, 7);
+}
+
+TEST(CameraDevice, FieldOfViewFromTheDegreeIndex)
+{
+    Bed5230 bed(0x5230);
+    ASSERT_TRUE(bed.device->Open());
+    struct Case {
+        const char* index;
+        short degrees;
+        bool solo;
+    } cases[] = {{"0", 65, false}, {"1", 78, false}, {"2", 95, false}, {"7", 95, false}, {"3", 95, true}};
+    for (const auto& c : cases) {
+        writeStored(bed, "degreeIndex", c.index);
+        short degrees = 0;
+        bool solo = !c.solo;
+        EXPECT_TRUE(bed.device->getFov(degrees));
+        EXPECT_TRUE(bed.device->getSoloFrame(solo));
+        EXPECT_EQ(degrees, c.degrees) << c.index;
+        EXPECT_EQ(solo, c.solo) << c.index;
+    }
+}
+
+TEST(CameraDevice, SetterRemembersOnlyWhatTheCameraTook)
+{
+    Bed5230 bed(0x5230);
+    ASSERT_TRUE(bed.device->Open());
+    ASSERT_TRUE(bed.device->setBrightness(20));
+    EXPECT_EQ(bed.stored("brightness"), "20");
+    EXPECT_EQ(bed.stored("brightness", "config"), "20");
+    bed.node().failControl(V4L2_CID_BRIGHTNESS, 0, EIO);
+    EXPECT_FALSE(bed.device->setBrightness(30));
+    EXPECT_EQ(bed.stored("brightness"), "20");
+    EXPECT_EQ(bed.device->readConfigFile("brightness"), "20");
+
+    // Horizontal flip (selector 17) refused: the page keeps showing the camera's value.
+    bed.unit().setFault(17, Fault::Refuse);
+    EXPECT_FALSE(bed.device->setHorizontalFlip(true));
+    EXPECT_EQ(bed.stored("horiFilp"), "0");
+    bed.unit().setFault(17, Fault::None);
+    EXPECT_TRUE(bed.device->setHorizontalFlip(true));
+    EXPECT_EQ(bed.stored("horiFilp"), "1");
+}
+
+TEST(CameraDevice, PanWithoutApplyOnlyStores)
+{
+    Bed5230 bed(0x5230);
+    ASSERT_TRUE(bed.device->Open());
+    bed.node().clearLog();
+    EXPECT_TRUE(bed.device->setPan(100, false));
+    EXPECT_EQ(bed.stored("pan"), "100");
+    EXPECT_TRUE(bed.node().controlWrites().empty());
+    EXPECT_TRUE(bed.device->setPan(static_cast<unsigned long>(-20L), true));
+    EXPECT_EQ(bed.stored("pan"), "-20");
+    long v, lo, hi, st, df;
+    ASSERT_TRUE(bed.device->_getPan(v, lo, hi, st, df));
+    EXPECT_EQ(v, -20);
+    bed.node().failControl(V4L2_CID_PAN_ABSOLUTE, 0, EIO);
+    EXPECT_FALSE(bed.device->setPan(30, true));
+    EXPECT_EQ(bed.stored("pan"), "-20");
+    // A restore drops the remembered pan; the camera's own is read again.
+    bed.device->restoreConfigFile();
+    EXPECT_EQ(bed.stored("pan"), "");
+    bed.node().failControl(V4L2_CID_PAN_ABSOLUTE, 0, 0);
+    ASSERT_TRUE(bed.device->_getPan(v, lo, hi, st, df));
+    EXPECT_EQ(v, -20);
+}
+
+TEST(CameraDevice, ForceUpdateFlagRefusesStreamSettingsButStoresThem)
+{
+    Bed16 bed(0x5236);
+    auto state = bed.unit().state();
+    state.forceOta = 1;
+    bed.unit().setState(state);
+    ASSERT_TRUE(bed.device->Open());
+    EXPECT_TRUE(bed.device->needForceUpdate());
+    EXPECT_FALSE(bed.device->setFps(25));
+    EXPECT_FALSE(bed.device->setResolution(640, 480));
+    EXPECT_FALSE(bed.device->setFPSAndResolution(800, 600, 15));
+    EXPECT_EQ(bed.device->readConfigFile("fps"), "15");
+    EXPECT_EQ(bed.device->readConfigFile("resolutionW"), "800");
+    EXPECT_EQ(bed.device->readConfigFile("resolutionH"), "600");
+}
+
+TEST(CameraDevice, OpenOfOtherModelsSendsNoSetting)
+{
+    Bed5230 bed(0x5230);
+    bed.node().clearLog();
+    ASSERT_TRUE(bed.device->Open());
+    EXPECT_TRUE(bed.node().controlWrites().empty());
+    EXPECT_TRUE(bed.unit().writes(16).empty());
+    EXPECT_FALSE(bed.device->needForceUpdate());
+}
+
+TEST(CameraDevice, OpenOfType16TurnsTheResolutionToTheScreenOrientation)
+{
+    struct Case {
+        const char* w;
+        const char* h;
+        bool vertical;
+        const char* expectW;
+        const char* expectH;
+    } cases[] = {
+        {"1920", "1080", true, "1080", "1920"}, {"720", "1280", false, "1280", "720"},
+        {"0", "0", false, "1920", "1080"},      {"0", "0", true, "1080", "1920"},
+        {"1280", "720", true, "720", "1280"},   {"1920", "1080", false, "1920", "1080"},
+    };
+    for (const auto& c : cases) {
+        Bed16 bed(0x5236);
+        auto state = bed.unit().state();
+        state.verticalScreen = c.vertical;
+        bed.unit().setState(state);
+        ASSERT_TRUE(bed.device->Open());
+        bed.device->writeConfigFile("resolutionW", c.w);
+        bed.device->writeConfigFile("resolutionH", c.h);
+        ASSERT_TRUE(bed.device->Open());
+        EXPECT_EQ(bed.stored("resolutionW"), c.expectW) << c.w << "x" << c.h << " " << c.vertical;
+        EXPECT_EQ(bed.stored("resolutionH"), c.expectH) << c.w << "x" << c.h << " " << c.vertical;
+    }
+}
+
+TEST(CameraDevice, OpenOfType16PushesRememberedImageSettings)
+{
+    Bed16 bed(0x5236);
+    ASSERT_TRUE(bed.device->Open());
+    bed.device->writeConfigFile("brightness", "-7");
+    bed.device->writeConfigFile("autoFocus", "0");
+    bed.device->writeConfigFile("focusValue", "222");
+    bed.node().clearLog();
+    ASSERT_TRUE(bed.device->Open());
+    EXPECT_EQ(bed.node().controlValue(V4L2_CID_BRIGHTNESS), -7);
+    EXPECT_EQ(bed.node().controlValue(V4L2_CID_FOCUS_AUTO), 0);
+    EXPECT_EQ(bed.node().controlValue(V4L2_CID_FOCUS_ABSOLUTE), 222);
+}
+
+TEST(CameraDevice, RgbWhiteBalanceWithoutEnableOnlyStores)
+{
+    Bed5230 bed(0x5230);
+    ASSERT_TRUE(bed.device->Open());
+    const size_t before = bed.unit().writes(23).size();
+    EXPECT_TRUE(bed.device->setWhiteBalanceWithRGB(10, 20, 30, false));
+    EXPECT_EQ(bed.unit().writes(23).size(), before);
+    EXPECT_EQ(bed.stored("whiteBalanceRGBEnable"), "0");
+    EXPECT_EQ(bed.stored("whiteBalanceR"), "10");
+    EXPECT_EQ(bed.stored("whiteBalanceG"), "20");
+    EXPECT_EQ(bed.stored("whiteBalanceB"), "30");
+    unsigned char r = 0, g = 0, b = 0;
+    bool enable = true;
+    ASSERT_TRUE(bed.device->_getWhiteBalanceWithRGB(r, g, b, enable));
+    EXPECT_EQ(r, 10);
+    EXPECT_FALSE(enable);
+    EXPECT_TRUE(bed.device->setWhiteBalanceWithRGB(1, 2, 3, true));
+    EXPECT_EQ(bed.stored("whiteBalanceRGBEnable"), "1");
+    bed.device->setAutoWhiteBalance(0);
+    ASSERT_TRUE(bed.device->setWhiteBalance(5000));
+    EXPECT_EQ(bed.stored("whiteBalanceRGBEnable"), "0");
+    EXPECT_EQ(bed.stored("whiteBalance"), "5000");
+}
+
+TEST(CameraDevice, FovModeIsWrittenWhenMissing)
+{
+    Bed5230 bed(0x5230);
+    ASSERT_TRUE(bed.device->Open());
+    unsigned char mode = 9;
+    EXPECT_TRUE(bed.device->getFovMode(mode));
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(bed.stored("fovMode"), "0");
+    EXPECT_EQ(bed.stored("fovMode", "config"), "0");
+    bed.node().setControlValue(V4L2_CID_ZOOM_ABSOLUTE, 250);
+    EXPECT_TRUE(bed.device->setFovMode(1));
+    EXPECT_EQ(bed.stored("zoom"), "250");
+    EXPECT_EQ(bed.stored("fovMode"), "1");
+}
+
+TEST(CameraDevice, TwoCamerasOfOneModelShareOneFile)
+{
+    Bed5230 bed(0x5230);
+    hxemu::CameraEmulator second(hxemu::CameraEmulator::identityFor(0x5230, 1));
+    second.plugInto(*bed.system);
+    CameraDevice5230 other(0x4B5D, 0x5230, second.identity().captureNode, "cam2", nullptr);
+    ASSERT_TRUE(bed.device->Open());
+    ASSERT_TRUE(other.Open());
+    ASSERT_TRUE(bed.device->setBrightness(40));
+    const std::string otherSection = second.identity().serialNumber + "_config";
+    EXPECT_EQ(bed.stored("brightness"), "40");
+    EXPECT_EQ(bed.stored("brightness", "config"), "40");
+    EXPECT_EQ(bed.stored("brightness", otherSection), "50");
+    RWIniFile file;
+    file.ReadINI(bed.configPath());
+    EXPECT_EQ(file.GetSize(), 3u);
+}
+
+TEST(CameraDevice, DeviceStatusFollowsTheInterface)
+{
+    Bed5230 bed(0x5230);
+    EXPECT_EQ(bed.device->DeviceStatus(), 1);
+    ASSERT_TRUE(bed.device->Open());
+    EXPECT_EQ(bed.device->DeviceStatus(), 0);
+    EXPECT_TRUE(bed.device->Close());
+    EXPECT_EQ(bed.device->DeviceStatus(), 1);
+}
+
+TEST(CameraDevice, RestoreWaitsThenReturnsTheStateToNormal)
+{
+    Bed5230 bed(0x5230);
+    ASSERT_TRUE(bed.device->Open());
+    bed.device->setBrightness(10);
+    std::vector<int> states;
+    auto sub = bed.device->DeviceStateChangedObservable().subscribe([&](IHXDevice::DeviceState s) {
+        std::lock_guard<std::mutex> lock(bed.pauseMutex);
+        states.push_back(s);
+    });
+    EXPECT_TRUE(bed.device->RestoreDevice());
+    EXPECT_EQ(bed.stored("brightness"), "50");
+    EXPECT_EQ(bed.unit().modes().back(), 0x0101);
+    for (int i = 0; i < 2000 && bed.device->GetDeviceState() != IHXDevice::Normal; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(bed.device->GetDeviceState(), IHXDevice::Normal);
+    std::lock_guard<std::mutex> lock(bed.pauseMutex);
+    EXPECT_EQ(std::count(bed.pauses.begin(), bed.pauses.end(), 100), 100);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0], IHXDevice::Upgrading);
+}
+
+TEST(CameraDevice, WithoutInterfaceEverythingFails)
+{
+    hxtest::TempDir home;
+    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+    CameraDevice device(0x4B5D, 0x5230, "/dev/video9", "none", nullptr);
+    long v, lo, hi, st, df;
+    EXPECT_FALSE(device.Open());
+    EXPECT_FALSE(device.Close());
+    EXPECT_FALSE(device.IsOpen());
+    EXPECT_EQ(device.Name(), "");
+    EXPECT_EQ(device.SN(), "");
+    EXPECT_FALSE(device.getBrightness(v, lo, hi, st, df));
+    EXPECT_FALSE(device.setBrightness(1));
+    EXPECT_FALSE(device.setPan(1, false));
+    EXPECT_EQ(device.readConfigFile("fps"), "");
+    EXPECT_FALSE(device.setErrorCallBack([](int) {}));
+    EXPECT_EQ(device.DeviceStatus(), 1);
+    EXPECT_EQ(device.DeviceId(), "/dev/video9");
+    EXPECT_EQ(device.TransferType(), HXDeviceType::UsbVideo);
+}
