@@ -57,7 +57,9 @@ def zip_bytes(entries, method=zipfile.ZIP_DEFLATED):
     out = io.BytesIO()
     with zipfile.ZipFile(out, "w", method) as z:
         for name, data in entries:
-            z.writestr(name, data)
+            info = zipfile.ZipInfo(name, date_time=(2024, 1, 1, 0, 0, 0))
+            info.compress_type = method
+            z.writestr(info, data)
     return out.getvalue()
 
 
@@ -211,5 +213,22 @@ def dongle():
     put("dongle", "flags", dongle_report(0x5501, b"\x01") + dongle_report(0x5557, b"\xFF\xFF\xFF\xFF"))
 
 
-for make in (ini, wav, zips, hxprotocol, tagged, uvc, extension_unit, xuflash, legacyframe, simc, btframe, dongle):
+def item(tag, value):
+    return bytes([tag, len(value)]) + value
+
+
+def command_replies():
+    info = b"\x00" + item(0xA1, b"\x05") + item(0xA2, b"5126") + item(0xA3, b"123456789") + \
+        item(0xA4, b"SN0001") + item(0xA5, bytes([1, 2, 3, 4, 5, 6]))
+    ok = b"\x00" + item(0x01, b"\x01") + item(0x02, b"\x02\x00") + item(0x03, b"\x01")
+    for first in range(9):
+        replies = bytes([len(info)]) + info + (bytes([len(ok)]) + ok) * 12
+        put("commandreplies", "getter-%d" % first, bytes([first]) + replies)
+    sub = b"\x00" + item(0xA1, b"\x02") + item(0xB1, item(0xA2, b"5126") + item(0xA4, b"T1")) + \
+        item(0xB2, item(0xA4, b"T2"))
+    put("commandreplies", "sub-devices", bytes([1, len(info)]) + info + bytes([len(sub)]) + sub)
+    put("commandreplies", "refused", bytes([0, 1, 1]) + bytes([2, 1, 0xA1]) * 8)
+
+
+for make in (command_replies, ini, wav, zips, hxprotocol, tagged, uvc, extension_unit, xuflash, legacyframe, simc, btframe, dongle):
     make()
