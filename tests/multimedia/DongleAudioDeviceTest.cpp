@@ -321,9 +321,15 @@ TEST_F(DongleAudioDeviceTest, HeadsetConnectionAndMicrophone)
     EXPECT_EQ(log.microphone.Values(), (std::vector<bool>{false, true}));
     EXPECT_TRUE(device->MicrophoneState());
 
+    // Subscribed after the device: it hears of the disconnection once the device has handled it.
+    mmtest::Collector<int> handled;
+    hxrx::subscription after = rig->dongle->ConnectDeviceChangedObservable().subscribe(
+        [&](const BtDeviceChangedEvent& e) { handled.Add(static_cast<int>(e.type)); });
     rig->Emulator().DisconnectDevice(true);
-    ASSERT_TRUE(log.connections.WaitForCount(2));
-    ASSERT_TRUE(log.states.WaitForCount(2));
+    ASSERT_TRUE(handled.WaitForCount(1));
+    after.unsubscribe();
+    ASSERT_EQ(log.connections.Count(), 2u);
+    ASSERT_EQ(log.states.Count(), 2u);
     EXPECT_EQ(log.connections.Values()[1].state, 1);
     EXPECT_EQ(log.states.Values()[1], AudioDeviceState::Suspended);
     // The headset that left is no longer followed.

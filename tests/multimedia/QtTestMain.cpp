@@ -1,4 +1,5 @@
-// The tests of the audio sources need a Qt application for queued signals and timers.
+// The tests of the audio sources need a Qt application for queued signals and timers; an object
+// file of the test itself, so that it wins over gtest_main.
 #include <QCoreApplication>
 
 #include <gmock/gmock.h>
