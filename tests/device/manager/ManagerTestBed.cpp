@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace hxtest {
 
@@ -93,12 +94,21 @@ ManagerTestBed::ManagerTestBed()
 std::string ManagerTestBed::addDongle()
 {
     std::string dongle = std::string(kRoot) + "/1-6";
-    std::string d = hidInterface(dongle, "1-6", 0, "0003:4B5D:6160.0003", "0003:00004B5D:00006160", kDongleDescriptor,
-                                 "hidraw2");
-    d += usbDevice(dongle, "A: idVendor=4b5d\nA: idProduct=6160\nA: bcdDevice=0200\nA: manufacturer=Helmix\n"
-                           "A: product=Bluetooth Dongle\nA: bNumInterfaces= 3\nA: busnum=1\nA: devnum=7\nA: devpath=6\n");
-    if (!bed.addFromString(d))
-        throw std::runtime_error("manager test bed: dongle refused");
+    std::string tree = hidInterface(dongle, "1-6", 0, "0003:4B5D:6160.0003", "0003:00004B5D:00006160",
+                                    kDongleDescriptor, "hidraw2");
+    tree += usbDevice(dongle, "A: idVendor=4b5d\nA: idProduct=6160\nA: bcdDevice=0200\nA: manufacturer=Helmix\n"
+                              "A: product=Bluetooth Dongle\nA: bNumInterfaces= 3\nA: busnum=1\nA: devnum=7\nA: devpath=6\n");
+    // One device at a time, parents first, as the kernel adds them: each add emits its uevent.
+    std::vector<std::string> records;
+    for (size_t start = 0; start < tree.size();) {
+        size_t end = tree.find("\n\n", start);
+        end = end == std::string::npos ? tree.size() : end + 2;
+        records.push_back(tree.substr(start, end - start));
+        start = end;
+    }
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        if (!bed.addFromString(*it))
+            throw std::runtime_error("manager test bed: dongle refused");
     return "/sys" + dongle + "/1-6:1.0/0003:4B5D:6160.0003/hidraw/hidraw2";
 }
 
