@@ -164,13 +164,15 @@ int HXHidApi::Read(uint8_t* buffer, unsigned length, int timeoutMs)
     return node->Read(subscription, buffer, length, timeoutMs);
 }
 
+std::shared_ptr<HXHid::HidNode> HXHidApi::CurrentNode() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_node;
+}
+
 int HXHidApi::Write(const uint8_t* data, unsigned length)
 {
-    std::shared_ptr<HXHid::HidNode> node;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        node = m_node;
-    }
+    std::shared_ptr<HXHid::HidNode> node = CurrentNode();
     if (!node)
         return -2;
     if (!data || length == 0)
@@ -180,11 +182,7 @@ int HXHidApi::Write(const uint8_t* data, unsigned length)
 
 int HXHidApi::GetInputReport(uint8_t* buffer, unsigned length)
 {
-    std::shared_ptr<HXHid::HidNode> node;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        node = m_node;
-    }
+    std::shared_ptr<HXHid::HidNode> node = CurrentNode();
     if (!node)
         return -2;
     if (!buffer || length == 0)
@@ -194,11 +192,7 @@ int HXHidApi::GetInputReport(uint8_t* buffer, unsigned length)
 
 int HXHidApi::GetFeatureReport(uint8_t* buffer, unsigned length)
 {
-    std::shared_ptr<HXHid::HidNode> node;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        node = m_node;
-    }
+    std::shared_ptr<HXHid::HidNode> node = CurrentNode();
     if (!node)
         return -2;
     if (!buffer || length == 0)

@@ -64,6 +64,8 @@ protected:
 
 private:
     HXHidApi();
+    // A copy of the open node (none when closed), taken under the lock.
+    std::shared_ptr<HXHid::HidNode> CurrentNode() const;
 
     std::string m_path;
     std::string m_nodePath;
