@@ -67,6 +67,12 @@ private:
     bool readSingle(int& kind, uint32_t& value, int timeoutMs);
     bool readScanning(int& kind, uint32_t& value, int timeoutMs);
     bool takeBody(const uint8_t* body, int n, int& kind, uint32_t& value);
+    // Reads, until ms have passed, for a reply of kind wanted with value 1; pauseFirst sleeps
+    // 10 ms before every read.
+    bool waitForOne(int wanted, int ms, const char* label, bool pauseFirst);
+    // Loads the file, sends the control frame and, after the kind-2 reply, the frames: from the
+    // frame the reply names when fromReply, else from the first.
+    bool transferFile(bool fromReply);
     bool sendWindow(uint32_t next, uint32_t whole, const WindowPolicy& policy, uint32_t& reached);
     bool sendLastFrame(uint32_t whole, uint32_t rest, bool full);
     std::chrono::duration<double, std::milli> transferLimit(const WindowPolicy& policy) const;

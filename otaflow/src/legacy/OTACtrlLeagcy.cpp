@@ -46,20 +46,10 @@ void OTACtrlLeagcy::endRun(int code, Clock::time_point started)
 void OTACtrlLeagcy::run()
 {
     const auto started = Clock::now();
-    uint32_t count = 0;
-    int kind = 2;
-    uint32_t value = 0;
-    if (!loadFile(count) || !sendControl(count) || !readReply(kind, value, 1000) || kind != 2) {
+    if (!transferFile(false)) {
         endRun(kResultFailure, started);
         return;
     }
-    setPacingPaused(true);
-    if (!sendFrames(0)) {
-        log("Send package error!");
-        endRun(kResultFailure, started);
-        return;
-    }
-    setPacingPaused(false);
     if (!waitVerifyResult(m_verifySec * 1000)) {
         log("File verification fail!");
         endRun(kResultFailure, started);
@@ -73,6 +63,22 @@ void OTACtrlLeagcy::run()
     if (!waitWhileRunning(m_restoreSec * 1000))
         log("restore interrupt!");
     endRun(kResultSuccess, started);
+}
+
+bool OTACtrlLeagcy::transferFile(bool fromReply)
+{
+    uint32_t count = 0;
+    int kind = 2;
+    uint32_t value = 0;
+    if (!loadFile(count) || !sendControl(count) || !readReply(kind, value, 1000) || kind != 2)
+        return false;
+    setPacingPaused(true);
+    if (!sendFrames(fromReply ? value : 0)) {
+        log("Send package error!");
+        return false;
+    }
+    setPacingPaused(false);
+    return true;
 }
 
 bool OTACtrlLeagcy::loadFile(uint32_t& count)
@@ -337,50 +343,27 @@ int OTACtrlLeagcy::parseReply(const uint8_t* bytes, int count, uint8_t* body, in
 
 bool OTACtrlLeagcy::waitVerifyResult(int ms)
 {
-    const auto started = Clock::now();
-    const auto limit = std::chrono::duration<double, std::milli>(scaledMs(ms));
-    bool verified = false;
-    while (m_isOtaing) {
-        pauseMs(10);
-        if (Clock::now() - started > limit)
-            break;
-        int kind = 4;
-        uint32_t value = 0;
-        if (readReply(kind, value, 1000) && kind == 4 && value == 1) {
-            verified = true;
-            break;
-        }
-    }
-    logElapsed(started, "verication ");
-    return verified;
+    return waitForOne(4, ms, "verication ", true);
 }
 
 bool OTACtrlLeagcy::waitInstallResult(int ms)
 {
-    const auto started = Clock::now();
-    const auto limit = std::chrono::duration<double, std::milli>(scaledMs(ms));
-    bool installed = false;
-    while (m_isOtaing) {
-        if (Clock::now() - started > limit)
-            break;
-        int kind = 6;
-        uint32_t value = 0;
-        if (readReply(kind, value, 1000) && kind == 6 && value == 1) {
-            installed = true;
-            break;
-        }
-    }
-    logElapsed(started, "verication2 ");
-    return installed;
+    return waitForOne(6, ms, "verication2 ", false);
 }
 
 bool OTACtrlLeagcy::waitKindOne(int wanted, int seconds, const char* label)
 {
+    return waitForOne(wanted, seconds * 1000, label, true);
+}
+
+bool OTACtrlLeagcy::waitForOne(int wanted, int ms, const char* label, bool pauseFirst)
+{
     const auto started = Clock::now();
-    const auto limit = std::chrono::duration<double, std::milli>(scaledMs(seconds * 1000));
+    const auto limit = std::chrono::duration<double, std::milli>(scaledMs(ms));
     bool done = false;
     while (m_isOtaing) {
-        pauseMs(10);
+        if (pauseFirst)
+            pauseMs(10);
         if (Clock::now() - started > limit)
             break;
         int kind = wanted;
@@ -402,20 +385,10 @@ void OTACtrlLeagcy::runWindowed()
         return;
     }
     log("start ota");
-    uint32_t count = 0;
-    int kind = 2;
-    uint32_t value = 0;
-    if (!loadFile(count) || !sendControl(count) || !readReply(kind, value, 1000) || kind != 2) {
+    if (!transferFile(true)) {
         endRun(kResultFailure, started);
         return;
     }
-    setPacingPaused(true);
-    if (!sendFrames(value)) {
-        log("Send package error!");
-        endRun(kResultFailure, started);
-        return;
-    }
-    setPacingPaused(false);
     log("start getInstallResult");
     if (!waitKindOne(5, m_installSec, "verication ")) {
         log("Process fail!");
