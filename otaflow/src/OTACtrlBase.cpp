@@ -292,14 +292,8 @@ int OTACtrlBase::readData(uint8_t* buffer, int capacity, int timeoutMs)
 void OTACtrlBase::reportProgress(int percent)
 {
     auto cbs = callbacks();
-    if (!cbs || !cbs->onProgress)
+    if (!cbs || !cbs->onProgress || !admitCallback(false))
         return;
-    // Counted before the check: a stop either sees this callback coming or it is silenced.
-    ++m_inFlightCallbacks;
-    if (silenced()) {
-        --m_inFlightCallbacks;
-        return;
-    }
     CallbackScope scope(this);
     cbs->onProgress(percent);
 }
@@ -307,14 +301,8 @@ void OTACtrlBase::reportProgress(int percent)
 void OTACtrlBase::reportResult(int code, const std::string& text)
 {
     auto cbs = callbacks();
-    if (!cbs || !cbs->onResult)
+    if (!cbs || !cbs->onResult || !admitCallback(false))
         return;
-    // Counted before the check: a stop either sees this callback coming or it is silenced.
-    ++m_inFlightCallbacks;
-    if (silenced()) {
-        --m_inFlightCallbacks;
-        return;
-    }
     CallbackScope scope(this);
     cbs->onResult(code, "[OTAFlow] " + text);
 }
@@ -325,16 +313,22 @@ bool OTACtrlBase::silenced() const
     return m_stopped || (m_runOver && std::this_thread::get_id() == m_workerId.load());
 }
 
+bool OTACtrlBase::admitCallback(bool finalResult)
+{
+    // Counted before the check: a stop either sees this callback coming or it is silenced.
+    ++m_inFlightCallbacks;
+    if (finalResult ? m_stopped.load() : silenced()) {
+        --m_inFlightCallbacks;
+        return false;
+    }
+    return true;
+}
+
 void OTACtrlBase::deliverFinal(int code)
 {
     auto cbs = callbacks();
-    if (!cbs || !cbs->onResult)
+    if (!cbs || !cbs->onResult || !admitCallback(true))
         return;
-    ++m_inFlightCallbacks;
-    if (m_stopped) {
-        --m_inFlightCallbacks;
-        return;
-    }
     CallbackScope scope(this);
     cbs->onResult(code, "[OTAFlow] ");
 }

@@ -111,6 +111,9 @@ private:
     void endRefusedRun();
     void deliverFinal(int code);
     bool silenced() const;
+    // Counts a callback about to run, or refuses it: a stop silences every callback, the end of
+    // the run every one but the final result. A counted callback runs inside a CallbackScope.
+    bool admitCallback(bool finalResult);
     void joinPacer();
     bool settleForSetup();
     void joinThreads();
