@@ -34,12 +34,14 @@ void writeU32(uint8_t* p, uint32_t value)
         p[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-bool writeAllAt(int fd, const void* data, size_t bytes, uint64_t offset)
+// Repeats step(done) (a positioned read or write of the bytes from done on) until all bytes are
+// done; false on an error or at the end of the file.
+template <class Step>
+bool allAt(size_t bytes, Step step)
 {
-    const auto* p = static_cast<const uint8_t*>(data);
     size_t done = 0;
     while (done < bytes) {
-        const ssize_t n = ::pwrite(fd, p + done, bytes - done, static_cast<off_t>(offset + done));
+        const ssize_t n = step(done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -47,6 +49,14 @@ bool writeAllAt(int fd, const void* data, size_t bytes, uint64_t offset)
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+bool writeAllAt(int fd, const void* data, size_t bytes, uint64_t offset)
+{
+    const auto* p = static_cast<const uint8_t*>(data);
+    return allAt(bytes, [&](size_t done) {
+        return ::pwrite(fd, p + done, bytes - done, static_cast<off_t>(offset + done));
+    });
 }
 
 int clampToInt(int64_t value)
@@ -100,16 +110,9 @@ bool WaveData::readAt(uint64_t offset, void* buffer, size_t bytes) const
     if (m_fd < 0 || offset + bytes > m_fileLength)
         return false;
     auto* p = static_cast<uint8_t*>(buffer);
-    size_t done = 0;
-    while (done < bytes) {
-        const ssize_t n = ::pread(m_fd, p + done, bytes - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    return allAt(bytes, [&](size_t done) {
+        return ::pread(m_fd, p + done, bytes - done, static_cast<off_t>(offset + done));
+    });
 }
 
 // Steps from chunk to chunk by the stored sizes; a negative size or the end of the file ends
