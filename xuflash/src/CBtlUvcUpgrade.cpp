@@ -131,15 +131,8 @@ HResult CBtlUvcUpgrade::SetState(uint8_t code)
     const uint8_t record[5] = {code, 0, 0, 0, 0};
     if (HResult r = setControl(kState, record, sizeof record))
         return r;
-    uint8_t status = 0;
-    if (GetErrorStatus(status) != kOk) {
-        m_print("GetErrorStatus error\n");
+    if (checkErrorStatus() != kOk)
         return kFail;
-    }
-    if (status != 0) {
-        m_print("error_status :%s\n", DeviceAttributes::errorName(status));
-        return kFail;
-    }
     uint8_t state = 0;
     if (GetState(state) != kOk) {
         m_print("GetState error\n");
