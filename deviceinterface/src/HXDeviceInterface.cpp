@@ -26,6 +26,26 @@ int remainingMs(std::chrono::steady_clock::time_point deadline)
     return static_cast<int>(left.count());
 }
 
+// Room for one frame: on the stack, or on the heap when the frame is larger.
+class FrameSpace {
+public:
+    explicit FrameSpace(int size)
+    {
+        if (size > kStackFrameBytes) {
+            m_heap.resize(static_cast<size_t>(size));
+            m_data = m_heap.data();
+        }
+    }
+    FrameSpace(const FrameSpace&) = delete;
+    FrameSpace& operator=(const FrameSpace&) = delete;
+    unsigned char* data() { return m_data; }
+
+private:
+    unsigned char m_stack[kStackFrameBytes];
+    std::vector<unsigned char> m_heap;
+    unsigned char* m_data = m_stack;
+};
+
 } // namespace
 
 void HXDeviceInterface::initProtocol(int protocolType, bool withReportId, unsigned char reportId,
@@ -188,13 +208,8 @@ int HXDeviceInterface::writeData(unsigned short cmd, unsigned char* data, int le
     int size = length + m_protocol->getProtocolHeadSize();
     if (size <= 0)
         size = 256;
-    unsigned char stackFrame[kStackFrameBytes];
-    std::vector<unsigned char> heapFrame;
-    unsigned char* frame = stackFrame;
-    if (size > kStackFrameBytes) {
-        heapFrame.resize(static_cast<size_t>(size));
-        frame = heapFrame.data();
-    }
+    FrameSpace space(size);
+    unsigned char* frame = space.data();
     if (m_protocol->assembleData(cmd, data, length, frame, size, flag) < 0)
         return -1;
     int result = m_transfer->write(frame, size);
@@ -213,13 +228,8 @@ int HXDeviceInterface::readData(unsigned short& cmd, unsigned char& extra, unsig
     int size = m_protocol->getProtocolHeadSize() + length;
     if (size <= 0)
         size = 256;
-    unsigned char stackBuffer[kStackFrameBytes];
-    std::vector<unsigned char> heapBuffer;
-    unsigned char* buffer = stackBuffer;
-    if (size > kStackFrameBytes) {
-        heapBuffer.resize(static_cast<size_t>(size));
-        buffer = heapBuffer.data();
-    }
+    FrameSpace space(size);
+    unsigned char* buffer = space.data();
     // Bytes left from an earlier exchange are no reply to this request.
     m_protocol->discardRemaining();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
