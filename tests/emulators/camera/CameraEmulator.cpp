@@ -65,16 +65,23 @@ uint8_t CameraFeatureUnit::controlInfo(uint8_t selector)
     return kReadOnly.count(selector) ? 0x01 : 0x03;
 }
 
-int CameraFeatureUnit::getCurrent(uint8_t selector, uint8_t* data, uint16_t size)
+int CameraFeatureUnit::faultError(uint8_t selector)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_reads[selector];
     switch (m_faults.count(selector) ? m_faults[selector] : Fault::None) {
     case Fault::Refuse: return EPIPE;
     case Fault::ShortAnswer: return EIO;
     case Fault::Silent: return ETIMEDOUT;
     case Fault::None: break;
     }
+    return 0;
+}
+
+int CameraFeatureUnit::getCurrent(uint8_t selector, uint8_t* data, uint16_t size)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_reads[selector];
+    if (int error = faultError(selector))
+        return error;
     uint8_t block[kBlockLength] = {};
     encode(selector, block);
     std::memset(data, 0, size);
@@ -86,12 +93,8 @@ int CameraFeatureUnit::setCurrent(uint8_t selector, const uint8_t* data, uint16_
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_writes[selector].emplace_back(data, data + size);
-    switch (m_faults.count(selector) ? m_faults[selector] : Fault::None) {
-    case Fault::Refuse: return EPIPE;
-    case Fault::ShortAnswer: return EIO;
-    case Fault::Silent: return ETIMEDOUT;
-    case Fault::None: break;
-    }
+    if (int error = faultError(selector))
+        return error;
     uint8_t block[kBlockLength] = {};
     std::memcpy(block, data, std::min<size_t>(size, kBlockLength));
     return decode(selector, block) ? 0 : EPIPE;

@@ -70,6 +70,8 @@ public:
 private:
     void encode(uint8_t selector, uint8_t* block) const;
     bool decode(uint8_t selector, const uint8_t* block);
+    // The error the fault set for selector answers with (lock held); 0 without one.
+    int faultError(uint8_t selector);
 
     mutable std::mutex m_mutex;
     State m_state;

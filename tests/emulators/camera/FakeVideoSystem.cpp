@@ -82,16 +82,25 @@ bool FakeVideoNode::inactive(const Control& control) const
     return it != m_controls.end() && it->second.value != 0;
 }
 
-int FakeVideoNode::queryControl(uint32_t id, ControlInfo& info)
+int FakeVideoNode::findControl(uint32_t id, Control*& control)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_gone)
         return ENODEV;
     auto it = m_controls.find(id);
     if (it == m_controls.end() || it->second.info.id == 0)
         return EINVAL;
-    info = it->second.info;
-    if (inactive(it->second))
+    control = &it->second;
+    return 0;
+}
+
+int FakeVideoNode::queryControl(uint32_t id, ControlInfo& info)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Control* control = nullptr;
+    if (int error = findControl(id, control))
+        return error;
+    info = control->info;
+    if (inactive(*control))
         info.flags |= V4L2_CTRL_FLAG_INACTIVE;
     return 0;
 }
@@ -99,36 +108,31 @@ int FakeVideoNode::queryControl(uint32_t id, ControlInfo& info)
 int FakeVideoNode::getControl(uint32_t id, int32_t& value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_gone)
-        return ENODEV;
-    auto it = m_controls.find(id);
-    if (it == m_controls.end() || it->second.info.id == 0)
-        return EINVAL;
-    if (it->second.getError)
-        return it->second.getError;
-    value = it->second.value;
+    Control* control = nullptr;
+    if (int error = findControl(id, control))
+        return error;
+    if (control->getError)
+        return control->getError;
+    value = control->value;
     return 0;
 }
 
 int FakeVideoNode::setControl(uint32_t id, int32_t value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_gone)
-        return ENODEV;
-    auto it = m_controls.find(id);
-    if (it == m_controls.end() || it->second.info.id == 0)
-        return EINVAL;
-    Control& control = it->second;
-    if (control.setError)
-        return control.setError;
-    if (inactive(control))
+    Control* control = nullptr;
+    if (int error = findControl(id, control))
+        return error;
+    if (control->setError)
+        return control->setError;
+    if (inactive(*control))
         return EBUSY;
-    const ControlInfo& info = control.info;
+    const ControlInfo& info = control->info;
     int64_t v = std::clamp<int64_t>(value, info.minimum, info.maximum);
     if (info.step > 1)
         v = info.minimum + (v - info.minimum + info.step / 2) / info.step * info.step;
-    control.value = static_cast<int32_t>(std::min<int64_t>(v, info.maximum));
-    m_writes.emplace_back(id, control.value);
+    control->value = static_cast<int32_t>(std::min<int64_t>(v, info.maximum));
+    m_writes.emplace_back(id, control->value);
     return 0;
 }
 

@@ -70,6 +70,9 @@ private:
         int setError = 0;
     };
     bool inactive(const Control& control) const;
+    // The control of a query, get or set (lock held): 0, or ENODEV after unplugging, EINVAL for
+    // an unknown or query-less control.
+    int findControl(uint32_t id, Control*& control);
     int xuLocked(uint8_t unit, uint8_t selector, vexlen::UvcQuery query, uint8_t* data, uint16_t size);
 
     mutable std::mutex m_mutex;
