@@ -157,4 +157,23 @@ bool applyFault(Fault fault, uint16_t& replyCmd, std::vector<uint8_t>& payload)
     return true;
 }
 
+Fault FaultSetting::take()
+{
+    const Fault taken = fault;
+    if (!persistent)
+        fault = Fault::None;
+    return taken;
+}
+
+std::vector<uint8_t> faultyReply(Fault fault, uint16_t replyCmd, uint8_t functionType, uint8_t slaveId,
+                                 std::vector<uint8_t> payload)
+{
+    if (!applyFault(fault, replyCmd, payload))
+        return {};
+    std::vector<uint8_t> frame = deviceFrame(replyCmd, functionType, slaveId, payload);
+    if (fault == Fault::BadChecksum)
+        frame.back() = static_cast<uint8_t>(frame.back() + 1);
+    return frame;
+}
+
 } // namespace hxemu

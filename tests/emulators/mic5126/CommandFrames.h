@@ -78,4 +78,16 @@ enum class Fault {
 // Applies a fault to a reply payload and command; returns false for Silence.
 bool applyFault(Fault fault, uint16_t& replyCmd, std::vector<uint8_t>& payload);
 
+// The fault of the next replies: a one-shot fault is used up by the reply that takes it.
+struct FaultSetting {
+    Fault fault = Fault::None;
+    bool persistent = false;
+    Fault take();
+};
+
+// The device frame answering with replyCmd and payload, with the fault applied; empty for
+// Silence.
+std::vector<uint8_t> faultyReply(Fault fault, uint16_t replyCmd, uint8_t functionType, uint8_t slaveId,
+                                 std::vector<uint8_t> payload);
+
 } // namespace hxemu

@@ -20,8 +20,7 @@ uint32_t maskOf(const HostFrame& frame)
 void Mic5126Emulator::setFault(Fault fault, bool persistent)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_fault = fault;
-    m_faultPersistent = persistent;
+    m_fault = {fault, persistent};
 }
 
 Mic5126State Mic5126Emulator::state() const
@@ -63,15 +62,10 @@ std::vector<std::vector<uint8_t>> Mic5126Emulator::handleOutputReport(const uint
     m_decoder.feed(data + 1, length - 1, [&](const HostFrame& frame) {
         m_requests.push_back(frame);
         std::vector<uint8_t> payload = answer(frame);
-        uint16_t replyCmd = static_cast<uint16_t>(frame.cmd | 0x800);
-        Fault fault = m_fault;
-        if (!m_faultPersistent)
-            m_fault = Fault::None;
-        if (!applyFault(fault, replyCmd, payload))
+        std::vector<uint8_t> reply = faultyReply(m_fault.take(), static_cast<uint16_t>(frame.cmd | 0x800),
+                                                 frame.functionType, m_state.slaveId, std::move(payload));
+        if (reply.empty())
             return;
-        std::vector<uint8_t> reply = deviceFrame(replyCmd, frame.functionType, m_state.slaveId, payload);
-        if (fault == Fault::BadChecksum)
-            reply.back() = static_cast<uint8_t>(reply.back() + 1);
         for (auto& report : toReports(reply))
             reports.push_back(std::move(report));
     });

@@ -74,8 +74,7 @@ private:
     HostFrameDecoder m_decoder;
     Mic5126State m_state;
     std::vector<HostFrame> m_requests;
-    Fault m_fault = Fault::None;
-    bool m_faultPersistent = false;
+    FaultSetting m_fault;
 };
 
 } // namespace hxemu

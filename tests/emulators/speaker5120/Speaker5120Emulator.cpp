@@ -27,8 +27,7 @@ Speaker5120Emulator::~Speaker5120Emulator()
 void Speaker5120Emulator::setFault(Fault fault, bool persistent)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_fault = fault;
-    m_faultPersistent = persistent;
+    m_fault = {fault, persistent};
 }
 
 void Speaker5120Emulator::setSplit(std::vector<size_t> cuts, int pauseMs)
@@ -131,17 +130,15 @@ void Speaker5120Emulator::onFrame(const HostFrame& frame)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_requests.push_back(frame);
         std::vector<uint8_t> payload = answer(frame);
-        uint16_t replyCmd = static_cast<uint16_t>(frame.cmd | 0x800);
-        Fault fault = m_fault;
-        if (!m_faultPersistent)
-            m_fault = Fault::None;
+        const Fault fault = m_fault.take();
         bool silent = frame.cmd == 0x41 && m_silentFromPackage >= 0 &&
                       m_state.certificatePackages > m_silentFromPackage;
-        if (silent || !applyFault(fault, replyCmd, payload))
+        if (silent)
             return;
-        out = deviceFrame(replyCmd, frame.functionType, m_state.slaveId, payload);
-        if (fault == Fault::BadChecksum)
-            out.back() = static_cast<uint8_t>(out.back() + 1);
+        out = faultyReply(fault, static_cast<uint16_t>(frame.cmd | 0x800), frame.functionType, m_state.slaveId,
+                          std::move(payload));
+        if (out.empty())
+            return;
         if (frame.cmd == 0x29 && frame.functionType == 1 && m_state.sendSubUnitFrames) {
             for (const auto& unit : m_state.subUnits) {
                 auto sub = deviceFrame(0x829, 1, m_state.slaveId, identityPayload(unit));

@@ -82,8 +82,7 @@ private:
     HostFrameDecoder m_decoder;
     Speaker5120State m_state;
     std::vector<HostFrame> m_requests;
-    Fault m_fault = Fault::None;
-    bool m_faultPersistent = false;
+    FaultSetting m_fault;
     std::vector<size_t> m_cuts;
     int m_pauseMs = 0;
     int m_silentFromPackage = -1;
