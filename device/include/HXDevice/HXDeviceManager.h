@@ -120,7 +120,8 @@ private:
     void RemoveSubDevice(HXDeviceType::TransferType transfer, HXDeviceType::DeviceType type, std::string id,
                          bool notify);
     void SubscribeDongle(const std::shared_ptr<IHXDevice>& device);
-    void KeepSubscription(hxrx::subscription subscription);
+    void KeepSubscription(const IHXDevice* owner, hxrx::subscription subscription);
+    void DropSubscriptions(const IHXDevice* owner);
     void _OnBtDeviceConnectedChanged(std::shared_ptr<Dongle6160> dongle, HXType::ConnectEventType type,
                                      std::shared_ptr<IBtDevice> device, bool notify);
 
@@ -154,5 +155,6 @@ private:
     std::thread m_suspendWatch;
     std::thread m_initialScan;
     std::mutex m_subscriptionMutex;
-    std::vector<hxrx::subscription> m_subscriptions; // ended before the manager goes
+    // Subscriptions to listed devices and dongles, by the device; ended before the manager goes.
+    std::vector<std::pair<const IHXDevice*, hxrx::subscription>> m_subscriptions;
 };

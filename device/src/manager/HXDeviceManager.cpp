@@ -66,13 +66,13 @@ HXDeviceManager::~HXDeviceManager()
         m_suspendWatch.join();
     if (m_initialScan.joinable())
         m_initialScan.join();
-    std::vector<hxrx::subscription> subscriptions;
+    std::vector<std::pair<const IHXDevice*, hxrx::subscription>> subscriptions;
     {
         std::lock_guard<std::mutex> lock(m_subscriptionMutex);
         subscriptions.swap(m_subscriptions);
     }
-    for (const hxrx::subscription& subscription : subscriptions)
-        subscription.unsubscribe();
+    for (const auto& subscription : subscriptions)
+        subscription.second.unsubscribe();
     std::vector<std::shared_ptr<IHXDevice>> devices;
     {
         std::lock_guard<std::mutex> lock(m_listMutex);
@@ -222,17 +222,35 @@ void HXDeviceManager::AddDevice(std::shared_ptr<IHXDevice> device)
     }
     std::weak_ptr<IHXDevice> weak = device;
     std::shared_ptr<std::atomic<bool>> running = m_running;
-    KeepSubscription(device->DeviceStateChangedObservable().subscribe(
+    KeepSubscription(device.get(), device->DeviceStateChangedObservable().subscribe(
         [this, weak, running](const IHXDevice::DeviceState& state) {
             if (running->load())
                 OnDeviceStateChanged(weak, state);
         }));
 }
 
-void HXDeviceManager::KeepSubscription(hxrx::subscription subscription)
+void HXDeviceManager::KeepSubscription(const IHXDevice* owner, hxrx::subscription subscription)
 {
     std::lock_guard<std::mutex> lock(m_subscriptionMutex);
-    m_subscriptions.push_back(std::move(subscription));
+    m_subscriptions.emplace_back(owner, std::move(subscription));
+}
+
+void HXDeviceManager::DropSubscriptions(const IHXDevice* owner)
+{
+    std::vector<hxrx::subscription> ended;
+    {
+        std::lock_guard<std::mutex> lock(m_subscriptionMutex);
+        for (auto it = m_subscriptions.begin(); it != m_subscriptions.end();) {
+            if (it->first == owner) {
+                ended.push_back(it->second);
+                it = m_subscriptions.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const hxrx::subscription& subscription : ended)
+        subscription.unsubscribe();
 }
 
 void HXDeviceManager::RemoveDevice(std::shared_ptr<IHXDevice> device)
@@ -249,6 +267,7 @@ void HXDeviceManager::RemoveListed(const std::shared_ptr<IHXDevice>& device)
         RemoveDevice(device);
     }
     ReleaseSuspension(device);
+    DropSubscriptions(device.get());
 }
 
 std::vector<std::shared_ptr<IHXDevice>> HXDeviceManager::ListCopy()

@@ -96,6 +96,7 @@ void HXDeviceManager::AddHidDevice(const UsbInfo& info)
         m_openFailedSubject.on_next(OpenFailedEvent{0, productCode});
         reportDeviceState(0, device->ProductCode(), device->SN(), device);
         device->Close();
+        DropSubscriptions(device.get());
         return;
     }
     HXLOG_INFO(logger, "VID:{0},PID:{1}设备初始化成功", info.VID, info.PID);
@@ -398,8 +399,10 @@ void HXDeviceManager::RemoveSubDevice(HXDeviceType::TransferType transfer, HXDev
             break;
         }
     }
-    if (dropped)
+    if (dropped) {
         ReleaseSuspension(dropped);
+        DropSubscriptions(dropped.get());
+    }
 }
 
 void HXDeviceManager::SubscribeDongle(const std::shared_ptr<IHXDevice>& device)
@@ -409,11 +412,11 @@ void HXDeviceManager::SubscribeDongle(const std::shared_ptr<IHXDevice>& device)
         return;
     std::weak_ptr<Dongle6160> weak = dongle;
     std::shared_ptr<std::atomic<bool>> running = m_running;
-    KeepSubscription(dongle->ConnectDeviceChangedObservable().subscribe([this, weak, running](const BtDeviceChangedEvent& e) {
+    KeepSubscription(dongle.get(), dongle->ConnectDeviceChangedObservable().subscribe([this, weak, running](const BtDeviceChangedEvent& e) {
         if (running->load())
             _OnBtDeviceConnectedChanged(weak.lock(), e.type, e.device, true);
     }));
-    KeepSubscription(dongle->BtDeviceConnectFailedObservable().subscribe(
+    KeepSubscription(dongle.get(), dongle->BtDeviceConnectFailedObservable().subscribe(
         [this, running](const BtDeviceConnectFailedEvent& e) {
             if (running->load())
                 m_openFailedSubject.on_next(OpenFailedEvent{1, e.productCode});
