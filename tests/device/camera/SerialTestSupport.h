@@ -44,7 +44,7 @@ struct SerialBed {
     static void quickSleep(std::chrono::milliseconds d)
     {
         using std::chrono::milliseconds;
-        std::this_thread::sleep_for(d >= milliseconds(3000) ? milliseconds(150)
+        std::this_thread::sleep_for(d >= milliseconds(3000) ? milliseconds(300)
                                     : d >= milliseconds(1000) ? milliseconds(40)
                                     : d >= milliseconds(100) ? milliseconds(20) : d);
     }

@@ -115,21 +115,29 @@ TEST(UpdaterA5236, CameraAnswersDecideTheResult)
 
 TEST(UpdaterA5236, LowerRequestedIndexResendsFromThere)
 {
+    // At the end of the first window the camera asks for packet 1995 again.
     UpdaterBed bed;
     hxemu::Camera5236SerialEmulator::Script script;
-    script.resendAfter = 3;
-    script.resendFrom = 1;
+    script.resendAfter = 1999;
+    script.resendFrom = 1995;
     bed.serial.emulator.setScript(script);
     Result result;
-    const std::string path = bed.imageOf(498 * 5);
+    const std::string path = bed.imageOf(498 * 2001);
     bed.run(path, result);
     ASSERT_TRUE(result.wait());
     EXPECT_EQ(result.code, HXFirmwareUpdateSuccess);
     std::vector<uint32_t> order;
     for (const auto& f : bed.serial.emulator.frames())
         if (f.command == 0x703)
-            order.push_back(f.payload[0]);
-    EXPECT_EQ(order, (std::vector<uint32_t>{0, 1, 2, 3, 1, 2, 3, 4}));
+            order.push_back(f.payload[0] | (f.payload[1] << 8));
+    ASSERT_EQ(order.size(), 2000u + 6u);
+    EXPECT_EQ(order[1999], 1999u);
+    EXPECT_EQ(std::vector<uint32_t>(order.begin() + 2000, order.end()),
+              (std::vector<uint32_t>{1995, 1996, 1997, 1998, 1999, 2000}));
+    const auto image = bed.serial.emulator.image();
+    const std::string text = hxtest::TempDir::read(path);
+    EXPECT_TRUE(std::equal(text.begin(), text.end(), image.begin(),
+                           [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
 }
 
 TEST(UpdaterA5236, FileAndPortFailures)
