@@ -454,6 +454,7 @@ TEST_F(Manager, EventsAreHeldWhileADeviceUpdatesAndReplayedInOrder)
     post(Removed, other);
     post(Arrived, replug);
     post(Arrived, transient);
+    drain(); // delivered, so that the cache, not the monitor's queue, cancels it
     post(Removed, transient);
     drain();
     EXPECT_EQ(changed().size(), changedBefore);
@@ -461,8 +462,9 @@ TEST_F(Manager, EventsAreHeldWhileADeviceUpdatesAndReplayedInOrder)
     EXPECT_EQ(manager->Devices().size(), 2u);
     // A new interface is still announced at once; the updating device's own is not.
     auto c = connected();
-    ASSERT_EQ(c.size(), 3u);
-    EXPECT_EQ(c.back().Path, replug.Path);
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[2].Path, replug.Path);
+    EXPECT_EQ(c[3].Path, transient.Path);
 
     updatingDevice->SetDeviceState(IHXDevice::Normal);
     drain();
