@@ -186,7 +186,9 @@ private:
         if (!queue->running) {
             queue->running = true;
             try {
-                queue->dispatcher = std::async(std::launch::async, [this, queue] { Dispatch(*queue); }).share();
+                // The queue lives in the map until the core is destroyed, after its dispatchers.
+                EventQueue* target = queue.get();
+                queue->dispatcher = std::async(std::launch::async, [this, target] { Dispatch(*target); }).share();
             } catch (...) {
                 queue->running = false; // no thread: the events wait for the next start
             }
