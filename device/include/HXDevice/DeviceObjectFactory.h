@@ -26,10 +26,10 @@ public:
     // Camera of the record's model under the given name; null for a model without a class.
     virtual std::shared_ptr<IHXDevice> CreateCamera(const DeviceTables::CameraModelInfo& model, const UsbInfo& info,
                                                     const std::string& name, std::shared_ptr<HXLog::HXLogger> logger);
-    // 5120 speakerphone on the serial port; null while the class is not available.
+    // 5120 speakerphone on the serial port.
     virtual std::shared_ptr<IHXDevice> CreateSpeaker(const DeviceTables::SpeakerModelInfo& model, const UsbInfo& info,
                                                      std::shared_ptr<HXLog::HXLogger> logger);
-    // One part of the 5126 microphone set; null while the class is not available.
+    // One part of the 5126 microphone set.
     virtual std::shared_ptr<IHXDevice> CreateWirelessMic(const std::string& path, int reportId, int deviceType,
                                                          const std::string& name, std::shared_ptr<HXLog::HXLogger> logger,
                                                          const std::string& locationPath);

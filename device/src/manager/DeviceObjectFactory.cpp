@@ -6,7 +6,9 @@
 #include <HXDevice/Headphone6154.h>
 #include <HXDevice/HidDevice6154.h>
 #include <HXDevice/IBtDeviceFactory.h>
+#include <HXDevice/SpeakerDevice5120.h>
 #include <HXDevice/Speakerphone5110.h>
+#include <HXDevice/WirelessMicDevice5126.h>
 #include <HXLogger/HXLogger.h>
 #include <HXTransfer/HXHidApiEx.h>
 
@@ -46,18 +48,18 @@ std::shared_ptr<IHXDevice> DeviceObjectFactory::CreateCamera(const DeviceTables:
 }
 
 std::shared_ptr<IHXDevice> DeviceObjectFactory::CreateSpeaker(const DeviceTables::SpeakerModelInfo& model,
-                                                              const UsbInfo&, std::shared_ptr<HXLog::HXLogger> logger)
+                                                              const UsbInfo& info, std::shared_ptr<HXLog::HXLogger> logger)
 {
-    HXLOG_INFO(logger, "{} is not supported yet", model.ProductCode);
-    return nullptr;
+    return std::make_shared<SpeakerDevice5120>(info.VID, info.PID, info.PortName, model.Name, logger);
 }
 
-std::shared_ptr<IHXDevice> DeviceObjectFactory::CreateWirelessMic(const std::string&, int, int, const std::string& name,
+std::shared_ptr<IHXDevice> DeviceObjectFactory::CreateWirelessMic(const std::string& path, int reportId, int deviceType,
+                                                                  const std::string& name,
                                                                   std::shared_ptr<HXLog::HXLogger> logger,
-                                                                  const std::string&)
+                                                                  const std::string& locationPath)
 {
-    HXLOG_INFO(logger, "{} is not supported yet", name);
-    return nullptr;
+    return std::make_shared<WirelessMicDevice5126>(path, static_cast<uint8_t>(reportId), deviceType, name, logger,
+                                                   locationPath);
 }
 
 std::shared_ptr<IHXDevice> DeviceObjectFactory::CreateComposite(int deviceType)
