@@ -1,6 +1,9 @@
 // The 5120 speakerphone device over a pty pair with the emulated speakerphone on its far end.
 #include "Speaker5120Emulator.h"
 
+#include <hxemu/LegacyOtaDevice.h>
+#include <hxtest/TempDir.h>
+
 #include <HXDevice/SpeakerDevice5120.h>
 #include <hxtest/LogCapture.h>
 #include <hxtest/PtyPair.h>
@@ -12,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -158,6 +162,68 @@ TEST_F(SpeakerDevice5120Test, FailedUpdateEndsWithAResultAndStateBackAtZero)
     subscription.unsubscribe();
     // The clock was set before the engine began.
     EXPECT_NE(emulator->state().clock, 0u);
+}
+
+// The engine's frames go to an emulated update target instead of the serial port.
+class RoutedSpeaker : public SpeakerDevice5120 {
+public:
+    RoutedSpeaker(const std::string& port, std::shared_ptr<HXLog::HXLogger> logger, hxemu::LegacyOtaDevice& target)
+        : SpeakerDevice5120(0x4B5D, 0x5120, port, "Speaker 5120", std::move(logger))
+        , m_target(target)
+    {
+    }
+    ~RoutedSpeaker() override { shutdownOtaFlow(); }
+    int OnWriteCallBack(unsigned char* data, int length) override { return m_target.write(data, length); }
+    int OnReadCallBack(unsigned char* data, int length, int timeoutMs) override
+    {
+        return m_target.read(data, length, timeoutMs);
+    }
+
+private:
+    hxemu::LegacyOtaDevice& m_target;
+};
+
+TEST_F(SpeakerDevice5120Test, SuccessfulUpdateSendsTheImageAndReturnsToStateZero)
+{
+    hxemu::LegacyOtaDevice::Config config;
+    config.flow = hxemu::LegacyOtaDevice::Flow::SinglePass;
+    hxemu::LegacyOtaDevice target(config);
+    speaker.reset();
+    auto routed = std::make_unique<RoutedSpeaker>(pty.slaveName(), logs.logger(), target);
+    routed->setOtaTiming(0.001, 0.01);
+    routed->setCompletionDelay(20ms);
+    ASSERT_TRUE(routed->Open());
+
+    hxtest::TempDir dir;
+    std::string image(10000, '\0');
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<char>(i * 7 + 3);
+    std::string path = dir.write("fw.bin", image);
+
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<int> results;
+    std::string target5120 = "2.1.0";
+    routed->Update(
+        path, &target5120,
+        [&](HXFirmwareUpdateErrorCode code, std::string) {
+            std::lock_guard<std::mutex> lock(mutex);
+            results.push_back(code);
+            cv.notify_all();
+        },
+        [](int) {});
+    EXPECT_EQ(routed->GetDeviceState(), IHXDevice::Upgrading);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(cv.wait_for(lock, 20s, [&] { return !results.empty(); }));
+        EXPECT_EQ(results, std::vector<int>{HXFirmwareUpdateSuccess});
+    }
+    for (int i = 0; i < 400 && routed->GetDeviceState() != IHXDevice::Normal; ++i)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(routed->GetDeviceState(), IHXDevice::Normal);
+    EXPECT_TRUE(target.transferComplete());
+    EXPECT_EQ(target.image(), std::vector<uint8_t>(image.begin(), image.end()));
+    EXPECT_TRUE(target.errors().empty());
 }
 
 } // namespace
