@@ -19,7 +19,8 @@ class HXDEVICE_EXPORT UpdaterA5236 : public IDataReceivedEventHandler1 {
 public:
     using ResultCallback = std::function<void(HXFirmwareUpdateErrorCode, std::string)>;
     using ProgressCallback = std::function<void(int)>;
-    // Whether the camera is back as a UVC camera (the hot-plug list by default).
+    // Whether the camera is back as a UVC camera (by default uvcCameraPresent over the video
+    // nodes of the system).
     using ReturnCheck = std::function<bool()>;
 
     static constexpr size_t kPacketData = 498;
@@ -32,11 +33,18 @@ public:
     // Returns at once; an update that still runs makes the result callback answer 0 at once.
     void update(const std::string& imagePath, const char* version, ResultCallback result,
                 ProgressCallback progress);
+    // An update task has not ended yet.
+    bool isRunning() const;
     void setLocationPath(const std::string& locationPath);
     void setReturnCheck(ReturnCheck check);
     HXCamera::CameraSerialLink& link() { return m_link; }
 
     void handleDataReceived(const std::vector<uint8_t>& data) override;
+
+    // A video node of the camera's ids at its USB location path (an empty location path never
+    // matches), or a node whose path is the camera's device path.
+    static bool uvcCameraPresent(uint16_t vid, uint16_t pid, const std::string& locationPath,
+                                 const std::string& devicePath);
 
     // The frames of the update (host to camera).
     static std::vector<uint8_t> startCommand(uint32_t fileSize, uint32_t packetCount);

@@ -3,6 +3,9 @@
 
 #include <HXDeviceInterface/HXDeviceInterface5236.h>
 
+#include <atomic>
+#include <thread>
+
 CameraDevice5236::CameraDevice5236(int vid, int pid, const std::string& devicePath,
                                    const std::string& cameraName, std::shared_ptr<HXLog::HXLogger> logger)
     : CameraDevice(vid, pid, devicePath, cameraName, logger)
@@ -96,6 +99,13 @@ void CameraDevice5236::Update(std::string imagePath, void* version,
                               std::function<void(HXFirmwareUpdateErrorCode, std::string)> result,
                               std::function<void(int)> progress)
 {
+    // The camera of a running update is in update mode already; the running one keeps the state.
+    if (m_updater->isRunning()) {
+        HXLOG_WARN(logger(), "CameraDevice5236::Update refused: an update still runs");
+        if (result)
+            result(HXFirmwareUpdateFailed, std::string());
+        return;
+    }
     SetDeviceState(IHXDevice::Upgrading);
     if (!enterUpdateMode()) {
         if (result)
@@ -106,12 +116,19 @@ void CameraDevice5236::Update(std::string imagePath, void* version,
     const std::string versionCopy = version ? *static_cast<std::string*>(version) : std::string();
     HXLOG_INFO(logger(), "CameraDevice5236::Update locationPath:{}", m_locationPath);
     m_updater->setLocationPath(m_locationPath);
+    // A refusal (another update still runs) answers on this thread during the call; the state
+    // then belongs to the running update.
+    const std::thread::id caller = std::this_thread::get_id();
+    auto inCall = std::make_shared<std::atomic<bool>>(true);
     m_updater->update(imagePath, version ? versionCopy.c_str() : nullptr,
-                      [this, result](HXFirmwareUpdateErrorCode code, std::string) {
+                      [this, result, caller, inCall](HXFirmwareUpdateErrorCode code, std::string) {
+                          const bool refused = *inCall && std::this_thread::get_id() == caller;
                           if (result)
                               result(code, std::string());
-                          SetDeviceState(IHXDevice::Normal);
+                          if (!refused)
+                              SetDeviceState(IHXDevice::Normal);
                       },
                       progress);
+    *inCall = false;
 }
 #endif

@@ -3,6 +3,8 @@
 
 #include <HXTransfer/HXSerialPortApiEx.h>
 #include <HXUtils/Common.h>
+#include <HXUtils/UsbPortPath.h>
+#include <Vexlen/VideoSystem.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -53,8 +55,9 @@ void putLe32(std::vector<uint8_t>& out, uint32_t v)
 
 UpdaterA5236::UpdaterA5236(int vid, int pid, const std::string& devicePath, std::shared_ptr<HXLog::HXLogger> logger)
     : m_logger(logger), m_link(logger, this), m_vid(static_cast<uint16_t>(vid)), m_pid(static_cast<uint16_t>(pid)),
-      m_devicePath(devicePath), m_returnCheck([] { return false; })
+      m_devicePath(devicePath)
 {
+    m_returnCheck = [this] { return uvcCameraPresent(m_vid, m_pid, m_link.locationPath(), m_devicePath); };
     m_link.setIds(m_vid, m_pid);
 }
 
@@ -69,6 +72,22 @@ UpdaterA5236::~UpdaterA5236()
 void UpdaterA5236::setLocationPath(const std::string& locationPath)
 {
     m_link.setLocationPath(locationPath);
+}
+
+bool UpdaterA5236::uvcCameraPresent(uint16_t vid, uint16_t pid, const std::string& locationPath,
+                                    const std::string& devicePath)
+{
+    bool back = false;
+    for (const auto& node : vexlen::VideoSystem::current()->listNodes()) {
+        if (!devicePath.empty() && node.devNode == devicePath)
+            back = true;
+        if (node.vendorId != vid || node.productId != pid)
+            continue;
+        const std::string nodeLocation = HXUtils::usbPortPath(node.usbDeviceSysPath);
+        if (!locationPath.empty() && nodeLocation == locationPath)
+            back = true;
+    }
+    return back;
 }
 
 void UpdaterA5236::setReturnCheck(ReturnCheck check)
@@ -97,10 +116,15 @@ std::vector<uint8_t> UpdaterA5236::dataPacket(uint32_t index, const uint8_t* ima
     return CameraSerialLink::buildFrame(0x703, payload.data(), payload.size());
 }
 
+bool UpdaterA5236::isRunning() const
+{
+    return m_task.valid() && m_task.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void UpdaterA5236::update(const std::string& imagePath, const char* version, ResultCallback result,
                           ProgressCallback progress)
 {
-    if (m_task.valid() && m_task.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (isRunning()) {
         if (result)
             result(HXFirmwareUpdateFailed, std::string());
         return;

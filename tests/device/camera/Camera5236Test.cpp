@@ -131,3 +131,41 @@ TEST(CameraDevice5236, ReadLogWithoutLogModeGivesStatusOne)
     EXPECT_EQ(done.value, 1);
     EXPECT_FALSE(done.hasText);
 }
+
+TEST(UpdaterA5236, CameraIsBackByLocationPathOrDevicePath)
+{
+    Bed5236 bed(0x5236); // its capture node /dev/video0 on USB device 1-4
+    EXPECT_TRUE(UpdaterA5236::uvcCameraPresent(0x4B5D, 0x5236, "4", ""));
+    EXPECT_FALSE(UpdaterA5236::uvcCameraPresent(0x4B5D, 0x5236, "4.1", ""));
+    EXPECT_FALSE(UpdaterA5236::uvcCameraPresent(0x4B5D, 0x5236, "", ""));
+    EXPECT_FALSE(UpdaterA5236::uvcCameraPresent(0x4B5D, 0x5230, "4", ""));
+    EXPECT_TRUE(UpdaterA5236::uvcCameraPresent(0x4B5D, 0x5230, "", "/dev/video0"));
+    bed.camera.unplugFrom(*bed.system);
+    EXPECT_FALSE(UpdaterA5236::uvcCameraPresent(0x4B5D, 0x5236, "4", "/dev/video0"));
+}
+
+TEST(CameraDevice5236, RefusedSecondUpdateLeavesTheStateToTheRunningOne)
+{
+    Bed5236 bed(0x5236);
+    SerialBed serial;
+    hxemu::Camera5236SerialEmulator::Script script;
+    script.verification = -1; // the first update waits for a verdict that never comes
+    serial.emulator.setScript(script);
+    ASSERT_TRUE(bed.device->Open());
+    bed.device->setLocationPath(serial.locationPath);
+    serial.attach(bed.device->updater().link());
+    const std::string image = bed.home.write("fw.img", std::string(600, '\x11'));
+    Done first, second;
+    std::string version = "2.0.0";
+    bed.device->Update(image, &version, [&](HXFirmwareUpdateErrorCode c, std::string) { first.set(c); }, nullptr);
+    bed.device->Update(image, &version, [&](HXFirmwareUpdateErrorCode c, std::string) { second.set(c); }, nullptr);
+    ASSERT_EQ(second.calls, 1);
+    EXPECT_EQ(second.value, HXFirmwareUpdateFailed);
+    EXPECT_EQ(bed.device->GetDeviceState(), IHXDevice::Upgrading);
+    ASSERT_TRUE(first.wait());
+    EXPECT_EQ(first.value, HXFirmwareUpdateFailed);
+    // The state returns right after the result.
+    for (int i = 0; i < 1000 && bed.device->GetDeviceState() != IHXDevice::Normal; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(bed.device->GetDeviceState(), IHXDevice::Normal);
+}
