@@ -119,13 +119,19 @@ void WirelessMicDevice5126::Update(std::string packagePath, void* context,
                                    std::function<void(HXFirmwareUpdateErrorCode, std::string)> resultCallback,
                                    std::function<void(int)> progressCallback)
 {
+    bool running = false;
     {
         std::lock_guard<std::mutex> lock(m_updateMutex);
-        if (m_updating) {
-            HXLOG_WARN(m_logger, "WirelessMicDevice5126::Update an update of the set is running");
-            return;
-        }
-        m_targetVersion = context ? *static_cast<std::string*>(context) : std::string();
+        running = m_updating;
+        if (!running)
+            m_targetVersion = context ? *static_cast<std::string*>(context) : std::string();
+    }
+    if (running) {
+        // The running update goes on untouched; this caller still gets its answer.
+        HXLOG_WARN(m_logger, "WirelessMicDevice5126::Update an update of the set is running");
+        if (resultCallback)
+            resultCallback(HXFirmwareUpdateDeviceClosed, Name() + " start ota fail!");
+        return;
     }
     std::string failed;
     if (!extractPackage(packagePath, failed)) {

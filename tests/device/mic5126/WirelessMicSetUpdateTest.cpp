@@ -259,6 +259,22 @@ TEST_F(SetUpdateTest, RealEngineFailureEndsWithAResultAndStateZero)
     EXPECT_EQ(r[1], (Result{5, "RX"}));
 }
 
+TEST_F(SetUpdateTest, ASecondUpdateWhileOneRunsIsRefusedAndLeavesItAlone)
+{
+    std::string zip = package(kAllFiles);
+    bool nested = false;
+    rx->onStart = [&](const WirelessMicDevice5126::FileMap&) {
+        if (!nested) {
+            nested = true;
+            update(zip);
+        }
+    };
+    update(zip);
+    waitForTheEnd();
+    EXPECT_EQ(resultsSoFar(), (std::vector<Result>{{4, "RX"}, {1004, "Mic RX start ota fail!"}, {4, "TX1"},
+                                                    {4, "TX2"}, {-1, "TX2"}}));
+}
+
 TEST_F(SetUpdateTest, DestroyingTheReceiverDuringAnUpdateIsSafe)
 {
     update(package(kAllFiles));
