@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -175,9 +176,13 @@ TEST_F(SetOperationsTest, RestoreAsksEveryUnitAndReturnsToStateZero)
     EXPECT_EQ(rx->restores.load(), 1);
     EXPECT_EQ(tx1->restores.load(), 1);
     EXPECT_EQ(tx2->restores.load(), 1); // asked after the failure too
-    EXPECT_TRUE(eventually([&] { return rx->GetDeviceState() == IHXDevice::Normal; }));
+    EXPECT_TRUE(eventually([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return states.size() >= 2;
+    }));
     sub.unsubscribe();
     EXPECT_EQ(states, (std::vector<int>{1, 0}));
+    EXPECT_EQ(rx->GetDeviceState(), IHXDevice::Normal);
 
     tx1->restoreOk = true;
     EXPECT_TRUE(rx->RestoreDevice());
