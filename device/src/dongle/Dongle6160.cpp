@@ -7,9 +7,9 @@
 #include <HXDevice/IBtDevice.h>
 #include <HXDevice/SyncErrorCode.h>
 #include <HXTransfer/HXHidApiEx.h>
+#include <HXUtils/Common.h>
 
 #include "DongleFrameAssembler.h"
-#include "DongleText.h"
 
 #include <chrono>
 #include <fstream>
@@ -22,6 +22,12 @@ namespace {
 
 constexpr const char* kOldestUuidFirmware = "1.5.0"; // takes no SPP UUID from the host
 constexpr const char* kKeepSppFirmware = "1.5.1";    // keeps a hands-free link across closing
+
+// "0A FF 10 " for the log lines.
+std::string HexText(const std::vector<uint8_t>& bytes)
+{
+    return Common::BytesToStr(bytes.data(), static_cast<unsigned int>(bytes.size()));
+}
 
 } // namespace
 
@@ -386,11 +392,11 @@ void Dongle6160::OnBluetoothData(const std::vector<uint8_t>& payload)
 void Dongle6160::OnConnectStateChangedEvent(const DongleTypes::EVTBTConnectStateParam& record)
 {
     if (record.state == 0) {
-        HXLOG_INFO(m_logger, "btdevice connected name:{0},mac:{1}", record.name, DongleText::Hex(record.mac));
+        HXLOG_INFO(m_logger, "btdevice connected name:{0},mac:{1}", record.name, HexText(record.mac));
         StartCreateBtDeviceThread();
         return;
     }
-    HXLOG_INFO(m_logger, "btdevice disconnected name:{0},mac:{1}", record.name, DongleText::Hex(record.mac));
+    HXLOG_INFO(m_logger, "btdevice disconnected name:{0},mac:{1}", record.name, HexText(record.mac));
     {
         std::lock_guard<std::mutex> lock(m_cacheMutex);
         m_deviceName.clear();
@@ -485,7 +491,7 @@ bool Dongle6160::ConnectSPP()
 
 bool Dongle6160::SetConnectSPPUUID(const std::vector<uint8_t>& uuid)
 {
-    HXLOG_INFO(m_logger, "Dongle6160::SetConnectSPPUUID: {}", DongleText::Hex(uuid));
+    HXLOG_INFO(m_logger, "Dongle6160::SetConnectSPPUUID: {}", HexText(uuid));
     if (IsUpdatingAndLogError("Dongle6160::SetConnectSPPUUID"))
         return false;
     std::vector<uint8_t> payload;
@@ -610,7 +616,7 @@ std::vector<uint8_t> Dongle6160::ReadAddress(const char* operation, Cmd command,
         HXLOG_WARN(m_logger, "{}: the address read is not valid", operation);
         return {};
     }
-    HXLOG_INFO(m_logger, "{}: {}", operation, DongleText::Hex(address));
+    HXLOG_INFO(m_logger, "{}: {}", operation, HexText(address));
     return address;
 }
 
@@ -665,7 +671,7 @@ std::vector<uint8_t> Dongle6160::GetPartMacAddress()
 bool Dongle6160::SetPartMacAddress(const std::vector<uint8_t>& address)
 {
     const char* operation = "Dongle6160::SetPartMacAddress";
-    HXLOG_INFO(m_logger, "{}: {}", operation, DongleText::Hex(address));
+    HXLOG_INFO(m_logger, "{}: {}", operation, HexText(address));
     if (IsUpdatingAndLogError(operation))
         return false;
     bool done = false;
@@ -677,7 +683,7 @@ bool Dongle6160::SetPartMacAddress(const std::vector<uint8_t>& address)
 bool Dongle6160::SetDongleMacAddress(const std::vector<uint8_t>& address)
 {
     const char* operation = "Dongle6160::SetDongleMacAddress";
-    HXLOG_INFO(m_logger, "{}: {}", operation, DongleText::Hex(address));
+    HXLOG_INFO(m_logger, "{}: {}", operation, HexText(address));
     if (IsUpdatingAndLogError(operation))
         return false;
     std::vector<uint8_t> now;

@@ -1,7 +1,7 @@
 #include <HXDevice/Dongle6160HIDTransfer.h>
 
 #include <HXTransfer/HXHidApiEx.h>
-#include "DongleText.h"
+#include <HXUtils/Common.h>
 
 #include <chrono>
 #include <thread>
@@ -15,8 +15,8 @@ constexpr uint8_t kFirmwareReport = 0x41; // 'A': firmware data
 
 std::string Dongle6160HIDTransfer::SecondCollectionPath(const std::string& firstPath)
 {
-    std::string path = DongleText::ReplaceAll(firstPath, "&col03", "&col04");
-    return DongleText::ReplaceAll(path, "&0002#{", "&0003#{");
+    std::string path = Common::ReplaceString(firstPath, "&col03", "&col04");
+    return Common::ReplaceString(path, "&0002#{", "&0003#{");
 }
 
 std::shared_ptr<Dongle6160HIDTransfer> Dongle6160HIDTransfer::Create(std::shared_ptr<HXHidApiEx> first)
