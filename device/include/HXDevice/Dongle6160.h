@@ -160,6 +160,4 @@ private:
     std::mutex m_mutex;        // the Bluetooth device, the children device, the task, the UUID
     std::mutex m_cacheMutex;   // the two caches
     std::mutex m_receiveMutex; // the receive buffer
-    std::mutex m_sleeperMutex;
-    Sleeper m_sleeper;
 };

@@ -43,6 +43,8 @@ public:
     bool Close();
     void SetSubscriber(IDeviceEventSubscriber<Event>* subscriber);
     void SetSleeper(Sleeper sleeper);
+    // Through the sleeper when one is set, else a real sleep.
+    void Pause(unsigned int ms);
 
     // One request under the request mutex: drops a stale reply of the expected id, writes the
     // report and waits for the reply. A reply of another type than out gives 8; a payload of
@@ -87,7 +89,6 @@ private:
     template <typename T>
     int TypedWait(Event id, T& out, unsigned int timeoutMs);
     int Transmit(const std::vector<uint8_t>& payload, Cmd command);
-    void Pause(unsigned int ms);
 
     std::shared_ptr<DongleSyncCore> m_core;
     std::atomic<int> m_lastResult{0};

@@ -68,24 +68,13 @@ Dongle6160::~Dongle6160()
 
 void Dongle6160::SetSleeper(Sleeper sleeper)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_sleeperMutex);
-        m_sleeper = sleeper;
-    }
     m_core->SetSleeper(std::move(sleeper));
 }
 
+// The protocol core holds the one sleeper of the dongle.
 void Dongle6160::Pause(unsigned int ms)
 {
-    Sleeper sleeper;
-    {
-        std::lock_guard<std::mutex> lock(m_sleeperMutex);
-        sleeper = m_sleeper;
-    }
-    if (sleeper)
-        sleeper(ms);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    m_core->Pause(ms);
 }
 
 // --- identity ------------------------------------------------------------------------------------
