@@ -67,6 +67,21 @@ void DongleCore::Pause(unsigned int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+namespace {
+
+// The reply as a T; SyncUnknown, out untouched, when it holds another type.
+template <typename T>
+int TakeReply(const std::any& reply, T& out)
+{
+    const T* value = std::any_cast<T>(&reply);
+    if (!value)
+        return SyncUnknown;
+    out = *value;
+    return SyncSuccess;
+}
+
+} // namespace
+
 template <typename T>
 int DongleCore::TypedRequest(Cmd command, const std::vector<uint8_t>& payload, Event expected, T& out,
                              unsigned int timeoutMs)
@@ -83,11 +98,7 @@ int DongleCore::TypedRequest(Cmd command, const std::vector<uint8_t>& payload, E
     m_lastResult.store(result);
     if (result != SyncSuccess)
         return result;
-    const T* value = std::any_cast<T>(&reply);
-    if (!value)
-        return SyncUnknown;
-    out = *value;
-    return SyncSuccess;
+    return TakeReply(reply, out);
 }
 
 int DongleCore::Request(Cmd command, const std::vector<uint8_t>& payload, Event expected, bool& out,
@@ -146,11 +157,7 @@ int DongleCore::TypedWait(Event id, T& out, unsigned int timeoutMs)
     const int result = m_core->WaitEvent(reply, id, timeoutMs);
     if (result != SyncSuccess)
         return result;
-    const T* value = std::any_cast<T>(&reply);
-    if (!value)
-        return SyncUnknown;
-    out = *value;
-    return SyncSuccess;
+    return TakeReply(reply, out);
 }
 
 int DongleCore::WaitEvent(Event id, bool& out, unsigned int timeoutMs)
