@@ -189,11 +189,14 @@ def bt_reply(event, payload, tag=0):
 
 
 def btframe():
-    put("btframe", "battery", bt_reply(0x00000102, b"\x50"))
-    put("btframe", "info", bt_reply(0x00000101, bytes(range(60))))
-    partner = (b"\x01\x02\x03\x04\x05\x06\x01\x05" + b"Phone") * 2
-    put("btframe", "partners", bt_reply(0x00000203, partner))
-    put("btframe", "empty", bt_reply(0x00000001, b""))
+    put("btframe", "battery-6150", bt_reply(0x00000103, b"\x50"))
+    put("btframe", "info-6150", bt_reply(0x00000101, bytes(range(60))))
+    put("btframe", "info-6154", bt_reply(0x00010101, bytes(range(48))))
+    put("btframe", "number16-6154", bt_reply(0x00010201, b"\x10\x27"))
+    entry = bytes([13, 1, 1, 2, 3, 4, 5, 6]) + b"Phone"
+    put("btframe", "partners-6154", bt_reply(0x00010B01, bytes([2]) + entry + entry))
+    put("btframe", "partner-change-6154", bt_reply(0x00010B97, bytes([1, 1, 2, 3, 4, 5, 6]) + b"Tablet"))
+    put("btframe", "empty", bt_reply(0x00010103, b""))
 
 
 def dongle_report(rid, payload):
@@ -230,5 +233,13 @@ def command_replies():
     put("commandreplies", "refused", bytes([0, 1, 1]) + bytes([2, 1, 0xA1]) * 8)
 
 
-for make in (command_replies, ini, wav, zips, hxprotocol, tagged, uvc, extension_unit, xuflash, legacyframe, simc, btframe, dongle):
+def camera5236():
+    status = bt_reply(0x00010802, bytes([1]) + struct.pack("<HIIH", 512, 1500, 3, 1))
+    pieces = b"".join(bt_reply(0x00010803, struct.pack("<I", i) + b"log line %d\n" % i) for i in range(3))
+    stream = status + pieces + bt_reply(0x00010804, b"\x00")
+    put("camera5236", "log-upload", chunks(stream, 64))
+    put("camera5236", "split-odd", chunks(b"\x00\x09" + stream[:30] + b"\xFF\x09\xFF" + stream[30:], 7))
+
+
+for make in (camera5236, command_replies, ini, wav, zips, hxprotocol, tagged, uvc, extension_unit, xuflash, legacyframe, simc, btframe, dongle):
     make()

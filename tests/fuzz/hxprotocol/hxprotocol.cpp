@@ -36,8 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (protocol.missingBytes() < 0)
             std::abort();
     }
-    std::vector<unsigned char> rest(static_cast<size_t>(protocol.remainingSize()) + 1);
-    if (protocol.remainingData(rest.data(), static_cast<int>(rest.size())) > protocol.remainingSize() + 1)
+    const int pending = protocol.remainingSize();
+    std::vector<unsigned char> rest(static_cast<size_t>(pending) + 1);
+    if (protocol.remainingData(rest.data(), static_cast<int>(rest.size())) != pending
+        || protocol.remainingSize() != 0)
         std::abort();
     return 0;
 }

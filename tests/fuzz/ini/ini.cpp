@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     SubNode node;
     for (const char* section : {"", "General", "Device"}) {
-        ini.GetAllNodeFromSection(section, node);
+        node.clear();
+        if (ini.GetAllNodeFromSection(section, node) != ini.SectionIsInFile(section))
+            std::abort();
         for (const auto& pair : node)
             if (ini.GetValue(section, pair.first) != pair.second)
                 std::abort();

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<uint8_t> frame(data + 1, data + size);
     const uint8_t* bytes = frame.empty() ? nullptr : frame.data();
     const int count = static_cast<int>(frame.size());
-    std::vector<uint8_t> body(static_cast<size_t>(capacity));
+    // Callers always pass a buffer (capacity 0 included).
+    std::vector<uint8_t> body(static_cast<size_t>(capacity) + 1);
     HXOTA::LegacyFrame::ReplyError error;
     if (count > 0) {
         if (HXOTA::LegacyFrame::parseReply(bytes, count, body.data(), capacity, &error) > capacity)
