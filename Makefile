@@ -29,11 +29,16 @@ check-tsan: deps
 	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_tests
 	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS) -L tsan
 
-# The whole suite under AddressSanitizer and UBSan.
+# The whole suite under AddressSanitizer and UBSan, leaks included. The umockdev tests are left
+# out by default (ASAN_CTEST_ARGS=-LE umockdev) until they have passed under ASan once; to run them,
+# give ASAN_CTEST_ARGS= : umockdev-wrapper preloads its library ahead of the ASan runtime, which
+# ASan accepts with verify_asan_link_order=0.
+ASAN_CTEST_ARGS ?= -LE umockdev
 check-asan: deps
 	@cmake -S . -B build-asan -G "$(GENERATOR)" -DHX_SANITIZE=address -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && ctest --output-on-failure -j $(JOBS) -LE umockdev
+	@cd build-asan && ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1" \
+	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(JOBS) $(ASAN_CTEST_ARGS)
 
 # The parsers' libFuzzer programs (clang), each run for FUZZ_SECONDS; FUZZ_TARGETS picks some.
 FUZZ_SECONDS ?= 60
