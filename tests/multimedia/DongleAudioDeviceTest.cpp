@@ -8,10 +8,11 @@
 
 #include <QMetaObject>
 
-// umockdev's test bed works with glib threads that ThreadSanitizer cannot see into.
+// umockdev's test bed works with glib threads, and Qt's event queue locks with futexes of an
+// uninstrumented Qt Core: ThreadSanitizer sees into neither.
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions()
 {
-    return "race:libumockdev.so.0\nrace:libglib-2.0.so.0\n";
+    return "race:libumockdev.so.0\nrace:libglib-2.0.so.0\nrace:libQt5Core.so.5\n";
 }
 
 Q_DECLARE_METATYPE(DongleTypes::EVTAudioDataParam)
