@@ -26,7 +26,8 @@ int readReport(uint8_t* buffer, int capacity, int, void* context)
         return 0; // timed out
     device->pending = false;
     const int n = std::min(capacity, static_cast<int>(device->report.size()));
-    std::memcpy(buffer, device->report.data(), static_cast<size_t>(n));
+    if (n > 0)
+        std::memcpy(buffer, device->report.data(), static_cast<size_t>(n));
     return n;
 }
 
