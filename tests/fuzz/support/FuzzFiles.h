@@ -4,10 +4,25 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ftw.h>
 #include <string>
 #include <unistd.h>
 
 namespace hxfuzz {
+
+inline std::string& scratchPath()
+{
+    static std::string path;
+    return path;
+}
+
+// Removes the scratch folder when the process ends.
+inline void removeScratch()
+{
+    nftw(scratchPath().c_str(),
+         [](const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }, 16,
+         FTW_DEPTH | FTW_PHYS);
+}
 
 inline const std::string& scratchDir()
 {
@@ -17,6 +32,8 @@ inline const std::string& scratchDir()
         std::string pattern = base + "/hx-fuzz-XXXXXX";
         if (!mkdtemp(&pattern[0]))
             std::abort();
+        scratchPath() = pattern;
+        std::atexit(removeScratch);
         return pattern;
     }();
     return dir;
