@@ -57,15 +57,13 @@ std::string WirelessMicDevice5126::TemporaryFolder() const
 
 void WirelessMicDevice5126::removeTemporaryFolder()
 {
-    std::string folder;
-    {
-        std::lock_guard<std::mutex> lock(m_updateMutex);
-        folder.swap(m_tempFolder);
-    }
-    if (folder.empty())
+    // Gone from disk before the field reads empty.
+    std::lock_guard<std::mutex> lock(m_updateMutex);
+    if (m_tempFolder.empty())
         return;
     std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    std::filesystem::remove_all(m_tempFolder, ec);
+    m_tempFolder.clear();
 }
 
 bool WirelessMicDevice5126::extractPackage(const std::string& packagePath, std::string& failedName)
@@ -104,14 +102,15 @@ std::function<void(HXFirmwareUpdateErrorCode, std::string)> WirelessMicDevice512
 std::function<void(int)> WirelessMicDevice5126::gatedProgress()
 {
     std::shared_ptr<CallbackGate> gate = m_gate;
-    return [gate, this](int percentage) { gate->run([&] { OnOtaProgress(percentage); }); };
+    // Qualified calls: no virtual dispatch on an object whose destruction may have begun.
+    return [gate, this](int percentage) { gate->run([&] { WirelessMicDevice5126::OnOtaProgress(percentage); }); };
 }
 
 WirelessMicDevice5126::EngineResultFunction WirelessMicDevice5126::gatedResult()
 {
     std::shared_ptr<CallbackGate> gate = m_gate;
     return [gate, this](int code, std::string message) {
-        gate->run([&] { OnResultCallBack(code, std::move(message)); });
+        gate->run([&] { WirelessMicDevice5126::OnResultCallBack(code, std::move(message)); });
     };
 }
 
@@ -217,7 +216,7 @@ void WirelessMicDevice5126::UpdateQueuedDevice(int index)
     HXLOG_ERROR(m_logger, "{} start ota fail!", unit->Name());
     if (auto result = callerResult())
         result(HXFirmwareUpdateDeviceClosed, unit->Name() + " start ota fail!");
-    OTACompleted(false);
+    WirelessMicDevice5126::OTACompleted(false);
 }
 
 bool WirelessMicDevice5126::UpdateWithFiles(std::string version, FileMap files, ProgressFunction progress,
@@ -254,7 +253,7 @@ void WirelessMicDevice5126::OnResultCallBack(int code, std::string message)
             count = static_cast<int>(m_updateQueue.size());
         }
         if (next < count) {
-            UpdateQueuedDevice(next);
+            WirelessMicDevice5126::UpdateQueuedDevice(next);
             return;
         }
         reported = HXFirmwareUpdateSuccess;
@@ -268,7 +267,7 @@ void WirelessMicDevice5126::OnResultCallBack(int code, std::string message)
     }
     result(static_cast<HXFirmwareUpdateErrorCode>(reported), name);
     pauseUnits(20, false);
-    OTACompleted(true);
+    WirelessMicDevice5126::OTACompleted(true);
 }
 
 void WirelessMicDevice5126::resetQueuedStates()
