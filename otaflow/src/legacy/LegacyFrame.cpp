@@ -28,6 +28,8 @@ int copyBody(const uint8_t* bytes, int length, uint8_t* body, int capacity)
     int n = length - 3;
     if (n > capacity)
         n = capacity;
+    if (n <= 0 || !body)
+        return 0;
     std::memcpy(body, bytes + 2, static_cast<size_t>(n));
     return n;
 }
