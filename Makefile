@@ -27,7 +27,7 @@ test: build
 check-tsan: deps
 	@cmake -S . -B build-tsan -G "$(GENERATOR)" -DHX_SANITIZE=thread -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_tests
-	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS) -L tsan
+	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt" ctest --output-on-failure -j $(JOBS) -L tsan
 
 # The whole suite under AddressSanitizer and UBSan, leaks included. The umockdev tests are left
 # out by default (ASAN_CTEST_ARGS=-LE umockdev) until they have passed under ASan once; to run them,
