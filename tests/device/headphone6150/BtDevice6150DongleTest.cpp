@@ -1,7 +1,7 @@
 // The 6150 behind the emulated dongle 6160: the real dongle object builds the headset through
 // the Bluetooth device factory and carries its frames in fragments.
 
-#include "Collector.h"
+#include <hxtest/Collector.h>
 
 #include <hxemu/DonglePeerAdapter.h>
 #include <hxemu/Dongle6160Rig.h>

@@ -1,4 +1,4 @@
-#include "Collector.h"
+#include <hxtest/Collector.h>
 
 #include <hxemu/Headset6150Emulator.h>
 #include <hxemu/LoopbackDongle.h>

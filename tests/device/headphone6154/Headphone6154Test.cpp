@@ -1,7 +1,7 @@
 // The composite over both transports: the cable side on the emulated HID node, the Bluetooth
 // side through a loopback dongle, both in front of one headset state.
 
-#include "Collector.h"
+#include <hxtest/Collector.h>
 #include "FakeHidDfu.h"
 
 #include <hxemu/Headset6154BtEmulator.h>

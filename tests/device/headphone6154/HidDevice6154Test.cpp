@@ -1,4 +1,4 @@
-#include "Collector.h"
+#include <hxtest/Collector.h>
 #include "FakeHidDfu.h"
 
 #include <hxemu/Headset6154Rig.h>
