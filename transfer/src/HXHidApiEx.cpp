@@ -1,36 +1,11 @@
 #include <HXTransfer/HXHidApiEx.h>
+#include <HXTransfer/HidApiEx.h>
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace {
-
-std::string toUtf8(const std::wstring& text)
-{
-    std::string out;
-    for (wchar_t wc : text) {
-        auto c = static_cast<uint32_t>(wc);
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            c = 0xFFFD;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 constexpr int kReportSize = 64;
 
@@ -218,9 +193,9 @@ void HXHidApiEx::WaitReceiveTask()
     task.wait();
 }
 
-std::string HXHidApiEx::Manufacturer() const { return m_hid ? toUtf8(m_hid->Manufacturer()) : std::string(); }
-std::string HXHidApiEx::Product() const { return m_hid ? toUtf8(m_hid->Product()) : std::string(); }
-std::string HXHidApiEx::SerialNumber() const { return m_hid ? toUtf8(m_hid->SerialNumber()) : std::string(); }
+std::string HXHidApiEx::Manufacturer() const { return m_hid ? HXHid::WideToUtf8(m_hid->Manufacturer()) : std::string(); }
+std::string HXHidApiEx::Product() const { return m_hid ? HXHid::WideToUtf8(m_hid->Product()) : std::string(); }
+std::string HXHidApiEx::SerialNumber() const { return m_hid ? HXHid::WideToUtf8(m_hid->SerialNumber()) : std::string(); }
 std::string HXHidApiEx::Path() const { return m_hid ? m_hid->Path() : std::string(); }
 std::string HXHidApiEx::UsbParentInfo() const { return m_hid ? m_hid->UsbParentInfo() : std::string(); }
 uint16_t HXHidApiEx::Vid() const { return m_hid ? m_hid->Vid() : 0; }

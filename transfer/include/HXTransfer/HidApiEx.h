@@ -72,6 +72,10 @@ HXTRANSFER_EXPORT ::hid_device* hid_open2(unsigned short vendor_id, unsigned sho
 // Examples: VID_4B5D&PID_5126&MI_00&COL03 (third collection of interface 0 of a composite
 // device), VID_4B5D&PID_5126&MI_01 (interface 1 with one collection), VID_1234&PID_0001 (a
 // single-interface device with one collection). interfaceNumber < 0 adds no MI part.
+// UTF-8 of a wide USB string as hidapi gives it; invalid code points become U+FFFD.
+HXTRANSFER_EXPORT std::string WideToUtf8(const wchar_t* wide);
+HXTRANSFER_EXPORT std::string WideToUtf8(const std::wstring& wide);
+
 HXTRANSFER_EXPORT std::string ComposeInstancePath(uint16_t vid, uint16_t pid, int interfaceNumber,
                                                   bool composite, int collectionNumber,
                                                   int collectionCount);

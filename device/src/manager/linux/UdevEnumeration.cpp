@@ -108,30 +108,6 @@ std::vector<UsbInfo> usbDeviceInterfaces(udev_device* device)
     return {info};
 }
 
-std::string wideToUtf8(const wchar_t* wide)
-{
-    std::string out;
-    for (; wide && *wide; ++wide) {
-        unsigned c = static_cast<unsigned>(*wide);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 // One record per top-level collection of the hidraw node.
 std::vector<UsbInfo> hidInterfaces(udev_device* device)
 {
@@ -149,9 +125,9 @@ std::vector<UsbInfo> hidInterfaces(udev_device* device)
             info.VID = d->vendor_id;
             info.PID = d->product_id;
             info.BcdDevice = d->release_number;
-            info.Manufacturer = wideToUtf8(d->manufacturer_string);
-            info.Product = wideToUtf8(d->product_string);
-            info.SerialNumber = wideToUtf8(d->serial_number);
+            info.Manufacturer = HXHid::WideToUtf8(d->manufacturer_string);
+            info.Product = HXHid::WideToUtf8(d->product_string);
+            info.SerialNumber = HXHid::WideToUtf8(d->serial_number);
         }
         info.Path = d->path;
         takeIdsFromPath(info);
