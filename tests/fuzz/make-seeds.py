@@ -241,5 +241,17 @@ def camera5236():
     put("camera5236", "split-odd", chunks(b"\x00\x09" + stream[:30] + b"\xFF\x09\xFF" + stream[30:], 7))
 
 
-for make in (camera5236, command_replies, ini, wav, zips, hxprotocol, tagged, uvc, extension_unit, xuflash, legacyframe, simc, btframe, dongle):
+def folder_seeds():
+    """Targets keep their own generator in <target>/seeds.py, a function seeds(put)."""
+    import importlib.util
+    for target in sorted(os.listdir(HERE)):
+        script = os.path.join(HERE, target, "seeds.py")
+        if os.path.isfile(script):
+            spec = importlib.util.spec_from_file_location("seeds_" + target, script)
+            module = importlib.util.module_from_spec(spec)
+            spec.loader.exec_module(module)
+            module.seeds(lambda name, data, target=target: put(target, name, data))
+
+
+for make in (camera5236, command_replies, ini, wav, zips, hxprotocol, tagged, uvc, extension_unit, xuflash, legacyframe, simc, btframe, dongle, folder_seeds):
     make()
