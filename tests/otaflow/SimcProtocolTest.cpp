@@ -228,6 +228,29 @@ TEST_F(SimcTest, AnImageOfExactlyOneObjectEndsWithAnEmptyObject)
     link.unit = nullptr;
 }
 
+// The exchange releases each frame's payload; a later reader of the record, here a UI reply
+// whose frame fails to parse, must see no payload rather than the released bytes.
+TEST_F(SimcTest, TheAtsExchangeLeavesNoStalePayloadLength)
+{
+    struct StopAfterScript {
+        static int read(uint8_t* b, int cap, int timeoutMs, void* ctx)
+        {
+            auto* link = static_cast<Link*>(ctx);
+            if (link->script.empty())
+                ota_set_running(0);
+            return Link::read(b, cap, timeoutMs, ctx);
+        }
+    };
+    ota_register_callbacks(&Link::write, &StopAfterScript::read, &Link::log, &link);
+    link.script.push_back(hxemu::Mic5126OtaDevice::frame(0x0A, 0x03, {0x01, '0', '1', '2'}));
+    EXPECT_EQ(upgrade_2835_via_hid(2), -1);
+    EXPECT_LE(simc_last_record().length, simc_last_record().payload.size());
+
+    ota_set_running(1);
+    link.script.push_back(report({0x03, 0x00, 0x00, 0x00, 0x0A}));
+    EXPECT_EQ(wait_upgrade_ui_req_rsp(100), -1);
+}
+
 TEST_F(SimcTest, AClearedFlagEndsTheTransfers)
 {
     hxtest::TempDir dir;

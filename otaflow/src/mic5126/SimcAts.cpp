@@ -124,7 +124,9 @@ int upgrade_2835_via_hid(int index)
         } else {
             ota_printf("err: %d unknown command\n\n", r.command);
         }
+        // The copy is released; the record must not promise bytes it no longer holds.
         r.payload.clear();
+        r.length = 0;
     }
     return -1;
 }
