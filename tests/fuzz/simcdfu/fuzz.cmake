@@ -1,0 +1,3 @@
+if(TARGET HXOTAFlow)
+  hx_fuzz_target(simcdfu LIBS HXOTAFlow)
+endif()
