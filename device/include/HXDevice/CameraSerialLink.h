@@ -34,6 +34,8 @@ public:
     // Lists the ports with the given USB ids (HXSerialPortApiEx::enumerate by default).
     using PortLister = std::function<std::vector<ListedSerialPort>(uint16_t vid, uint16_t pid)>;
     using SleepFunction = std::function<void(std::chrono::milliseconds)>;
+    // Takes the frames instead of a CDC port; returns the bytes written, 0 or less for none.
+    using FrameWriter = std::function<int(const Bytes& frame)>;
 
     enum class SearchResult { Opened, NotFound, OpenFailed, Stopped };
 
@@ -62,10 +64,13 @@ public:
     void setPortLister(PortLister lister);
     void setSleepFunction(SleepFunction sleep);
     void sleep(std::chrono::milliseconds duration);
+    // An in-process port: with a writer set, the search opens it at its first attempt and write()
+    // hands every frame to it; received bytes go to the handler directly.
+    void setFrameWriter(FrameWriter writer);
 
     // Up to nine attempts a second apart, each honouring the stop request first.
     SearchResult findAndOpen(const std::atomic<bool>& stop);
-    bool holdsPort() const { return static_cast<bool>(m_port); }
+    bool holdsPort() const { return m_port || m_writerOpen; }
     // Unregisters the handler (no delivery reaches it afterwards) and closes the port.
     void release();
     // Drops a held port without the release steps' logging (start of an operation).
@@ -89,6 +94,8 @@ private:
     Bytes m_cache;
     PortLister m_lister;
     SleepFunction m_sleep;
+    FrameWriter m_writer;
+    bool m_writerOpen = false;
 };
 
 } // namespace HXCamera

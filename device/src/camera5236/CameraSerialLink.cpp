@@ -112,12 +112,23 @@ void CameraSerialLink::sleep(std::chrono::milliseconds duration)
     m_sleep(duration);
 }
 
+void CameraSerialLink::setFrameWriter(FrameWriter writer)
+{
+    m_writer = std::move(writer);
+    m_writerOpen = false;
+}
+
 CameraSerialLink::SearchResult CameraSerialLink::findAndOpen(const std::atomic<bool>& stop)
 {
     for (int attempt = 1; attempt <= kSearchAttempts; ++attempt) {
         if (stop)
             return SearchResult::Stopped;
         sleep(std::chrono::milliseconds(1000));
+        if (m_writer) {
+            HXLOG_INFO(m_logger, "in-process port opened");
+            m_writerOpen = true;
+            return SearchResult::Opened;
+        }
         const auto ports = m_lister(m_vid, m_pid);
         HXLOG_INFO(m_logger, "CDC port search attempt {}", attempt);
         for (const auto& p : ports)
@@ -145,6 +156,7 @@ CameraSerialLink::SearchResult CameraSerialLink::findAndOpen(const std::atomic<b
 
 void CameraSerialLink::release()
 {
+    m_writerOpen = false;
     if (!m_port)
         return;
     HXLOG_INFO(m_logger, "closing CDC port {}", m_port->path());
@@ -156,6 +168,7 @@ void CameraSerialLink::release()
 
 void CameraSerialLink::drop()
 {
+    m_writerOpen = false;
     if (m_port) {
         m_port->removeDataReceivedEventHandler(m_handler);
         m_port->close();
@@ -165,6 +178,10 @@ void CameraSerialLink::drop()
 
 int CameraSerialLink::write(const Bytes& frame)
 {
+    if (m_writerOpen) {
+        const int written = m_writer(frame);
+        return written > 0 ? written : -1;
+    }
     if (!m_port || !m_port->isOpen())
         return -1;
     const int written = m_port->write(frame.data(), static_cast<unsigned>(frame.size()), kWriteTimeoutMs);

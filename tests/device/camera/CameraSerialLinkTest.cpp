@@ -144,3 +144,40 @@ TEST(CameraSerialLink, SearchMatchesTheLocationPathExactly)
     stop = true;
     EXPECT_EQ(link.findAndOpen(stop), CameraSerialLink::SearchResult::Stopped);
 }
+
+TEST(CameraSerialLink, FrameWriterStandsInForThePort)
+{
+    NullHandler handler;
+    CameraSerialLink link(nullptr, &handler);
+    int listings = 0;
+    link.setPortLister([&](uint16_t, uint16_t) {
+        ++listings;
+        return std::vector<HXCamera::ListedSerialPort>{};
+    });
+    int sleeps = 0;
+    link.setSleepFunction([&](std::chrono::milliseconds) { ++sleeps; });
+    std::vector<Bytes> written;
+    int answer = 1;
+    link.setFrameWriter([&](const Bytes& frame) {
+        written.push_back(frame);
+        return answer;
+    });
+    const Bytes frame = CameraSerialLink::buildFrame(0x801, nullptr, 0);
+    EXPECT_EQ(link.write(frame), -1) << "nothing is written before the search opened the port";
+    std::atomic<bool> stop{false};
+    ASSERT_EQ(link.findAndOpen(stop), CameraSerialLink::SearchResult::Opened);
+    EXPECT_EQ(listings, 0);
+    EXPECT_EQ(sleeps, 1);
+    EXPECT_TRUE(link.holdsPort());
+    EXPECT_FALSE(link.portError());
+    EXPECT_EQ(link.write(frame), 1);
+    answer = 0;
+    EXPECT_EQ(link.write(frame), -1);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0], frame);
+    link.release();
+    EXPECT_FALSE(link.holdsPort());
+    EXPECT_EQ(link.write(frame), -1);
+    stop = true;
+    EXPECT_EQ(link.findAndOpen(stop), CameraSerialLink::SearchResult::Stopped);
+}
