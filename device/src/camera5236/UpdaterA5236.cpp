@@ -6,6 +6,7 @@
 #include <HXUtils/UsbPortPath.h>
 #include <Vexlen/VideoSystem.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <fstream>
@@ -247,6 +248,9 @@ HXFirmwareUpdateErrorCode UpdaterA5236::sendPackets(uint32_t packetCount)
     report(5);
     HXLOG_INFO(m_logger, "data packets start");
     uint32_t m = static_cast<uint32_t>(m_requestedIndex.exchange(-1));
+    // The bar follows the furthest packet reached: a resend from a lower index does not move it
+    // back, and an index past the end counts as the end.
+    uint32_t reached = 0;
     while (m < packetCount) {
         HXLOG_DEBUG(m_logger, "sending packet {}", m);
         const auto packet = dataPacket(m, m_image.data());
@@ -270,7 +274,8 @@ HXFirmwareUpdateErrorCode UpdaterA5236::sendPackets(uint32_t packetCount)
         }
         const int32_t requested = m_requestedIndex.exchange(-1);
         m = requested != -1 ? static_cast<uint32_t>(requested) : m + 1;
-        report(static_cast<int>(static_cast<double>(m) / packetCount * 50 + 5));
+        reached = std::max(reached, std::min(m, packetCount));
+        report(static_cast<int>(static_cast<double>(reached) / packetCount * 50 + 5));
         if (m_transferErrors > 1000) {
             HXLOG_ERROR(m_logger, "the camera reported transfer errors; the update failed");
             return kTransferErrors;

@@ -187,3 +187,61 @@ TEST(UpdaterA5236, SecondUpdateIsRefusedAndDestructionStopsTheRunningOne)
     ASSERT_EQ(first.calls, 1);
     EXPECT_EQ(first.code, HXFirmwareUpdateDeviceClosed);
 }
+
+namespace {
+
+// The camera's replies handed over in process, one chunk per pause of the updater.
+struct ScriptedCamera {
+    std::vector<std::vector<uint8_t>> chunks;
+    size_t next = 0;
+    std::vector<uint32_t> packets;
+    void attach(UpdaterA5236& updater)
+    {
+        updater.link().setFrameWriter([this](const std::vector<uint8_t>& frame) {
+            if (HXCamera::CameraSerialLink::commandOf(frame) == 0x703)
+                packets.push_back(frame[9] | (frame[10] << 8) | (frame[11] << 16) | (uint32_t(frame[12]) << 24));
+            return static_cast<int>(frame.size());
+        });
+        updater.link().setSleepFunction([this, &updater](std::chrono::milliseconds) {
+            if (next < chunks.size())
+                updater.handleDataReceived(chunks[next++]);
+        });
+        updater.setReturnCheck([] { return true; });
+    }
+    static std::vector<uint8_t> request(uint32_t index)
+    {
+        return hxemu::Camera5236SerialEmulator::reply(
+            0x10702, {uint8_t(index), uint8_t(index >> 8), uint8_t(index >> 16), uint8_t(index >> 24)});
+    }
+};
+
+} // namespace
+
+TEST(UpdaterA5236, ProgressFollowsTheFurthestPacketAndStaysWithinRange)
+{
+    using Emulator = hxemu::Camera5236SerialEmulator;
+    // Four packets: after packet 2 the camera asks for packet 0 again, after the resent packet 1
+    // for an index far past the end.
+    for (uint32_t pastEnd : {4u, 99u, 0x80000000u}) {
+        hxtest::TempDir dir;
+        const std::string path = dir.write("fw.img", std::string(498 * 3 + 1, '\x5A'));
+        UpdaterA5236 updater(0x4B5D, 0x5236, "/dev/video4", nullptr);
+        ScriptedCamera camera;
+        camera.chunks = {{}, {}, ScriptedCamera::request(0), {}, {}, ScriptedCamera::request(0), {},
+                         ScriptedCamera::request(pastEnd), {}, Emulator::reply(0x10705, {1}),
+                         Emulator::reply(0x10707, {1})};
+        camera.attach(updater);
+        Result result;
+        updater.update(path, "2.0.1", [&result](HXFirmwareUpdateErrorCode c, std::string) { result.set(c); },
+                       [&result](int p) { result.progress.push_back(p); });
+        ASSERT_TRUE(result.wait());
+        EXPECT_EQ(result.code, HXFirmwareUpdateSuccess) << pastEnd;
+        EXPECT_EQ(camera.packets, (std::vector<uint32_t>{0, 1, 2, 0, 1})) << pastEnd;
+        ASSERT_FALSE(result.progress.empty());
+        EXPECT_EQ(result.progress.back(), 100);
+        EXPECT_TRUE(std::is_sorted(result.progress.begin(), result.progress.end())) << pastEnd;
+        EXPECT_EQ(*std::max_element(result.progress.begin(), result.progress.end()), 100) << pastEnd;
+        EXPECT_NE(std::find(result.progress.begin(), result.progress.end(), 55), result.progress.end())
+            << "the packet phase ends at 55";
+    }
+}
