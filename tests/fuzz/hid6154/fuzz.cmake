@@ -1,0 +1,3 @@
+if(TARGET HXDevice)
+  hx_fuzz_target(hid6154 LIBS HXDevice)
+endif()

@@ -1,0 +1,6 @@
+if(TARGET HidDfu)
+  hx_fuzz_target(hiddfu
+    SOURCES ${CMAKE_SOURCE_DIR}/ext/hiddfu/src/DfuSession.cpp ${CMAKE_SOURCE_DIR}/ext/hiddfu/src/DfuCrc32.cpp
+    LIBS HidDfu Threads::Threads
+    INCLUDES ${CMAKE_SOURCE_DIR}/ext/hiddfu/src)
+endif()

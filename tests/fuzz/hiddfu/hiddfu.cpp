@@ -1,0 +1,208 @@
+// The HID firmware-upgrade session against a headset whose answers are the fuzz input.
+// Input: two bytes pick the image size (0 to 16383) and one byte its contents; then every read
+// of the session takes one control byte: 0 a time-out, 1 the headset gone, 2 the right answer
+// to the last request, 3 a time-out after which the next write fails, 4 and more a report of
+// that many bytes (at most 64) taken from the input. When the input is used up the headset is
+// gone, so every input ends. What is left after the first upgrade drives a second one.
+#include "DfuSession.h"
+
+#include <HidDfu/HidDfu.h>
+#include <HidDfu/IDfuTransport.h>
+
+#include <FuzzInput.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+uint32_t U32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
+uint32_t Crc32(const std::vector<uint8_t>& bytes)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 1u) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+// The headset: checks every request against the image and answers from the input. Called
+// only from the session's thread.
+class FuzzHeadset : public HidDfu::IDfuTransport {
+public:
+    explicit FuzzHeadset(hxfuzz::Input& input) : m_input(input) {}
+
+    void Attach(const HidDfu::DfuSession* session) { m_session = session; }
+    // A new upgrade of this image begins.
+    void Begin(const std::vector<uint8_t>& image)
+    {
+        m_image = image;
+        m_progress = 0;
+        m_requests = 0;
+        m_started = m_finishSent = m_failNextWrite = false;
+        m_lastOpcode = 0;
+        m_lastOffset = 0;
+        m_sent = 0;
+    }
+
+    int Write(const uint8_t* data, std::size_t length) override
+    {
+        Check(length == HidDfu::kReportSize && data[0] == HidDfu::kDfuReportId);
+        CheckRunning();
+        const uint8_t opcode = data[1];
+        const uint8_t* p = data + 2;
+        if (opcode == 0x01) {
+            Check(m_requests == 0 && U32(p) == m_image.size() && U32(p + 4) == Crc32(m_image));
+        } else if (opcode == 0x02) {
+            const uint32_t offset = U32(p);
+            const size_t count = p[4];
+            Check(m_started && offset == m_sent && count >= 1 && count <= HidDfu::kBlockSize);
+            Check(offset + count <= m_image.size() && std::memcmp(p + 5, m_image.data() + offset, count) == 0);
+            Check(std::all_of(p + 5 + count, data + length, [](uint8_t byte) { return byte == 0; }));
+            m_lastOffset = offset;
+            m_sent += count;
+        } else if (opcode == 0x03) {
+            Check(m_started && m_sent == m_image.size());
+            m_finishSent = true;
+        } else {
+            std::abort(); // no such request
+        }
+        m_lastOpcode = opcode;
+        ++m_requests;
+        if (m_failNextWrite) {
+            m_failNextWrite = false;
+            return -1;
+        }
+        return static_cast<int>(length);
+    }
+
+    int Read(uint8_t* buffer, std::size_t length, int timeoutMs) override
+    {
+        Check(length == HidDfu::kReportSize && timeoutMs >= 0 && timeoutMs <= HidDfu::kReplyTimeoutMs);
+        CheckRunning();
+        if (m_input.size() == 0)
+            return -1;
+        const uint8_t control = m_input.byte();
+        switch (control) {
+        case 0:
+            return 0;
+        case 1:
+            return -1;
+        case 2:
+            return RightAnswer(buffer);
+        case 3:
+            m_failNextWrite = true;
+            return 0;
+        default: {
+            size_t count = std::min<size_t>(control, length);
+            const uint8_t* bytes = m_input.take(count);
+            std::memcpy(buffer, bytes, count);
+            Taken(buffer, count);
+            return static_cast<int>(count);
+        }
+        }
+    }
+
+    bool FinishSent() const { return m_finishSent; }
+    size_t Sent() const { return m_sent; }
+
+private:
+    int RightAnswer(uint8_t* buffer)
+    {
+        std::memset(buffer, 0, HidDfu::kReportSize);
+        buffer[0] = HidDfu::kDfuReportId;
+        buffer[1] = m_lastOpcode;
+        for (int i = 0; i < 4; ++i)
+            buffer[3 + i] = static_cast<uint8_t>(m_lastOffset >> (8 * i));
+        Taken(buffer, HidDfu::kReportSize);
+        return HidDfu::kReportSize;
+    }
+    // Notes an accepted start answer so that blocks may follow.
+    void Taken(const uint8_t* buffer, size_t count)
+    {
+        if (count >= 3 && buffer[0] == HidDfu::kDfuReportId && buffer[1] == 0x01 && buffer[2] == 0 && m_lastOpcode == 0x01)
+            m_started = true;
+    }
+    // The session reports a run under way, and its progress never goes back nor reaches 100.
+    void CheckRunning()
+    {
+        Check(m_session && m_session->Result() == HidDfu::kResultRunning);
+        const int progress = m_session->Progress();
+        Check(progress >= m_progress && progress <= 99);
+        m_progress = progress;
+    }
+
+    hxfuzz::Input& m_input;
+    std::vector<uint8_t> m_image;
+    const HidDfu::DfuSession* m_session = nullptr;
+    int m_progress = 0;
+    int m_requests = 0;
+    bool m_started = false;
+    bool m_finishSent = false;
+    bool m_failNextWrite = false;
+    uint8_t m_lastOpcode = 0;
+    uint32_t m_lastOffset = 0;
+    size_t m_sent = 0;
+};
+
+// Runs one upgrade to its end and checks how it ended.
+void Upgrade(HidDfu::DfuSession& session, FuzzHeadset& headset, const std::vector<uint8_t>& image)
+{
+    std::string error;
+    headset.Begin(image);
+    Check(session.Start(image, error));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // The session's last step is progress 100, after its result.
+    while (session.Progress() != 100) {
+        Check(std::chrono::steady_clock::now() < deadline); // a session that never ends
+        std::this_thread::yield();
+    }
+    Check(session.Result() != HidDfu::kResultRunning);
+    if (session.Result() == 0) {
+        Check(headset.FinishSent() && headset.Sent() == image.size());
+    } else {
+        Check(session.Result() == -1 && !session.Error().empty());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    hxfuzz::Input input(data, size);
+    auto owned = std::make_unique<FuzzHeadset>(input);
+    FuzzHeadset& headset = *owned;
+    HidDfu::DfuSession session(std::move(owned));
+    headset.Attach(&session);
+    // A second upgrade on the same session once the first has ended.
+    for (int run = 0; run < 2 && (run == 0 || input.size() > 0); ++run) {
+        const size_t low = input.byte(); // two statements: a fixed order of the bytes
+        const size_t high = input.byte();
+        std::vector<uint8_t> image((low | high << 8) & 0x3FFF);
+        const uint8_t seed = input.byte();
+        for (size_t i = 0; i < image.size(); ++i)
+            image[i] = static_cast<uint8_t>(i * 131 + seed);
+        Upgrade(session, headset, image);
+    }
+    session.Stop();
+    return 0;
+}
