@@ -8,6 +8,7 @@
 #include "FuzzInput.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <string>
@@ -43,11 +44,9 @@ uint32_t le32(const uint8_t* p)
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+// An invariant of the update: a broken one is reported like a crash.
+#define check(condition) \
+    ((condition) ? void() : (std::fprintf(stderr, "invariant broken: %s (line %d)\n", #condition, __LINE__), std::abort()))
 
 // The camera's side: checks every frame the updater writes against the image.
 struct Camera {
