@@ -1,8 +1,9 @@
 // A whole legacy-frame firmware update through the facade and a real controller, with the
 // device's replies from the input and every wait scaled to microseconds. Input: the model byte,
 // a control byte (bits 0-1 the file size, bit 2 a stop after some reads, bit 3 one refused
-// write), a count byte (the read that stops, the write refused), then the replies: one chunk of
-// one length byte and that many bytes per read of the controller.
+// write, bit 4 the stop given inside the next callback), a count byte (the read that stops, the
+// write refused), then the replies: one chunk of one length byte and that many bytes per read
+// of the controller.
 #include <HXOTAFlow/HXOTAFlow.h>
 
 #include "FuzzFiles.h"
@@ -93,6 +94,8 @@ struct Device {
     int finalCode = 0;
     int finals = 0;
     bool stopped = false;
+    bool stopInCallback = false;
+    bool stopping = false;
     int afterStop = 0;
 
     int write(const uint8_t* data, int length)
@@ -160,12 +163,22 @@ struct Device {
         return highest;
     }
 
-    void callback()
+    // Every callback: nothing reaches the caller once stop() has returned; a stop asked for
+    // inside callbacks is given here.
+    void callback(HXOTAFlow& flow)
     {
-        // Nothing reaches the caller once stop() has returned.
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (stopped)
+                ++afterStop;
+            if (!stopInCallback || !stopAsked || stopping)
+                return;
+            stopping = true;
+        }
+        flow.stop();
         std::lock_guard<std::mutex> lock(mutex);
-        if (stopped)
-            ++afterStop;
+        stopped = true;
+        changed.notify_all();
     }
 };
 
@@ -189,6 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     device.have.assign(device.frames, false);
     device.stopAtRead = (control & 4) ? count : -1;
     device.refuseWrite = (control & 8) ? count : -1;
+    device.stopInCallback = (control & 16) != 0;
 
     {
         HXOTAFlow flow([&device](const uint8_t* d, int n) { return device.write(d, n); },
@@ -198,12 +212,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         flow.setProgressTimeLen(160);
         const bool started = flow.start(
             filePath(device.size),
-            [&device](int percent) {
+            [&device, &flow](int percent) {
                 check(percent >= 0 && percent <= 100);
-                device.callback();
+                device.callback(flow);
             },
-            [&device](int code, const std::string&) {
-                device.callback();
+            [&device, &flow](int code, const std::string&) {
+                device.callback(flow);
                 if (code == HXOTA::kResultLogLine)
                     return;
                 std::lock_guard<std::mutex> lock(device.mutex);
@@ -214,10 +228,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             });
         check(started);
         std::unique_lock<std::mutex> lock(device.mutex);
-        const bool ended = device.changed.wait_for(lock, std::chrono::seconds(5),
-                                                   [&] { return device.finalSeen || device.stopAsked; });
+        const bool ended = device.changed.wait_for(lock, std::chrono::seconds(5), [&] {
+            return device.finalSeen || device.stopped || (device.stopAsked && !device.stopInCallback);
+        });
         check(ended); // no update hangs
-        if (!device.finalSeen) {
+        if (!device.finalSeen && !device.stopped) {
             lock.unlock();
             flow.stop();
             lock.lock();

@@ -48,3 +48,5 @@ def seeds(put):
     put("stop-at-read-5120", head(0x5120, stop=True, count=1) + success(0x5120)[3:])
     put("stop-at-read-5244", head(0x5244, stop=True, count=0) + success(0x5244)[3:])
     put("short-reply-5120", head(0x5120) + chunk(reply(2, 0)[:9]) + chunk(reply(2, 0)))
+    put("stop-in-callback-5236", head(0x5236, stop=True, count=1)[:1] + bytes([2 | 4 | 16, 1]) + success(0x5236)[3:])
+    put("stop-in-callback-5230", head(0x5230, stop=True, count=2)[:1] + bytes([2 | 4 | 16, 2]) + success(0x5230)[3:])
