@@ -4,12 +4,21 @@
 
 struct MsbcDecoder::State {
     sbc_t sbc;
+    // libsbc sets its synthesis up from the first frame it is given, even from one it refuses;
+    // until a frame has decoded, a refused one must leave no trace.
+    bool primed = false;
+
+    void Init()
+    {
+        sbc_init_msbc(&sbc, 0);
+        sbc.endian = SBC_LE;
+        primed = false;
+    }
 };
 
 MsbcDecoder::MsbcDecoder() : m_state(std::make_unique<State>())
 {
-    sbc_init_msbc(&m_state->sbc, 0);
-    m_state->sbc.endian = SBC_LE;
+    m_state->Init();
 }
 
 MsbcDecoder::~MsbcDecoder()
@@ -20,17 +29,21 @@ MsbcDecoder::~MsbcDecoder()
 void MsbcDecoder::Reset()
 {
     sbc_finish(&m_state->sbc);
-    sbc_init_msbc(&m_state->sbc, 0);
-    m_state->sbc.endian = SBC_LE;
+    m_state->Init();
 }
 
 int MsbcDecoder::DecodeFrame(const uint8_t* frame, uint8_t* pcm)
 {
-    if (frame[0] != kSyncByte)
+    // The mSBC header: sync byte, then two reserved bytes that are zero.
+    if (frame[0] != kSyncByte || frame[1] != 0 || frame[2] != 0)
         return -1;
     size_t written = 0;
     const ssize_t used = sbc_decode(&m_state->sbc, frame, kFrameBytes, pcm, kPcmBytes, &written);
-    if (used <= 0 || written != kPcmBytes)
+    if (used <= 0 || written != kPcmBytes) {
+        if (!m_state->primed)
+            Reset();
         return -1;
+    }
+    m_state->primed = true;
     return static_cast<int>(written);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 class MsbcDecoderTest : public ::testing::Test {
@@ -73,6 +75,39 @@ TEST_F(MsbcDecoderTest, RefusesDamagedFrames)
         EXPECT_EQ(decoder.DecodeFrame(f.data(), block), -1) << c.what;
         // The decoder still takes good frames afterwards.
         EXPECT_EQ(decoder.DecodeFrame(frames[11].data(), block), static_cast<int>(MsbcDecoder::kPcmBytes)) << c.what;
+    }
+}
+
+// A refused frame changes nothing: the frames after it decode as if it had not come, whether it
+// comes first (before the decoder has set itself up) or amid good frames.
+TEST_F(MsbcDecoderTest, ARefusedFrameLeavesTheDecoderAsItWas)
+{
+    struct Case {
+        const char* what;
+        size_t byte;
+        uint8_t value;
+    };
+    const Case cases[] = {{"reserved byte 1", 1, 0x01}, {"reserved byte 2", 2, 0x08}, {"wrong checksum", 3, 0x00},
+                          {"zeroed scale factors", 5, 0x00}};
+    const mmtest::Bytes reference = mmtest::FfmpegDecode(mmtest::Slice(frames, 20, 40));
+    for (const Case& c : cases) {
+        for (size_t damagedAt : {size_t{0}, size_t{5}}) {
+            SCOPED_TRACE(std::string(c.what) + (damagedAt ? " amid good frames" : " first"));
+            mmtest::Frame damaged = frames[10];
+            damaged[c.byte] = c.value == damaged[c.byte] ? static_cast<uint8_t>(~c.value) : c.value;
+            MsbcDecoder decoder;
+            uint8_t block[MsbcDecoder::kPcmBytes];
+            mmtest::Bytes pcm;
+            for (size_t i = 20; i < 40; ++i) {
+                if (i == 20 + damagedAt)
+                    ASSERT_EQ(decoder.DecodeFrame(damaged.data(), block), -1);
+                ASSERT_EQ(decoder.DecodeFrame(frames[i].data(), block), static_cast<int>(MsbcDecoder::kPcmBytes));
+                pcm.insert(pcm.end(), block, block + sizeof block);
+            }
+            const int difference = mmtest::MaxSampleDifference(pcm, reference);
+            EXPECT_GE(difference, 0);
+            EXPECT_LE(difference, 1);
+        }
     }
 }
 
