@@ -93,3 +93,6 @@ def seeds(put):
         chunk(bytes([0x09, 0xFF, 0x00, 0, 1, 7, 2, 0, 0, 0, 0]) + request(0)) + chunk(request(1)) + outcome())
     put("transfer-errors", control(4) + chunk() + chunk() + chunk(request(0) + reply(0x10704) * 20) +
         chunk(request(1)) + outcome())
+    # The updater destroyed once the replies run out: in the packets, in the verification wait.
+    put("destroyed-mid-transfer", bytes([0x80 | 6]) + chunk() + chunk() + chunk(request(0)) + chunk() * 5)
+    put("destroyed-awaiting-verification", bytes([0x80 | 5]) + chunk() + chunk() + chunk(request(0)) + chunk() * 4)

@@ -1,7 +1,8 @@
 // The 5236 camera's serial firmware update, in process: the updater's frames go to a fake port,
 // and each of its pauses hands it the next chunk of the camera's replies. Input: one control
-// byte (bits 0-2 the image size, bits 3-6 at which restart check the camera is back), then
-// chunks of one length byte and that many bytes.
+// byte (bits 0-2 the image size, bits 3-6 at which restart check the camera is back, bit 7 the
+// updater destroyed once the replies are used up), then chunks of one length byte and that
+// many bytes.
 #include <HXDevice/UpdaterA5236.h>
 
 #include "FuzzFiles.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,16 +98,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t control = input.byte();
     const size_t sizeIndex = control & 7;
     const int backAt = (control >> 3) & 15;
+    const bool destroy = (control & 0x80) != 0;
 
     Camera camera;
     camera.size = kSizes[sizeIndex];
     camera.packets = static_cast<uint32_t>((camera.size + kPacket - 1) / kPacket);
 
-    UpdaterA5236 updater(0x4B5D, 0x5236, "/dev/video9", nullptr);
+    std::promise<void> usedUp;
+    bool usedUpSaid = false;
+    auto owned = std::make_unique<UpdaterA5236>(0x4B5D, 0x5236, "/dev/video9", nullptr);
+    UpdaterA5236& updater = *owned;
     updater.link().setFrameWriter([&camera](const Bytes& frame) { return camera.take(frame); });
     updater.link().setSleepFunction([&](std::chrono::milliseconds) {
-        if (!input.size())
+        if (!input.size()) {
+            if (!usedUpSaid)
+                usedUp.set_value();
+            usedUpSaid = true;
             return;
+        }
         size_t count = input.byte();
         const uint8_t* chunk = input.take(count);
         const Bytes bytes(chunk, chunk + count);
@@ -117,19 +127,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::vector<int> progress;
     std::promise<HXFirmwareUpdateErrorCode> done;
+    int results = 0;
     updater.update(imagePath(sizeIndex), "2.0.1",
-                   [&done](HXFirmwareUpdateErrorCode code, std::string) { done.set_value(code); },
+                   [&done, &results](HXFirmwareUpdateErrorCode code, std::string) {
+                       check(++results == 1);
+                       done.set_value(code);
+                   },
                    [&progress](int percent) {
                        check(percent > 0 && percent <= 100);
                        check(progress.empty() || percent > progress.back());
                        progress.push_back(percent);
                    });
-    const HXFirmwareUpdateErrorCode code = done.get_future().get();
+    std::future<HXFirmwareUpdateErrorCode> result = done.get_future();
+    if (destroy) {
+        // Destruction stops the update and waits for it: the result has come when it returns.
+        std::future<void> end = usedUp.get_future();
+        while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+               end.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+        }
+        owned.reset();
+        check(result.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    }
+    const HXFirmwareUpdateErrorCode code = result.get();
     if (code == HXFirmwareUpdateSuccess) {
         check(camera.held(0x05, [](uint8_t v) { return v != 0; }));
         check(camera.held(0x07, [](uint8_t v) { return v == 1; }));
         check(!progress.empty() && progress.back() == 100);
     }
-    check(!updater.link().holdsPort());
+    if (owned)
+        check(!updater.link().holdsPort());
     return 0;
 }
