@@ -183,6 +183,14 @@ void OTACtrlBase::stop()
         std::unique_lock<std::mutex> lock(m_mutex);
         m_event.wait(lock, [&] { return m_inFlightCallbacks <= own; });
     }
+    {
+        // A stop from the pacing thread's own callback leaves that thread to the next start or
+        // the shutdown, which join it: detached, it could still be inside the controller when
+        // the owner frees it.
+        std::lock_guard<std::mutex> lock(m_threadMutex);
+        if (m_pacer.joinable() && m_pacer.get_id() == std::this_thread::get_id())
+            return;
+    }
     joinPacer();
 }
 

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -219,6 +222,71 @@ TEST(OTACtrlBaseStop, SilencesEveryCallbackAndReturnsWithThePacingEnded)
     EXPECT_EQ(rec.size(), reported);
     EXPECT_FALSE(rec.hasLine("after"));
     EXPECT_TRUE(rec.results().empty());
+}
+
+namespace {
+
+// A controller whose pacing thread, after its progress callback stopped the update, stays inside
+// the controller until the test lets it go; its destructor notes whether that thread was still
+// inside.
+class PacerStopCtrl : public HXOTA::OTACtrlBase {
+public:
+    PacerStopCtrl(Gate& worker, Gate& pacerStopped, Gate& release, bool& destroyedUnderPacer)
+        : OTACtrlBase(0x4B5D, 0x1), m_worker(worker), m_pacerStopped(pacerStopped), m_release(release),
+          m_destroyedUnderPacer(destroyedUnderPacer)
+    {
+        setTiming({0.001, 0.001});
+    }
+    ~PacerStopCtrl() override { m_destroyedUnderPacer = m_inside; }
+
+protected:
+    void run() override
+    {
+        m_worker.wait();
+        m_state = HXOTA::kResultFailure;
+        finish();
+    }
+    void reportProgress(int percent) override
+    {
+        OTACtrlBase::reportProgress(percent);
+        if (m_stopped && !m_held.exchange(true)) {
+            m_inside = true;
+            m_pacerStopped.open();
+            m_release.wait();
+            m_inside = false;
+        }
+    }
+
+private:
+    Gate& m_worker;
+    Gate& m_pacerStopped;
+    Gate& m_release;
+    bool& m_destroyedUnderPacer;
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_inside{false};
+};
+
+} // namespace
+
+TEST(OTACtrlBaseStop, AStopFromThePacingCallbackLeavesThatThreadForTheShutdownToJoin)
+{
+    Gate worker, pacerStopped, release;
+    bool destroyedUnderPacer = false;
+    auto ctrl = HXOTA::makeController<PacerStopCtrl>(worker, pacerStopped, release, destroyedUnderPacer);
+    ctrl->setProgressTimeLen(5);
+    PacerStopCtrl* raw = ctrl.get();
+    // The worker reports nothing: every progress value comes from the pacing thread.
+    ASSERT_TRUE(ctrl->start([raw](int) { raw->stop(); }, [](int, const std::string&) {}));
+    pacerStopped.wait();
+    std::thread owner([&] {
+        worker.open();
+        ctrl.reset();
+    });
+    // Room for a destruction that would not wait for the pacing thread.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    release.open();
+    owner.join();
+    EXPECT_FALSE(destroyedUnderPacer);
 }
 
 TEST(OTACtrlBaseLog, FormatsLongLinesWhole)
