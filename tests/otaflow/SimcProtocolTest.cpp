@@ -143,6 +143,37 @@ TEST_F(SimcTest, UiRequestReplies)
     EXPECT_EQ(wait_upgrade_ui_req_rsp(100), -1); // nothing read
 }
 
+// A reply that never parses into the record (its start byte is wrong) is answered from that
+// report, not from the frame an earlier reply left in the record.
+TEST_F(SimcTest, AnUnparsedReplyNeverReusesAnEarlierFrame)
+{
+    const std::vector<uint8_t> garbledUi = report({0x03, 0x00, 0x04, 0x03, 0x0A, 0x00, '0', '0', '0'});
+    link.script.push_back(hxemu::Mic5126OtaDevice::frame(0x0A, 0x03, {0x00, '0', '0', '0'}));
+    ASSERT_EQ(wait_upgrade_ui_req_rsp(100), kSimcNeedAllUi);
+    link.script.push_back(garbledUi);
+    EXPECT_EQ(wait_upgrade_ui_req_rsp(100), kSimcBadFrame);
+
+    // The unit confirmed this CRC once; the next upload's check gets only a garbled reply.
+    hxtest::TempDir dir;
+    const std::string data(100, 'u');
+    const std::string path = dir.write("ui.ota", data);
+    const uint32_t crc = ota_crc32(reinterpret_cast<const uint8_t*>(data.data()), 100, 0);
+    std::vector<uint8_t> crcReply = {0x05, 0x00};
+    for (int i = 0; i < 4; ++i)
+        crcReply.push_back(static_cast<uint8_t>(crc >> (8 * i)));
+    link.script.push_back(hxemu::Mic5126OtaDevice::frame(0x0B, 0x03, {0x02, 0x00}));
+    link.script.push_back(hxemu::Mic5126OtaDevice::frame(0x0B, 0x03, crcReply));
+    link.script.push_back(hxemu::Mic5126OtaDevice::frame(0x0B, 0x03, {0x06, 0x00}));
+    ASSERT_EQ(send_ui_file(path.c_str(), "a5126_ui.ota"), 0);
+    link.script.push_back(hxemu::Mic5126OtaDevice::frame(0x0B, 0x03, crcReply));
+    ASSERT_EQ(wait_upgrade_req_rsp(100), 0);
+
+    const std::vector<uint8_t> garbledCrc = report({0x03, 0x00, 0x00, 0x03, 0x0B, 0x00});
+    for (int i = 0; i < 3; ++i)
+        link.script.push_back(garbledCrc);
+    EXPECT_LT(send_ui_file(path.c_str(), "a5126_ui.ota"), 0);
+}
+
 struct UiCase {
     size_t size;
     int dataFrames;   // 0x0C frames including the remainder frame
@@ -228,8 +259,7 @@ TEST_F(SimcTest, AnImageOfExactlyOneObjectEndsWithAnEmptyObject)
     link.unit = nullptr;
 }
 
-// The exchange releases each frame's payload; a later reader of the record, here a UI reply
-// whose frame fails to parse, must see no payload rather than the released bytes.
+// The exchange releases each frame's payload; the record must then promise no payload bytes.
 TEST_F(SimcTest, TheAtsExchangeLeavesNoStalePayloadLength)
 {
     struct StopAfterScript {
@@ -245,10 +275,6 @@ TEST_F(SimcTest, TheAtsExchangeLeavesNoStalePayloadLength)
     link.script.push_back(hxemu::Mic5126OtaDevice::frame(0x0A, 0x03, {0x01, '0', '1', '2'}));
     EXPECT_EQ(upgrade_2835_via_hid(2), -1);
     EXPECT_LE(simc_last_record().length, simc_last_record().payload.size());
-
-    ota_set_running(1);
-    link.script.push_back(report({0x03, 0x00, 0x00, 0x00, 0x0A}));
-    EXPECT_EQ(wait_upgrade_ui_req_rsp(100), -1);
 }
 
 TEST_F(SimcTest, AClearedFlagEndsTheTransfers)

@@ -82,6 +82,15 @@ void build_frame(uint8_t* frame, const uint8_t* payload, int length, uint8_t com
 }
 } // namespace
 
+bool record_from(const uint8_t* report, int count)
+{
+    const SimcRecord& r = state().record;
+    if (count < 6 || r.start != report[1] || r.length != report[2] || 5 + r.length >= count ||
+        r.command != report[4])
+        return false;
+    return r.length == 0 || std::memcmp(r.payload.data(), report + 5, r.length) == 0;
+}
+
 int fireware_send_add_simc_protocol(const uint8_t* data, int length)
 {
     if (!data || length < 1) {
@@ -410,7 +419,7 @@ int wait_upgrade_ui_req_rsp(int timeoutMs)
     }
     int result = recv_data_simpsc_parse(report, n);
     const SimcRecord& r = state().record;
-    if (n >= 5 && report[4] == 0x0A && r.command == 0x0A) {
+    if (report[4] == 0x0A && r.command == 0x0A && record_from(report, n)) {
         if (r.length == 0)
             return -1;
         if (r.payload[0] != 0)

@@ -50,6 +50,9 @@ int read_report(uint8_t* buffer, int timeoutMs);
 int fireware_send_add_simc_protocol(const uint8_t* data, int length);
 int send_data_add_simc_protocol(const uint8_t* packet, int length);
 bool running();
+// Whether the receive record holds the frame of this report, not one left from an earlier report
+// whose parse this one never reached.
+bool record_from(const uint8_t* report, int count);
 
 inline void put_le32(uint8_t* at, uint32_t value)
 {

@@ -26,7 +26,8 @@ int check_ui_file_crc(uint32_t crc)
     }
     recv_data_simpsc_parse(report, n);
     const SimcRecord& r = state().record;
-    if (report[4] != 0x0B || r.command != 0x0B || r.length < 6 || r.payload[0] != 0x05 || r.payload[1] != 0x00)
+    if (report[4] != 0x0B || r.command != 0x0B || !record_from(report, n) || r.length < 6 || r.payload[0] != 0x05 ||
+        r.payload[1] != 0x00)
         return -1;
     uint32_t device = get_le32(&r.payload[2]);
     if (device != crc) {

@@ -61,8 +61,8 @@ def objects(data, size):
         at += size
 
 
-def dfu_conversation(core, f, crc_fault=None):
-    out = dfu(b"\x60\x02\x01") + dfu(b"\x60\x07\x01\xF4\x00")
+def dfu_conversation(core, f, crc_fault=None, result=1):
+    out = dfu(b"\x60\x02" + bytes([result])) + dfu(b"\x60\x07" + bytes([result]) + b"\xF4\x00")
     n = 0
     for data, size in ((f["init"][core], 512), (f["image"][core], 4096)):
         for offset, crc in objects(data, size):
@@ -138,6 +138,8 @@ def seeds(put):
         request(1) + b"\x01" + dfu_conversation(1, f) +
         request(2) + b"\x02" + ats_conversation(f, [(0, 300)]))
     # Near misses.
+    put("dfu-escaped-c0", b"\x01" + dfu_conversation(1, f, result=0xC0))
+    put("dfu-escaped-db", b"\x00" + dfu_conversation(0, f, result=0xDB))
     put("dfu-wrong-crc", b"\x00" + dfu_conversation(0, f, crc_fault=1))
     put("dfu-timeout-then-reply", b"\x00\x00" + dfu_conversation(0, f))
     put("dfu-short-reply", b"\x00" + read(frame(0x06, 0x06, slip(b"\x60\x02\x01"))[:7]) +

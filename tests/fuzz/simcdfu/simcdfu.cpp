@@ -322,6 +322,10 @@ void runFlow(uint8_t flow)
                                                                : HXOTA::wait_upgrade_req_rsp(1000));
         if ((reply == 0 || reply == HXOTA::kSimcNeedAllUi) && g_device.delivered.size() == from)
             broken("request answered without a reply");
+        if (reply == HXOTA::kSimcNeedAllUi &&
+            (g_device.delivered.back().size() < 10 || g_device.delivered.back()[2] != 4 ||
+             !deliveredFrame(g_device.delivered.size() - 1, 0x0A, {0x00, '0', '0', '0'})))
+            broken("complete UI package asked for without the unit's reply");
         break;
     }
     case 6: HXOTA::finishOta(); break;
