@@ -21,6 +21,8 @@ def files():
         "image": [bytes(net_image), bytes(pattern(4200, 4))],
         "ats": bytes(pattern(300, 5)),
         "ui": [bytes(pattern(100, 6)), bytes(pattern(1700, 7))],
+        # The controller's UI package and complete package, with their version tags.
+        "ctrl_ui": [bytes(pattern(200, 8)) + b"V013\x00", bytes(pattern(150, 9)) + b"xV01\x00"],
     }
 
 
@@ -137,6 +139,21 @@ def seeds(put):
         request(0) + b"\x00" + dfu_conversation(0, f) +
         request(1) + b"\x01" + dfu_conversation(1, f) +
         request(2) + b"\x02" + ats_conversation(f, [(0, 300)]))
+    # The controller: flow 6 with bit 3; bits 4-7 network core, application core, ATS2835, RX unit.
+    ats_image = ats_conversation(f, [(0, 300)])
+    put("controller-whole-update", bytes([0xFE]) + reply(0x0A, 0x03, b"\x00013") +
+        ui_conversation(f["ctrl_ui"][0]) +
+        reply(0x02, 0x03, b"\x00") + dfu_conversation(0, f) +
+        reply(0x03, 0x03, b"\x00") + dfu_conversation(1, f) +
+        reply(0x04, 0x03, b"\x00") + ats_image)
+    put("controller-complete-ui", bytes([0xCE]) + reply(0x0A, 0x03, b"\x00000") +
+        reply(0x0A, 0x03, b"\x00001") + ui_conversation(f["ctrl_ui"][1]) +
+        reply(0x04, 0x03, b"\x00") + ats_image)
+    put("controller-net-core", bytes([0x1E]) + reply(0x02, 0x03, b"\x00") + dfu_conversation(0, f) +
+        reply(0x0D, 0x03, b"\x00"))
+    put("controller-app-core-retried", bytes([0x2E]) + reply(0x03, 0x03, b"\x00") +
+        dfu_conversation(1, f, crc_fault=0) + reply(0x03, 0x03, b"\x00") + dfu_conversation(1, f) +
+        reply(0x0D, 0x03, b"\x00"))
     # Near misses.
     put("dfu-escaped-c0", b"\x01" + dfu_conversation(1, f, result=0xC0))
     put("dfu-escaped-db", b"\x00" + dfu_conversation(0, f, result=0xDB))

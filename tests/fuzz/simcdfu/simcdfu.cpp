@@ -5,6 +5,8 @@
 // error, else 1 to 64 report bytes follow) and its bytes. When a flow ends, the next byte starts
 // another one, as the controller runs them one after another. An exhausted input clears the
 // running flag and reads as a timeout, so every loop ends at once.
+#include <HXOTAFlow/OTACtrl5126.h>
+#include <HXOTAFlow/OTATypes.h>
 #include <HXOTAFlow/SimcOta.h>
 
 #include "FuzzFiles.h"
@@ -57,6 +59,8 @@ struct Files {
     std::string ui[2];
     std::vector<Bytes> dfuReceipts[2]; // offset and CRC of every object, init packet then image
     std::vector<Bytes> uiReceipts[2];  // 05 00 and the CRC of every checked stretch
+    std::string ctrlUi[2];             // the controller's UI package and complete package
+    std::vector<Bytes> ctrlUiReceipts[2];
 
     static Files& get()
     {
@@ -88,6 +92,17 @@ private:
         appendObjects(dfuReceipts[1], appImage, 4096);
         uiReceipts[0] = uiChecks(uiSmall);
         uiReceipts[1] = uiChecks(uiLarge);
+        // The controller reads the UI version from a tag before the last byte: "V013", "xV01".
+        Bytes package = pattern(200, 8);
+        const char tag[] = {'V', '0', '1', '3', 0};
+        package.insert(package.end(), tag, tag + 5);
+        Bytes all = pattern(150, 9);
+        const char allTag[] = {'x', 'V', '0', '1', 0};
+        all.insert(all.end(), allTag, allTag + 5);
+        ctrlUi[0] = write("a5126_ui.ota", package);
+        ctrlUi[1] = write("a5126_ui_all.ota", all);
+        ctrlUiReceipts[0] = uiChecks(package);
+        ctrlUiReceipts[1] = uiChecks(all);
     }
 
     static std::string write(const char* name, const Bytes& data)
@@ -143,6 +158,8 @@ private:
 
 struct Device {
     hxfuzz::Input* input = nullptr;
+    void (*onExhausted)() = nullptr; // also stops a controller that runs the flows
+    HXOTA::ota_log_cb log = nullptr;
     std::vector<Bytes> delivered; // every report handed to the module
     bool exhausted = false;
     int writes = 0;
@@ -190,14 +207,21 @@ int writeReport(const uint8_t* frame, int length, void*)
     return length;
 }
 
+// Nothing more from the device: whoever runs the update gives up.
+void exhausted()
+{
+    g_device.exhausted = true;
+    HXOTA::ota_set_running(0);
+    if (g_device.onExhausted)
+        g_device.onExhausted();
+}
+
 int readReport(uint8_t* buffer, int capacity, int, void*)
 {
     checkRecord();
     hxfuzz::Input& input = *g_device.input;
     if (input.size() == 0) {
-        // Nothing more from the device: the controller gives up.
-        g_device.exhausted = true;
-        HXOTA::ota_set_running(0);
+        exhausted();
         return 0;
     }
     const uint8_t control = input.byte();
@@ -208,8 +232,7 @@ int readReport(uint8_t* buffer, int capacity, int, void*)
     size_t count = std::min<size_t>((control - 1) % HXOTA::kSimcReportSize + 1, static_cast<size_t>(capacity));
     const uint8_t* bytes = input.take(count);
     if (count == 0) {
-        g_device.exhausted = true;
-        HXOTA::ota_set_running(0);
+        exhausted();
         return 0;
     }
     std::memcpy(buffer, bytes, count);
@@ -302,6 +325,84 @@ void runUi(int which, size_t from)
         broken("UI completion without a reply");
 }
 
+bool deliveredReceipts(size_t from, const std::vector<Bytes>& checks)
+{
+    for (const Bytes& check : checks)
+        if (!deliveredFrame(from, 0x0B, check))
+            return false;
+    return true;
+}
+
+// The controller on the calling thread: no pacing thread, device waits scaled to nothing.
+class Controller : public HXOTA::OTACtrl5126 {
+public:
+    Controller()
+        : OTACtrl5126([](const uint8_t* d, int n) { return writeReport(d, n, nullptr); },
+                      [](uint8_t* b, int capacity, int timeoutMs) { return readReport(b, capacity, timeoutMs, nullptr); })
+    {
+        setTiming({1e-9, 0});
+    }
+
+    int runOnce(const std::string& target, bool rx)
+    {
+        const Files& files = Files::get();
+        setFilePaths({{"net_core_app_signed.dat", files.init[0]},
+                      {"app_signed.dat", files.init[1]},
+                      {"net_core_app_signed.bin", files.image[0]},
+                      {"app_signed.bin", files.image[1]},
+                      {"ats2835_ota.bin", files.ats},
+                      {"a5126_ui.ota", files.ctrlUi[0]},
+                      {"a5126_ui_all.ota", files.ctrlUi[1]}});
+        setUpgradVersion("1.1.10", target, rx ? "RX" : "TX");
+        m_isOtaing = true;
+        if (!prepare())
+            return -1;
+        run();
+        return state();
+    }
+
+    static void halt() { instance().m_isOtaing = false; }
+
+    static Controller& instance()
+    {
+        static Controller controller;
+        return controller;
+    }
+
+protected:
+    void startProgressPacing(int) override {}
+};
+
+// Bits above the flow: update the network core, the application core, the ATS2835; a unit of
+// kind RX (it then also takes the UI resources, being at version 10 of its ATS2835 image).
+void runController(uint8_t flow, size_t from)
+{
+    const bool net = flow & 0x10, app = flow & 0x20, ats = flow & 0x40, rx = flow & 0x80;
+    const std::string target = std::to_string(1 + net) + "." + std::to_string(1 + app) + "." +
+                               std::to_string(10 + ats);
+    Controller& controller = Controller::instance();
+    g_device.onExhausted = &Controller::halt;
+    const int state = noted("controller", controller.runOnce(target, rx));
+    g_device.onExhausted = nullptr;
+    HXOTA::ota_register_callbacks(writeReport, readReport, g_device.log, nullptr);
+    HXOTA::ota_set_pause_scale(0);
+    if (state != HXOTA::kResultSuccess)
+        return;
+    const Files& files = Files::get();
+    for (int core = 0; core < 2; ++core) {
+        if (!(core ? app : net))
+            continue;
+        for (const Bytes& receipt : files.dfuReceipts[core])
+            if (!deliveredSlip(from, receipt))
+                broken("controller success without a core's receipts");
+    }
+    if (ats && !deliveredFrame(from, 0x08, {0x02, 0x01, 0x00, 0x00, 0x00}))
+        broken("controller success without the ATS2835 result");
+    if (ats && rx && !deliveredReceipts(from, files.ctrlUiReceipts[0]) &&
+        !deliveredReceipts(from, files.ctrlUiReceipts[1]))
+        broken("controller success without the UI checks");
+}
+
 void runFlow(uint8_t flow)
 {
     const size_t from = g_device.delivered.size();
@@ -328,7 +429,12 @@ void runFlow(uint8_t flow)
             broken("complete UI package asked for without the unit's reply");
         break;
     }
-    case 6: HXOTA::finishOta(); break;
+    case 6:
+        if (flow & 0x08)
+            runController(flow, from);
+        else
+            HXOTA::finishOta();
+        break;
     default: {
         const int waits = (flow >> 4) & 7;
         const int done = noted("send_ui_file_completed", HXOTA::send_ui_file_completed((flow >> 3) & 1, waits));
@@ -358,11 +464,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     hxfuzz::Input input(data, size);
     g_device = Device{};
     g_device.input = &input;
+    g_device.log = g_trace ? [](const char* line, void*) { std::fputs(line, stderr); } : [](const char*, void*) {};
     resetModule();
-    HXOTA::ota_register_callbacks(writeReport, readReport,
-                                  g_trace ? [](const char* line, void*) { std::fputs(line, stderr); }
-                                        : [](const char*, void*) {},
-                                  nullptr);
+    HXOTA::ota_register_callbacks(writeReport, readReport, g_device.log, nullptr);
     HXOTA::ota_set_pause_scale(0);
     HXOTA::ota_set_init_packet_paths(files.init[0].c_str(), files.init[1].c_str());
     HXOTA::ota_set_image_paths(files.image[0].c_str(), files.image[1].c_str(), files.ats.c_str());
