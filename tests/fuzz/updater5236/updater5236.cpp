@@ -152,7 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (code == HXFirmwareUpdateSuccess) {
         check(camera.held(0x05, [](uint8_t v) { return v != 0; }));
         check(camera.held(0x07, [](uint8_t v) { return v == 1; }));
-        check(!progress.empty() && progress.back() == 100);
+        // A destruction stops the progress reports, not a camera that is back.
+        check(destroy || (!progress.empty() && progress.back() == 100));
     }
     if (owned)
         check(!updater.link().holdsPort());
