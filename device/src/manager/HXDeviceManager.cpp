@@ -78,8 +78,12 @@ HXDeviceManager::~HXDeviceManager()
         std::lock_guard<std::mutex> lock(m_listMutex);
         devices.swap(m_devices);
     }
-    for (const auto& device : devices)
+    for (const auto& device : devices) {
         device->Close();
+        // Peers hold each other; drop the links so that both are freed.
+        for (const auto& peer : device->PeerDevice())
+            device->RemovePeerDevice(peer.first);
+    }
     HXLOG_INFO(m_logger, "清理完成");
 }
 

@@ -430,6 +430,22 @@ TEST_F(Manager, MicrophoneSetBehindItsHub)
     EXPECT_EQ(manager->Devices().size(), 1u);
     EXPECT_TRUE(transmitter->PeerDevice().empty());
     EXPECT_EQ(receiver->closes.load(), 1);
+
+    // Plugged again and still attached when the manager goes: the pair holds each other as
+    // peers, yet both are freed.
+    post(Arrived, rx);
+    drain();
+    ASSERT_EQ(mics[ToUpperString(rx.Path)]->PeerDevice().count(transmitter->DeviceId()), 1u);
+    std::weak_ptr<FakeDevice> receiverLeft = mics[ToUpperString(rx.Path)];
+    std::weak_ptr<FakeDevice> transmitterLeft = transmitter;
+    receiver.reset();
+    transmitter.reset();
+    mics.clear();
+    devices.clear();
+    events.reset();
+    manager.reset();
+    EXPECT_TRUE(receiverLeft.expired());
+    EXPECT_TRUE(transmitterLeft.expired());
 }
 
 TEST_F(Manager, EventsAreHeldWhileADeviceUpdatesAndReplayedInOrder)
