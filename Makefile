@@ -29,15 +29,15 @@ check-tsan: deps
 	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_tests
 	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt" ctest --output-on-failure -j $(JOBS) -L tsan
 
-# The whole suite under AddressSanitizer and UBSan, leaks included. The umockdev tests are left
-# out by default (ASAN_CTEST_ARGS=-LE umockdev) until they have passed under ASan once; to run them,
-# give ASAN_CTEST_ARGS= : umockdev-wrapper preloads its library ahead of the ASan runtime, which
-# ASan accepts with verify_asan_link_order=0.
-ASAN_CTEST_ARGS ?= -LE umockdev
+# The whole suite under AddressSanitizer and UBSan, leaks included (the fuzz replays with it).
+# umockdev-wrapper preloads its library ahead of the ASan runtime, which ASan accepts with
+# verify_asan_link_order=0. ASAN_CTEST_ARGS passes ctest options (e.g. -R or -LE umockdev).
+ASAN_CTEST_ARGS ?=
 check-asan: deps
 	@cmake -S . -B build-asan -G "$(GENERATOR)" -DHX_SANITIZE=address -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1" \
+	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
 	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(JOBS) $(ASAN_CTEST_ARGS)
 
 # The parsers' libFuzzer programs (clang), each run for FUZZ_SECONDS; FUZZ_TARGETS picks some.
