@@ -231,7 +231,7 @@ TEST_F(Speaker5120Test, LateReplyDoesNotSpoilTheNextRequest)
     for (int i = 0; i < 100 && emulator->repliesSent() == before; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(emulator->repliesSent(), before + 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(pty.waitSlaveInput(1, 2000));
     unsigned value = 9;
     EXPECT_TRUE(speaker->getNetworkConfigInfo(value));
     EXPECT_EQ(value, 0u);

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace hxtest {
 
@@ -109,6 +111,21 @@ std::vector<uint8_t> PtyPair::readMasterExactly(size_t n, int timeoutMs)
         out.insert(out.end(), buf, buf + r);
     }
     return out;
+}
+
+bool PtyPair::waitSlaveInput(size_t n, int timeoutMs)
+{
+    if (m_slaveKeeper < 0)
+        return false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        int queued = 0;
+        if (::ioctl(m_slaveKeeper, FIONREAD, &queued) == 0 && queued >= 0 && static_cast<size_t>(queued) >= n)
+            return true;
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 } // namespace hxtest

@@ -28,6 +28,9 @@ public:
     std::vector<uint8_t> readMaster(int timeoutMs, int quietMs = 20);
     // Reads exactly n bytes or until timeoutMs passes.
     std::vector<uint8_t> readMasterExactly(size_t n, int timeoutMs);
+    // Waits until the slave side's input queue holds at least n bytes (what the master wrote has
+    // been delivered to the line, where a flush on the slave reaches it). Needs the keeper.
+    bool waitSlaveInput(size_t n, int timeoutMs);
 
 private:
     int m_master = -1;
