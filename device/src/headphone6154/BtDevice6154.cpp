@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "CachedField.h"
+
 using namespace BtDevice6154Types;
 using Headphone6154Types::DeviceInfo;
 using Headphone6154Types::PartnerInfo;
@@ -56,28 +58,18 @@ HXDeviceType::DeviceType BtDevice6154::DeviceType()
 
 std::string BtDevice6154::FirmwareVersion()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
-        if (!m_firmwareVersion.empty())
-            return m_firmwareVersion;
-    }
-    DeviceInfo info;
-    GetDeviceInfo(info);
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    return m_firmwareVersion;
+    return Headphone6154Cache::CachedField(m_cacheMutex, m_firmwareVersion, [this] {
+        DeviceInfo info;
+        GetDeviceInfo(info);
+    });
 }
 
 std::string BtDevice6154::SN()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
-        if (!m_serialNumber.empty())
-            return m_serialNumber;
-    }
-    DeviceInfo info;
-    GetDeviceInfo(info);
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    return m_serialNumber;
+    return Headphone6154Cache::CachedField(m_cacheMutex, m_serialNumber, [this] {
+        DeviceInfo info;
+        GetDeviceInfo(info);
+    });
 }
 
 bool BtDevice6154::Open()

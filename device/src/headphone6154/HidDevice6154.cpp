@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "CachedField.h"
+
 using namespace HidDevice6154Types;
 using Headphone6154Types::DeviceInfo;
 
@@ -72,28 +74,18 @@ HXDeviceType::DeviceType HidDevice6154::DeviceType()
 
 std::string HidDevice6154::FirmwareVersion()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
-        if (!m_firmwareVersion.empty())
-            return m_firmwareVersion;
-    }
-    DeviceInfo info;
-    GetDeviceInfo(info);
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    return m_firmwareVersion;
+    return Headphone6154Cache::CachedField(m_cacheMutex, m_firmwareVersion, [this] {
+        DeviceInfo info;
+        GetDeviceInfo(info);
+    });
 }
 
 std::string HidDevice6154::SN()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
-        if (!m_serialNumber.empty())
-            return m_serialNumber;
-    }
-    DeviceInfo info;
-    GetDeviceInfo(info);
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    return m_serialNumber;
+    return Headphone6154Cache::CachedField(m_cacheMutex, m_serialNumber, [this] {
+        DeviceInfo info;
+        GetDeviceInfo(info);
+    });
 }
 
 bool HidDevice6154::Open()
@@ -113,15 +105,10 @@ std::vector<std::shared_ptr<IHXDevice>> HidDevice6154::ChildrenDevice()
 
 std::vector<uint8_t> HidDevice6154::MacAddress()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
-        if (!m_mac.empty())
-            return m_mac;
-    }
-    DeviceInfo info;
-    GetDeviceInfo(info);
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    return m_mac;
+    return Headphone6154Cache::CachedField(m_cacheMutex, m_mac, [this] {
+        DeviceInfo info;
+        GetDeviceInfo(info);
+    });
 }
 
 std::string HidDevice6154::MacAddressString()
