@@ -174,7 +174,7 @@ void Upgrade(HidDfu::DfuSession& session, FuzzHeadset& headset, const std::vecto
     // The session's last step is progress 100, after its result.
     while (session.Progress() != 100) {
         Check(std::chrono::steady_clock::now() < deadline); // a session that never ends
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
     Check(session.Result() != HidDfu::kResultRunning);
     if (session.Result() == 0) {
