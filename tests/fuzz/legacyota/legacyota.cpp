@@ -9,6 +9,7 @@
 #include "FuzzFiles.h"
 #include "FuzzInput.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <condition_variable>
@@ -95,6 +96,7 @@ struct Device {
     int finals = 0;
     bool stopped = false;
     bool stopInCallback = false;
+    std::atomic<bool> full{false}; // 100 was reported
     bool stopping = false;
     int afterStop = 0;
 
@@ -214,6 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             filePath(device.size),
             [&device, &flow](int percent) {
                 check(percent >= 0 && percent <= 100);
+                if (percent == 100)
+                    device.full = true;
                 device.callback(flow);
             },
             [&device, &flow](int code, const std::string&) {
@@ -243,6 +247,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     check(device.afterStop == 0);
     check(device.finals <= 1);
+    // 100 is reported for a success only (whose result a stop may still silence).
+    check(!device.full || device.stopped || (device.finalSeen && device.finalCode == HXOTA::kResultSuccess));
     if (device.finalSeen && device.finalCode == HXOTA::kResultSuccess) {
         // Every frame went out whole, or lies below a frame the device named to go on from.
         const uint32_t named = device.highestNamed();
