@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test check-tsan check-asan fuzz install clean
+.PHONY: deps configure build run test check-tsan check-asan check-asan-fuzz fuzz install clean
 
 deps:
 	@scripts/install-deps
@@ -39,6 +39,15 @@ check-asan: deps
 	@cd build-asan && ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1" \
 	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
 	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(JOBS) $(ASAN_CTEST_ARGS)
+
+# The fuzz targets' corpora and saved crash inputs under AddressSanitizer and UBSan: the
+# libraries and the replay tests only, which fits the CI budget where the whole suite does not.
+check-asan-fuzz: deps
+	@cmake -S . -B build-asan -G "$(GENERATOR)" -DHX_SANITIZE=address -DHX_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-asan -j $(JOBS) --target hx_fuzz_replays
+	@cd build-asan && ASAN_OPTIONS="detect_leaks=1" \
+	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
+	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(JOBS) -L fuzz
 
 # The parsers' libFuzzer programs (clang), each run for FUZZ_SECONDS; FUZZ_TARGETS picks some.
 FUZZ_SECONDS ?= 60
