@@ -1,4 +1,6 @@
-"""Seeds of the HID firmware-upgrade session: the image size (u16 LE) and content byte, then the
+"""Seeds of the HID firmware-upgrade session: the image size (u16 LE; bit 15 of the first one
+sends the input through the headset's update, which reads the image from a file) and content
+byte, then the
 headset's side of the conversation, one control byte per read of the session (0 time-out,
 1 gone, 2 the right answer, 3 time-out and a failing next write, 4-64 a report of that many
 bytes that follow)."""
@@ -6,6 +8,9 @@ import struct
 
 REPORT_ID = 0x61
 BLOCK = 56
+
+
+THROUGH_DEVICE = 0x8000
 
 
 def image(size, seed=7):
@@ -53,3 +58,9 @@ def seeds(put):
     put("headset-gone", image(500) + start() + block(0) + b"\x01")
     put("write-fails", image(500) + start() + b"\x03" + block(0))
     put("input-ends", image(500) + start() + block(0) + block(BLOCK)[:4])
+    put("update", image(THROUGH_DEVICE | 700) + conversation(700))
+    put("update-twice", image(THROUGH_DEVICE | 60) + conversation(60) + image(200, 3) + b"\x02" * 6)
+    put("update-refused", image(THROUGH_DEVICE | 300) + start() + block(0) + block(BLOCK, status=2))
+    put("update-rejected", image(THROUGH_DEVICE | 100) + start() + block(0) + block(BLOCK) + finish(status=3))
+    put("update-empty-file", image(THROUGH_DEVICE) + image(56) + b"\x02\x02\x02")
+    put("update-headset-gone", image(THROUGH_DEVICE | 400) + start() + b"\x00\x00\x01")
