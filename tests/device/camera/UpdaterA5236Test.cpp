@@ -106,6 +106,17 @@ TEST(UpdaterA5236, CameraAnswersDecideTheResult)
         Script script;
         c.edit(script);
         bed.serial.emulator.setScript(script);
+        if (script.transferErrors > 0) {
+            // The camera's error reports follow its answer to the start at once; on a slow
+            // machine the updater could send all three packets before its receive task has
+            // counted them. Its pauses wait until it has.
+            const std::string counted = "transfer errors " + std::to_string(script.transferErrors);
+            bed.updater->link().setSleepFunction([&bed, counted](std::chrono::milliseconds d) {
+                for (int i = 0; i < 1000 && bed.serial.emulator.announcedPackets() > 0 && !bed.log.contains(counted); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                SerialBed::quickSleep(d);
+            });
+        }
         Result result;
         bed.run(bed.imageOf(1200), result);
         ASSERT_TRUE(result.wait()) << c.name;
