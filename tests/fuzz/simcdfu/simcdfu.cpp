@@ -1,10 +1,17 @@
 // The wireless microphone's update conversations with the device's side taken from the input:
 // Secure DFU of either nRF5340 core, the ATS2835 range exchange, the UI resource upload, the
-// upgrade requests and the finish. Input: a flow byte (low 3 bits the flow, the bits above its
-// parameters), then the reports that flow reads, each one control byte (0 a timeout, 0xFF a read
-// error, else 1 to 64 report bytes follow) and its bytes. When a flow ends, the next byte starts
-// another one, as the controller runs them one after another. An exhausted input clears the
-// running flag and reads as a timeout, so every loop ends at once.
+// upgrade requests, the finish and the 5126 controller's whole run. Input: a flow byte, then the
+// reports that flow reads, each one control byte (0 a timeout, 0xFF a read error, else 1 to 64
+// report bytes follow) and its bytes. When a flow ends, the next byte starts another one, as the
+// controller runs them one after another. An exhausted input clears the running flag and reads
+// as a timeout, so every loop ends at once.
+//
+// Flows, the low 3 bits of the flow byte (bits 3-7 of flows 0-4 pick one write that fails):
+// 0/1 Secure DFU of the network/application core; 2 the ATS2835 exchange; 3/4 the UI upload of
+// a small/large file, then its completion; 5 an upgrade request (bits 3-5 the object, bit 6 the
+// UI form of the reply, bit 7 a version text); 6 finish, or with bit 3 the controller (bits 4-7:
+// network core, application core, ATS2835, an RX unit); 7 the UI completion alone (bit 3 failed,
+// bits 4-6 the waits).
 #include <HXOTAFlow/OTACtrl5126.h>
 #include <HXOTAFlow/OTATypes.h>
 #include <HXOTAFlow/SimcOta.h>
@@ -263,8 +270,7 @@ bool contains(const Bytes& haystack, const Bytes& needle)
     return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
 }
 
-// Whether a report from the first one of this flow on carries the bytes at payload offset 0
-// under the command, or (for SLIP data) anywhere in its decoded body.
+// Whether a report from the given one on carries the command and payload bytes from offset 0.
 bool deliveredFrame(size_t from, uint8_t command, const Bytes& payload)
 {
     for (size_t i = from; i < g_device.delivered.size(); ++i) {
@@ -276,6 +282,7 @@ bool deliveredFrame(size_t from, uint8_t command, const Bytes& payload)
     return false;
 }
 
+// Whether a report from the given one on carries the bytes anywhere in its SLIP-decoded body.
 bool deliveredSlip(size_t from, const Bytes& needle)
 {
     for (size_t i = from; i < g_device.delivered.size(); ++i)
@@ -333,6 +340,13 @@ bool deliveredReceipts(size_t from, const std::vector<Bytes>& checks)
     return true;
 }
 
+void setModulePaths()
+{
+    const Files& files = Files::get();
+    HXOTA::ota_set_init_packet_paths(files.init[0].c_str(), files.init[1].c_str());
+    HXOTA::ota_set_image_paths(files.image[0].c_str(), files.image[1].c_str(), files.ats.c_str());
+}
+
 // The controller on the calling thread: no pacing thread, device waits scaled to nothing.
 class Controller : public HXOTA::OTACtrl5126 {
 public:
@@ -384,8 +398,10 @@ void runController(uint8_t flow, size_t from)
     g_device.onExhausted = &Controller::halt;
     const int state = noted("controller", controller.runOnce(target, rx));
     g_device.onExhausted = nullptr;
+    // The module is ours again, with paths that outlive the controller's next file map.
     HXOTA::ota_register_callbacks(writeReport, readReport, g_device.log, nullptr);
     HXOTA::ota_set_pause_scale(0);
+    setModulePaths();
     if (state != HXOTA::kResultSuccess)
         return;
     const Files& files = Files::get();
@@ -403,6 +419,22 @@ void runController(uint8_t flow, size_t from)
         broken("controller success without the UI checks");
 }
 
+void runRequest(uint8_t flow, size_t from)
+{
+    static const uint8_t version[] = {'0', '1', '2'};
+    const int object = ((flow >> 3) & 7) % 5;
+    HXOTA::send_upgrade_req(object, (flow & 0x80) ? version : nullptr, 3);
+    const int reply = noted("request reply", (flow & 0x40) ? HXOTA::wait_upgrade_ui_req_rsp(1000)
+                                                           : HXOTA::wait_upgrade_req_rsp(1000));
+    if ((reply == 0 || reply == HXOTA::kSimcNeedAllUi) && g_device.delivered.size() == from)
+        broken("request answered without a reply");
+    // The complete package is asked for only on the unit's own "000" in the reply just read.
+    if (reply == HXOTA::kSimcNeedAllUi &&
+        (g_device.delivered.back().size() < 10 || g_device.delivered.back()[2] != 4 ||
+         !deliveredFrame(g_device.delivered.size() - 1, 0x0A, {0x00, '0', '0', '0'})))
+        broken("complete UI package asked for without the unit's reply");
+}
+
 void runFlow(uint8_t flow)
 {
     const size_t from = g_device.delivered.size();
@@ -415,20 +447,7 @@ void runFlow(uint8_t flow)
     case 2: runAts(from); break;
     case 3:
     case 4: runUi((flow & 7) - 3, from); break;
-    case 5: {
-        static const uint8_t version[] = {'0', '1', '2'};
-        const int object = ((flow >> 3) & 7) % 5;
-        HXOTA::send_upgrade_req(object, (flow & 0x80) ? version : nullptr, 3);
-        const int reply = noted("request reply", (flow & 0x40) ? HXOTA::wait_upgrade_ui_req_rsp(1000)
-                                                               : HXOTA::wait_upgrade_req_rsp(1000));
-        if ((reply == 0 || reply == HXOTA::kSimcNeedAllUi) && g_device.delivered.size() == from)
-            broken("request answered without a reply");
-        if (reply == HXOTA::kSimcNeedAllUi &&
-            (g_device.delivered.back().size() < 10 || g_device.delivered.back()[2] != 4 ||
-             !deliveredFrame(g_device.delivered.size() - 1, 0x0A, {0x00, '0', '0', '0'})))
-            broken("complete UI package asked for without the unit's reply");
-        break;
-    }
+    case 5: runRequest(flow, from); break;
     case 6:
         if (flow & 0x08)
             runController(flow, from);
@@ -460,7 +479,7 @@ void resetModule()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Files& files = Files::get();
+    Files::get();
     hxfuzz::Input input(data, size);
     g_device = Device{};
     g_device.input = &input;
@@ -468,8 +487,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     resetModule();
     HXOTA::ota_register_callbacks(writeReport, readReport, g_device.log, nullptr);
     HXOTA::ota_set_pause_scale(0);
-    HXOTA::ota_set_init_packet_paths(files.init[0].c_str(), files.init[1].c_str());
-    HXOTA::ota_set_image_paths(files.image[0].c_str(), files.image[1].c_str(), files.ats.c_str());
+    setModulePaths();
     while (input.size() && !g_device.exhausted)
         runFlow(input.byte());
     HXOTA::ota_set_running(0);
