@@ -317,6 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                   HXOTA::kResultSuccess, {"checksum fail", "recv_data_simpsc_parse error occour"}},
         FaultCase{"ObjectCrcWrong", "1.2.9", "2.2.9", [](auto& c) { c.badCrcObject = 2; }, HXOTA::kResultFailure,
                   {"offset or crc not match!", "[OTA] Upgrade 5340 netcore fail!"}},
+        FaultCase{"ObjectExecuteFails", "1.2.9", "2.2.9", [](auto& c) { c.failedExecuteObject = 2; },
+                  HXOTA::kResultFailure, {"response result:0A", "[OTA] Upgrade 5340 netcore fail!"}},
         FaultCase{"RequestRefusedTwice", "1.2.9", "2.2.9",
                   [](auto& c) {
                       c.refuseCommand = 0x02;

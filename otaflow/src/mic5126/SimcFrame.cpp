@@ -384,6 +384,12 @@ int read_one_slip_with_timeout(int timeoutMs, uint8_t opcode, int dataLength)
         ota_printf("not response:%02X, %02X\n", s.slip.buffer[0], s.slip.buffer[1]);
         return -1;
     }
+    // Secure DFU result 0x01 is success; any other (invalid object, operation failed, ...) means
+    // the unit did not do what was asked.
+    if (s.slip.buffer[2] != 0x01) {
+        ota_printf("response result:%02X\n", s.slip.buffer[2]);
+        return -1;
+    }
     return 0;
 }
 

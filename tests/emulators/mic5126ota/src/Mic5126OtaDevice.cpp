@@ -277,6 +277,10 @@ void Mic5126OtaDevice::onDfuPacket(const std::vector<uint8_t>& p)
     case 0x04:
         if (m_object.data.size() != m_object.size)
             error("execute of an incomplete object");
+        if (m_objects == m_config.failedExecuteObject) {
+            dfuRespond({0x60, 0x04, 0x0A}); // operation failed: the object stays unexecuted
+            break;
+        }
         done.insert(done.end(), m_object.data.begin(), m_object.data.end());
         m_object.data.clear();
         dfuRespond({0x60, 0x04, 0x01});

@@ -31,6 +31,7 @@ public:
         int writeDelayUs = 0;                   // every write takes this long (a slow link)
         uint32_t dfuCrcXor = 0;                 // a wrong CRC in the nth-object CRC response
         int badCrcObject = 0;
+        int failedExecuteObject = 0;            // the execute of this object (1-based) answers "operation failed"
         int uiCompleteDelayMs = 0;              // installing the UI before the reply to 0x0E
         int atsRepeatRange = -1;                // this range is asked for again once
     };
