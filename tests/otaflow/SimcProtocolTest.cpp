@@ -277,6 +277,26 @@ TEST_F(SimcTest, TheAtsExchangeLeavesNoStalePayloadLength)
     EXPECT_LE(simc_last_record().length, simc_last_record().payload.size());
 }
 
+// A unit that went away fails its reads at once: the exchange ends instead of spinning on them
+// while the flag stays set.
+TEST_F(SimcTest, AFailingReadEndsTheAtsExchange)
+{
+    struct FailingRead {
+        static int read(uint8_t*, int, int, void* ctx)
+        {
+            auto* link = static_cast<Link*>(ctx);
+            link->written.emplace_back(); // counts the reads
+            if (link->written.size() > 1000)
+                ota_set_running(0); // the fault: still reading
+            return -1;
+        }
+    };
+    ota_register_callbacks(&Link::write, &FailingRead::read, &Link::log, &link);
+    EXPECT_EQ(upgrade_2835_via_hid(2), -1);
+    EXPECT_EQ(link.written.size(), 1u);
+    EXPECT_TRUE(link.traced("read error"));
+}
+
 TEST_F(SimcTest, AClearedFlagEndsTheTransfers)
 {
     hxtest::TempDir dir;

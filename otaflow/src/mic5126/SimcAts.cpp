@@ -95,7 +95,13 @@ int upgrade_2835_via_hid(int index)
     while (s.running.load() != 0) {
         uint8_t report[kSimcReportSize] = {};
         int n = read_report(report, 10000);
-        if (n <= 0 || recv_data_simpsc_parse(report, n) != kSimcOk)
+        // A failed read (the unit is gone) ends the exchange; reading on would spin until the
+        // flag is cleared. No report within the time or a bad frame: read again.
+        if (n < 0) {
+            ota_printf("read error\n");
+            return -1;
+        }
+        if (n == 0 || recv_data_simpsc_parse(report, n) != kSimcOk)
             continue;
         SimcRecord& r = s.record;
         const bool fresh = n >= 5 && report[4] == r.command && report[2] == r.length;
