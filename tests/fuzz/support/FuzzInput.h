@@ -9,7 +9,13 @@ class Input {
 public:
     Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
     uint8_t byte() { return m_size ? (--m_size, *m_data++) : 0; }
-    uint16_t u16() { return static_cast<uint16_t>(byte() | (byte() << 8)); }
+    // Low byte first (two statements: the order of calls within one expression is unspecified).
+    uint16_t u16()
+    {
+        const uint16_t low = byte();
+        const uint16_t high = byte();
+        return static_cast<uint16_t>(low | (high << 8));
+    }
     // Up to count bytes; count is cut to what is left.
     const uint8_t* take(size_t& count)
     {

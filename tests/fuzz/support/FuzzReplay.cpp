@@ -33,8 +33,9 @@ std::vector<std::string> filesIn(const std::string& directory)
 void replay(const std::string& directory, bool required)
 {
     const std::vector<std::string> files = filesIn(directory);
-    if (required)
+    if (required) {
         EXPECT_FALSE(files.empty()) << "no inputs in " << directory;
+    }
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         std::ifstream in(file, std::ios::binary);
