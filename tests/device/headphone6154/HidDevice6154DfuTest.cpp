@@ -16,20 +16,6 @@
 
 namespace {
 
-// The library's functions behind the device's DFU interface, as the device library binds them.
-class LibraryDfu : public IHidDfu {
-public:
-    int Connect(uint16_t vid, uint16_t pid, int usage, uint16_t page, int& count) override
-    {
-        return hidDfuConnect(vid, pid, usage, page, &count);
-    }
-    int UpgradeBin(const std::string& file) override { return hidDfuUpgradeBin(file.c_str()); }
-    int GetProgress() override { return hidDfuGetProgress(); }
-    int GetResult() override { return hidDfuGetResult(); }
-    std::string GetLastError() override { return hidDfuGetLastError(); }
-    int Disconnect() override { return hidDfuDisconnect(); }
-};
-
 class Forwarder : public HidDfu::IDfuTransport {
 public:
     explicit Forwarder(std::shared_ptr<hxemu::Headset6154DfuEmulator> device) : m_device(std::move(device)) {}
@@ -48,7 +34,7 @@ protected:
             count = 1;
             return std::unique_ptr<HidDfu::IDfuTransport>(new Forwarder(emulator));
         });
-        device->SetHidDfu(std::make_shared<LibraryDfu>());
+        device->SetHidDfu(IHidDfu::Library());
         device->SetSleeper([](unsigned int) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
         firmware = dir.write("fw.bin", std::string(3000, 'F'));
     }

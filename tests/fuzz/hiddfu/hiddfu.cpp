@@ -223,19 +223,6 @@ private:
     FuzzHeadset& m_headset;
 };
 
-// The library's functions as the headset's update calls them.
-class LibraryDfu : public IHidDfu {
-public:
-    int Connect(uint16_t vid, uint16_t pid, int usage, uint16_t page, int& count) override
-    {
-        return hidDfuConnect(vid, pid, usage, page, &count);
-    }
-    int UpgradeBin(const std::string& file) override { return hidDfuUpgradeBin(file.c_str()); }
-    int GetProgress() override { return hidDfuGetProgress(); }
-    int GetResult() override { return hidDfuGetResult(); }
-    std::string GetLastError() override { return hidDfuGetLastError(); }
-    int Disconnect() override { return hidDfuDisconnect(); }
-};
 
 // One update of the headset from a firmware file holding the image; it succeeds exactly when
 // the headset said yes to the image, with progress rising to 100.
@@ -278,7 +265,7 @@ void ThroughDevice(hxfuzz::Input& input, FuzzHeadset& headset, std::vector<uint8
         return std::unique_ptr<HidDfu::IDfuTransport>(new Forwarder(headset));
     });
     HidDevice6154 device(nullptr, nullptr);
-    device.SetHidDfu(std::make_shared<LibraryDfu>());
+    device.SetHidDfu(IHidDfu::Library());
     device.SetSleeper([](unsigned int) { std::this_thread::sleep_for(std::chrono::microseconds(20)); });
     device.SetMaxProgressPolls(std::numeric_limits<int>::max());
     bool unused = false;
