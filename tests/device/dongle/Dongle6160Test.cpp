@@ -75,9 +75,9 @@ protected:
     std::shared_ptr<FakeBtDeviceFactory> factory = std::make_shared<FakeBtDeviceFactory>();
     std::shared_ptr<Dongle6160> dongle;
     std::unique_ptr<EchoHeadset> echo;
-    Collected<BtDeviceChangedEvent> changes;
-    Collected<BtDeviceConnectFailedEvent> failed;
-    Collected<bool> mic;
+    Collector<BtDeviceChangedEvent> changes;
+    Collector<BtDeviceConnectFailedEvent> failed;
+    Collector<bool> mic;
     hxrx::subscription connections, failures, microphone;
 };
 
@@ -130,7 +130,7 @@ TEST_F(Dongle6160Test, CommandsAndDataReportsGoToTheirCollections)
     // Reports of both collections reach the handlers once each, although one handle serves both.
     struct Handler : IDataReceivedEventHandler {
         void HandleDataReceived(const std::vector<uint8_t>& data) override { reports.Add(data); }
-        Collected<std::vector<uint8_t>> reports;
+        Collector<std::vector<uint8_t>> reports;
     } handler;
     transfer->AddDataReceivedEventHandler(&handler);
     std::vector<uint8_t> event(64, 0), firmware(64, 0);
@@ -412,8 +412,8 @@ TEST_F(Dongle6160Test, DisconnectNotificationTakesTheChildAway)
 
 TEST_F(Dongle6160Test, AudioChannelAndAudioData)
 {
-    Collected<DongleTypes::EVTBTAudioChannelParam> channels;
-    Collected<DongleTypes::EVTAudioDataParam> audio;
+    Collector<DongleTypes::EVTBTAudioChannelParam> channels;
+    Collector<DongleTypes::EVTAudioDataParam> audio;
     auto s1 = dongle->AudioChannelEventObservable().subscribe(
         [&](const DongleTypes::EVTBTAudioChannelParam& c) { channels.Add(c); });
     auto s2 = dongle->AudioDataEventObservable().subscribe([&](const DongleTypes::EVTAudioDataParam& a) { audio.Add(a); });
@@ -455,7 +455,7 @@ TEST_F(Dongle6160Test, CloseDropsTheSppLinkUnlessTheDongleKeepsIt)
         Emulator().ConnectDevice(emulated, echo.get(), false);
         auto fresh = Dongle6160::Create(rig->OpenCommandCollection(), factory, nullptr);
         fresh->SetSleeper([](unsigned int) {});
-        Collected<BtDeviceChangedEvent> events;
+        Collector<BtDeviceChangedEvent> events;
         auto sub = fresh->ConnectDeviceChangedObservable().subscribe([&](const BtDeviceChangedEvent& e) { events.Add(e); });
         ASSERT_TRUE(fresh->Open());
         ASSERT_TRUE(events.WaitForCount(1));

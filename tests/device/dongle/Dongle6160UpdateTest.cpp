@@ -64,8 +64,8 @@ protected:
     std::unique_ptr<hxemu::Dongle6160Rig> rig;
     std::shared_ptr<Dongle6160> dongle;
     std::atomic<bool> holdWarning{false};
-    Collected<int> progress;
-    Collected<int> stateChanges;
+    Collector<int> progress;
+    Collector<int> stateChanges;
     hxrx::subscription states;
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 // Test doubles around the dongle: a Bluetooth device object that uses the dongle as its
 // transport, the factory that builds it, a headset that echoes frames behind the emulated
-// dongle, and a collector of values published on other threads.
+// dongle, and a wait for a condition.
 
 #include <hxemu/Dongle6160Emulator.h>
 
 #include <HXDevice/IBtDevice.h>
 #include <HXDevice/IBtDeviceFactory.h>
 #include <HXDevice/IDongle.h>
+
+#include <hxtest/Collector.h>
 
 #include <atomic>
 #include <chrono>
@@ -17,39 +19,6 @@
 #include <thread>
 #include <string>
 #include <vector>
-
-template <typename T>
-class Collected {
-public:
-    void Add(const T& value)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_values.push_back(value);
-        }
-        m_changed.notify_all();
-    }
-    bool WaitForCount(size_t n, int timeoutMs = 5000)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_values.size() >= n; });
-    }
-    std::vector<T> Values()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_values;
-    }
-    size_t Count()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_values.size();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<T> m_values;
-};
 
 // Waits until the condition holds; false after timeoutMs.
 inline bool Eventually(const std::function<bool()>& condition, int timeoutMs = 5000)
@@ -103,7 +72,7 @@ public:
     std::atomic<int> snReads{0};
     std::atomic<int> closes{0};
     std::atomic<bool> opened{false};
-    Collected<std::vector<uint8_t>> frames;
+    Collector<std::vector<uint8_t>> frames;
 
 private:
     std::string m_sn;

@@ -27,6 +27,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_values;
     }
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_values.size();
+    }
 
 private:
     std::mutex m_mutex;
