@@ -22,20 +22,6 @@ const char* kDongleDescriptor =
     "0690FF0901A1018555750895 3F81028555953F9102C0"
     "0690FF0902A1018541750895 3F81028541953F9102C0";
 
-std::string strip(const char* hex)
-{
-    std::string s;
-    for (const char* p = hex; *p; ++p)
-        if (*p != ' ')
-            s += *p;
-    return s;
-}
-
-std::string usbDevice(const std::string& path, const std::string& attrs)
-{
-    return "P: " + path + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n" + attrs + "\n";
-}
-
 std::string hidInterface(const std::string& usbPath, const std::string& usbName, int number,
                          const std::string& hidName, const std::string& hidId, const std::string& uniq,
                          const std::string& descriptor, const std::string& node)
@@ -49,7 +35,7 @@ std::string hidInterface(const std::string& usbPath, const std::string& usbName,
     return "P: " + hidPath + "/hidraw/" + node + "\nN: " + node + "\nE: SUBSYSTEM=hidraw\nE: DEVNAME=/dev/" + node +
            "\nL: device=../../../" + hidName + "\n\n" +
            "P: " + hidPath + "\nE: SUBSYSTEM=hid\nE: HID_ID=" + hidId + "\nE: HID_NAME=Emulated " + hidName +
-           "\nE: HID_UNIQ=" + uniq + "\nH: report_descriptor=" + strip(descriptor.c_str()) + "\n\n" +
+           "\nE: HID_UNIQ=" + uniq + "\nH: report_descriptor=" + hexWithoutSpaces(descriptor.c_str()) + "\n\n" +
            "P: " + intfPath + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=" + num + "\n\n";
 }
 
@@ -65,15 +51,15 @@ HidTestBed::HidTestBed()
     std::string d;
     d += hidInterface(rx, "1-3", 0, "0003:4B5D:5126.0001", "0003:00004B5D:00005126", "RX123", kRxDescriptor, "hidraw0");
     d += hidInterface(rx, "1-3", 1, "0003:4B5D:5126.0002", "0003:00004B5D:00005126", "RX123", kTxDescriptor, "hidraw1");
-    d += usbDevice(rx, "A: idVendor=4b5d\nA: idProduct=5126\nA: bcdDevice=0102\nA: manufacturer=Helmix\n"
+    d += usbDeviceRecord(rx, "A: idVendor=4b5d\nA: idProduct=5126\nA: bcdDevice=0102\nA: manufacturer=Helmix\n"
                        "A: product=W40 RX\nA: serial=RX123\nA: bNumInterfaces= 2\nA: busnum=1\nA: devnum=3\nA: devpath=3\n");
     d += hidInterface(dongle, "1-4.2", 0, "0003:4B5D:6160.0003", "0003:00004B5D:00006160", "", kDongleDescriptor, "hidraw2");
-    d += usbDevice(dongle, "A: idVendor=4b5d\nA: idProduct=6160\nA: bcdDevice=0200\nA: manufacturer=Helmix\n"
+    d += usbDeviceRecord(dongle, "A: idVendor=4b5d\nA: idProduct=6160\nA: bcdDevice=0200\nA: manufacturer=Helmix\n"
                            "A: product=Bluetooth Dongle\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=5\nA: devpath=4.2\n");
-    d += usbDevice(hub, "A: idVendor=05e3\nA: idProduct=0608\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=4\nA: devpath=4\n");
+    d += usbDeviceRecord(hub, "A: idVendor=05e3\nA: idProduct=0608\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=4\nA: devpath=4\n");
     d += hidInterface(noProduct, "1-5", 0, "0003:4B5D:5110.0004", "0003:00004B5D:00005110", "", kTxDescriptor, "hidraw3");
-    d += usbDevice(noProduct, "A: idVendor=4b5d\nA: idProduct=5110\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=6\nA: devpath=5\n");
-    d += usbDevice(root, "A: idVendor=1d6b\nA: idProduct=0002\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=1\n");
+    d += usbDeviceRecord(noProduct, "A: idVendor=4b5d\nA: idProduct=5110\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=6\nA: devpath=5\n");
+    d += usbDeviceRecord(root, "A: idVendor=1d6b\nA: idProduct=0002\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=1\n");
     if (!bed.addFromString(d))
         throw std::runtime_error("HID test bed: device description refused");
 }

@@ -20,20 +20,6 @@ const char* kDongleDescriptor = "050C0901A1018510750895018102C0"
                                 "0690FF0901A10185557508953F81028555953F9102C0"
                                 "0690FF0902A10185417508953F81028541953F9102C0";
 
-std::string strip(const char* hex)
-{
-    std::string s;
-    for (const char* p = hex; *p; ++p)
-        if (*p != ' ')
-            s += *p;
-    return s;
-}
-
-std::string usbDevice(const std::string& path, const std::string& attrs)
-{
-    return "P: " + path + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n" + attrs + "\n";
-}
-
 std::string usbInterface(const std::string& path, int number)
 {
     char num[8];
@@ -48,7 +34,7 @@ std::string hidInterface(const std::string& usbPath, const std::string& usbName,
     std::string hidPath = intfPath + "/" + hidName;
     return "P: " + hidPath + "/hidraw/" + node + "\nN: " + node + "\nE: SUBSYSTEM=hidraw\nE: DEVNAME=/dev/" + node +
            "\nL: device=../../../" + hidName + "\n\n" + "P: " + hidPath + "\nE: SUBSYSTEM=hid\nE: HID_ID=" + hidId +
-           "\nE: HID_NAME=Emulated " + hidName + "\nE: HID_UNIQ=\nH: report_descriptor=" + strip(descriptor.c_str()) +
+           "\nE: HID_NAME=Emulated " + hidName + "\nE: HID_UNIQ=\nH: report_descriptor=" + hexWithoutSpaces(descriptor.c_str()) +
            "\n\n" + usbInterface(intfPath, number);
 }
 
@@ -70,22 +56,22 @@ ManagerTestBed::ManagerTestBed()
     std::string d;
     d += hidInterface(rx, "1-3.1", 0, "0003:4B5D:5126.0001", "0003:00004B5D:00005126", kRxDescriptor, "hidraw0");
     d += hidInterface(rx, "1-3.1", 1, "0003:4B5D:5126.0002", "0003:00004B5D:00005126", kTxDescriptor, "hidraw1");
-    d += usbDevice(rx, "A: idVendor=4b5d\nA: idProduct=5126\nA: bcdDevice=0102\nA: manufacturer=Helmix\n"
+    d += usbDeviceRecord(rx, "A: idVendor=4b5d\nA: idProduct=5126\nA: bcdDevice=0102\nA: manufacturer=Helmix\n"
                        "A: product=W40 RX\nA: serial=RX123\nA: bNumInterfaces= 2\nA: busnum=1\nA: devnum=4\nA: devpath=3.1\n");
-    d += usbDevice(hub, "A: idVendor=1a40\nA: idProduct=0101\nA: bcdDevice=0111\nA: product=USB 2.0 Hub\n"
+    d += usbDeviceRecord(hub, "A: idVendor=1a40\nA: idProduct=0101\nA: bcdDevice=0111\nA: product=USB 2.0 Hub\n"
                         "A: bNumInterfaces= 1\nA: busnum=1\nA: devnum=3\nA: devpath=3\n");
     std::string cameraIntf = camera + "/1-4:1.0";
     d += videoNode(cameraIntf, "video0", ":capture:");
     d += videoNode(cameraIntf, "video1", ":");
     d += usbInterface(cameraIntf, 0);
-    d += usbDevice(camera, "A: idVendor=4b5d\nA: idProduct=5248\nA: bcdDevice=0100\nA: manufacturer=Helmix\n"
+    d += usbDeviceRecord(camera, "A: idVendor=4b5d\nA: idProduct=5248\nA: bcdDevice=0100\nA: manufacturer=Helmix\n"
                            "A: product=L50 Conference Bar\nA: serial=CAM1\nA: bNumInterfaces= 4\nA: busnum=1\nA: devnum=5\nA: devpath=4\n");
     std::string speakerIntf = speaker + "/1-5:1.0";
     d += "P: " + speakerIntf + "/tty/ttyACM0\nN: ttyACM0\nE: SUBSYSTEM=tty\nE: DEVNAME=/dev/ttyACM0\n\n";
     d += usbInterface(speakerIntf, 0);
-    d += usbDevice(speaker, "A: idVendor=4b5d\nA: idProduct=5120\nA: bcdDevice=0200\nA: manufacturer=Helmix\n"
+    d += usbDeviceRecord(speaker, "A: idVendor=4b5d\nA: idProduct=5120\nA: bcdDevice=0200\nA: manufacturer=Helmix\n"
                             "A: product=R18\nA: serial=SP1\nA: bNumInterfaces= 2\nA: busnum=1\nA: devnum=6\nA: devpath=5\n");
-    d += usbDevice(root, "A: idVendor=1d6b\nA: idProduct=0002\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=1\n");
+    d += usbDeviceRecord(root, "A: idVendor=1d6b\nA: idProduct=0002\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=1\n");
     if (!bed.addFromString(d))
         throw std::runtime_error("manager test bed: device description refused");
 }
@@ -96,7 +82,7 @@ std::string ManagerTestBed::addDongle()
     std::string dongle = std::string(kRoot) + "/1-6";
     std::string tree = hidInterface(dongle, "1-6", 0, "0003:4B5D:6160.0003", "0003:00004B5D:00006160",
                                     kDongleDescriptor, "hidraw2");
-    tree += usbDevice(dongle, "A: idVendor=4b5d\nA: idProduct=6160\nA: bcdDevice=0200\nA: manufacturer=Helmix\n"
+    tree += usbDeviceRecord(dongle, "A: idVendor=4b5d\nA: idProduct=6160\nA: bcdDevice=0200\nA: manufacturer=Helmix\n"
                               "A: product=Bluetooth Dongle\nA: bNumInterfaces= 3\nA: busnum=1\nA: devnum=7\nA: devpath=6\n");
     // One device at a time, parents first, as the kernel adds them: each add emits its uevent.
     std::vector<std::string> records;

@@ -95,4 +95,18 @@ void UMockdevBed::uevent(const std::string& sysPath, const std::string& action)
     umockdev_testbed_uevent(m_bed, sysPath.c_str(), action.c_str());
 }
 
+std::string hexWithoutSpaces(const char* hex)
+{
+    std::string s;
+    for (const char* p = hex; *p; ++p)
+        if (*p != ' ')
+            s += *p;
+    return s;
+}
+
+std::string usbDeviceRecord(const std::string& path, const std::string& attributes)
+{
+    return "P: " + path + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n" + attributes + "\n";
+}
+
 } // namespace hxtest

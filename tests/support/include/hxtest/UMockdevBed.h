@@ -40,4 +40,9 @@ private:
     UMockdevTestbed* m_bed = nullptr;
 };
 
+// A report descriptor written as hex with spaces for reading, as a "report_descriptor" value.
+std::string hexWithoutSpaces(const char* hex);
+// The umockdev-record lines of a USB device node at path, followed by its attribute lines.
+std::string usbDeviceRecord(const std::string& path, const std::string& attributes);
+
 } // namespace hxtest
