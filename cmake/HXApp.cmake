@@ -1,0 +1,57 @@
+# The Helmix program: Qt, the internal static libraries under app/ and their QtTest programs.
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Concurrent Svg Test LinguistTools)
+
+set(HX_PCH_CORE ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtCorePch.h)
+set(HX_PCH_WIDGETS ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtWidgetsPch.h)
+
+# Settings for every target of the program: moc, uic and rcc, and the Qt precompiled headers.
+# PCH is CORE (Qt Core only) or WIDGETS (the default).
+function(hx_qt_target target)
+  cmake_parse_arguments(A "" "PCH" "" ${ARGN})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  if(A_PCH STREQUAL "CORE")
+    target_precompile_headers(${target} PRIVATE ${HX_PCH_CORE})
+  else()
+    target_precompile_headers(${target} PRIVATE ${HX_PCH_WIDGETS})
+  endif()
+endfunction()
+
+# hx_app_library(<target> SOURCES <src...> [LIBS <public libs...>] [PRIVATE_LIBS <libs...>] [PCH CORE|WIDGETS])
+# An internal static library of the program. Headers sit beside their sources and are included
+# from the app/ root ("Common/Dispatcher.h").
+function(hx_app_library target)
+  cmake_parse_arguments(A "" "PCH" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${target} STATIC ${A_SOURCES})
+  hx_qt_target(${target} PCH "${A_PCH}")
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/app)
+  target_link_libraries(${target} PUBLIC ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+endfunction()
+
+# hx_qt_test(<name> SOURCES <src...> [LIBS <libs...>] [LABELS <labels...>] [XVFB] [TIMEOUT <s>])
+# A QtTest program of the program's libraries, registered with ctest (label "app"). It runs on
+# the offscreen platform at scale 1 with a private HOME (see hxtest/QtTestMain.h); XVFB runs it
+# on the xcb platform under xvfb-run instead (label "xvfb").
+function(hx_qt_test name)
+  cmake_parse_arguments(A "XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  hx_qt_target(${name})
+  target_link_libraries(${name} PRIVATE hx_qt_test_support Qt5::Test ${A_LIBS})
+  list(APPEND A_LABELS app)
+  set(env "HX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data" "HX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      "HX_BINARY_DIR=${CMAKE_BINARY_DIR}" "QT_SCALE_FACTOR=1" "QT_AUTO_SCREEN_SCALE_FACTOR=0")
+  if(A_XVFB)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+    list(APPEND env "QT_QPA_PLATFORM=xcb")
+    list(APPEND A_LABELS xvfb)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  if("tsan" IN_LIST A_LABELS)
+    add_dependencies(hx_tsan_tests ${name})
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}" ENVIRONMENT "${env}")
+endfunction()
