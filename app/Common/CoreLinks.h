@@ -1,0 +1,39 @@
+#pragma once
+// Calls of the core into the layers above it (web API base, device binding, main window,
+// device-selection view, camera catalogue). `main` installs them before start-up; tests install
+// fakes. Every link may be empty: a caller then acts as if the object were missing.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class IMainWindowServices;
+
+namespace DeviceWebModels {
+struct DeviceInfoRequest;
+}
+
+namespace CoreLinks {
+
+struct Links {
+    // GetBaseUrl(kind) of the web layer.
+    std::function<QString(int kind)> baseUrl;
+    // DeviceWebApi::BindDevice; returns the reply's res_code and message (for the log).
+    std::function<std::pair<int, QString>(const DeviceWebModels::DeviceInfoRequest&)> bindDevice;
+    // The device-selection view, created on first use (the top window when the main window is hidden).
+    std::function<QWidget*()> deviceSelectionWidget;
+    // The camera catalogue: current device type and the USB product id of its current entry.
+    std::function<int()> currentDeviceType;
+    std::function<int()> currentDeviceProductId;
+};
+
+// The installed links; read on any thread, installed once before start-up.
+const Links& Get();
+void Install(Links links);
+
+// The main window's services; null until main sets it.
+IMainWindowServices* MainWindow();
+void SetMainWindow(IMainWindowServices* window);
+
+} // namespace CoreLinks
