@@ -1,0 +1,3 @@
+#include "UI/MainWindowServices/MainWindowSignals.h"
+
+MainWindowSignals::MainWindowSignals(QObject* parent) : QObject(parent) {}
