@@ -2,8 +2,7 @@
 #include <HXDevice/CameraConfigFile.h>
 
 #include <HXUtils/Common.h>
-
-#include "linux/ConfigFileLock.h"
+#include <HXUtils/ConfigFileLock.h>
 
 #include <cstdlib>
 #include <filesystem>

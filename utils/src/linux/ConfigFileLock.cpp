@@ -1,11 +1,9 @@
-#include "ConfigFileLock.h"
+#include <HXUtils/ConfigFileLock.h>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-namespace HXCamera {
 
 ConfigFileLock::ConfigFileLock(const std::string& path)
 {
@@ -32,5 +30,3 @@ ConfigFileLock::~ConfigFileLock()
         ::close(m_fd);
     }
 }
-
-} // namespace HXCamera
