@@ -1,5 +1,7 @@
 # The Helmix program: Qt, the internal static libraries under app/ and their QtTest programs.
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Concurrent Svg Test LinguistTools)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Concurrent Svg Test LinguistTools
+  SerialPort)
+find_package(Qt5Keychain REQUIRED)
 
 set(HX_PCH_CORE ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtCorePch.h)
 set(HX_PCH_WIDGETS ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtWidgetsPch.h)
@@ -27,26 +29,39 @@ function(hx_app_library target)
   target_link_libraries(${target} PUBLIC ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS})
 endfunction()
 
-# hx_qt_test(<name> SOURCES <src...> [LIBS <libs...>] [LABELS <labels...>] [XVFB] [TIMEOUT <s>])
+# hx_qt_test(<name> SOURCES <src...> [LIBS <libs...>] [LABELS <labels...>] [XVFB] [UMOCKDEV]
+#            [SECRET_SERVICE] [ENV <NAME=value...>] [TIMEOUT <s>])
 # A QtTest program of the program's libraries, registered with ctest (label "app"). It runs on
 # the offscreen platform at scale 1 with a private HOME (see hxtest/QtTestMain.h); XVFB runs it
-# on the xcb platform under xvfb-run instead (label "xvfb").
+# on the xcb platform under xvfb-run instead (label "xvfb"). UMOCKDEV runs it under
+# umockdev-wrapper (label "umockdev"); SECRET_SERVICE on a private D-Bus session with an unlocked
+# gnome-keyring of its own (label "keyring"). ENV adds environment variables.
 function(hx_qt_test name)
-  cmake_parse_arguments(A "XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "XVFB;UMOCKDEV;SECRET_SERVICE" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   hx_qt_target(${name})
   target_link_libraries(${name} PRIVATE hx_qt_test_support Qt5::Test ${A_LIBS})
   list(APPEND A_LABELS app)
   set(env "HX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data" "HX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
       "HX_BINARY_DIR=${CMAKE_BINARY_DIR}" "QT_SCALE_FACTOR=1" "QT_AUTO_SCREEN_SCALE_FACTOR=0")
+  set(prefix "")
+  if(A_UMOCKDEV)
+    list(APPEND prefix umockdev-wrapper)
+    list(APPEND A_LABELS umockdev)
+  endif()
+  if(A_SECRET_SERVICE)
+    list(APPEND prefix ${CMAKE_SOURCE_DIR}/tests/support/qt/with-secret-service.sh)
+    list(APPEND A_LABELS keyring)
+  endif()
   if(A_XVFB)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${prefix} xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
     list(APPEND env "QT_QPA_PLATFORM=xcb")
     list(APPEND A_LABELS xvfb)
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${prefix} $<TARGET_FILE:${name}>)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
+  list(APPEND env ${A_ENV})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()

@@ -1,0 +1,517 @@
+#include "Common/CUtility.h"
+
+#include "Common/CoreLinks.h"
+#include "Common/DeploymentSettings.h"
+#include "Common/DeviceSettingsFile.h"
+#include "Common/SecretStore.h"
+#include "Common/UserSettings.h"
+#include "UI/MainWindowServices/IMainWindowServices.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QScreen>
+#include <QSerialPortInfo>
+#include <QSettings>
+#include <QWidget>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+std::mutex& StaticLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+QString& RegionCache()
+{
+    static QString region;
+    return region;
+}
+
+QString& CurrentDeviceSn()
+{
+    static QString sn;
+    return sn;
+}
+
+QString& CurrentModelCode()
+{
+    static QString code;
+    return code;
+}
+
+std::atomic<bool> g_appExiting{false};
+
+QString LockedRead(QString& (*which)())
+{
+    std::lock_guard<std::mutex> guard(StaticLock());
+    return which();
+}
+
+void LockedWrite(QString& (*which)(), const QString& value)
+{
+    std::lock_guard<std::mutex> guard(StaticLock());
+    which() = value;
+}
+
+// The one-byte scrambler key of the deployment settings (decimal or 0x hex).
+quint8 ScramblerKey()
+{
+    bool ok = false;
+    const uint key = DeploymentSettings::Value("Security/ScramblerKey").toUInt(&ok, 0);
+    return ok ? quint8(key & 0xFF) : 0;
+}
+
+bool IsSecretKey(const QString& key)
+{
+    return key == QLatin1String("pcdata") || key == QLatin1String("pcToken");
+}
+
+QScreen* MainWindowScreen()
+{
+    IMainWindowServices* main = CoreLinks::MainWindow();
+    QWidget* window = main ? main->mainWidget() : nullptr;
+    if (window && window->screen())
+        return window->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// Every dotted part as an unsigned number; empty parts dropped, other texts count 0.
+QList<qulonglong> VersionParts(const QString& version)
+{
+    QList<qulonglong> parts;
+    for (const QString& part : version.split('.', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qulonglong number = part.toULongLong(&ok, 10);
+        parts.append(ok ? number : 0);
+    }
+    return parts;
+}
+
+// Reads a secret; an older value still in the INI file moves to the Secret Service once and
+// leaves the file whatever the outcome.
+bool ReadSecret(const QString& path, const QString& key, QString& value)
+{
+    QString legacy;
+    if (UserSettings::Contains(path, key) && UserSettings::ReadValue(path, key, legacy)) {
+        const SecretStore::Result moved = SecretStore::Write(key, legacy);
+        if (!UserSettings::RemoveValue(path, key))
+            qWarning().noquote() << "user settings: could not remove the old secret" << key << "from" << path;
+        qDebug().noquote() << "user settings: old secret" << key << "moved:"
+                           << (moved == SecretStore::Result::Ok ? "yes" : "no");
+        value = legacy;
+        return true;
+    }
+    const SecretStore::Result result = SecretStore::Read(key, value);
+    return result == SecretStore::Result::Ok || result == SecretStore::Result::NotFound;
+}
+
+bool WriteSecret(const QString& path, const QString& key, const QString& value)
+{
+    if (UserSettings::Contains(path, key))
+        UserSettings::RemoveValue(path, key);
+    const SecretStore::Result result =
+        value.isEmpty() ? SecretStore::Remove(key) : SecretStore::Write(key, value);
+    return result == SecretStore::Result::Ok ||
+           (value.isEmpty() && result == SecretStore::Result::NotFound);
+}
+
+const std::array<const char*, 16> kCameraParamKeys = {
+    "resolutionW", "resolutionH", "fps",        "brightness",  "sharpness",  "contrast",
+    "saturation",  "whiteBalance", "autoWhiteBalance", "focusValue", "autoFocus", "horiFilp",
+    "degreeIndex", "modeIndex",   "lightTemp",  "brighteningMode"};
+
+// The record's field for each key of kCameraParamKeys (contrast before saturation).
+std::array<int CameraParamRecord::*, 16> CameraParamFields()
+{
+    return {&CameraParamRecord::resolutionW,  &CameraParamRecord::resolutionH,
+            &CameraParamRecord::fps,          &CameraParamRecord::brightness,
+            &CameraParamRecord::sharpness,    &CameraParamRecord::contrast,
+            &CameraParamRecord::saturation,   &CameraParamRecord::whiteBalance,
+            &CameraParamRecord::autoWhiteBalance, &CameraParamRecord::focusValue,
+            &CameraParamRecord::autoFocus,    &CameraParamRecord::horiFilp,
+            &CameraParamRecord::degreeIndex,  &CameraParamRecord::modeIndex,
+            &CameraParamRecord::lightTemp,    &CameraParamRecord::brighteningMode};
+}
+
+int CameraParamDefault(const QString& key)
+{
+    if (key == QLatin1String("whiteBalance"))
+        return 4500;
+    if (key == QLatin1String("autoWhiteBalance") || key == QLatin1String("autoFocus"))
+        return 1;
+    if (key == QLatin1String("focusValue"))
+        return 350;
+    return 0;
+}
+
+} // namespace
+
+CUtility* CUtility::GetInstance()
+{
+    static CUtility* const instance = new CUtility();
+    return instance;
+}
+
+// Made before main, while no other thread exists.
+static CUtility* const g_utilityAtStart = CUtility::GetInstance();
+
+QString CUtility::get(const QString& member) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return member;
+}
+
+void CUtility::set(QString& member, const QString& value)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    member = value;
+}
+
+QString CUtility::deviceSn() const { return get(m_deviceSn); }
+void CUtility::setDeviceSn(const QString& sn) { set(m_deviceSn, sn); }
+QString CUtility::deviceVersion() const { return get(m_deviceVersion); }
+void CUtility::setDeviceVersion(const QString& version) { set(m_deviceVersion, version); }
+QString CUtility::otaVersion() const { return get(m_otaVersion); }
+void CUtility::setOtaVersion(const QString& version) { set(m_otaVersion, version); }
+QString CUtility::mediaFileLocation() const { return get(m_mediaFileLocation); }
+void CUtility::setMediaFileLocation(const QString& folder) { set(m_mediaFileLocation, folder); }
+QString CUtility::cameraName() const { return get(m_cameraName); }
+void CUtility::setCameraName(const QString& name) { set(m_cameraName, name); }
+QString CUtility::dumpFilePath() const { return get(m_dumpFilePath); }
+void CUtility::setDumpFilePath(const QString& path) { set(m_dumpFilePath, path); }
+QString CUtility::deviceLogPath() const { return get(m_deviceLogPath); }
+void CUtility::setDeviceLogPath(const QString& path) { set(m_deviceLogPath, path); }
+
+// --- windows ---
+
+void CUtility::moveToScreenCenter(QWidget* widget)
+{
+    QScreen* screen = widget ? MainWindowScreen() : nullptr;
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    widget->move(area.x() + (area.width() - widget->width()) / 2,
+                 area.y() + (area.height() - widget->height()) / 2);
+}
+
+void CUtility::moveToParentCenter(QWidget* widget, QWidget* parent)
+{
+    if (!widget || !parent)
+        return;
+    const QPoint corner = parent->mapToGlobal(QPoint(0, 0));
+    const int x = corner.x() + (parent->width() - widget->width()) / 2;
+    const int y = corner.y() + (parent->height() - widget->height()) / 2;
+    qDebug() << "[move]"
+             << "globalx:" << x << "globaly:" << y << "pPWidw:" << parent->width()
+             << "pPWidh:" << parent->height() << "pWidw:" << widget->width()
+             << "pWidh:" << widget->height();
+    widget->move(x, y);
+}
+
+void CUtility::moveToParentCenterLower(QWidget* widget, QWidget* parent)
+{
+    if (!widget || !parent)
+        return;
+    const QPoint corner = parent->mapToGlobal(QPoint(0, 0));
+    widget->move(corner.x() + (parent->width() - widget->width()) / 2,
+                 corner.y() + (parent->height() - widget->height()) / 2 + 50);
+}
+
+QWidget* CUtility::getTopWindow()
+{
+    if (IMainWindowServices* main = CoreLinks::MainWindow())
+        return main->topWindow();
+    const auto& selection = CoreLinks::Get().deviceSelectionWidget;
+    return selection ? selection() : nullptr;
+}
+
+// --- devices ---
+
+bool CUtility::checkIsRecovery()
+{
+    const CoreLinks::Links& links = CoreLinks::Get();
+    const int catalogueProductId = links.currentDeviceProductId ? links.currentDeviceProductId() : 0;
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    qDebug().noquote() << QString::asprintf("[checkIsRecovery] count : %d", int(ports.size()));
+    const QSerialPortInfo* found = nullptr;
+    for (const QSerialPortInfo& port : ports) {
+        const int productId = port.hasProductIdentifier() ? int(port.productIdentifier()) : -1;
+        qDebug().noquote() << QString::asprintf("[checkIsRecovery] PID : %d", productId);
+        qDebug().noquote() << "[checkIsRecovery] SN : " + port.serialNumber();
+        if (productId >= 0 &&
+            (productId == kRecoveryProductId || (catalogueProductId > 0 && productId == catalogueProductId))) {
+            found = &port;
+            break;
+        }
+    }
+    if (!found) {
+        qDebug().noquote() << "[checkIsRecovery] false";
+        return false;
+    }
+    qDebug().noquote() << "[checkIsRecovery] true";
+    const int type = links.currentDeviceType ? links.currentDeviceType() : 0;
+    if (type != 5) {
+        CUtility* utility = GetInstance();
+        utility->setDeviceSn(found->serialNumber());
+        qDebug().noquote() << "CUtility::GetInstance():" << found->serialNumber();
+        utility->setDeviceVersion(QStringLiteral("1.00"));
+    }
+    return true;
+}
+
+bool CUtility::isSerialPortPresent(int productId, int otherProductId)
+{
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
+        if (!port.hasProductIdentifier())
+            continue;
+        const int id = int(port.productIdentifier());
+        if (id == productId || id == otherProductId)
+            return true;
+    }
+    return false;
+}
+
+QString CUtility::getCurrentDeviceSn() { return LockedRead(CurrentDeviceSn); }
+void CUtility::setCurrentDeviceSn(const QString& sn) { LockedWrite(CurrentDeviceSn, sn); }
+QString CUtility::getCurrentModelCode() { return LockedRead(CurrentModelCode); }
+void CUtility::setCurrentModelCode(const QString& code) { LockedWrite(CurrentModelCode, code); }
+
+// --- texts ---
+
+bool CUtility::isVersionNewer(const QString& current, const QString& candidate)
+{
+    const QList<qulonglong> have = VersionParts(current);
+    const QList<qulonglong> offered = VersionParts(candidate);
+    const int common = int(qMin(have.size(), offered.size()));
+    for (int i = 0; i < common; ++i) {
+        if (have[i] != offered[i])
+            return offered[i] > have[i];
+    }
+    for (int i = common; i < offered.size(); ++i) {
+        if (offered[i] != 0)
+            return true;
+    }
+    return false;
+}
+
+QString CUtility::xorText(const QString& text)
+{
+    const quint8 key = ScramblerKey();
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const quint8 code = c.unicode() > 0xFF ? 0 : quint8(c.unicode());
+        out.append(QChar::fromLatin1(char(code ^ key)));
+    }
+    return out;
+}
+
+QString CUtility::encryptText(const QString& text)
+{
+    // The local 8-bit encoding is UTF-8.
+    return xorText(QString::fromLatin1(text.toUtf8().toBase64()));
+}
+
+QString CUtility::decryptText(const QString& text)
+{
+    return QString::fromUtf8(QByteArray::fromBase64(xorText(text).toUtf8()));
+}
+
+QString CUtility::makeDots(int count)
+{
+    return count > 0 ? QString(count, '.') : QString();
+}
+
+QString CUtility::getScaledImageName(const QString& name, qreal devicePixelRatio)
+{
+    const int png = name.indexOf(QLatin1String(".png"));
+    if (png < 0)
+        return name + QStringLiteral("@3x.png");
+    if (devicePixelRatio >= 1.0)
+        return name.left(png) + QStringLiteral("@3x.png");
+    return name;
+}
+
+// --- region and country ---
+
+QString CUtility::getRegionAbbr()
+{
+    QString region = LockedRead(RegionCache);
+    if (!region.isEmpty())
+        return region;
+    readUserValue(QStringLiteral("user.ini"), QStringLiteral("RegionAbbr"), region);
+    if (region.isEmpty()) {
+        // "en_US" gives "US"; a locale without a country ("C") gives nothing, and the user picks.
+        region = QLocale::system().name().mid(3);
+    }
+    if (!region.isEmpty())
+        LockedWrite(RegionCache, region);
+    return region;
+}
+
+void CUtility::setRegionAbbr(const QString& abbr)
+{
+    LockedWrite(RegionCache, abbr);
+}
+
+QMap<QString, QVariant> CUtility::getCountryList()
+{
+    QMap<QString, QVariant> countries;
+    QFile file(QStringLiteral(":/Resource/country.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return countries;
+    QByteArray text = file.readAll();
+    text.replace("\\\"", "\"");
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (!document.isObject() || document.object().isEmpty())
+        return countries;
+    const QJsonArray list = document.object().begin().value().toArray();
+    for (const QJsonValue& entry : list) {
+        const QVariantMap country = entry.toObject().toVariantMap();
+        countries.insert(country.value(QStringLiteral("english")).toString(), country);
+    }
+    return countries;
+}
+
+QString CUtility::readInstalledLanguage()
+{
+    const QString path =
+        DeploymentSettings::Value(QStringLiteral("Paths/InstallSettings"), QStringLiteral("/etc/helmix/install.ini"));
+    QString language;
+    if (QFile::exists(path)) {
+        QSettings settings(path, QSettings::IniFormat);
+        language = settings.value(QStringLiteral("Language")).toString();
+    }
+    qDebug().noquote() << "readRegValue languafe:" + language;
+    return language.replace('_', '-');
+}
+
+// --- requests ---
+
+QString CUtility::getTimestamp()
+{
+    return QString::number(QDateTime::currentSecsSinceEpoch());
+}
+
+QString CUtility::getSignToken()
+{
+    const QString salt = DeploymentSettings::Value(QStringLiteral("Security/TokenSalt"));
+    const QByteArray text = (getTimestamp() + salt).toLatin1();
+    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex());
+}
+
+QString CUtility::getApiBaseUrl()
+{
+    const auto& baseUrl = CoreLinks::Get().baseUrl;
+    return baseUrl ? baseUrl(0) + QStringLiteral("/v1/") : QString();
+}
+
+QString CUtility::getUserAgent()
+{
+    return QStringLiteral("Helmix-WIN-%1").arg(QLatin1String(kAppVersion));
+}
+
+// --- application state ---
+
+bool CUtility::isAppExiting() { return g_appExiting.load(); }
+void CUtility::setAppExiting() { g_appExiting.store(true); }
+
+bool CUtility::isTooFrequent(QObject* object, int ms)
+{
+    if (!object)
+        return false;
+    const qint64 previous = object->property("tick").toLongLong();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    object->setProperty("tick", now);
+    return now - previous <= ms;
+}
+
+void CUtility::markStartTime()
+{
+    GetInstance()->m_startTimeSeconds.store(QDateTime::currentSecsSinceEpoch());
+}
+
+// --- settings files ---
+
+bool CUtility::readUserValue(const QString& file, const QString& key, QString& value)
+{
+    qDebug().noquote() << "Read local file path : " + file + ", userKey :" + key;
+    value.clear();
+    if (file.isEmpty() || key.isEmpty())
+        return false;
+    const QString path = UserSettings::FilePath(file);
+    if (IsSecretKey(key))
+        return ReadSecret(path, key, value);
+    const bool ok = UserSettings::ReadValue(path, key, value);
+    qDebug().noquote() << "read user value : " + value;
+    return ok;
+}
+
+bool CUtility::writeUserValue(const QString& file, const QString& key, const QString& value)
+{
+    if (file.isEmpty() || key.isEmpty())
+        return false;
+    const QString path = UserSettings::FilePath(file);
+    if (IsSecretKey(key))
+        return WriteSecret(path, key, value);
+    return UserSettings::WriteValue(path, key, value);
+}
+
+bool CUtility::readDeviceValue(const QString& id, const QString& key, QString& value)
+{
+    value.clear();
+    if (id.isEmpty() || key.isEmpty())
+        return false;
+    DeviceSettingsFile::Values values;
+    if (!DeviceSettingsFile::Read(id, values))
+        return false;
+    value = values.value(key);
+    return true;
+}
+
+bool CUtility::writeDeviceValue(const QString& id, const QString& key, const QString& value)
+{
+    if (id.isEmpty() || key.isEmpty())
+        return false;
+    return DeviceSettingsFile::Write(id, {{key, value}});
+}
+
+bool CUtility::readDeviceParams(const QString& id, CameraParamRecord& record)
+{
+    if (id.isEmpty() || !QFile::exists(DeviceSettingsFile::PathFor(id)))
+        return false;
+    DeviceSettingsFile::Values values;
+    if (!DeviceSettingsFile::Read(id, values))
+        return false;
+    const auto fields = CameraParamFields();
+    for (size_t i = 0; i < kCameraParamKeys.size(); ++i) {
+        const QString key = QLatin1String(kCameraParamKeys[i]);
+        const QString text = values.value(key);
+        record.*fields[i] = text.isEmpty() ? CameraParamDefault(key) : text.toInt();
+    }
+    qDebug() << "parm" << values.value(QStringLiteral("brightness"))
+             << values.value(QStringLiteral("contrast")) << DeviceSettingsFile::PathFor(id);
+    return true;
+}
+
+bool CUtility::writeDeviceParams(const QString& id, const CameraParamRecord& record)
+{
+    if (id.isEmpty())
+        return false;
+    const auto fields = CameraParamFields();
+    QList<QPair<QString, QString>> values;
+    for (size_t i = 0; i < kCameraParamKeys.size(); ++i)
+        values.append({QLatin1String(kCameraParamKeys[i]), QString::number(record.*fields[i])});
+    return DeviceSettingsFile::Write(id, values);
+}
