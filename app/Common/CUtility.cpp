@@ -112,18 +112,17 @@ bool ReadSecret(const QString& path, const QString& key, QString& value)
         value = legacy;
         return true;
     }
-    const SecretStore::Result result = SecretStore::Read(key, value);
-    return result == SecretStore::Result::Ok || result == SecretStore::Result::NotFound;
+    // Without a Secret Service nothing is remembered: the key reads as missing.
+    return SecretStore::Read(key, value) != SecretStore::Result::Failed;
 }
 
 bool WriteSecret(const QString& path, const QString& key, const QString& value)
 {
     if (UserSettings::Contains(path, key))
         UserSettings::RemoveValue(path, key);
-    const SecretStore::Result result =
-        value.isEmpty() ? SecretStore::Remove(key) : SecretStore::Write(key, value);
-    return result == SecretStore::Result::Ok ||
-           (value.isEmpty() && result == SecretStore::Result::NotFound);
+    if (value.isEmpty())
+        return SecretStore::Remove(key) != SecretStore::Result::Failed;
+    return SecretStore::Write(key, value) == SecretStore::Result::Ok;
 }
 
 const std::array<const char*, 16> kCameraParamKeys = {

@@ -81,6 +81,7 @@ Result FromJob(const QKeychain::Job* job)
         return Result::NotFound;
     case QKeychain::NoBackendAvailable:
     case QKeychain::NotImplemented:
+    case QKeychain::OtherError: // the service cannot be reached
         return Result::NoService;
     default:
         return Result::Failed;
@@ -103,7 +104,7 @@ Answer Run(const char* operation, const QString& key, Make make)
         QObject::connect(job, &QKeychain::Job::finished, [promise](QKeychain::Job* done) {
             Answer answer{FromJob(done), {}};
             if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done))
-                answer.value = read->textData();
+                answer.value = QString::fromUtf8(read->binaryData());
             if (answer.result != Result::Ok && answer.result != Result::NotFound)
                 qWarning().noquote() << "secret store:" << done->errorString();
             promise->set_value(answer);
@@ -134,7 +135,8 @@ Result Write(const QString& key, const QString& value)
 {
     return Run("write", key, [value] {
         auto* job = new QKeychain::WritePasswordJob(QString::fromLatin1(kService));
-        job->setTextData(value);
+        // Binary, so that a NUL inside a scrambled value survives the store.
+        job->setBinaryData(value.toUtf8());
         return job;
     }).result;
 }
