@@ -26,20 +26,21 @@ int sourceFormatOf(int subsampling)
 }
 
 // The smallest DCT scaling that still covers the output size (none when it would enlarge).
+// Only the halving steps: libjpeg-turbo's other factors run plain C transforms that cost more
+// than they save.
 void scaledSize(int width, int height, int outputWidth, int outputHeight, int* scaledWidth,
                 int* scaledHeight)
 {
     *scaledWidth = width;
     *scaledHeight = height;
-    int count = 0;
-    tjscalingfactor* factors = tjGetScalingFactors(&count);
-    for (int i = 0; factors && i < count; ++i) {
-        const int w = TJSCALED(width, factors[i]);
-        const int h = TJSCALED(height, factors[i]);
-        if (w >= outputWidth && h >= outputHeight && w * h < *scaledWidth * *scaledHeight) {
-            *scaledWidth = w;
-            *scaledHeight = h;
-        }
+    for (int denominator = 2; denominator <= 8; denominator *= 2) {
+        const tjscalingfactor factor = {1, denominator};
+        const int w = TJSCALED(width, factor);
+        const int h = TJSCALED(height, factor);
+        if (w < outputWidth || h < outputHeight)
+            break;
+        *scaledWidth = w;
+        *scaledHeight = h;
     }
 }
 
