@@ -49,6 +49,21 @@ TEST(HidReportDescriptor, PushPopExtendedUsageAndLongItems)
     EXPECT_FALSE(parsed.usesReportIds);
 }
 
+TEST(HidReportDescriptor, UsagePageInEffectAtTheCollectionItemApplies)
+{
+    const std::vector<uint8_t> d = {
+        0x05, 0x0C, 0x09, 0x01, 0xA1, 0x01, 0xC0,              // consumer control
+        0x09, 0x80, 0x05, 0x01, 0xA1, 0x01, 0xC0,              // usage before its page: 0x0001:0080
+        0x0B, 0x01, 0x00, 0x00, 0xFF, 0x05, 0x0B, 0xA1, 0x01, 0xC0,  // a 4-byte usage keeps its page
+    };
+    auto parsed = ParseReportDescriptor(d.data(), d.size());
+    ASSERT_EQ(parsed.collections.size(), 3u);
+    EXPECT_EQ(parsed.collections[1].usagePage, 0x01);
+    EXPECT_EQ(parsed.collections[1].usage, 0x80);
+    EXPECT_EQ(parsed.collections[2].usagePage, 0xFF00);
+    EXPECT_EQ(parsed.collections[2].usage, 0x01);
+}
+
 TEST(HidReportDescriptor, TruncatedItemsEndTheWalkSafely)
 {
     const std::vector<uint8_t> d = {0x05, 0x0C, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x02, 0x81, 0x02, 0x06, 0x00};

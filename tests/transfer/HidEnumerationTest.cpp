@@ -5,11 +5,8 @@
 #include <HXTransfer/HidApiEx.h>
 
 #include <gtest/gtest.h>
-#include <linux/hidraw.h>
-#include <sys/ioctl.h>
 #include <umockdev.h>
 
-#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -138,30 +135,10 @@ TEST_F(HidEnumeration, OpenByIdsFindsNothingForUnmatchedIds)
     EXPECT_EQ(HXHid::hid_open2(0x4B5D, 0x5126, 0x1234), nullptr);
 }
 
-// Answers hidapi's check that an opened node is a hidraw node (the descriptor size request).
-gboolean answerHidrawIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer)
-{
-    if (umockdev_ioctl_client_get_request(client) != HIDIOCGRDESCSIZE) {
-        umockdev_ioctl_client_complete(client, -1, ENOTTY);
-        return TRUE;
-    }
-    GError* error = nullptr;
-    UMockdevIoctlData* size = umockdev_ioctl_data_resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(int), &error);
-    if (!size) {
-        g_clear_error(&error);
-        umockdev_ioctl_client_complete(client, -1, EFAULT);
-        return TRUE;
-    }
-    int value = 64;
-    std::memcpy(size->data, &value, sizeof value);
-    umockdev_ioctl_client_complete(client, 0, 0);
-    return TRUE;
-}
-
 TEST_F(HidEnumeration, OpenByIdsCopiesThePathOnlyWhenItFits)
 {
     UMockdevIoctlBase* handler = umockdev_ioctl_base_new();
-    g_signal_connect(handler, "handle-ioctl", G_CALLBACK(answerHidrawIoctl), nullptr);
+    g_signal_connect(handler, "handle-ioctl", G_CALLBACK(hxtest::answerHidrawDescriptorSize), nullptr);
     ASSERT_TRUE(umockdev_testbed_attach_ioctl(bed.bed.raw(), hxtest::HidTestBed::kRxNode, handler, nullptr));
 
     auto expected = HXHidApi::Create(0x4B5D, 0x5126, 0xFF00);
@@ -212,7 +189,7 @@ TEST_F(HidEnumeration, ProductionOpenerWritesThroughHidapi)
 
     WrittenReports written;
     UMockdevIoctlBase* handler = umockdev_ioctl_base_new();
-    g_signal_connect(handler, "handle-ioctl", G_CALLBACK(answerHidrawIoctl), nullptr);
+    g_signal_connect(handler, "handle-ioctl", G_CALLBACK(hxtest::answerHidrawDescriptorSize), nullptr);
     g_signal_connect(handler, "handle-write", G_CALLBACK(recordHidrawWrite), &written);
     ASSERT_TRUE(umockdev_testbed_attach_ioctl(bed.bed.raw(), hxtest::HidTestBed::kTxNode, handler, nullptr));
     auto hid = HXHidApi::Create("VID_4B5D&PID_5126&MI_01");

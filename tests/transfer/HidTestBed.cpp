@@ -1,12 +1,16 @@
 #include "HidTestBed.h"
 
+#include <linux/hidraw.h>
+#include <sys/ioctl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace hxtest {
 
 namespace {
-
-const char* kRoot = "/devices/pci0000:00/0000:00:14.0/usb1";
 
 // Consumer (id 1), telephony (id 2), vendor 0xFF00 (input ids 3 and 4, output id 3).
 const char* kRxDescriptor =
@@ -22,9 +26,11 @@ const char* kDongleDescriptor =
     "0690FF0901A1018555750895 3F81028555953F9102C0"
     "0690FF0902A1018541750895 3F81028541953F9102C0";
 
-std::string hidInterface(const std::string& usbPath, const std::string& usbName, int number,
-                         const std::string& hidName, const std::string& hidId, const std::string& uniq,
-                         const std::string& descriptor, const std::string& node)
+} // namespace
+
+std::string hidInterfaceRecord(const std::string& usbPath, const std::string& usbName, int number,
+                               const std::string& hidName, const std::string& hidId, const std::string& uniq,
+                               const std::string& descriptor, const std::string& node)
 {
     char intf[16];
     snprintf(intf, sizeof intf, ":1.%d", number);
@@ -39,25 +45,42 @@ std::string hidInterface(const std::string& usbPath, const std::string& usbName,
            "P: " + intfPath + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=" + num + "\n\n";
 }
 
-} // namespace
+gboolean answerHidrawDescriptorSize(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer)
+{
+    if (umockdev_ioctl_client_get_request(client) != HIDIOCGRDESCSIZE) {
+        umockdev_ioctl_client_complete(client, -1, ENOTTY);
+        return TRUE;
+    }
+    GError* error = nullptr;
+    UMockdevIoctlData* size = umockdev_ioctl_data_resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(int), &error);
+    if (!size) {
+        g_clear_error(&error);
+        umockdev_ioctl_client_complete(client, -1, EFAULT);
+        return TRUE;
+    }
+    int value = 64;
+    std::memcpy(size->data, &value, sizeof value);
+    umockdev_ioctl_client_complete(client, 0, 0);
+    return TRUE;
+}
 
 HidTestBed::HidTestBed()
 {
-    std::string root = kRoot;
+    std::string root = kHidBedUsbRoot;
     std::string rx = root + "/1-3";
     std::string hub = root + "/1-4";
     std::string dongle = hub + "/1-4.2";
     std::string noProduct = root + "/1-5";
     std::string d;
-    d += hidInterface(rx, "1-3", 0, "0003:4B5D:5126.0001", "0003:00004B5D:00005126", "RX123", kRxDescriptor, "hidraw0");
-    d += hidInterface(rx, "1-3", 1, "0003:4B5D:5126.0002", "0003:00004B5D:00005126", "RX123", kTxDescriptor, "hidraw1");
+    d += hidInterfaceRecord(rx, "1-3", 0, "0003:4B5D:5126.0001", "0003:00004B5D:00005126", "RX123", kRxDescriptor, "hidraw0");
+    d += hidInterfaceRecord(rx, "1-3", 1, "0003:4B5D:5126.0002", "0003:00004B5D:00005126", "RX123", kTxDescriptor, "hidraw1");
     d += usbDeviceRecord(rx, "A: idVendor=4b5d\nA: idProduct=5126\nA: bcdDevice=0102\nA: manufacturer=Helmix\n"
                        "A: product=W40 RX\nA: serial=RX123\nA: bNumInterfaces= 2\nA: busnum=1\nA: devnum=3\nA: devpath=3\n");
-    d += hidInterface(dongle, "1-4.2", 0, "0003:4B5D:6160.0003", "0003:00004B5D:00006160", "", kDongleDescriptor, "hidraw2");
+    d += hidInterfaceRecord(dongle, "1-4.2", 0, "0003:4B5D:6160.0003", "0003:00004B5D:00006160", "", kDongleDescriptor, "hidraw2");
     d += usbDeviceRecord(dongle, "A: idVendor=4b5d\nA: idProduct=6160\nA: bcdDevice=0200\nA: manufacturer=Helmix\n"
                            "A: product=Bluetooth Dongle\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=5\nA: devpath=4.2\n");
     d += usbDeviceRecord(hub, "A: idVendor=05e3\nA: idProduct=0608\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=4\nA: devpath=4\n");
-    d += hidInterface(noProduct, "1-5", 0, "0003:4B5D:5110.0004", "0003:00004B5D:00005110", "", kTxDescriptor, "hidraw3");
+    d += hidInterfaceRecord(noProduct, "1-5", 0, "0003:4B5D:5110.0004", "0003:00004B5D:00005110", "", kTxDescriptor, "hidraw3");
     d += usbDeviceRecord(noProduct, "A: idVendor=4b5d\nA: idProduct=5110\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=6\nA: devpath=5\n");
     d += usbDeviceRecord(root, "A: idVendor=1d6b\nA: idProduct=0002\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=1\n");
     if (!bed.addFromString(d))

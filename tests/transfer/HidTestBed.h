@@ -9,9 +9,24 @@
 
 #include <hxtest/UMockdevBed.h>
 
+#include <umockdev.h>
+
 #include <string>
 
 namespace hxtest {
+
+// The sysfs path of the emulated root hub (bus 1).
+constexpr const char* kHidBedUsbRoot = "/devices/pci0000:00/0000:00:14.0/usb1";
+
+// The umockdev-record lines of USB interface `number` of the USB device at usbPath (kernel name
+// usbName), with its hid device (descriptor in hex, spaces allowed) and hidraw node ("hidraw0").
+std::string hidInterfaceRecord(const std::string& usbPath, const std::string& usbName, int number,
+                               const std::string& hidName, const std::string& hidId, const std::string& uniq,
+                               const std::string& descriptor, const std::string& node);
+
+// A "handle-ioctl" handler that answers hidapi's check that an opened node is a hidraw node
+// (the descriptor size request) and refuses every other request.
+gboolean answerHidrawDescriptorSize(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer);
 
 struct HidTestBed {
     UMockdevBed bed;

@@ -60,6 +60,7 @@ std::shared_ptr<HXHidApi> HXHidApi::CreateHXHidApi(const HXHid::hid_device_info*
     hid->m_interfaceNumber = record->interface_number;
     hid->m_usbParentInfo = std::string(record->usb_parent_info,
                                        strnlen(record->usb_parent_info, sizeof record->usb_parent_info));
+    hid->m_numberedReports = record->numbered_reports != 0;
     hid->m_inputReportIds.assign(record->input_report_ids, record->input_report_ids + sizeof record->input_report_ids);
     return hid;
 }
@@ -118,7 +119,7 @@ bool HXHidApi::Open()
         return false;
     HXHid::HidNode::ReportIds ids{};
     std::copy_n(m_inputReportIds.begin(), std::min(m_inputReportIds.size(), ids.size()), ids.begin());
-    int subscription = node->Subscribe(ids);
+    int subscription = m_numberedReports ? node->Subscribe(ids) : node->SubscribeAll();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_node = std::move(node);
     m_subscription = subscription;

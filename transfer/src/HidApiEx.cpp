@@ -3,12 +3,15 @@
 #include "HidDescriptor.h"
 #include "linux/HidSysfs.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <map>
+#include <vector>
 
 namespace HXHid {
 
@@ -43,7 +46,6 @@ std::string WideToUtf8(const wchar_t* wide)
     return wide ? WideToUtf8(std::wstring(wide)) : std::string();
 }
 
-
 namespace {
 
 wchar_t* copyWide(const wchar_t* s)
@@ -63,10 +65,42 @@ void copyText(char* target, size_t size, const std::string& text)
     std::memcpy(target, text.data(), text.size() < size ? text.size() : size - 1);
 }
 
-// Fills one of our records from hidapi's and the node's sysfs, as collection `index` of the node.
-hid_device_info* makeRecord(const ::hid_device_info* source, const HidNodeSysfs& sysfs,
-                            const ParsedDescriptor& descriptor, int index, int count)
+// What one hidraw node contributes to the list: hidapi's first record of it for the node's own
+// facts (path, ids, strings, release, interface number), and the node's top-level collections.
+struct NodeFacts {
+    const ::hid_device_info* first = nullptr;
+    HidNodeSysfs sysfs;
+    ParsedDescriptor descriptor;
+};
+
+using ReportIdSet = std::array<uint8_t, 32>;
+
+// The input report ids a collection of a numbered descriptor receives: the ids of its own input
+// reports; a collection without input reports (output or feature reports only) receives those
+// that no collection of the node declares, so that a device sending such reports on it still
+// reaches it, and no report goes to two collections.
+ReportIdSet receivedReportIds(const ParsedDescriptor& descriptor, const TopLevelCollection& collection)
 {
+    auto empty = [](const ReportIdSet& ids) {
+        return std::all_of(ids.begin(), ids.end(), [](uint8_t b) { return b == 0; });
+    };
+    if (!empty(collection.inputReportIds))
+        return collection.inputReportIds;
+    ReportIdSet undeclared;
+    undeclared.fill(0xFF);
+    for (const TopLevelCollection& c : descriptor.collections) {
+        for (size_t i = 0; i < undeclared.size(); ++i)
+            undeclared[i] = static_cast<uint8_t>(undeclared[i] & ~c.inputReportIds[i]);
+    }
+    undeclared[0] &= 0xFE;  // report id 0 is not a report id
+    return undeclared;
+}
+
+// The record of collection `index` of `count`. `collection` is null when the node's descriptor
+// gave no collection: the usage then is hidapi's, and every input report belongs to it.
+hid_device_info* makeRecord(const NodeFacts& node, const TopLevelCollection* collection, int index, int count)
+{
+    const ::hid_device_info* source = node.first;
     auto* record = static_cast<hid_device_info*>(std::calloc(1, sizeof(hid_device_info)));
     if (!record)
         return nullptr;
@@ -76,21 +110,48 @@ hid_device_info* makeRecord(const ::hid_device_info* source, const HidNodeSysfs&
     record->release_number = source->release_number;
     record->manufacturer_string = copyWide(source->manufacturer_string);
     record->product_string = copyWide(source->product_string);
-    record->usage_page = source->usage_page;
-    record->usage = source->usage;
-    record->interface_number = sysfs.interfaceNumber >= 0 ? sysfs.interfaceNumber : source->interface_number;
-    copyText(record->usb_parent_info, sizeof record->usb_parent_info, sysfs.usbParentText);
+    record->usage_page = collection ? collection->usagePage : source->usage_page;
+    record->usage = collection ? collection->usage : source->usage;
+    record->interface_number =
+        node.sysfs.interfaceNumber >= 0 ? node.sysfs.interfaceNumber : source->interface_number;
+    copyText(record->usb_parent_info, sizeof record->usb_parent_info, node.sysfs.usbParentText);
     copyText(record->node_path, sizeof record->node_path, source->path ? source->path : "");
     record->collection_index = index;
     record->collection_count = count;
-    if (index < static_cast<int>(descriptor.collections.size()) && descriptor.usesReportIds)
-        std::memcpy(record->input_report_ids, descriptor.collections[index].inputReportIds.data(),
-                    sizeof record->input_report_ids);
-    std::string instance = ComposeInstancePath(record->vendor_id, record->product_id,
-                                               record->interface_number, sysfs.composite, index + 1, count);
+    record->numbered_reports = collection && node.descriptor.usesReportIds ? 1 : 0;
+    if (record->numbered_reports) {
+        const ReportIdSet ids = receivedReportIds(node.descriptor, *collection);
+        std::memcpy(record->input_report_ids, ids.data(), sizeof record->input_report_ids);
+    }
+    std::string instance = ComposeInstancePath(record->vendor_id, record->product_id, record->interface_number,
+                                               node.sysfs.composite, index + 1, count);
     copyText(record->instance_path, sizeof record->instance_path, instance);
     record->path = strdup(ComposeInterfacePath(record->node_path, instance, index).c_str());
+    if (!record->path) {
+        hid_free_enumeration(record);
+        return nullptr;
+    }
     return record;
+}
+
+// hidapi's records collapsed to one per node, in the order the nodes first appear. How many
+// records hidapi makes of a node, and with which usages, differs between its releases (some
+// count nested collections too): only the node's facts are taken from them.
+std::vector<NodeFacts> collapseByNode(const ::hid_device_info* list)
+{
+    std::vector<NodeFacts> nodes;
+    std::map<std::string, size_t> seen;
+    for (const ::hid_device_info* d = list; d; d = d->next) {
+        std::string path = d->path ? d->path : "";
+        if (!seen.emplace(path, nodes.size()).second)
+            continue;
+        NodeFacts node;
+        node.first = d;
+        node.sysfs = ReadHidNodeSysfs(path);
+        node.descriptor = ParseReportDescriptor(node.sysfs.reportDescriptor.data(), node.sysfs.reportDescriptor.size());
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
 }
 
 } // namespace
@@ -100,30 +161,21 @@ hid_device_info* hid_enumerate(unsigned short vendor_id, unsigned short product_
     if (::hid_init() != 0)
         return nullptr;
     ::hid_device_info* list = ::hid_enumerate(vendor_id, product_id);
-    std::map<std::string, std::pair<HidNodeSysfs, ParsedDescriptor>> nodes;
-    std::map<std::string, int> recordsPerNode;
-    for (const ::hid_device_info* d = list; d; d = d->next)
-        ++recordsPerNode[d->path ? d->path : ""];
-    std::map<std::string, int> nextIndex;
     hid_device_info* head = nullptr;
     hid_device_info** tail = &head;
-    for (const ::hid_device_info* d = list; d; d = d->next) {
-        std::string node = d->path ? d->path : "";
-        auto it = nodes.find(node);
-        if (it == nodes.end()) {
-            HidNodeSysfs sysfs = ReadHidNodeSysfs(node);
-            ParsedDescriptor parsed = ParseReportDescriptor(sysfs.reportDescriptor.data(), sysfs.reportDescriptor.size());
-            it = nodes.emplace(node, std::make_pair(std::move(sysfs), std::move(parsed))).first;
-        }
-        const ParsedDescriptor& parsed = it->second.second;
-        int count = static_cast<int>(parsed.collections.size());
-        if (count < recordsPerNode[node])
-            count = recordsPerNode[node];
-        hid_device_info* record = makeRecord(d, it->second.first, parsed, nextIndex[node]++, count);
+    auto append = [&tail](hid_device_info* record) {
         if (!record)
-            continue;
+            return;
         *tail = record;
         tail = &record->next;
+    };
+    for (const NodeFacts& node : collapseByNode(list)) {
+        const std::vector<TopLevelCollection>& collections = node.descriptor.collections;
+        const int count = static_cast<int>(collections.size());
+        if (count == 0)
+            append(makeRecord(node, nullptr, 0, 1));
+        for (int i = 0; i < count; ++i)
+            append(makeRecord(node, &collections[static_cast<size_t>(i)], i, count));
     }
     ::hid_free_enumeration(list);
     return head;

@@ -29,7 +29,8 @@ private:
     Globals m_globals;
     std::vector<Globals> m_stack;
     int m_depth = 0;
-    uint32_t m_firstUsage = 0;  // usage page in the high half
+    uint32_t m_firstUsage = 0;  // the first Usage item since the last main item
+    bool m_firstUsageExtended = false;  // a 4-byte usage: page in the high half
     bool m_haveUsage = false;
 };
 
@@ -50,7 +51,8 @@ void DescriptorWalk::Item(uint8_t tag, uint32_t value, size_t dataSize)
         return;
     case 0x08:                                                              // Usage
         if (!m_haveUsage) {
-            m_firstUsage = dataSize == 4 ? value : (static_cast<uint32_t>(m_globals.usagePage) << 16) | value;
+            m_firstUsage = value;
+            m_firstUsageExtended = dataSize == 4;
             m_haveUsage = true;
         }
         return;
@@ -69,8 +71,11 @@ void DescriptorWalk::Item(uint8_t tag, uint32_t value, size_t dataSize)
 void DescriptorWalk::OpenCollection()
 {
     if (m_depth == 0) {
+        // A short usage takes the usage page in effect at the Collection item, as the kernel
+        // reads it, even when the Usage Page item came after the Usage.
         TopLevelCollection c;
-        c.usagePage = m_haveUsage ? static_cast<uint16_t>(m_firstUsage >> 16) : m_globals.usagePage;
+        c.usagePage = m_haveUsage && m_firstUsageExtended ? static_cast<uint16_t>(m_firstUsage >> 16)
+                                                          : m_globals.usagePage;
         c.usage = m_haveUsage ? static_cast<uint16_t>(m_firstUsage & 0xFFFF) : 0;
         result.collections.push_back(c);
     }

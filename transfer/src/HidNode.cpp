@@ -11,11 +11,6 @@ namespace {
 std::mutex g_registryMutex;
 std::map<std::string, std::weak_ptr<HidNode>> g_registry;
 
-bool allZero(const HidNode::ReportIds& ids)
-{
-    return std::all_of(ids.begin(), ids.end(), [](uint8_t b) { return b == 0; });
-}
-
 } // namespace
 
 std::shared_ptr<HidNode> HidNode::Acquire(const std::string& nodePath)
@@ -87,7 +82,7 @@ void HidNode::Route(const uint8_t* report, size_t length)
     const uint8_t id = report[0];
     for (auto& entry : m_subscriptions) {
         Subscription& s = entry.second;
-        if (!allZero(s.ids) && !(s.ids[id / 8] & (1u << (id % 8))))
+        if (!s.everyReport && !(s.ids[id / 8] & (1u << (id % 8))))
             continue;
         if (s.queue.size() >= kQueueLimit)
             s.queue.pop_front();
@@ -102,11 +97,23 @@ bool HidNode::Failed()
     return m_failed;
 }
 
+int HidNode::SubscribeAll()
+{
+    return AddSubscription(true, ReportIds{});
+}
+
 int HidNode::Subscribe(const ReportIds& ids)
+{
+    return AddSubscription(false, ids);
+}
+
+int HidNode::AddSubscription(bool everyReport, const ReportIds& ids)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     int id = m_nextSubscription++;
-    m_subscriptions[id].ids = ids;
+    Subscription& subscription = m_subscriptions[id];
+    subscription.everyReport = everyReport;
+    subscription.ids = ids;
     return id;
 }
 

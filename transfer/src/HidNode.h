@@ -20,12 +20,15 @@ namespace HXHid {
 
 class HidNode {
 public:
-    using ReportIds = std::array<uint8_t, 32>;  // all zero: every report
+    using ReportIds = std::array<uint8_t, 32>;  // bit n of byte n/8: report id n
 
     // The node's shared handle, opened through the installed opener; null when it cannot open.
     static std::shared_ptr<HidNode> Acquire(const std::string& nodePath);
     ~HidNode();
 
+    // A subscription gets every input report of the node, or only those whose first byte (the
+    // report id) is in ids.
+    int SubscribeAll();
     int Subscribe(const ReportIds& ids);
     // Wakes a pending Read of the subscription (it returns -1).
     void Unsubscribe(int subscription);
@@ -42,6 +45,7 @@ public:
 
 private:
     struct Subscription {
+        bool everyReport = false;
         ReportIds ids{};
         std::deque<std::vector<uint8_t>> queue;
     };
@@ -49,6 +53,7 @@ private:
     HidNode(std::string nodePath, std::unique_ptr<IHidDevice> device);
     void ReaderLoop();
     void Route(const uint8_t* report, size_t length);
+    int AddSubscription(bool everyReport, const ReportIds& ids);
 
     const std::string m_nodePath;
     std::unique_ptr<IHidDevice> m_device;

@@ -79,7 +79,8 @@ private:
     uint16_t m_usage = 0;
     int m_interfaceNumber = -1;
     std::string m_usbParentInfo;
-    std::vector<uint8_t> m_inputReportIds;  // 32-byte bitmap, all zero: every report
+    bool m_numberedReports = false;         // false: every input report of the node is ours
+    std::vector<uint8_t> m_inputReportIds;  // 32-byte bitmap of our input report ids
     mutable std::mutex m_mutex;              // guards m_node and m_subscription
     std::shared_ptr<HXHid::HidNode> m_node;  // set while open
     int m_subscription = -1;

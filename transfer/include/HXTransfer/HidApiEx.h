@@ -45,13 +45,20 @@ struct hid_device_info {
     char instance_path[64];        // "VID_4B5D&PID_6160&MI_00&COL03"
     int collection_index;          // 0-based index of the top-level collection in the descriptor
     int collection_count;          // top-level collections of the node
-    // Input report ids of this collection (bit n of byte n/8); all zero when the node's
-    // descriptor uses no report ids, in which case every input report belongs to every
-    // collection of the node.
+    // The input report ids this collection receives (bit n of byte n/8): those of its own input
+    // reports; for a collection without input reports, every id that no collection of the node
+    // declares. When numbered_reports is 0 (the node's descriptor uses no report ids, or holds
+    // no collection) the ids are all zero and every input report belongs to every collection of
+    // the node.
     unsigned char input_report_ids[32];
+    int numbered_reports;
 };
 
 // Present HID collections; 0 matches any vendor or product id. Free with hid_free_enumeration.
+// Each hidraw node gives one record per top-level collection of its report descriptor, in
+// descriptor order, with that collection's usage page and usage; the node's facts (path, ids,
+// strings, release, interface number) come from hidapi. A node whose descriptor cannot be read
+// or holds no collection gives one record with hidapi's usage and no COL part.
 HXTRANSFER_EXPORT hid_device_info* hid_enumerate(unsigned short vendor_id, unsigned short product_id);
 HXTRANSFER_EXPORT void hid_free_enumeration(hid_device_info* devs);
 
@@ -65,6 +72,10 @@ HXTRANSFER_EXPORT ::hid_device* hid_open1(unsigned short vendor_id, unsigned sho
 HXTRANSFER_EXPORT ::hid_device* hid_open2(unsigned short vendor_id, unsigned short product_id,
                                            unsigned short usage_page);
 
+// UTF-8 of a wide USB string as hidapi gives it; invalid code points become U+FFFD.
+HXTRANSFER_EXPORT std::string WideToUtf8(const wchar_t* wide);
+HXTRANSFER_EXPORT std::string WideToUtf8(const std::wstring& wide);
+
 // The instance-path text that the device tables match, upper case:
 //   "VID_%04X&PID_%04X", then "&MI_%02X" with the interface number when the USB device is
 //   composite (more than one interface), then "&COL%02X" with the 1-based collection number
@@ -72,10 +83,6 @@ HXTRANSFER_EXPORT ::hid_device* hid_open2(unsigned short vendor_id, unsigned sho
 // Examples: VID_4B5D&PID_5126&MI_00&COL03 (third collection of interface 0 of a composite
 // device), VID_4B5D&PID_5126&MI_01 (interface 1 with one collection), VID_1234&PID_0001 (a
 // single-interface device with one collection). interfaceNumber < 0 adds no MI part.
-// UTF-8 of a wide USB string as hidapi gives it; invalid code points become U+FFFD.
-HXTRANSFER_EXPORT std::string WideToUtf8(const wchar_t* wide);
-HXTRANSFER_EXPORT std::string WideToUtf8(const std::wstring& wide);
-
 HXTRANSFER_EXPORT std::string ComposeInstancePath(uint16_t vid, uint16_t pid, int interfaceNumber,
                                                   bool composite, int collectionNumber,
                                                   int collectionCount);
