@@ -99,8 +99,9 @@ TEST_F(MsbcDecoderTest, ARefusedFrameLeavesTheDecoderAsItWas)
             uint8_t block[MsbcDecoder::kPcmBytes];
             mmtest::Bytes pcm;
             for (size_t i = 20; i < 40; ++i) {
-                if (i == 20 + damagedAt)
+                if (i == 20 + damagedAt) {
                     ASSERT_EQ(decoder.DecodeFrame(damaged.data(), block), -1);
+                }
                 ASSERT_EQ(decoder.DecodeFrame(frames[i].data(), block), static_cast<int>(MsbcDecoder::kPcmBytes));
                 pcm.insert(pcm.end(), block, block + sizeof block);
             }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class HXDEVICE_EXPORT CameraLogReader : public IDataReceivedEventHandler1 {
+class HXDEVICE_EXPORT CameraLogReader final : public IDataReceivedEventHandler1 {
 public:
     using Callback = std::function<void(int status, const char* text)>;
 

@@ -18,7 +18,7 @@
 
 class HXHidApiEx;
 
-class HXDEVICE_EXPORT Dongle6160HIDTransfer : public IHXTransfer, public IDataReceivedEventHandler {
+class HXDEVICE_EXPORT Dongle6160HIDTransfer final : public IHXTransfer, public IDataReceivedEventHandler {
 public:
     using Opener = std::function<std::shared_ptr<HXHidApiEx>(const std::string& path)>;
     using Sleeper = std::function<void(unsigned int ms)>;

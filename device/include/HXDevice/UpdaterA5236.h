@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class HXDEVICE_EXPORT UpdaterA5236 : public IDataReceivedEventHandler1 {
+class HXDEVICE_EXPORT UpdaterA5236 final : public IDataReceivedEventHandler1 {
 public:
     using ResultCallback = std::function<void(HXFirmwareUpdateErrorCode, std::string)>;
     using ProgressCallback = std::function<void(int)>;

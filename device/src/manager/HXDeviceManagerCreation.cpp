@@ -379,8 +379,11 @@ void HXDeviceManager::RemoveSubDevice(HXDeviceType::TransferType transfer, HXDev
             if (device->DeviceType() != type)
                 continue;
             auto composite = std::dynamic_pointer_cast<IHXMutilTransferDevice>(device);
-            std::vector<std::string> ids = composite ? composite->DeviceIds()
-                                                     : std::vector<std::string>{device->DeviceId()};
+            std::vector<std::string> ids;
+            if (composite)
+                ids = composite->DeviceIds();
+            else
+                ids.push_back(device->DeviceId());
             bool matched = false;
             for (const std::string& each : ids)
                 matched = matched || contains(each, id);

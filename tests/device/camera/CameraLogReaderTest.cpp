@@ -97,8 +97,9 @@ TEST(CameraLogReader, FailuresGiveStatusOne)
         ASSERT_TRUE(answer.wait()) << c.name;
         EXPECT_EQ(answer.status, 1) << c.name;
         EXPECT_EQ(answer.hasText, c.textExpected) << c.name;
-        if (c.answer && !c.empty)
+        if (c.answer && !c.empty) {
             EXPECT_TRUE(sentEnd(bed.serial.emulator)) << c.name;
+        }
     }
 }
 

@@ -16,6 +16,7 @@ Bytes Reply(uint32_t id, const Bytes& payload, uint8_t checksum = 0x00, uint8_t 
     const size_t total = payload.size() + 10;
     Bytes frame = {0x09, 0xFF, byte2, uint8_t(id >> 24), uint8_t(id >> 16), uint8_t(id >> 8), uint8_t(id),
                    uint8_t(total), uint8_t(total >> 8)};
+    frame.reserve(total);
     frame.insert(frame.end(), payload.begin(), payload.end());
     frame.push_back(checksum);
     return frame;

@@ -83,6 +83,7 @@ std::vector<uint8_t> Camera5236SerialEmulator::reply(uint32_t command, const std
     const size_t total = payload.size() + 10;
     std::vector<uint8_t> f = {0x09, 0xFF, 0x00, uint8_t(command >> 24), uint8_t(command >> 16), uint8_t(command >> 8),
                               uint8_t(command), uint8_t(total & 0xFF), uint8_t(total >> 8)};
+    f.reserve(total);
     f.insert(f.end(), payload.begin(), payload.end());
     unsigned sum = 0;
     for (uint8_t b : f)

@@ -18,7 +18,7 @@ namespace {
 constexpr unsigned char kReportId = 3;
 
 // Answers each host frame at once; a read with nothing queued fails instead of waiting.
-class ScriptedTransfer : public IHXTransfer {
+class ScriptedTransfer final : public IHXTransfer {
 public:
     explicit ScriptedTransfer(hxfuzz::Input& input) : m_input(input), m_device(HXProtocol::Device, {})
     {

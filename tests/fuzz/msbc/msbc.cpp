@@ -113,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t at = 0; at + kRecord <= size; at += kRecord) {
         const uint8_t control = data[at];
         std::vector<uint8_t> payload{static_cast<uint8_t>(control >> 3), static_cast<uint8_t>(control & 3)};
+        payload.reserve(2 + MsbcDecoder::kFrameBytes);
         payload.insert(payload.end(), data + at + 1, data + at + kRecord);
         HardwareType::DeviceMessage<DongleTypes::Event6150Dongle> message;
         if (!praser.Parse(DonglePraser::BuildReport(0x5556, payload), message) || !message.isEvent)
