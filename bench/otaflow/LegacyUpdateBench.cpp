@@ -1,10 +1,11 @@
 // A 4 MiB legacy-frame update against the emulator with the protocol's frame pauses kept and
 // the device's own waits (start delay, restart) and timeouts at a thousandth; compared with the
 // least time the protocol allows: one pause per data frame plus those scaled fixed waits.
+#include "legacy/OTACtrl5120.h"
+#include "legacy/OTACtrl5240.h"
+#include "legacy/OTACtrl5244.h"
+
 #include <HXOTAFlow/HXOTAFlow.h>
-#include <HXOTAFlow/OTACtrl5120.h>
-#include <HXOTAFlow/OTACtrl5240.h>
-#include <HXOTAFlow/OTACtrl5244.h>
 #include <hxemu/LegacyOtaDevice.h>
 
 #include <benchmark/benchmark.h>

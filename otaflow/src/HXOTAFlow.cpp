@@ -1,6 +1,6 @@
 #include <HXOTAFlow/HXOTAFlow.h>
-#include <HXOTAFlow/OTAControllerRegistry.h>
-#include <HXOTAFlow/OTACtrlBase.h>
+#include "OTAControllerRegistry.h"
+#include "OTACtrlBase.h"
 
 HXOTAFlow::HXOTAFlow(WriteFunction writeFn, ReadFunction readFn, int vid, int pid)
     : m_ctrl(HXOTA::OTAControllerRegistry::create(std::move(writeFn), std::move(readFn), vid, pid))

@@ -1,5 +1,5 @@
-#include <HXOTAFlow/OTAControllerRegistry.h>
-#include <HXOTAFlow/OTACtrlBase.h>
+#include "OTAControllerRegistry.h"
+#include "OTACtrlBase.h"
 
 #include <map>
 #include <mutex>

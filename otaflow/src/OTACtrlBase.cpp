@@ -1,4 +1,4 @@
-#include <HXOTAFlow/OTACtrlBase.h>
+#include "OTACtrlBase.h"
 
 #include <algorithm>
 #include <cmath>

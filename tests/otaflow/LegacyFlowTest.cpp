@@ -1,9 +1,10 @@
 // Whole legacy-frame updates through the facade and the real controllers against the emulator.
 #include "OtaRecorder.h"
 
+#include "legacy/OTACtrl5120.h"
+#include "legacy/OTACtrl5230.h"
+
 #include <HXOTAFlow/HXOTAFlow.h>
-#include <HXOTAFlow/OTACtrl5120.h>
-#include <HXOTAFlow/OTACtrl5230.h>
 #include <hxemu/LegacyOtaDevice.h>
 #include <hxtest/TempDir.h>
 

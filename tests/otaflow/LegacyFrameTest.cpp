@@ -1,5 +1,5 @@
 // Byte fixtures of the legacy frames.
-#include <HXOTAFlow/LegacyFrame.h>
+#include "legacy/LegacyFrame.h"
 
 #include <gtest/gtest.h>
 

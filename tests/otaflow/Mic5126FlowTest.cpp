@@ -2,8 +2,9 @@
 // and the SIMC module against the 5126 emulator.
 #include "OtaRecorder.h"
 
+#include "mic5126/OTACtrl5126.h"
+
 #include <HXOTAFlow/HXOTAFlow.h>
-#include <HXOTAFlow/OTACtrl5126.h>
 #include <hxemu/Mic5126OtaDevice.h>
 #include <hxtest/TempDir.h>
 

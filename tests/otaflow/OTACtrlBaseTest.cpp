@@ -1,7 +1,7 @@
 // The controller base: start and stop, pacing, result reporting, version comparison.
 #include "OtaRecorder.h"
 
-#include <HXOTAFlow/OTACtrlBase.h>
+#include "OTACtrlBase.h"
 
 #include <gtest/gtest.h>
 

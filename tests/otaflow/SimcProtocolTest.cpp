@@ -1,5 +1,5 @@
 // Byte fixtures of the SIMC module: frames, parsing, SLIP, CRC-32, the UI and DFU transfers.
-#include <HXOTAFlow/SimcOta.h>
+#include "mic5126/SimcOta.h"
 #include <hxemu/Mic5126OtaDevice.h>
 #include <hxtest/TempDir.h>
 

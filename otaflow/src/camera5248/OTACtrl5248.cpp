@@ -1,5 +1,5 @@
-#include <HXOTAFlow/OTACtrl5248.h>
-#include <HXOTAFlow/OTAControllerRegistry.h>
+#include "camera5248/OTACtrl5248.h"
+#include "OTAControllerRegistry.h"
 
 #include <dlfcn.h>
 

@@ -1,12 +1,12 @@
 // The product ids served by the legacy-frame controllers.
-#include <HXOTAFlow/OTAControllerRegistry.h>
-#include <HXOTAFlow/OTACtrl5120.h>
-#include <HXOTAFlow/OTACtrl5230.h>
-#include <HXOTAFlow/OTACtrl5232.h>
-#include <HXOTAFlow/OTACtrl5236.h>
-#include <HXOTAFlow/OTACtrl5238.h>
-#include <HXOTAFlow/OTACtrl5240.h>
-#include <HXOTAFlow/OTACtrl5244.h>
+#include "OTAControllerRegistry.h"
+#include "legacy/OTACtrl5120.h"
+#include "legacy/OTACtrl5230.h"
+#include "legacy/OTACtrl5232.h"
+#include "legacy/OTACtrl5236.h"
+#include "legacy/OTACtrl5238.h"
+#include "legacy/OTACtrl5240.h"
+#include "legacy/OTACtrl5244.h"
 
 namespace {
 template <class T>

@@ -1,4 +1,4 @@
-#include <HXOTAFlow/LegacyFrame.h>
+#include "legacy/LegacyFrame.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include <HXOTAFlow/OTACtrl5120.h>
+#include "legacy/OTACtrl5120.h"
 
 namespace HXOTA {
 

@@ -1,4 +1,4 @@
-#include <HXOTAFlow/OTACtrl5230.h>
+#include "legacy/OTACtrl5230.h"
 
 namespace HXOTA {
 

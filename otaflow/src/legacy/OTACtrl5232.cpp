@@ -1,4 +1,4 @@
-#include <HXOTAFlow/OTACtrl5232.h>
+#include "legacy/OTACtrl5232.h"
 
 namespace HXOTA {
 

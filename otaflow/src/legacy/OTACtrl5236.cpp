@@ -1,4 +1,4 @@
-#include <HXOTAFlow/OTACtrl5236.h>
+#include "legacy/OTACtrl5236.h"
 
 namespace HXOTA {
 

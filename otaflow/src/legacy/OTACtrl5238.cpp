@@ -1,4 +1,4 @@
-#include <HXOTAFlow/OTACtrl5238.h>
+#include "legacy/OTACtrl5238.h"
 
 namespace HXOTA {
 

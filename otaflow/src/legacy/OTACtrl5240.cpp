@@ -1,4 +1,4 @@
-#include <HXOTAFlow/OTACtrl5240.h>
+#include "legacy/OTACtrl5240.h"
 
 namespace HXOTA {
 

@@ -1,4 +1,4 @@
-#include <HXOTAFlow/OTACtrl5244.h>
+#include "legacy/OTACtrl5244.h"
 
 namespace HXOTA {
 

@@ -1,5 +1,5 @@
-#include <HXOTAFlow/LegacyFrame.h>
-#include <HXOTAFlow/OTACtrlLeagcy.h>
+#include "legacy/LegacyFrame.h"
+#include "legacy/OTACtrlLeagcy.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include <HXOTAFlow/OTACtrlWindowed.h>
+#include "legacy/OTACtrlWindowed.h"
 
 namespace HXOTA {
 

@@ -1,6 +1,6 @@
-#include <HXOTAFlow/OTAControllerRegistry.h>
-#include <HXOTAFlow/OTACtrl5126.h>
-#include <HXOTAFlow/SimcOta.h>
+#include "OTAControllerRegistry.h"
+#include "mic5126/OTACtrl5126.h"
+#include "mic5126/SimcOta.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 #pragma once
 // Process-wide state of the SIMC update module and the helpers its parts share.
-#include <HXOTAFlow/SimcOta.h>
+#include "mic5126/SimcOta.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The legacy update protocol's reply parser in both forms and the reply finder. Input: one byte
 // (output capacity and the reply kind looked for), then the reply bytes.
-#include <HXOTAFlow/LegacyFrame.h>
+#include "legacy/LegacyFrame.h"
 
 #include <cstdlib>
 #include <vector>

@@ -2,7 +2,7 @@
 // DFU reply reader, with the device's reports taken from the input. Input: a stream of steps,
 // each one byte (the step in the low 2 bits; the expected DFU opcode and length above), one
 // length byte (up to 64) and that many report bytes.
-#include <HXOTAFlow/SimcOta.h>
+#include "mic5126/SimcOta.h"
 
 #include "FuzzInput.h"
 

@@ -1,3 +1,3 @@
 if(TARGET HXOTAFlow)
-  hx_fuzz_target(simcdfu LIBS HXOTAFlow)
+  hx_fuzz_target(simcdfu LIBS HXOTAFlowInternal)
 endif()

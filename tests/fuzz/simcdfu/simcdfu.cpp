@@ -12,9 +12,10 @@
 // UI form of the reply, bit 7 a version text); 6 finish, or with bit 3 the controller (bits 4-7:
 // network core, application core, ATS2835, an RX unit); 7 the UI completion alone (bit 3 failed,
 // bits 4-6 the waits).
-#include <HXOTAFlow/OTACtrl5126.h>
+#include "mic5126/OTACtrl5126.h"
+#include "mic5126/SimcOta.h"
+
 #include <HXOTAFlow/OTATypes.h>
-#include <HXOTAFlow/SimcOta.h>
 
 #include "FuzzFiles.h"
 #include "FuzzInput.h"

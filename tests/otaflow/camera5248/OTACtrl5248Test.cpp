@@ -1,7 +1,8 @@
 #include "../OtaRecorder.h"
 
+#include "camera5248/OTACtrl5248.h"
+
 #include <HXOTAFlow/HXOTAFlow.h>
-#include <HXOTAFlow/OTACtrl5248.h>
 
 #include <Vexlen/VideoSystem.h>
 #include <hxemu/EmulatedCameraSystem.h>

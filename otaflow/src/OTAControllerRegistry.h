@@ -1,5 +1,4 @@
 #pragma once
-#include <HXOTAFlow/HXOTAFlowExport.h>
 #include <HXOTAFlow/OTATypes.h>
 
 #include <functional>
@@ -11,7 +10,7 @@ class OTACtrlBase;
 
 // Which controller serves which USB product id. Each model's source registers its own factory
 // with HXOTA_REGISTER_CONTROLLER, so a new model is added without touching the facade.
-class HXOTAFLOW_EXPORT OTAControllerRegistry {
+class OTAControllerRegistry {
 public:
     using Factory = std::function<OTACtrlBase*(WriteFunction writeFn, ReadFunction readFn, int vid, int pid)>;
 

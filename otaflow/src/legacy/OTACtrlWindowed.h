@@ -1,12 +1,12 @@
 #pragma once
-#include <HXOTAFlow/OTACtrlLeagcy.h>
+#include "legacy/OTACtrlLeagcy.h"
 
 namespace HXOTA {
 
 // Controllers that run the windowed procedure: 498-byte payloads, scanned replies, a progress
 // time of the device's waits after the transfer. The models differ in the pause between frames
 // and in their window policy.
-class HXOTAFLOW_EXPORT OTACtrlWindowed : public OTACtrlLeagcy {
+class OTACtrlWindowed : public OTACtrlLeagcy {
 public:
     void setUpgradVersion(const std::string& current, const std::string& target,
                           const std::string& deviceKind) override;

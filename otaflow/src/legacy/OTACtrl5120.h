@@ -1,10 +1,10 @@
 #pragma once
-#include <HXOTAFlow/OTACtrlLeagcy.h>
+#include "legacy/OTACtrlLeagcy.h"
 
 namespace HXOTA {
 
 // Speakerphone 5120: single pass, 4082-byte frames.
-class HXOTAFLOW_EXPORT OTACtrl5120 : public OTACtrlLeagcy {
+class OTACtrl5120 : public OTACtrlLeagcy {
 public:
     OTACtrl5120(WriteFunction writeFn, ReadFunction readFn);
     void setUpgradVersion(const std::string& current, const std::string& target,

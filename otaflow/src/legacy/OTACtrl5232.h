@@ -1,10 +1,10 @@
 #pragma once
-#include <HXOTAFlow/OTACtrlLeagcy.h>
+#include "legacy/OTACtrlLeagcy.h"
 
 namespace HXOTA {
 
 // Webcam 5232: single pass; the caller sets the progress time.
-class HXOTAFLOW_EXPORT OTACtrl5232 : public OTACtrlLeagcy {
+class OTACtrl5232 : public OTACtrlLeagcy {
 public:
     OTACtrl5232(WriteFunction writeFn, ReadFunction readFn);
 

@@ -1,11 +1,11 @@
 #pragma once
-#include <HXOTAFlow/OTACtrlLeagcy.h>
+#include "legacy/OTACtrlLeagcy.h"
 
 namespace HXOTA {
 
 // Webcam 5236: three tries of the control frame, windows of 2000 frames from the index the
 // device names, then verify and update replies.
-class HXOTAFLOW_EXPORT OTACtrl5236 : public OTACtrlLeagcy {
+class OTACtrl5236 : public OTACtrlLeagcy {
 public:
     OTACtrl5236(WriteFunction writeFn, ReadFunction readFn);
     void setUpgradVersion(const std::string& current, const std::string& target,

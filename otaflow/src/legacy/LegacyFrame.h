@@ -1,5 +1,4 @@
 #pragma once
-#include <HXOTAFlow/HXOTAFlowExport.h>
 
 #include <cstdint>
 #include <string>
@@ -19,33 +18,33 @@ constexpr int kMinReplySize = 14;
 
 enum class ReplyError { None, Head, Length, Checksum };
 
-HXOTAFLOW_EXPORT uint8_t checksum(const uint8_t* bytes, size_t count);
+uint8_t checksum(const uint8_t* bytes, size_t count);
 
 // Data frame n + 14 bytes: head, 00 00 07 03, length, 32-bit index, payload, checksum.
-HXOTAFLOW_EXPORT std::vector<uint8_t> buildData(uint32_t index, const uint8_t* payload, uint32_t count);
-HXOTAFLOW_EXPORT void buildDataInto(std::vector<uint8_t>& frame, uint32_t index, const uint8_t* payload,
+std::vector<uint8_t> buildData(uint32_t index, const uint8_t* payload, uint32_t count);
+void buildDataInto(std::vector<uint8_t>& frame, uint32_t index, const uint8_t* payload,
                                     uint32_t count);
 
 // Control frame, 26 bytes, sent before the data frames.
-HXOTAFLOW_EXPORT std::vector<uint8_t> buildControl(uint32_t payloadSize, uint32_t fileSize,
+std::vector<uint8_t> buildControl(uint32_t payloadSize, uint32_t fileSize,
                                                    uint32_t frameCount, uint16_t versionField);
 
 // The second dot-separated field of a version text as a 16-bit number; 0 when missing or not a
 // decimal number that fits.
-HXOTAFLOW_EXPORT uint16_t versionField(const std::string& version);
+uint16_t versionField(const std::string& version);
 
 // A reply taken whole (the single-reply form): the length field must equal count.
 // Copies min(capacity, length - 3) bytes from frame byte 2 into body; returns the count, 0 when refused.
-HXOTAFLOW_EXPORT int parseReply(const uint8_t* bytes, int count, uint8_t* body, int capacity,
+int parseReply(const uint8_t* bytes, int count, uint8_t* body, int capacity,
                                 ReplyError* error);
 
 // A reply found inside a longer read (the scanning form): the frame's own length must fit the
 // bytes from its start, and the checksum covers that length.
-HXOTAFLOW_EXPORT int parseReplyAt(const uint8_t* bytes, int count, uint8_t* body, int capacity,
+int parseReplyAt(const uint8_t* bytes, int count, uint8_t* body, int capacity,
                                   ReplyError* error);
 
 // First position i where bytes i, i+1 are 09 FF and byte i + 6 equals kind; -1 when none.
-HXOTAFLOW_EXPORT int findReply(const uint8_t* bytes, int count, uint8_t kind);
+int findReply(const uint8_t* bytes, int count, uint8_t kind);
 
 } // namespace LegacyFrame
 } // namespace HXOTA

@@ -1,5 +1,4 @@
 #pragma once
-#include <HXOTAFlow/HXOTAFlowExport.h>
 #include <HXOTAFlow/OTATypes.h>
 
 #include <atomic>
@@ -18,7 +17,7 @@ namespace HXOTA {
 // Base of every update controller: transport, file map, versions, callbacks, the worker thread
 // that runs the model's procedure and the pacing thread that moves the bar by time and reports
 // the final result. Both threads belong to the controller: a new start and shutdown() join them.
-class HXOTAFLOW_EXPORT OTACtrlBase {
+class OTACtrlBase {
 public:
     using Clock = std::chrono::steady_clock;
 

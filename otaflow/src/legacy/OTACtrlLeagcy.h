@@ -1,5 +1,5 @@
 #pragma once
-#include <HXOTAFlow/OTACtrlBase.h>
+#include "OTACtrlBase.h"
 
 #include <cstdint>
 #include <vector>
@@ -7,7 +7,7 @@
 namespace HXOTA {
 
 // Controller of the devices that take their firmware as numbered legacy frames.
-class HXOTAFLOW_EXPORT OTACtrlLeagcy : public OTACtrlBase {
+class OTACtrlLeagcy : public OTACtrlBase {
 public:
     OTACtrlLeagcy(WriteFunction writeFn, ReadFunction readFn);
     ~OTACtrlLeagcy() override;

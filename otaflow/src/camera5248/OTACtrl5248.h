@@ -3,8 +3,7 @@
 // controller sends nothing itself; on its worker it loads the library by its absolute path,
 // runs the package upgrade and forwards every printed line as a log line. The bar is paced by
 // time alone. The update succeeded only when the library reported the package upgrade complete.
-#include <HXOTAFlow/HXOTAFlowExport.h>
-#include <HXOTAFlow/OTACtrlBase.h>
+#include "OTACtrlBase.h"
 
 #include <atomic>
 #include <mutex>
@@ -12,7 +11,7 @@
 
 namespace HXOTA {
 
-class HXOTAFLOW_EXPORT OTACtrl5248 : public OTACtrlBase {
+class OTACtrl5248 : public OTACtrlBase {
 public:
     // Longest package path the library takes (its path buffer holds 512 bytes).
     static constexpr size_t kMaxPathLength = 511;

@@ -1,5 +1,5 @@
 #pragma once
-#include <HXOTAFlow/OTACtrlBase.h>
+#include "OTACtrlBase.h"
 
 #include <cstdint>
 #include <string>
@@ -8,7 +8,7 @@ namespace HXOTA {
 
 // The wireless microphone set's multi-chip update: UI resources, nRF5340 network and
 // application cores and the ATS2835, in this order, through the SIMC module.
-class HXOTAFLOW_EXPORT OTACtrl5126 : public OTACtrlBase {
+class OTACtrl5126 : public OTACtrlBase {
 public:
     OTACtrl5126(WriteFunction writeFn, ReadFunction readFn);
     ~OTACtrl5126() override;
