@@ -5,7 +5,6 @@
 #include "Common/DeviceSettingsFile.h"
 #include "Common/SecretStore.h"
 #include "Common/UserSettings.h"
-#include "UI/MainWindowServices/IMainWindowServices.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -79,8 +78,8 @@ bool IsSecretKey(const QString& key)
 
 QScreen* MainWindowScreen()
 {
-    IMainWindowServices* main = CoreLinks::MainWindow();
-    QWidget* window = main ? main->mainWidget() : nullptr;
+    const auto& mainWidget = CoreLinks::Get().mainWindowWidget;
+    QWidget* window = mainWidget ? mainWidget() : nullptr;
     if (window && window->screen())
         return window->screen();
     return QGuiApplication::primaryScreen();
@@ -229,10 +228,11 @@ void CUtility::moveToParentCenterLower(QWidget* widget, QWidget* parent)
 
 QWidget* CUtility::getTopWindow()
 {
-    if (IMainWindowServices* main = CoreLinks::MainWindow())
-        return main->topWindow();
-    const auto& selection = CoreLinks::Get().deviceSelectionWidget;
-    return selection ? selection() : nullptr;
+    const CoreLinks::Links& links = CoreLinks::Get();
+    QWidget* main = links.mainWindowWidget ? links.mainWindowWidget() : nullptr;
+    if (main && main->isVisible())
+        return main;
+    return links.deviceSelectionWidget ? links.deviceSelectionWidget() : nullptr;
 }
 
 // --- devices ---

@@ -21,6 +21,8 @@ struct Links {
     std::function<QString(int kind)> baseUrl;
     // DeviceWebApi::BindDevice; returns the reply's res_code and message (for the log).
     std::function<std::pair<int, QString>(const DeviceWebModels::DeviceInfoRequest&)> bindDevice;
+    // The main window as a widget (the parent of dialogs and tips while it is visible).
+    std::function<QWidget*()> mainWindowWidget;
     // The device-selection view, created on first use (the top window when the main window is hidden).
     std::function<QWidget*()> deviceSelectionWidget;
     // The camera catalogue: current device type and the USB product id of its current entry.

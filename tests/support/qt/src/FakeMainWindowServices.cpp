@@ -17,13 +17,23 @@ FakeMainWindowServices::FakeMainWindowServices()
 
 FakeMainWindowServices::~FakeMainWindowServices()
 {
-    if (CoreLinks::MainWindow() == this)
-        CoreLinks::SetMainWindow(nullptr);
+    if (CoreLinks::MainWindow() != this)
+        return;
+    CoreLinks::SetMainWindow(nullptr);
+    CoreLinks::Links links = CoreLinks::Get();
+    links.mainWindowWidget = nullptr;
+    links.deviceSelectionWidget = nullptr;
+    CoreLinks::Install(links);
 }
 
 void FakeMainWindowServices::install()
 {
     CoreLinks::SetMainWindow(this);
+    // The core reaches the window's widgets through its links, as main installs them.
+    CoreLinks::Links links = CoreLinks::Get();
+    links.mainWindowWidget = [this] { return m_window.get(); };
+    links.deviceSelectionWidget = [this] { return m_deviceSelection.get(); };
+    CoreLinks::Install(links);
 }
 
 QList<FakeMainWindowServices::Call> FakeMainWindowServices::calls() const

@@ -29,13 +29,14 @@ public:
     };
 
     FakeMainWindowServices();
-    // Removes the fake from the core again when it is still installed there.
+    // Removes the fake (and its widget links) from the core again when it is still installed there.
     ~FakeMainWindowServices() override;
 
     FakeMainWindowServices(const FakeMainWindowServices&) = delete;
     FakeMainWindowServices& operator=(const FakeMainWindowServices&) = delete;
 
-    // Makes the fake the core's main window (CoreLinks::MainWindow()).
+    // Makes the fake the core's main window (CoreLinks::MainWindow()) and installs its widgets as
+    // the core's mainWindowWidget and deviceSelectionWidget links.
     void install();
 
     // --- What was called ---
