@@ -1,0 +1,5 @@
+#include "UpdateLog.h"
+
+namespace AppUpdate {
+Q_LOGGING_CATEGORY(lcAppUpdate, "helmix.appupdate")
+} // namespace AppUpdate
