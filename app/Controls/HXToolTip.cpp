@@ -1,0 +1,182 @@
+#include "Controls/HXToolTip.h"
+
+#include "Controls/NinePatch.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QResizeEvent>
+
+HXToolTip::HXToolTip(QWidget* owner) : QWidget(owner)
+{
+    m_left = QImage(":/Images/Images/Common/ToolTip/left.9.png");
+    m_top = QImage(":/Images/Images/Common/ToolTip/top.9.png");
+    m_right = QImage(":/Images/Images/Common/ToolTip/right.9.png");
+    m_bottom = QImage(":/Images/Images/Common/ToolTip/bottom.9.png");
+    setStyleSheet("background-color: #00000000;border: 0px;");
+    setWindowOpacity(1.0);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(windowFlags() | Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_layout = new QGridLayout(this);
+    m_layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_background = new QLabel(this);
+    m_background->setScaledContents(true);
+    m_background->setStyleSheet("border:0px;background:#00000000;");
+    setMinimumSize(50, 32);
+    SetDirection(Below);
+}
+
+void HXToolTip::SetBackgroundImages(const QImage& left, const QImage& top, const QImage& right,
+                                    const QImage& bottom)
+{
+    m_left = left;
+    m_top = top;
+    m_right = right;
+    m_bottom = bottom;
+}
+
+QImage HXToolTip::SideImage(int side) const
+{
+    switch (side) {
+    case Left:
+        return m_left;
+    case Right:
+        return m_right;
+    case Above:
+        return m_top;
+    case Below:
+        return m_bottom;
+    default:
+        return QImage();
+    }
+}
+
+void HXToolTip::SetDirection(int side)
+{
+    if (side == m_side)
+        return;
+    m_side = side;
+    m_current = SideImage(side);
+    switch (side) {
+    case Left:
+        m_layout->setContentsMargins(8, 8, 14, 8);
+        break;
+    case Right:
+        m_layout->setContentsMargins(14, 8, 8, 8);
+        break;
+    case Above:
+        m_layout->setContentsMargins(8, 8, 8, 14);
+        break;
+    case Below:
+        m_layout->setContentsMargins(8, 14, 8, 8);
+        break;
+    default:
+        break;
+    }
+    // A side of the same size gives no resize: draw its arrow now.
+    UpdateBackground();
+}
+
+void HXToolTip::ReplaceContent(QWidget* content)
+{
+    if (m_content) {
+        m_content->hide();
+        m_layout->removeWidget(m_content);
+        m_content->deleteLater();
+        if (m_content == m_textLabel)
+            m_textLabel = nullptr;
+    }
+    m_content = content;
+    content->setParent(this);
+    m_layout->addWidget(content, 0, 0);
+    content->show();
+}
+
+void HXToolTip::SetText(const QString& text, int maximumWidth, bool wordWrap)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName("ToolTipLabel");
+    label->setStyleSheet("font-size: 12px;color:#FFFFFF;");
+    label->setWordWrap(wordWrap);
+    if (maximumWidth > 0)
+        label->setMaximumWidth(maximumWidth);
+    ReplaceContent(label);
+    m_textLabel = label;
+}
+
+void HXToolTip::SetPixmap(const QPixmap& pixmap, int width, int height)
+{
+    auto* label = new QLabel;
+    label->setScaledContents(true);
+    label->setFixedSize(width, height);
+    label->setPixmap(pixmap);
+    ReplaceContent(label);
+}
+
+void HXToolTip::SetWidget(QWidget* widget)
+{
+    if (!widget)
+        return;
+    ReplaceContent(widget);
+}
+
+void HXToolTip::UpdateText(const QString& text)
+{
+    if (m_textLabel)
+        m_textLabel->setText(text);
+}
+
+void HXToolTip::ShowAt(QWidget* anchor, int side)
+{
+    ShowAt(anchor, side, 0, 0);
+}
+
+void HXToolTip::ShowAt(QWidget* anchor, int side, int xOffset, int yOffset)
+{
+    if (!m_content || !anchor)
+        return;
+    SetDirection(side);
+    const QPoint g = anchor->mapToGlobal(QPoint(0, 0));
+    const int w = anchor->width();
+    const int h = anchor->height();
+    const QSize hint = sizeHint();
+    const int tw = hint.width();
+    const int th = hint.height();
+    QPoint position = g;
+    switch (side) {
+    case Left:
+        position = QPoint(g.x() - tw - 4, g.y() + h / 2 - th / 2);
+        break;
+    case Right:
+        position = QPoint(g.x() + w + 4, g.y() + h / 2 - th / 2);
+        break;
+    case Above:
+        position = QPoint(g.x() + w / 2 - tw / 2, g.y() - th - 4);
+        break;
+    case Below:
+        position = QPoint(g.x() + w / 2 - tw / 2, g.y() + h + 4);
+        break;
+    default:
+        break;
+    }
+    showNormal();
+    move(position + QPoint(xOffset, yOffset));
+}
+
+void HXToolTip::resizeEvent(QResizeEvent* event)
+{
+    UpdateBackground();
+    QWidget::resizeEvent(event);
+}
+
+void HXToolTip::UpdateBackground()
+{
+    if (!m_background)
+        return;
+    m_background->setGeometry(0, 0, width(), height());
+    m_background->lower();
+    if (m_current.isNull())
+        m_background->clear();
+    else
+        m_background->setPixmap(NinePatchPixmap(m_current, 3 * m_background->width(),
+                                                3 * m_background->height()));
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Icons from SVG or bitmap files at a requested size or scale.
+
+#include <QPixmap>
+#include <QString>
+
+// A path containing ".svg" is rendered into a transparent width x height pixmap (its default
+// size plus 2 in each direction when either is negative); an invalid SVG and other files load
+// as bitmaps, scaled to fit width x height keeping the aspect ratio when both are 0 or more.
+QPixmap LoadIconPixmap(const QString& path, int width, int height);
+
+// The icon at its natural size (SVG default size or bitmap size) times scale, truncated.
+QPixmap LoadIconPixmapScaled(const QString& path, float scale);

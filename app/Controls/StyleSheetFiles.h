@@ -1,0 +1,16 @@
+#pragma once
+// Style-sheet text from files and resource folders.
+
+#include <QString>
+
+// The whole file as UTF-8 text; empty when it cannot be opened.
+QString ReadFileText(const QString& path);
+
+// Every file of the folder whose suffix is "css" or "qss" (any case), joined in the order of
+// their names compared without case, so that "1_Normal.css" and "2_Main.css" come first. A
+// resource folder (":/...") is read once and its text kept: resources do not change while the
+// program runs.
+QString LoadStyleSheetsFromDir(const QString& directory);
+
+// Forgets the kept texts of resource folders (after registering further resources).
+void ClearStyleSheetCache();

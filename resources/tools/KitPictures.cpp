@@ -1,0 +1,225 @@
+// Makes the widget kit's pictures: recoloured bootstrap icons (SVG), their PNG@3x renderings,
+// the nine-patch tool-tip backgrounds with their guide pixels, and the frames of the spinners.
+// Run through make-kit-pictures.sh, which builds this program and assembles the spinners.
+//
+// Usage: KitPictures <bootstrap-icons svg folder> <resources folder> <spinner frames folder>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+bool g_failed = false;
+
+void Fail(const QString& message)
+{
+    std::fprintf(stderr, "KitPictures: %s\n", qPrintable(message));
+    g_failed = true;
+}
+
+// A bootstrap icon with its colour written in (the SVG renderer ignores currentColor) and its
+// default size set.
+QByteArray RecolouredIcon(const QString& iconDir, const QString& name, const QString& colour, int sizePx)
+{
+    QFile file(iconDir + "/" + name + ".svg");
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail("missing icon " + file.fileName());
+        return QByteArray();
+    }
+    QString svg = QString::fromUtf8(file.readAll());
+    svg.replace("currentColor", colour);
+    svg.replace(QRegularExpression("width=\"[0-9.]+\""), QString("width=\"%1\"").arg(sizePx));
+    svg.replace(QRegularExpression("height=\"[0-9.]+\""), QString("height=\"%1\"").arg(sizePx));
+    return svg.toUtf8();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        Fail("cannot write " + path);
+}
+
+void SaveImage(const QImage& image, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    if (!image.save(path, "PNG"))
+        Fail("cannot write " + path);
+}
+
+// The icon rendered into a square canvas, the icon itself filling `iconPx` in its middle.
+QImage RenderIcon(const QByteArray& svg, int canvasPx, int iconPx)
+{
+    QImage image(canvasPx, canvasPx, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) {
+        Fail("invalid SVG");
+        return image;
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double offset = (canvasPx - iconPx) / 2.0;
+    renderer.render(&painter, QRectF(offset, offset, iconPx, iconPx));
+    return image;
+}
+
+// Tool-tip bubble, drawn at three times its display size: corner radius, arrow depth and base,
+// and the length of each stretchable run.
+constexpr int kRadius = 18;
+constexpr int kArrowDepth = 18;
+constexpr int kArrowBase = 36;
+constexpr int kStretch = 6;
+const QColor kBubbleColour(0x44, 0x44, 0x44);
+
+enum class Arrow { Right, Left, Down, Up };
+
+// The bubble (content pixels only) with the arrow on one side, and its stretchable runs.
+struct Bubble {
+    QImage content;
+    QVector<QPair<int, int>> columnRuns; // [begin, end) of stretchable columns
+    QVector<QPair<int, int>> rowRuns;
+};
+
+Bubble DrawBubble(Arrow arrow)
+{
+    const bool horizontalArrow = arrow == Arrow::Left || arrow == Arrow::Right;
+    // Along the arrow's side: corner, stretch, base, stretch, corner; across: corner, stretch, corner, arrow.
+    const int along = kRadius + kStretch + kArrowBase + kStretch + kRadius;
+    const int across = kRadius + kStretch + kRadius + kArrowDepth;
+    const int width = horizontalArrow ? across : along;
+    const int height = horizontalArrow ? along : across;
+
+    Bubble bubble;
+    bubble.content = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    bubble.content.fill(Qt::transparent);
+    QRectF body(0, 0, width, height);
+    QPolygonF tip;
+    const double mid = along / 2.0;
+    switch (arrow) {
+    case Arrow::Right:
+        body.setRight(width - kArrowDepth);
+        tip << QPointF(width - kArrowDepth - 1, mid - kArrowBase / 2.0) << QPointF(width, mid)
+            << QPointF(width - kArrowDepth - 1, mid + kArrowBase / 2.0);
+        break;
+    case Arrow::Left:
+        body.setLeft(kArrowDepth);
+        tip << QPointF(kArrowDepth + 1, mid - kArrowBase / 2.0) << QPointF(0, mid)
+            << QPointF(kArrowDepth + 1, mid + kArrowBase / 2.0);
+        break;
+    case Arrow::Down:
+        body.setBottom(height - kArrowDepth);
+        tip << QPointF(mid - kArrowBase / 2.0, height - kArrowDepth - 1) << QPointF(mid, height)
+            << QPointF(mid + kArrowBase / 2.0, height - kArrowDepth - 1);
+        break;
+    case Arrow::Up:
+        body.setTop(kArrowDepth);
+        tip << QPointF(mid - kArrowBase / 2.0, kArrowDepth + 1) << QPointF(mid, 0)
+            << QPointF(mid + kArrowBase / 2.0, kArrowDepth + 1);
+        break;
+    }
+    QPainterPath path;
+    path.addRoundedRect(body, kRadius, kRadius);
+    path.addPolygon(tip);
+    path.setFillRule(Qt::WindingFill);
+    QPainter painter(&bubble.content);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path.simplified(), kBubbleColour);
+
+    // Across the arrow one run between the corners; along it one run on each side of the base.
+    const int bodyStart = (arrow == Arrow::Left || arrow == Arrow::Up) ? kArrowDepth : 0;
+    const QVector<QPair<int, int>> acrossRuns{{bodyStart + kRadius, bodyStart + kRadius + kStretch}};
+    const QVector<QPair<int, int>> alongRuns{
+        {kRadius, kRadius + kStretch},
+        {kRadius + kStretch + kArrowBase, kRadius + kStretch + kArrowBase + kStretch}};
+    bubble.columnRuns = horizontalArrow ? acrossRuns : alongRuns;
+    bubble.rowRuns = horizontalArrow ? alongRuns : acrossRuns;
+    return bubble;
+}
+
+// The nine-patch file: the content framed by a guide row and column (opaque black marks the
+// stretchable runs) and an empty last row and column.
+QImage NinePatchOf(const Bubble& bubble)
+{
+    const QImage& content = bubble.content;
+    QImage image(content.width() + 2, content.height() + 2, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawImage(1, 1, content);
+    painter.end();
+    for (const auto& run : bubble.columnRuns)
+        for (int x = run.first; x < run.second; ++x)
+            image.setPixel(x + 1, 0, qRgba(0, 0, 0, 255));
+    for (const auto& run : bubble.rowRuns)
+        for (int y = run.first; y < run.second; ++y)
+            image.setPixel(0, y + 1, qRgba(0, 0, 0, 255));
+    return image;
+}
+
+// One frame of the spinner: a faint ring with a blue arc turned by `turn` (0 ... 1).
+QImage SpinnerFrame(int sizePx, double turn)
+{
+    QImage image(sizePx, sizePx, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double penWidth = sizePx / 10.0;
+    const QRectF ring(penWidth, penWidth, sizePx - 2 * penWidth, sizePx - 2 * penWidth);
+    QPen track(QColor(255, 255, 255, 48), penWidth);
+    painter.setPen(track);
+    painter.drawEllipse(ring);
+    QPen arc(QColor(0x12, 0x8F, 0xFF), penWidth, Qt::SolidLine, Qt::RoundCap);
+    painter.setPen(arc);
+    const int start = int(std::lround((90.0 - 360.0 * turn) * 16));
+    painter.drawArc(ring, start, -100 * 16);
+    return image;
+}
+
+void MakeSpinnerFrames(const QString& framesDir, const QString& name, int sizePx, int frames)
+{
+    QDir().mkpath(framesDir + "/" + name);
+    for (int i = 0; i < frames; ++i)
+        SaveImage(SpinnerFrame(sizePx, double(i) / frames),
+                  QString("%1/%2/%3.png").arg(framesDir, name).arg(i, 2, 10, QChar('0')));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: KitPictures <bootstrap svg folder> <resources folder> <frames folder>\n");
+        return 2;
+    }
+    const QString icons = QString::fromLocal8Bit(argv[1]);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    const QString frames = QString::fromLocal8Bit(argv[3]);
+
+    WriteFile(out + "/Images/Dongle6150/Buttons/Close/close.svg", RecolouredIcon(icons, "x-lg", "#FFFFFF", 18));
+    WriteFile(out + "/Images/Common/Icons/FirmwareUpdateBoxTitleImage.svg",
+              RecolouredIcon(icons, "arrow-up-circle-fill", "#128FFF", 64));
+    SaveImage(RenderIcon(RecolouredIcon(icons, "arrow-left-right", "#FFFFFF", 16), 96, 60),
+              out + "/icon/switch@3x.png");
+
+    SaveImage(NinePatchOf(DrawBubble(Arrow::Right)), out + "/Images/Common/ToolTip/left.9.png");
+    SaveImage(NinePatchOf(DrawBubble(Arrow::Left)), out + "/Images/Common/ToolTip/right.9.png");
+    SaveImage(NinePatchOf(DrawBubble(Arrow::Down)), out + "/Images/Common/ToolTip/top.9.png");
+    SaveImage(NinePatchOf(DrawBubble(Arrow::Up)), out + "/Images/Common/ToolTip/bottom.9.png");
+
+    MakeSpinnerFrames(frames, "loading_mini", 60, 30);
+    MakeSpinnerFrames(frames, "loading_max", 240, 30);
+    return g_failed ? 1 : 0;
+}
