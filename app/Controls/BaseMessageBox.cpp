@@ -126,29 +126,29 @@ void BaseMessageBox::RetranslateUi()
     m_notNotify->setText(tr("Don't show again."));
 }
 
-void BaseMessageBox::Finish(int result)
+void BaseMessageBox::Finish(int clear, int ticked)
 {
-    done(m_notNotify->isChecked() ? result + TickedOffset : result);
+    done(m_notNotify->isChecked() ? ticked : clear);
 }
 
 void BaseMessageBox::onBtnYesClicked()
 {
-    Finish(ResultYes);
+    Finish(ResultYes, ResultYesTicked);
 }
 
 void BaseMessageBox::onBtnNoClicked()
 {
-    Finish(ResultNo);
+    Finish(ResultNo, ResultNoTicked);
 }
 
 void BaseMessageBox::onBtnOkClicked()
 {
-    Finish(ResultOk);
+    Finish(ResultOk, ResultOkTicked);
 }
 
 void BaseMessageBox::onBtnCancelClicked()
 {
-    Finish(ResultCancel);
+    Finish(ResultCancel, ResultCancelTicked);
 }
 
 void BaseMessageBox::mousePressEvent(QMouseEvent* event)

@@ -15,8 +15,11 @@ class BaseMessageBox : public QDialog {
 public:
     // Button flags; Notify is the check box.
     enum Flag { Yes = 0x1, No = 0x2, Ok = 0x4, Cancel = 0x8, Notify = 0x10 };
-    // Results: the button, plus TickedOffset when the box was ticked. Escape gives ResultNo.
-    enum Result { ResultNo = 0, ResultYes = 1, ResultOk = 2, ResultCancel = 3, TickedOffset = 4 };
+    // Results by button, with the check box clear or ticked. Escape gives ResultNo.
+    enum Result {
+        ResultNo = 0, ResultYes = 1, ResultOk = 2, ResultCancel = 3,
+        ResultYesTicked = 4, ResultNoTicked = 5, ResultOkTicked = 6, ResultCancelTicked = 7
+    };
 
     // reserved has no effect (callers pass 0).
     BaseMessageBox(QWidget* parent, const QString& text, const QString& title, int buttons,
@@ -39,7 +42,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void Finish(int result);
+    void Finish(int clear, int ticked);
     void CentreOnWindow();
 
     DialogDragState m_drag;

@@ -1,0 +1,308 @@
+// Nine-patch stretching, the tool tip's placement and content, and icon loading.
+
+#include "Controls/HXToolTip.h"
+#include "Controls/IconPixmap.h"
+#include "Controls/NinePatch.h"
+
+#include "KitTestSupport.h"
+#include "hxtest/QtTestMain.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The 30 x 20 fixture: row 0 marks columns 10 ... 19, column 0 marks rows 5 ... 14; the content
+// is red, green and blue in the three column runs.
+QImage Fixture(int markAlpha = 255)
+{
+    QImage image(30, 20, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int x = 10; x <= 19; ++x)
+        image.setPixel(x, 0, qRgba(0, 0, 0, markAlpha));
+    for (int y = 5; y <= 14; ++y)
+        image.setPixel(0, y, qRgba(0, 0, 0, markAlpha));
+    for (int y = 1; y <= 18; ++y)
+        for (int x = 1; x <= 28; ++x)
+            image.setPixel(x, y, x <= 9 ? qRgb(255, 0, 0) : x <= 19 ? qRgb(0, 255, 0) : qRgb(0, 0, 255));
+    return image;
+}
+
+QString Describe(const QVector<NinePatchSegment>& segments)
+{
+    QStringList parts;
+    for (const NinePatchSegment& s : segments)
+        parts << QString("%1%2+%3").arg(s.stretchable ? "S" : "F").arg(s.start).arg(s.length);
+    return parts.join(' ');
+}
+
+QString Describe(const QVector<NinePatchSpan>& spans)
+{
+    QStringList parts;
+    for (const NinePatchSpan& s : spans)
+        parts << QString("[%1,%2)").arg(s.begin).arg(s.end);
+    return parts.join(' ');
+}
+
+int Dominant(const QColor& colour)
+{
+    if (colour.red() > colour.green() && colour.red() > colour.blue())
+        return 0;
+    return colour.green() > colour.blue() ? 1 : 2;
+}
+
+} // namespace
+
+class ToolTipTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void theFixtureGivesThreeColumnRunsAndThreeRowRuns();
+    void thePixelsOfEachRunLandInTheirSpans();
+    void guideAlpha_data();
+    void guideAlpha();
+    void imagesOrTargetsTooSmallGiveNoPixmap_data();
+    void imagesOrTargetsTooSmallGiveNoPixmap();
+    void aSmallerTargetIsRenderedAtTheImageSizeAndScaledDown();
+    void showAtPlacesTheBubbleBesideTheAnchor_data();
+    void showAtPlacesTheBubbleBesideTheAnchor();
+    void showAtWithoutContentOrAnchorShowsNothing();
+    void updateTextChangesOnlyATextContent();
+    void theBackgroundIsTheSidesNinePatch();
+    void iconSizes_data();
+    void iconSizes();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_svg;
+    QString m_png;
+};
+
+void ToolTipTest::initTestCase()
+{
+    m_svg = m_dir.filePath("icon24.svg");
+    QFile svg(m_svg);
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\">"
+              "<rect x=\"2\" y=\"2\" width=\"20\" height=\"20\" fill=\"#128FFF\"/></svg>");
+    svg.close();
+    m_png = m_dir.filePath("bitmap30x20.png");
+    QImage bitmap(30, 20, QImage::Format_ARGB32);
+    bitmap.fill(Qt::red);
+    QVERIFY(bitmap.save(m_png));
+}
+
+void ToolTipTest::theFixtureGivesThreeColumnRunsAndThreeRowRuns()
+{
+    const QImage image = Fixture();
+    QCOMPARE(Describe(NinePatchSegments(image, Qt::Horizontal)), QString("F0+9 S9+10 F19+9"));
+    QCOMPARE(Describe(NinePatchSegments(image, Qt::Vertical)), QString("F0+4 S4+10 F14+4"));
+    // Sx = 10: fx = (100 - 30 + 2 + 10) / 10 = 8.2.
+    QCOMPARE(Describe(NinePatchSpans(NinePatchSegments(image, Qt::Horizontal), 30, 100)),
+             QString("[0,9) [9,91) [91,100)"));
+    QCOMPARE(Describe(NinePatchSpans(NinePatchSegments(image, Qt::Vertical), 20, 40)),
+             QString("[0,4) [4,36) [36,40)"));
+    // f = 2.5: the first run gets 7 pixels and carries half a pixel to the second, which gets 8;
+    // the last run reaches the edge.
+    const QVector<NinePatchSegment> twoRuns{{false, 0, 2}, {true, 2, 3}, {false, 5, 1}, {true, 6, 3},
+                                            {false, 9, 2}};
+    QCOMPARE(Describe(NinePatchSpans(twoRuns, 13, 20)), QString("[0,2) [2,9) [9,10) [10,18) [18,20)"));
+}
+
+void ToolTipTest::thePixelsOfEachRunLandInTheirSpans()
+{
+    const QImage rendered = RenderNinePatch(Fixture(), 100, 40).toImage();
+    QCOMPARE(rendered.size(), QSize(100, 40));
+    const int y = 20;
+    for (const auto& [x, run] : {std::pair{0, 0}, {7, 0}, {11, 1}, {50, 1}, {89, 1}, {93, 2}, {99, 2}})
+        QVERIFY2(Dominant(rendered.pixelColor(x, y)) == run, qPrintable(QString("column %1").arg(x)));
+    // The guide row and column are not drawn.
+    QCOMPARE(qAlpha(rendered.pixel(50, 0)), 255);
+    QVERIFY(rendered.pixelColor(50, 0).green() > 200);
+}
+
+void ToolTipTest::guideAlpha_data()
+{
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<QString>("columns");
+    QTest::newRow("127 is not a mark") << 127 << "F0+28";
+    QTest::newRow("128 is a mark") << 128 << "F0+9 S9+10 F19+9";
+    QTest::newRow("opaque") << 255 << "F0+9 S9+10 F19+9";
+}
+
+void ToolTipTest::guideAlpha()
+{
+    QFETCH(int, alpha);
+    QFETCH(QString, columns);
+    QCOMPARE(Describe(NinePatchSegments(Fixture(alpha), Qt::Horizontal)), columns);
+}
+
+void ToolTipTest::imagesOrTargetsTooSmallGiveNoPixmap_data()
+{
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<QSize>("target");
+    QTest::newRow("2 x 10 image") << QSize(2, 10) << QSize(50, 50);
+    QTest::newRow("10 x 2 image") << QSize(10, 2) << QSize(50, 50);
+    QTest::newRow("zero width") << QSize(30, 20) << QSize(0, 40);
+    QTest::newRow("negative height") << QSize(30, 20) << QSize(100, -1);
+    QTest::newRow("null image") << QSize(0, 0) << QSize(50, 50);
+}
+
+void ToolTipTest::imagesOrTargetsTooSmallGiveNoPixmap()
+{
+    QFETCH(QSize, imageSize);
+    QFETCH(QSize, target);
+    QImage image;
+    if (!imageSize.isEmpty()) {
+        image = QImage(imageSize, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+    }
+    QVERIFY(RenderNinePatch(image, target.width(), target.height()).isNull());
+    QVERIFY(NinePatchPixmap(image, target.width(), target.height()).isNull());
+}
+
+void ToolTipTest::aSmallerTargetIsRenderedAtTheImageSizeAndScaledDown()
+{
+    for (const QSize& target : {QSize(10, 10), QSize(10, 40), QSize(100, 5)}) {
+        const QPixmap pixmap = NinePatchPixmap(Fixture(), target.width(), target.height());
+        QCOMPARE(pixmap.size(), target);
+        // Scaled down, not cut: the right column is still the blue run.
+        QCOMPARE(Dominant(pixmap.toImage().pixelColor(target.width() - 1, target.height() / 2)), 2);
+    }
+}
+
+void ToolTipTest::showAtPlacesTheBubbleBesideTheAnchor_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<QPoint>("expected");
+    // Content 64 x 8: 80 x 30 above or below (margins 16 x 22), 86 x 24 beside.
+    QTest::newRow("below") << int(HXToolTip::Below) << QPoint() << QPoint(210, 344);
+    QTest::newRow("above") << int(HXToolTip::Above) << QPoint() << QPoint(210, 266);
+    QTest::newRow("left") << int(HXToolTip::Left) << QPoint() << QPoint(110, 308);
+    QTest::newRow("right") << int(HXToolTip::Right) << QPoint() << QPoint(304, 308);
+    QTest::newRow("below with offsets") << int(HXToolTip::Below) << QPoint(3, -2) << QPoint(213, 342);
+    QTest::newRow("another side value") << 7 << QPoint() << QPoint(200, 300);
+}
+
+void ToolTipTest::showAtPlacesTheBubbleBesideTheAnchor()
+{
+    QFETCH(int, side);
+    QFETCH(QPoint, offset);
+    QFETCH(QPoint, expected);
+    QWidget anchor;
+    anchor.setGeometry(200, 300, 100, 40);
+    anchor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+    QCOMPARE(anchor.mapToGlobal(QPoint(0, 0)), QPoint(200, 300));
+    HXToolTip tip(&anchor);
+    auto* content = new QWidget;
+    content->setFixedSize(64, 8);
+    tip.SetWidget(content);
+    tip.ShowAt(&anchor, side, offset.x(), offset.y());
+    QVERIFY(tip.isVisible());
+    QCOMPARE(tip.pos(), expected);
+    QCOMPARE(tip.Direction(), side);
+}
+
+void ToolTipTest::showAtWithoutContentOrAnchorShowsNothing()
+{
+    QWidget anchor;
+    anchor.show();
+    HXToolTip tip(&anchor);
+    tip.ShowAt(&anchor, HXToolTip::Left);
+    QVERIFY(!tip.isVisible());
+    QCOMPARE(tip.Direction(), int(HXToolTip::Below));
+    tip.SetText("hint", -1, true);
+    tip.ShowAt(nullptr, HXToolTip::Left);
+    QVERIFY(!tip.isVisible());
+    QVERIFY(tip.windowFlags() & Qt::ToolTip);
+    QVERIFY(tip.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void ToolTipTest::updateTextChangesOnlyATextContent()
+{
+    QWidget owner;
+    HXToolTip tip(&owner);
+    tip.SetText("first", 100, false);
+    auto* label = qobject_cast<QLabel*>(tip.Content());
+    QVERIFY(label);
+    QCOMPARE(label->objectName(), QString("ToolTipLabel"));
+    QCOMPARE(label->maximumWidth(), 100);
+    QVERIFY(!label->wordWrap());
+    tip.UpdateText("second");
+    QCOMPARE(label->text(), QString("second"));
+    QPointer<QLabel> old(label);
+    tip.SetPixmap(QPixmap(16, 16), 8, 8);
+    kittest::FlushDeletes();
+    QVERIFY(old.isNull());
+    tip.UpdateText("third");
+    auto* picture = qobject_cast<QLabel*>(tip.Content());
+    QVERIFY(picture);
+    QCOMPARE(picture->text(), QString());
+    QCOMPARE(picture->size(), QSize(8, 8));
+}
+
+void ToolTipTest::theBackgroundIsTheSidesNinePatch()
+{
+    QWidget anchor;
+    anchor.setGeometry(300, 300, 100, 40);
+    anchor.show();
+    HXToolTip tip(&anchor);
+    auto* content = new QWidget;
+    content->setFixedSize(100, 30);
+    tip.SetWidget(content);
+    // Below the anchor: the arrow points up from the middle of the top edge.
+    tip.ShowAt(&anchor, HXToolTip::Below);
+    QImage shot = tip.grab().toImage();
+    QCOMPARE(shot.size(), QSize(116, 52));
+    QCOMPARE(shot.pixelColor(58, 30), QColor(0x44, 0x44, 0x44));
+    QVERIFY(shot.pixelColor(58, 3).alpha() > 200);
+    QVERIFY(shot.pixelColor(40, 2).alpha() < 50);
+    QVERIFY(shot.pixelColor(40, 49).alpha() > 200);
+    // Above it, the same size: the arrow moves to the bottom edge.
+    tip.ShowAt(&anchor, HXToolTip::Above);
+    shot = tip.grab().toImage();
+    QCOMPARE(shot.size(), QSize(116, 52));
+    QVERIFY(shot.pixelColor(40, 2).alpha() > 200);
+    QVERIFY(shot.pixelColor(40, 49).alpha() < 50);
+    QVERIFY(shot.pixelColor(58, 49).alpha() > 200);
+}
+
+void ToolTipTest::iconSizes_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("svg scaled by 3") << "svg" << "scaled 3" << QSize(72, 72);
+    QTest::newRow("bitmap scaled by 1.5") << "png" << "scaled 1.5" << QSize(45, 30);
+    QTest::newRow("svg at a size") << "svg" << "40x30" << QSize(40, 30);
+    QTest::newRow("svg with a negative width") << "svg" << "-1x10" << QSize(26, 26);
+    QTest::newRow("bitmap keeps its aspect") << "png" << "15x15" << QSize(15, 10);
+    QTest::newRow("bitmap at its own size") << "png" << "-1x-1" << QSize(30, 20);
+}
+
+void ToolTipTest::iconSizes()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, call);
+    QFETCH(QSize, expected);
+    const QString path = file == "svg" ? m_svg : m_png;
+    QPixmap pixmap;
+    if (call.startsWith("scaled"))
+        pixmap = LoadIconPixmapScaled(path, call.section(' ', 1).toFloat());
+    else
+        pixmap = LoadIconPixmap(path, call.section('x', 0, 0).toInt(), call.section('x', 1).toInt());
+    QCOMPARE(pixmap.size(), expected);
+    if (file == "svg") {
+        // Transparent outside the drawn square, the colour written into the file inside it.
+        const QImage image = pixmap.toImage();
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0x12, 0x8F, 0xFF));
+    }
+}
+
+HX_QTEST_MAIN(ToolTipTest)
+#include "ToolTipTest.moc"
