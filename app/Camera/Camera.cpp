@@ -110,6 +110,12 @@ void Camera::setFastJpegDecoding(bool on)
     m_fastJpeg = on;
 }
 
+void Camera::setBufferAllocator(std::function<int(AVFrame*)> allocator)
+{
+    std::lock_guard<std::mutex> lock(m_settingsMutex);
+    m_bufferAllocator = std::move(allocator);
+}
+
 void Camera::start(std::string url, int width, int height, int fps, int pixelFormat,
                    std::string vcodec, StartCallback callback)
 {
@@ -133,6 +139,7 @@ void Camera::start(std::string url, int width, int height, int fps, int pixelFor
         request.outputWidth = m_outputWidth;
         request.outputHeight = m_outputHeight;
         request.fastJpeg = m_fastJpeg;
+        request.bufferAllocator = m_bufferAllocator;
     }
     {
         // Set here, not in the task, so that a close() right after start() stops this task.
@@ -325,6 +332,7 @@ void Camera::capture(AVFormatContext* input, AVCodecContext* codec, int streamIn
     settings.outputHeight = request.outputHeight;
     settings.fastJpeg = request.fastJpeg;
     settings.fps = request.fps;
+    settings.bufferAllocator = request.bufferAllocator;
     CaptureLoop::Services services;
     services.running = &m_running;
     services.interrupt = m_interrupt.get();

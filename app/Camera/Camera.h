@@ -19,6 +19,7 @@
 
 struct AVCodecContext;
 struct AVFormatContext;
+struct AVFrame;
 struct InterruptControl;
 
 class Camera {
@@ -57,6 +58,9 @@ public:
     void setOutputSize(int width, int height);
     // Motion-JPEG through libjpeg-turbo (the default) or FFmpeg's own decoder, for the next start.
     void setFastJpegDecoding(bool on);
+    // Replaces the allocation of the conversion buffers (an FFmpeg result code), for the next
+    // start; tests use it to make allocations fail.
+    void setBufferAllocator(std::function<int(AVFrame* picture)> allocator);
 
 private:
     struct Request {
@@ -71,6 +75,7 @@ private:
         int outputWidth = 0;
         int outputHeight = 0;
         bool fastJpeg = true;
+        std::function<int(AVFrame*)> bufferAllocator;
     };
 
     void runTask(const Request& request);
@@ -104,4 +109,5 @@ private:
     int m_outputWidth = 0;
     int m_outputHeight = 0;
     bool m_fastJpeg = true;
+    std::function<int(AVFrame*)> m_bufferAllocator;
 };

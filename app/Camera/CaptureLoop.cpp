@@ -46,6 +46,7 @@ CaptureLoop::CaptureLoop(AVFormatContext* input, AVCodecContext* codec, int stre
     , m_converter(settings.pixelFormat, settings.outputWidth, settings.outputHeight)
     , m_drops(frameIntervalUs(input->streams[streamIndex], settings.fps))
 {
+    m_converter.setBufferAllocator(settings.bufferAllocator);
     if (settings.fastJpeg && codec->codec_id == AV_CODEC_ID_MJPEG) {
         m_jpeg = std::make_unique<JpegDecoder>();
         if (!m_jpeg->isValid())

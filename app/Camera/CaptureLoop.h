@@ -29,6 +29,7 @@ public:
         int outputHeight = 0;
         bool fastJpeg = true;
         int fps = 0;
+        FrameConverter::BufferAllocator bufferAllocator;
     };
     struct Services {
         const std::atomic<bool>* running = nullptr;

@@ -74,7 +74,7 @@ AVFrame* FrameConverter::backBuffer(const Target& target, int width, int height)
     back->height = height;
     back->format = target.format;
     // Alignment 1: rows are packed, so a plane's size is its stride times its height.
-    if (av_frame_get_buffer(back, 1) < 0) {
+    if ((m_allocate ? m_allocate(back) : av_frame_get_buffer(back, 1)) < 0) {
         cameraLogError("Could not allocate the video frame data");
         av_frame_free(&back);
         return nullptr;

@@ -2,6 +2,8 @@
 
 #include "Camera/Frame.h"
 
+#include <functional>
+
 struct AVFrame;
 struct SwsContext;
 
@@ -26,6 +28,10 @@ public:
     // The layout and FFmpeg format that a picture of sourceFormat (AVPixelFormat) converts to.
     static Target resolve(int pixelFormat, int sourceFormat);
 
+    // Allocates a conversion picture's buffer (FFmpeg's result code); tests inject failures.
+    using BufferAllocator = std::function<int(AVFrame* picture)>;
+    void setBufferAllocator(BufferAllocator allocator) { m_allocate = std::move(allocator); }
+
     int pixelFormat() const { return m_pixelFormat; }
     // The size at which a picture decoded at width x height is delivered.
     void outputSize(int decodedWidth, int decodedHeight, int* width, int* height) const;
@@ -45,6 +51,7 @@ private:
     AVFrame* m_buffers[2] = {nullptr, nullptr};
     int m_front = 1; // the buffer readers see; the other one is written
     SwsContext* m_scaler = nullptr;
+    BufferAllocator m_allocate;
     int m_loggedWidth = 0;
     int m_loggedHeight = 0;
     int m_loggedFormat = -1;

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavutil/error.h>
+#include <libavutil/frame.h>
+}
+
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <memory>
 #include <thread>
 
 using namespace camtest;
@@ -240,5 +247,62 @@ TEST(CameraEngineTest, TheEndOfAPipedStreamEndsTheRunWithAReadError)
     EXPECT_EQ(subscriber.errors()[0].text, "av_read_frame Error! End of file");
     EXPECT_EQ(subscriber.pictures()[5].width, 640);
 }
+
+} // namespace
+
+namespace {
+
+struct AllocationCase {
+    const char* name;
+    std::vector<bool> failures; // allocation n fails when failures[n]; later ones succeed
+    bool alwaysFail;
+    bool outOfMemory;
+};
+
+class CameraBufferFailureTest : public ::testing::TestWithParam<AllocationCase> {};
+
+TEST_P(CameraBufferFailureTest, SurvivesTwentyFailuresInARowAndEndsOnTheTwentyFirst)
+{
+    const AllocationCase& c = GetParam();
+    Camera camera;
+    camera.setInputFormat("lavfi");
+    auto attempts = std::make_shared<size_t>(0);
+    camera.setBufferAllocator([attempts, c](AVFrame* picture) {
+        const size_t n = (*attempts)++;
+        if (c.alwaysFail || (n < c.failures.size() && c.failures[n]))
+            return AVERROR(ENOMEM);
+        return av_frame_get_buffer(picture, 1);
+    });
+    RecordingSubscriber subscriber;
+    camera.subscribe(&subscriber);
+    camera.start(kLavfi720, 0, 0, 0, 0, "", nullptr);
+    ASSERT_TRUE(c.outOfMemory ? subscriber.waitForState(CameraState::Closed) : subscriber.waitForFrames(3));
+    camera.close();
+    const std::vector<ErrorReport> errors = subscriber.errors();
+    if (c.outOfMemory) {
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].code, CameraErrorCode::OutOfMemory);
+        EXPECT_EQ(subscriber.frameCount(), 0u);
+        EXPECT_EQ(*attempts, 21u);
+    } else {
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
+std::vector<bool> pattern(std::initializer_list<std::pair<int, bool>> runs)
+{
+    std::vector<bool> out;
+    for (const auto& run : runs)
+        out.insert(out.end(), static_cast<size_t>(run.first), run.second);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BufferFailures, CameraBufferFailureTest,
+    ::testing::Values(
+        AllocationCase{"TwentyInARowAreSurvived", pattern({{20, true}}), false, false},
+        AllocationCase{"ASuccessStartsTheCountAgain", pattern({{15, true}, {1, false}, {20, true}}), false, false},
+        AllocationCase{"TheTwentyFirstEndsTheRun", {}, true, true}),
+    [](const ::testing::TestParamInfo<AllocationCase>& info) { return std::string(info.param.name); });
 
 } // namespace
