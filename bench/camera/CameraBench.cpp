@@ -316,5 +316,9 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The clips are made per run.
+    for (int height : {1080, 2160})
+        std::remove((folder() + "/testsrc2_" + std::to_string(height) + ".mjpeg").c_str());
+    rmdir(folder().c_str());
     return 0;
 }
