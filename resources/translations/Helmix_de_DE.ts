@@ -1,4 +1,116 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>AppUpdate::NoticeDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::OfferDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available!</source>
+        <translation>Eine neue Version von %1 ist verfügbar!</translation>
+    </message>
+    <message>
+        <source>%1 %2 is now available; you have %3. Would you like to install it now?</source>
+        <translation>%1 %2 ist jetzt verfügbar; Sie haben %3. Möchten Sie es jetzt installieren?</translation>
+    </message>
+    <message>
+        <source>Release notes:</source>
+        <translation>Versionshinweise:</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>Diese Version überspringen</translation>
+    </message>
+    <message>
+        <source>Remind me later</source>
+        <translation>Später erinnern</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Update installieren</translation>
+    </message>
+    <message>
+        <source>Read the release notes</source>
+        <translation>Versionshinweise lesen</translation>
+    </message>
+    <message>
+        <source>No release notes were provided.</source>
+        <translation>Für diese Version gibt es keine Versionshinweise.</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::ProgressDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Suche nach Updates…</translation>
+    </message>
+    <message>
+        <source>Downloading %1 update...</source>
+        <translation>Update für %1 wird heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Verifying the update...</source>
+        <translation>Update wird geprüft…</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::UpdateSession</name>
+    <message>
+        <source>The update check is not set up. Please try again later.</source>
+        <translation>Die Updateprüfung ist nicht eingerichtet. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>An error occurred in retrieving update information. Please try again later.</source>
+        <translation>Beim Abrufen der Update-Informationen ist ein Fehler aufgetreten. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>You're up to date!</source>
+        <translation>Sie sind auf dem neuesten Stand!</translation>
+    </message>
+    <message>
+        <source>%1 %2 is currently the newest version available.</source>
+        <translation>%1 %2 ist derzeit die neueste verfügbare Version.</translation>
+    </message>
+    <message>
+        <source>The update is not signed correctly and was not installed.</source>
+        <translation>Das Update ist nicht korrekt signiert und wurde nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Please try again later.</source>
+        <translation>Das Update konnte nicht heruntergeladen werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded but no installer could open it.</source>
+        <translation>Das Update wurde heruntergeladen, aber kein Installationsprogramm konnte es öffnen.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Updatefehler</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,116 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
+<context>
+    <name>AppUpdate::NoticeDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェア アップデート</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::OfferDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェア アップデート</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available!</source>
+        <translation>%1 の新しいバージョンがあります。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is now available; you have %3. Would you like to install it now?</source>
+        <translation>%1 %2 が利用できます（現在のバージョン: %3）。今すぐインストールしますか?</translation>
+    </message>
+    <message>
+        <source>Release notes:</source>
+        <translation>リリースノート:</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>このバージョンをスキップ</translation>
+    </message>
+    <message>
+        <source>Remind me later</source>
+        <translation>後で通知</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>アップデートをインストール</translation>
+    </message>
+    <message>
+        <source>Read the release notes</source>
+        <translation>リリースノートを読む</translation>
+    </message>
+    <message>
+        <source>No release notes were provided.</source>
+        <translation>リリースノートはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::ProgressDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェア アップデート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>アップデートを確認しています…</translation>
+    </message>
+    <message>
+        <source>Downloading %1 update...</source>
+        <translation>%1 のアップデートをダウンロードしています…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Verifying the update...</source>
+        <translation>アップデートを検証しています…</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::UpdateSession</name>
+    <message>
+        <source>The update check is not set up. Please try again later.</source>
+        <translation>アップデートの確認が設定されていません。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>An error occurred in retrieving update information. Please try again later.</source>
+        <translation>アップデート情報の取得中にエラーが発生しました。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>You're up to date!</source>
+        <translation>最新の状態です。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is currently the newest version available.</source>
+        <translation>%1 %2 が現在の最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>The update is not signed correctly and was not installed.</source>
+        <translation>アップデートの署名が正しくないため、インストールされませんでした。</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Please try again later.</source>
+        <translation>アップデートをダウンロードできませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The update was downloaded but no installer could open it.</source>
+        <translation>アップデートはダウンロードされましたが、開けるインストーラーがありません。</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>アップデートエラー</translation>
+    </message>
+</context>
 </TS>

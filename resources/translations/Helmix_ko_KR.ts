@@ -1,4 +1,116 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
+<context>
+    <name>AppUpdate::NoticeDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::OfferDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available!</source>
+        <translation>%1의 새 버전을 사용할 수 있습니다!</translation>
+    </message>
+    <message>
+        <source>%1 %2 is now available; you have %3. Would you like to install it now?</source>
+        <translation>%1 %2을(를) 사용할 수 있습니다. 현재 버전은 %3입니다. 지금 설치하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Release notes:</source>
+        <translation>릴리스 노트:</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>이 버전 건너뛰기</translation>
+    </message>
+    <message>
+        <source>Remind me later</source>
+        <translation>나중에 알림</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>업데이트 설치</translation>
+    </message>
+    <message>
+        <source>Read the release notes</source>
+        <translation>릴리스 노트 읽기</translation>
+    </message>
+    <message>
+        <source>No release notes were provided.</source>
+        <translation>릴리스 노트가 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::ProgressDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>업데이트를 확인하는 중...</translation>
+    </message>
+    <message>
+        <source>Downloading %1 update...</source>
+        <translation>%1 업데이트를 다운로드하는 중...</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Verifying the update...</source>
+        <translation>업데이트를 확인하는 중...</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::UpdateSession</name>
+    <message>
+        <source>The update check is not set up. Please try again later.</source>
+        <translation>업데이트 확인이 설정되지 않았습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>An error occurred in retrieving update information. Please try again later.</source>
+        <translation>업데이트 정보를 가져오는 중 오류가 발생했습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>You're up to date!</source>
+        <translation>최신 버전입니다!</translation>
+    </message>
+    <message>
+        <source>%1 %2 is currently the newest version available.</source>
+        <translation>%1 %2이(가) 현재 최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>The update is not signed correctly and was not installed.</source>
+        <translation>업데이트의 서명이 올바르지 않아 설치되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Please try again later.</source>
+        <translation>업데이트를 다운로드할 수 없습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded but no installer could open it.</source>
+        <translation>업데이트를 다운로드했지만 열 수 있는 설치 프로그램이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>업데이트 오류</translation>
+    </message>
+</context>
 </TS>

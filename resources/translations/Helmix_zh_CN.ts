@@ -1,4 +1,116 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>AppUpdate::NoticeDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>软件更新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::OfferDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>软件更新</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available!</source>
+        <translation>%1 有新版本可用！</translation>
+    </message>
+    <message>
+        <source>%1 %2 is now available; you have %3. Would you like to install it now?</source>
+        <translation>%1 %2 现已推出，您当前的版本是 %3。是否立即安装？</translation>
+    </message>
+    <message>
+        <source>Release notes:</source>
+        <translation>更新说明：</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>跳过此版本</translation>
+    </message>
+    <message>
+        <source>Remind me later</source>
+        <translation>稍后提醒</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>安装更新</translation>
+    </message>
+    <message>
+        <source>Read the release notes</source>
+        <translation>查看更新说明</translation>
+    </message>
+    <message>
+        <source>No release notes were provided.</source>
+        <translation>没有提供更新说明。</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::ProgressDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>软件更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>Downloading %1 update...</source>
+        <translation>正在下载 %1 更新…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Verifying the update...</source>
+        <translation>正在验证更新…</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::UpdateSession</name>
+    <message>
+        <source>The update check is not set up. Please try again later.</source>
+        <translation>更新检查尚未设置。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>An error occurred in retrieving update information. Please try again later.</source>
+        <translation>获取更新信息时出错。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>You're up to date!</source>
+        <translation>已是最新版本！</translation>
+    </message>
+    <message>
+        <source>%1 %2 is currently the newest version available.</source>
+        <translation>%1 %2 是目前可用的最新版本。</translation>
+    </message>
+    <message>
+        <source>The update is not signed correctly and was not installed.</source>
+        <translation>更新的签名不正确，未安装。</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Please try again later.</source>
+        <translation>无法下载更新。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The update was downloaded but no installer could open it.</source>
+        <translation>更新已下载，但没有安装程序能打开它。</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>更新错误</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,116 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
+<context>
+    <name>AppUpdate::NoticeDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>軟體更新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::OfferDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>軟體更新</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available!</source>
+        <translation>%1 有新版本可用！</translation>
+    </message>
+    <message>
+        <source>%1 %2 is now available; you have %3. Would you like to install it now?</source>
+        <translation>%1 %2 現已推出，您目前的版本是 %3。是否立即安裝？</translation>
+    </message>
+    <message>
+        <source>Release notes:</source>
+        <translation>更新說明：</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>略過此版本</translation>
+    </message>
+    <message>
+        <source>Remind me later</source>
+        <translation>稍後提醒</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>安裝更新</translation>
+    </message>
+    <message>
+        <source>Read the release notes</source>
+        <translation>查看更新說明</translation>
+    </message>
+    <message>
+        <source>No release notes were provided.</source>
+        <translation>沒有提供更新說明。</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::ProgressDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation>軟體更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>正在檢查更新…</translation>
+    </message>
+    <message>
+        <source>Downloading %1 update...</source>
+        <translation>正在下載 %1 更新…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Verifying the update...</source>
+        <translation>正在驗證更新…</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdate::UpdateSession</name>
+    <message>
+        <source>The update check is not set up. Please try again later.</source>
+        <translation>更新檢查尚未設定。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>An error occurred in retrieving update information. Please try again later.</source>
+        <translation>取得更新資訊時發生錯誤。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>You're up to date!</source>
+        <translation>已是最新版本！</translation>
+    </message>
+    <message>
+        <source>%1 %2 is currently the newest version available.</source>
+        <translation>%1 %2 是目前可用的最新版本。</translation>
+    </message>
+    <message>
+        <source>The update is not signed correctly and was not installed.</source>
+        <translation>更新的簽章不正確，未安裝。</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Please try again later.</source>
+        <translation>無法下載更新。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>The update was downloaded but no installer could open it.</source>
+        <translation>更新已下載，但沒有安裝程式能開啟它。</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>更新錯誤</translation>
+    </message>
+</context>
 </TS>

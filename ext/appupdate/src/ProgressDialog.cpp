@@ -41,7 +41,7 @@ ProgressDialog::ProgressDialog(const QString& appName, const QLocale& locale, QW
     top->setSpacing(16);
     top->addWidget(MakeIcon(QStyle::SP_BrowserReload, this), 0, Qt::AlignTop);
     top->addLayout(text, 1);
-    setMinimumWidth(460);
+    setMinimumWidth(500);
     ShowChecking();
 }
 

@@ -1,6 +1,7 @@
 // Screenshots of the update checker's windows on a real X server (xvfb-run), saved as PNG under
 // the build folder's screenshots/ for a person to look at: the offer, the download in progress,
-// "up to date" and an error. Each window is also checked for texts cut by its layout.
+// "up to date" and an error, in English, German (the longest texts) and Japanese. Each window is
+// also checked for texts cut by its layout.
 
 #include "UpdaterRig.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 
 #include <memory>
@@ -61,7 +63,30 @@ private slots:
         m_rig->SetUp();
     }
 
-    void offerAndDownload()
+    void windows_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("Japanese") << "ja_JP";
+    }
+
+    void windows()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(":/Language/Helmix_" + language + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        m_rig->events.clear();
+        OfferAndDownload(language);
+        Notices(language);
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    void cleanupTestCase() { m_rig.reset(); }
+
+private:
+    void OfferAndDownload(const QString& language)
     {
         QByteArray body(3 * 1024 * 1024, 'p');
         TestHttpsServer::Reply held;
@@ -75,35 +100,32 @@ private slots:
         m_rig->ServeFeed({entry});
         m_rig->updater->CheckUpdateWithUi();
         QTRY_VERIFY_WITH_TIMEOUT(VisibleWindow("AppUpdateOfferDialog"), kWaitMs);
-        Shoot("AppUpdateOfferDialog", "appupdate-offer.png");
+        Shoot("AppUpdateOfferDialog", "appupdate-offer-" + language + ".png");
 
         QVERIFY(ClickButton("AppUpdateOfferDialog", "pushButton_install"));
         QTRY_VERIFY_WITH_TIMEOUT(VisibleWindow("AppUpdateProgressDialog")
                                      && VisibleWindow("AppUpdateProgressDialog")
                                             ->findChild<QProgressBar*>("progressBar_download")->value() >= 350,
                                  kWaitMs);
-        Shoot("AppUpdateProgressDialog", "appupdate-download.png");
+        Shoot("AppUpdateProgressDialog", "appupdate-download-" + language + ".png");
         QVERIFY(ClickButton("AppUpdateProgressDialog", "pushButton_cancel"));
         QTRY_COMPARE_WITH_TIMEOUT(m_rig->events, QStringList{"cancelled"}, kWaitMs);
     }
 
-    void notices()
+    void Notices(const QString& language)
     {
-        m_rig->events.clear();
         m_rig->ServeFeed({});
         m_rig->updater->CheckUpdateWithUi();
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig->events, QStringList{"didNotFind"}, kWaitMs);
-        Shoot("AppUpdateNoticeDialog", "appupdate-uptodate.png");
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig->events, (QStringList{"cancelled", "didNotFind"}), kWaitMs);
+        Shoot("AppUpdateNoticeDialog", "appupdate-uptodate-" + language + ".png");
 
         m_rig->server.Route(UpdaterRig::kFeedPath, TestHttpsServer::Reply{503, "busy", {}, -1, TestHttpsServer::End::Close});
         m_rig->updater->CheckUpdateWithUi();
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig->events, (QStringList{"didNotFind", "error"}), kWaitMs);
-        Shoot("AppUpdateNoticeDialog", "appupdate-error.png");
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig->events, (QStringList{"cancelled", "didNotFind", "error"}), kWaitMs);
+        Shoot("AppUpdateNoticeDialog", "appupdate-error-" + language + ".png");
+        VisibleWindow("AppUpdateNoticeDialog")->close();
     }
 
-    void cleanupTestCase() { m_rig.reset(); }
-
-private:
     void Shoot(const QString& windowName, const QString& fileName)
     {
         QWidget* window = VisibleWindow(windowName);

@@ -411,6 +411,37 @@ private slots:
         QVERIFY(!VisibleWindow(kOffer) && !VisibleWindow(kProgress) && !VisibleWindow(kNotice));
     }
 
+    // Links in the feed's notes leave through the desktop only when they are https.
+    void notesLinksOpenOnlyHttps_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://example.com/helmix/2.6.0.html" << true;
+        QTest::newRow("http") << "http://example.com/helmix/2.6.0.html" << false;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("relative") << "notes.html" << false;
+    }
+
+    void notesLinksOpenOnlyHttps()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opened);
+        MakeRig();
+        AppcastEntry entry = m_rig->SignedEntry("2.6.0", m_rig->server.Url("/pkg/a.deb"), "x");
+        entry.notesHtml = QStringLiteral("<a href=\"%1\">more</a>").arg(link);
+        m_rig->ServeFeed({entry});
+        m_rig->updater->CheckUpdateWithUi();
+        QTRY_VERIFY_WITH_TIMEOUT(VisibleWindow(kOffer), kWaitMs);
+        auto* notes = VisibleWindow(kOffer)->findChild<QTextBrowser*>("textBrowser_notes");
+        QVERIFY(notes);
+        emit notes->anchorClicked(QUrl(link));
+        QCOMPARE(m_rig->opened, opened ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
+        // The offer stays until the user answers it.
+        QVERIFY(VisibleWindow(kOffer));
+        QVERIFY(m_rig->events.isEmpty() || m_rig->events == QStringList{"open"});
+    }
+
     void secondCheckWhileOneRunsStartsNothing()
     {
         MakeRig();
