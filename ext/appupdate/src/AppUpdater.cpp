@@ -2,6 +2,7 @@
 
 #include "HXAppUpdate/PackageVerifier.h"
 #include "HXAppUpdate/VersionRule.h"
+#include "HttpsFetch.h"
 #include "NoticeDialog.h"
 #include "SkippedVersionStore.h"
 #include "UpdateLog.h"
@@ -29,11 +30,6 @@ AppUpdaterOptions WithDefaults(AppUpdaterOptions options)
     if (!options.openWithDesktop)
         options.openWithDesktop = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return options;
-}
-
-bool IsHttps(const QUrl& url)
-{
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
 
 } // namespace
@@ -78,7 +74,7 @@ bool AppUpdater::SetDsaPubPem(const QByteArray& pem)
 bool AppUpdater::SetAppcastUrl(const QString& url)
 {
     m_feedUrl = QUrl(url, QUrl::StrictMode);
-    if (!IsHttps(m_feedUrl)) {
+    if (!HttpsFetch::IsHttps(m_feedUrl)) {
         qCWarning(lcAppUpdate) << "feed address refused, not https:" << url;
         return false;
     }
@@ -93,7 +89,7 @@ QString AppUpdater::SetUpError() const
         return QStringLiteral("no application version");
     if (!m_verifier->HasKey())
         return QStringLiteral("no update-signing key");
-    if (!IsHttps(m_feedUrl))
+    if (!HttpsFetch::IsHttps(m_feedUrl))
         return QStringLiteral("the feed address is missing or not https");
     return {};
 }

@@ -6,15 +6,6 @@
 #include <QNetworkRequest>
 
 namespace AppUpdate {
-namespace {
-
-bool IsHttps(const QUrl& url)
-{
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
-}
-
-} // namespace
-
 HttpsFetch::HttpsFetch(QNetworkAccessManager* network, std::chrono::milliseconds stallTimeout,
                        QObject* parent)
     : QObject(parent)

@@ -30,6 +30,12 @@ public:
     void Abort();
     qint64 ReceivedBytes() const { return m_receivedBytes; }
 
+    // An absolute https address with a host.
+    static bool IsHttps(const QUrl& url)
+    {
+        return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+    }
+
 signals:
     // totalBytes is -1 while the size is unknown.
     void progress(qint64 receivedBytes, qint64 totalBytes);

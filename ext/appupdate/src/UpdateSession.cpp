@@ -19,11 +19,6 @@
 namespace AppUpdate {
 namespace {
 
-bool IsHttps(const QUrl& url)
-{
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
-}
-
 // The package's file name from its address, reduced to characters safe in any file system.
 QString SafeFileName(const QUrl& url)
 {
@@ -91,9 +86,13 @@ void UpdateSession::Start()
     m_feed.open(QIODevice::WriteOnly);
     m_fetch = std::make_unique<HttpsFetch>(m_network.get(), m_setup.options.stallTimeout);
     connect(m_fetch.get(), &HttpsFetch::finished, this, &UpdateSession::OnFeedFetched);
-    const QByteArray userAgent = QStringLiteral("%1/%2").arg(m_setup.appName, m_setup.appVersion).toUtf8();
-    m_fetch->Start(m_setup.feedUrl, userAgent, m_setup.language.toLatin1(), &m_feed,
+    m_fetch->Start(m_setup.feedUrl, UserAgent(), m_setup.language.toLatin1(), &m_feed,
                    m_setup.options.maxFeedBytes);
+}
+
+QByteArray UpdateSession::UserAgent() const
+{
+    return QStringLiteral("%1/%2").arg(m_setup.appName, m_setup.appVersion).toUtf8();
 }
 
 void UpdateSession::Raise()
@@ -157,7 +156,7 @@ void UpdateSession::Offer(const AppcastItem& item)
 void UpdateSession::OnInstall()
 {
     const QString unsignedText = tr("The update is not signed correctly and was not installed.");
-    if (!IsHttps(m_item.packageUrl)) {
+    if (!HttpsFetch::IsHttps(m_item.packageUrl)) {
         Fail(QStringLiteral("package address is not https: %1").arg(m_item.packageUrl.toDisplayString()),
              tr("The update could not be downloaded. Please try again later."));
         return;
@@ -199,8 +198,7 @@ void UpdateSession::StartDownload()
         m_progress->ShowDownloading(received, m_item.lengthBytes > 0 ? m_item.lengthBytes : total);
     });
     const qint64 limit = m_item.lengthBytes > 0 ? m_item.lengthBytes : m_setup.options.maxPackageBytes;
-    const QByteArray userAgent = QStringLiteral("%1/%2").arg(m_setup.appName, m_setup.appVersion).toUtf8();
-    m_fetch->Start(m_item.packageUrl, userAgent, m_setup.language.toLatin1(), m_package.get(), limit);
+    m_fetch->Start(m_item.packageUrl, UserAgent(), m_setup.language.toLatin1(), m_package.get(), limit);
 }
 
 void UpdateSession::OnDownloadFinished(bool ok, const QString& error)
@@ -265,7 +263,7 @@ void UpdateSession::OpenPackage()
 
 void UpdateSession::OpenNotesLink(const QUrl& url)
 {
-    if (!IsHttps(url)) {
+    if (!HttpsFetch::IsHttps(url)) {
         qCWarning(lcAppUpdate) << "release notes link ignored, not https:" << url.toDisplayString();
         return;
     }

@@ -66,6 +66,7 @@ private:
     void Finish(SessionOutcome outcome, const QString& heading = {}, const QString& message = {});
     void StopWork();
     void DiscardDownload();
+    QByteArray UserAgent() const;
 
     SessionSetup m_setup;
     FinishHandler m_onFinished;
