@@ -317,7 +317,13 @@ TEST(CameraDevice, RestoreWaitsThenReturnsTheStateToNormal)
     EXPECT_TRUE(bed.device->RestoreDevice());
     EXPECT_EQ(bed.stored("brightness"), "50");
     EXPECT_EQ(bed.unit().modes().back(), 0x0101);
-    for (int i = 0; i < 2000 && bed.device->GetDeviceState() != IHXDevice::Normal; ++i)
+    // The state is set before its event goes out: wait for the event, not the state, so that no
+    // event reaches `states` after the test has left.
+    auto eventsSeen = [&] {
+        std::lock_guard<std::mutex> lock(bed.pauseMutex);
+        return states.size();
+    };
+    for (int i = 0; i < 2000 && eventsSeen() < 2; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(bed.device->GetDeviceState(), IHXDevice::Normal);
     std::lock_guard<std::mutex> lock(bed.pauseMutex);
