@@ -2,6 +2,8 @@
 
 #include <HidDfu/IDfuTransport.h>
 
+#include <HXTransfer/HidApiEx.h>
+
 #include <hidapi/hidapi.h>
 
 #include <string>
@@ -31,16 +33,17 @@ std::unique_ptr<IDfuTransport> OpenHidapiTransport(uint16_t vid, uint16_t pid, u
     count = 0;
     if (hid_init() != 0)
         return nullptr;
-    hid_device_info* list = hid_enumerate(vid, pid);
+    // One record per top-level collection, whatever the installed hidapi makes of nested ones.
+    HXHid::hid_device_info* list = HXHid::hid_enumerate(vid, pid);
     std::string path;
-    for (hid_device_info* info = list; info; info = info->next) {
+    for (HXHid::hid_device_info* info = list; info; info = info->next) {
         if (info->usage_page != usagePage || (usage != 0 && info->usage != usage))
             continue;
-        if (path.empty() && info->path)
-            path = info->path;
+        if (path.empty())
+            path = info->node_path;
         ++count;
     }
-    hid_free_enumeration(list);
+    HXHid::hid_free_enumeration(list);
     if (path.empty())
         return nullptr;
     hid_device* device = hid_open_path(path.c_str());
