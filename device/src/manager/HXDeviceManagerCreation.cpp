@@ -342,18 +342,24 @@ std::shared_ptr<IHXDevice> HXDeviceManager::AddCompositePart(std::shared_ptr<IHX
         return nullptr;
     int type = part->DeviceType();
     std::string sn = part->SN();
+    std::shared_ptr<IHXDevice> joined;
     {
         std::lock_guard<std::mutex> lock(m_listMutex);
         for (const auto& device : m_devices) {
             if (device->DeviceType() != type || device->SN() != sn)
                 continue;
             auto composite = std::dynamic_pointer_cast<IHXMutilTransferDevice>(device);
-            if (!composite)
-                break;
-            composite->SetDevice(part);
-            PublishChanged(HXType::TransferChanged, device);
-            return device;
+            if (composite) {
+                composite->SetDevice(part);
+                joined = device;
+            }
+            break;
         }
+    }
+    // Published without the list lock: a subscriber may read the list.
+    if (joined) {
+        PublishChanged(HXType::TransferChanged, joined);
+        return joined;
     }
     std::shared_ptr<IHXDevice> created = m_factory->CreateComposite(type);
     auto composite = std::dynamic_pointer_cast<IHXMutilTransferDevice>(created);
@@ -372,6 +378,7 @@ void HXDeviceManager::RemoveSubDevice(HXDeviceType::TransferType transfer, HXDev
                                       std::string id, bool notify)
 {
     std::shared_ptr<IHXDevice> dropped;
+    std::vector<std::shared_ptr<IHXDevice>> changed;
     {
         std::lock_guard<std::mutex> lock(m_listMutex);
         std::vector<std::shared_ptr<IHXDevice>> devices = m_devices;
@@ -391,17 +398,20 @@ void HXDeviceManager::RemoveSubDevice(HXDeviceType::TransferType transfer, HXDev
                 continue;
             if (composite && ids.size() > 1) {
                 composite->RemoveDevice(transfer);
-                PublishChanged(HXType::TransferChanged, device);
+                changed.push_back(device);
                 continue;
             }
             device->Close();
             RemoveDevice(device);
-            if (notify)
-                PublishChanged(HXType::Disconnected, device);
             dropped = device;
             break;
         }
     }
+    // Published without the list lock: a subscriber may read the list.
+    for (const auto& device : changed)
+        PublishChanged(HXType::TransferChanged, device);
+    if (dropped && notify)
+        PublishChanged(HXType::Disconnected, dropped);
     if (dropped) {
         ReleaseSuspension(dropped);
         DropSubscriptions(dropped.get());

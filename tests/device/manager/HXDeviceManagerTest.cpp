@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -18,6 +19,7 @@ namespace {
 const char* kDongleMatch = "VID_4B5D&PID_6160&MI_00&COL03";
 const char* kRxMatch = "VID_4B5D&PID_5126&MI_00&COL03";
 const char* kTxMatch = "VID_4B5D&PID_5126&MI_01";
+const char* k6154Match = "VID_4B5D&PID_6154&MI_03&COL04";
 
 class MarkerSink : public IDeviceNotification {
 public:
@@ -545,4 +547,38 @@ TEST_F(Manager, DestructionClosesEachListedDeviceOnce)
     EXPECT_EQ(madeAt(1)->closes.load(), 1);
     // A state change after the manager has gone reaches nobody.
     madeAt(0)->SetDeviceState(IHXDevice::Upgrading);
+}
+
+// Subscribers (the device pages' view manager) read the device list while they handle a change:
+// every change of a composite is published without the list lock held.
+TEST_F(Manager, CompositeChangesArePublishedWithoutTheListLock)
+{
+    factory->makeHid = [](const UsbInfo& info) {
+        auto part = std::make_shared<FakeDevice>(HXDeviceType::Headset6154, ToUpperString(info.Path), "6154-SN",
+                                                 "Helmix E33 Mono", "A6154");
+        return part;
+    };
+    std::mutex seenMutex;
+    std::vector<std::pair<HXType::ConnectEventType, bool>> seen; // type, list read in time
+    auto subscription = manager->DeviceConnectedChangedObservable().subscribe([&](const DeviceChangedEvent& e) {
+        auto read = std::async(std::launch::async, [&] { return manager->Devices().size(); });
+        const bool inTime = read.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        std::lock_guard<std::mutex> lock(seenMutex);
+        seen.emplace_back(e.Type, inTime);
+    });
+    manager->Init();
+    UsbInfo first = hidInfo(0x6154, "/dev/hidraw4", k6154Match, 3);
+    UsbInfo second = hidInfo(0x6154, "/dev/hidraw5", k6154Match, 3, "4");
+    post(Arrived, first);
+    post(Arrived, second); // same serial number: joins the composite
+    drain();
+    post(Removed, first);  // the composite keeps one part
+    post(Removed, second); // the last part: the composite goes
+    drain();
+    subscription.unsubscribe();
+    std::lock_guard<std::mutex> lock(seenMutex);
+    const std::vector<std::pair<HXType::ConnectEventType, bool>> expected = {
+        {HXType::Connected, true}, {HXType::TransferChanged, true}, {HXType::TransferChanged, true},
+        {HXType::Disconnected, true}};
+    EXPECT_EQ(seen, expected);
 }
