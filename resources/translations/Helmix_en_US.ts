@@ -113,4 +113,60 @@
         <translation>Update error</translation>
     </message>
 </context>
+<context>
+    <name>BaseMessageBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again.</source>
+        <translation>Don&apos;t show again.</translation>
+    </message>
+</context>
+<context>
+    <name>HXMessageBoxEx</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HXUpdateMessageBox</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>frameBtn</name>
+    <message>
+        <source>Device Switch</source>
+        <translation>Device Switch</translation>
+    </message>
+</context>
 </TS>

@@ -107,6 +107,7 @@ private slots:
     void findParentMaskWidget();
     void forwardersOfAWindowWithoutOverlayDoNothing();
     void fontHelperRegistersTheResourceFontsOnce();
+    void theEnglishTranslationCarriesTheKitsTexts();
 };
 
 void WidgetBaseTest::aLanguageChangeSetsTheTextsOnceOtherChangesDoNot()
@@ -264,6 +265,19 @@ void WidgetBaseTest::fontHelperRegistersTheResourceFontsOnce()
     QCOMPARE(regular, QString("Roboto"));
     QVERIFY(!FontHelper::Instance().MediumFamily().isEmpty());
     QCOMPARE(FontHelper::Instance().Family(), QApplication::font().family());
+}
+
+void WidgetBaseTest::theEnglishTranslationCarriesTheKitsTexts()
+{
+    QTranslator english;
+    QVERIFY(english.load(":/Language/Helmix_en_US.qm"));
+    const std::pair<const char*, const char*> texts[] = {
+        {"BaseMessageBox", "Confirm"},     {"BaseMessageBox", "Don't show again."},
+        {"HXMessageBoxEx", "OK"},          {"HXMessageBoxEx", "Cancel"},
+        {"HXUpdateMessageBox", "Update"}, {"frameBtn", "Device Switch"},
+    };
+    for (const auto& [context, source] : texts)
+        QCOMPARE(english.translate(context, source), QString::fromUtf8(source));
 }
 
 HX_QTEST_MAIN(WidgetBaseTest)
