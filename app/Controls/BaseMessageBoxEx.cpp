@@ -149,9 +149,9 @@ void BaseMessageBoxEx::SetIcon(const QPixmap& pixmap, int width, int height, Qt:
     FillPicture(IconArea, pixmap, width, height, alignment);
 }
 
-void BaseMessageBoxEx::SetImage(const QPixmap& pixmap, int width, int height)
+void BaseMessageBoxEx::SetImage(const QPixmap& pixmap, int width, int height, Qt::Alignment alignment)
 {
-    FillPicture(PictureArea, pixmap, width, height, Qt::AlignCenter);
+    FillPicture(PictureArea, pixmap, width, height, alignment);
 }
 
 void BaseMessageBoxEx::SetTitle(const QString& text, Qt::Alignment alignment)

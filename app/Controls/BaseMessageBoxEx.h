@@ -26,7 +26,7 @@ public:
     // Each setter replaces its area's content; an empty value hides the area.
     void SetIcon(const QPixmap& pixmap, int width, int height, Qt::Alignment alignment = Qt::AlignCenter);
     void SetTitle(const QString& text, Qt::Alignment alignment = Qt::AlignCenter);
-    void SetImage(const QPixmap& pixmap, int width, int height);
+    void SetImage(const QPixmap& pixmap, int width, int height, Qt::Alignment alignment = Qt::AlignCenter);
     void SetContent(const QString& text, Qt::Alignment alignment = Qt::AlignCenter);
     void SetWidget(QWidget* widget, const QMargins& margins = QMargins());
 

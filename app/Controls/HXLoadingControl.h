@@ -15,6 +15,11 @@ public:
     // control's height is fixed at controlSize's height.
     HXLoadingControl(QWidget* parent, const QString& statusText, const QSize& controlSize,
                      const QSize& animationSize);
+    HXLoadingControl(QWidget* parent, const QString& statusText, int width, int height,
+                     const QSize& animationSize)
+        : HXLoadingControl(parent, statusText, QSize(width, height), animationSize)
+    {
+    }
     // A black width x height panel with an 80 x 80 spinner in its middle.
     HXLoadingControl(int width, int height, QWidget* parent = nullptr);
 

@@ -11,7 +11,8 @@ class HXMenuBtn : public HXButton {
 public:
     explicit HXMenuBtn(QWidget* parent = nullptr);
 
-    // The menu of the inner button "HXMenuButton"; null removes it.
+    // The menu of the inner button; null removes it. Closing the menu clears this button's
+    // pressed look.
     void SetMenu(QMenu* menu);
     void SetMenuPos(const QPoint& offset) override;
     void SetMenuButtonHidden(bool hidden);
@@ -19,6 +20,10 @@ public:
 
 public slots:
     void showMenu();
+
+protected:
+    // innerName: the inner button's object name ("HXMenuButton" for this class).
+    HXMenuBtn(const char* innerName, QWidget* parent);
 
 private:
     HXButton* m_menuButton = nullptr;

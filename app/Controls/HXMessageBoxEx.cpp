@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 HXMessageBoxEx::MessageBoxResult ResultOf(HXButton* button, const HXButton* yes, const HXButton* no,
@@ -53,14 +55,17 @@ HXMessageBoxEx::MessageBoxResult HXMessageBoxEx::Exec(
         if (buttonTexts.contains(flag))
             button->SetText(buttonTexts.value(flag));
 
-    QPointer<BaseMessageBoxEx> box;
+    // The box's own callback may outlive this call (until the box is deleted): it holds the box
+    // through a shared guard, not through this frame.
+    auto guard = std::make_shared<QPointer<BaseMessageBoxEx>>();
     BaseMessageBoxEx::ClickCallback onClick;
     if (callback) {
-        onClick = [&box, callback, yes, no, cancel, ok](HXButton* button) {
-            return callback(box.data(), ResultOf(button, yes, no, cancel, ok));
+        onClick = [guard, callback, yes, no, cancel, ok](HXButton* button) {
+            return callback(guard->data(), ResultOf(button, yes, no, cancel, ok));
         };
     }
-    box = new BaseMessageBoxEx(parent, {no, cancel, yes, ok}, onClick);
+    *guard = new BaseMessageBoxEx(parent, {no, cancel, yes, ok}, onClick);
+    QPointer<BaseMessageBoxEx> box = *guard;
     for (const auto& [flag, button] : byFlag)
         button->setVisible(buttons & flag);
     box->AreaWidget(BaseMessageBoxEx::ButtonArea)->show();

@@ -1,25 +1,10 @@
 #pragma once
-// A button with a small inner button at its right edge that opens a drop-down menu; a press
-// elsewhere on the button is an ordinary click.
+// The microphone button: an HXMenuBtn whose inner button is "MicrophoneMenuButton".
 
-#include "Controls/HXButton.h"
+#include "Controls/HXMenuBtn.h"
 
-class QMenu;
-
-class HXMicrophoneButton : public HXButton {
+class HXMicrophoneButton : public HXMenuBtn {
     Q_OBJECT
 public:
     explicit HXMicrophoneButton(QWidget* parent = nullptr);
-
-    // The menu of the inner button "MicrophoneMenuButton"; null removes it.
-    void SetMenu(QMenu* menu);
-    void SetMenuPos(const QPoint& offset) override;
-    void SetMenuButtonHidden(bool hidden);
-    HXButton* MenuButton() const { return m_menuButton; }
-
-public slots:
-    void showMenu();
-
-private:
-    HXButton* m_menuButton = nullptr;
 };

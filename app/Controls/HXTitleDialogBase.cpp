@@ -1,5 +1,7 @@
 #include "Controls/HXTitleDialogBase.h"
 
+#include "Controls/ContentWidgetSlot.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -32,16 +34,6 @@ void HXTitleDialogBase::setWindowTitle(QString title)
 
 void HXTitleDialogBase::SetContentWidget(QWidget* widget)
 {
-    if (!widget)
-        return;
-    if (m_content) {
-        m_mainLayout->removeWidget(m_content);
-        m_content->deleteLater();
-    }
-    m_content = widget;
-    widget->setParent(this);
-    widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_mainLayout->addWidget(widget);
-    widget->show();
+    ReplaceContentWidget(m_mainLayout, m_content, widget, this);
     RaiseCloseButton();
 }

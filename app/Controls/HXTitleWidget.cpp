@@ -1,5 +1,6 @@
 #include "Controls/HXTitleWidget.h"
 
+#include "Controls/ContentWidgetSlot.h"
 #include "Controls/HXButton.h"
 
 #include <QHBoxLayout>
@@ -50,15 +51,5 @@ void HXTitleWidget::SetTitleLabelObjectName(QString name)
 
 void HXTitleWidget::SetContentWidget(QWidget* widget)
 {
-    if (!widget)
-        return;
-    if (m_content) {
-        m_mainLayout->removeWidget(m_content);
-        m_content->deleteLater();
-    }
-    m_content = widget;
-    widget->setParent(this);
-    widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_mainLayout->addWidget(widget);
-    widget->show();
+    ReplaceContentWidget(m_mainLayout, m_content, widget, this);
 }
