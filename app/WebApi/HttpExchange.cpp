@@ -1,0 +1,152 @@
+#include "WebApi/HttpExchange.h"
+
+#include "WebApi/HttpClient.h"
+#include "WebApi/WebSecurity.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrl>
+
+namespace HttpExchange {
+
+QNetworkRequest BuildRequest(const QString& url, const HttpHeaderMap& headers,
+                             QNetworkRequest::RedirectPolicy redirects)
+{
+    WebSecurity::TrustConfiguredCa();
+    QNetworkRequest request;
+    request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
+    request.setUrl(QUrl(url, QUrl::TolerantMode));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirects);
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
+        // Qt drops a header whose value is a null byte array: an empty value still goes out.
+        QByteArray value = it.value().toLatin1();
+        if (value.isNull())
+            value = QByteArray("");
+        request.setRawHeader(it.key().toLatin1(), value);
+    }
+    return request;
+}
+
+End Run(QNetworkReply* reply, const HttpClient& client, Limits limits)
+{
+    QEventLoop loop;
+    End end = End::Finished;
+    const auto stop = [&loop, &end](End why) {
+        end = why;
+        loop.quit();
+    };
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop,
+                     [&stop] { stop(End::Quit); });
+    QObject::connect(&client, &HttpClient::abortAllRequest, &loop,
+                     [&stop] { stop(End::Aborted); });
+
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&stop] { stop(End::TimedOut); });
+    QTimer idle;
+    idle.setSingleShot(true);
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&stop] { stop(End::Stalled); });
+    if (limits.idleMs > 0) {
+        const auto moved = [&idle] { idle.start(); };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &idle, moved);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &idle, moved);
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &idle, moved);
+    }
+
+    // Abort sets the flag before it signals: a call that connected after the signal sees the flag.
+    if (client.IsExiting())
+        return reply->isFinished() ? End::Finished : End::Aborted;
+    if (reply->isFinished())
+        return End::Finished;
+    if (limits.timeoutMs >= 0)
+        deadline.start(limits.timeoutMs);
+    if (limits.idleMs > 0)
+        idle.start(limits.idleMs);
+    loop.exec();
+    return reply->isFinished() ? End::Finished : end;
+}
+
+HttpResult ReadOutcome(QNetworkReply* reply)
+{
+    HttpResult result;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        result.code = status.toInt();
+    const QVariant reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute);
+    if (reason.isValid())
+        result.message = reason.toString();
+    if (reply->error() != QNetworkReply::NoError) {
+        result.code = reply->error();
+        result.message = reply->errorString();
+    } else {
+        result.body = reply->readAll();
+    }
+    return result;
+}
+
+std::shared_ptr<bool> ReportProgress(QNetworkReply* reply, const HttpProgressCallback& progress,
+                                     bool upload)
+{
+    auto cancelled = std::make_shared<bool>(false);
+    if (!progress)
+        return cancelled;
+    const auto report = [reply, progress, cancelled](qint64 done, qint64 total) {
+        if (*cancelled || progress(done, total))
+            return;
+        *cancelled = true;
+        reply->abort();
+    };
+    if (upload)
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, report);
+    else
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, report);
+    return cancelled;
+}
+
+HttpResult Outcome(QNetworkReply* reply, End end, const std::shared_ptr<bool>& cancelled)
+{
+    if (cancelled && *cancelled) {
+        HttpResult result;
+        result.code = QNetworkReply::OperationCanceledError;
+        result.message = reply->error() == QNetworkReply::OperationCanceledError
+                             ? reply->errorString()
+                             : QCoreApplication::translate("QNetworkReply", "Operation canceled");
+        return result;
+    }
+    if (end != End::Finished)
+        return HttpResult();
+    return ReadOutcome(reply);
+}
+
+QString ErrorTextForLog(QNetworkReply* reply)
+{
+    QString text = reply->errorString();
+    const QUrl url = reply->url();
+    const QString full = url.toString();
+    const QString bare =
+        url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+    if (!full.isEmpty() && full != bare)
+        text.replace(full, bare);
+    return text;
+}
+
+void Discard(QNetworkReply* reply)
+{
+    QObject::disconnect(reply, nullptr, nullptr, nullptr);
+    if (!reply->isFinished())
+        reply->abort();
+    delete reply;
+}
+
+HttpResult ExitResult()
+{
+    HttpResult result;
+    result.message = QStringLiteral("Exit processed");
+    return result;
+}
+
+} // namespace HttpExchange
