@@ -6,6 +6,7 @@
 #include "Common/CUtility.h"
 #include "Common/DeploymentSettings.h"
 #include "FakeCloud.h"
+#include "QtMessageLog.h"
 #include "hxtest/QtTestMain.h"
 
 #include <QCryptographicHash>
@@ -118,6 +119,7 @@ private slots:
     void pathSegmentsStayOneSegment_data();
     void pathSegmentsStayOneSegment();
     void sessionValuesChangeWhileWorkersBuildRequests();
+    void noTokenSaltOrSignedValueReachesTheLog();
 
 private:
     std::unique_ptr<FakeCloud> m_cloud;
@@ -433,6 +435,37 @@ void WebBaseTest::sessionValuesChangeWhileWorkersBuildRequests()
     stop = true;
     writer.join();
     QCOMPARE(bad.load(), 0);
+}
+
+void WebBaseTest::noTokenSaltOrSignedValueReachesTheLog()
+{
+    QVERIFY(m_cloud->Script(QJsonArray{
+        QJsonObject{{"path", "/v1/logged/fail"}, {"status", 500}, {"reason", "Broken"}},
+        QJsonObject{{"path", "/v1/logged/ok"}, {"json", QJsonObject{{"res_code", 1}}}}}));
+    hxtest::QtMessageLog log;
+    WebBase signedIn;
+    signedIn.SetBaseUrl(m_cloud->Url("app", "/v1"));
+    signedIn.SetUserToken("user-token-0123456789");
+    signedIn.SetUserId("uid-42");
+    WebBase signedOut;
+    signedOut.SetBaseUrl(m_cloud->Url("app", "/v1"));
+    QStringList secrets{"user-token-0123456789", DeploymentSettings::Value(kTokenSaltKey)};
+    for (WebBase* api : {&signedIn, &signedOut}) {
+        const HttpHeaderMap headers = api->Headers();
+        secrets.append(headers["token"]);
+        HttpHeaderMap formHeaders = headers;
+        formHeaders.remove("Content-Type");
+        api->TypedGet<BaseHttpResponse>(api->BaseUrl() + "/logged/ok", headers, 15000);
+        api->TypedGet<BaseHttpResponse>(api->BaseUrl() + "/logged/fail", headers, 15000);
+        api->TypedPostMultipart<BaseHttpResponse>(api->BaseUrl() + "/logged/fail?sig=" + headers["token"],
+                                                  {{"a", "b", "", false}}, formHeaders);
+    }
+    QVERIFY(log.Contains("status code= 500")); // the log was captured
+    const QString text = log.Lines().join('\n');
+    for (const QString& secret : secrets) {
+        QVERIFY(!secret.isEmpty());
+        QVERIFY2(!text.contains(secret), qPrintable(secret));
+    }
 }
 
 HX_QTEST_MAIN(WebBaseTest)
