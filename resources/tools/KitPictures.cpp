@@ -82,6 +82,7 @@ constexpr int kArrowDepth = 18;
 constexpr int kArrowBase = 36;
 constexpr int kStretch = 6;
 const QColor kBubbleColour(0x44, 0x44, 0x44);
+const QColor kBlueBubbleColour(0x12, 0x8F, 0xFF);
 
 enum class Arrow { Right, Left, Down, Up };
 
@@ -92,7 +93,7 @@ struct Bubble {
     QVector<QPair<int, int>> rowRuns;
 };
 
-Bubble DrawBubble(Arrow arrow)
+Bubble DrawBubble(Arrow arrow, const QColor& colour = kBubbleColour)
 {
     const bool horizontalArrow = arrow == Arrow::Left || arrow == Arrow::Right;
     // Along the arrow's side: corner, stretch, base, stretch, corner; across: corner, stretch, corner, arrow.
@@ -135,7 +136,7 @@ Bubble DrawBubble(Arrow arrow)
     path.setFillRule(Qt::WindingFill);
     QPainter painter(&bubble.content);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(path.simplified(), kBubbleColour);
+    painter.fillPath(path.simplified(), colour);
 
     // Across the arrow one run between the corners; along it one run on each side of the base.
     const int bodyStart = (arrow == Arrow::Left || arrow == Arrow::Up) ? kArrowDepth : 0;
@@ -194,6 +195,63 @@ void MakeSpinnerFrames(const QString& framesDir, const QString& name, int sizePx
                   QString("%1/%2/%3.png").arg(framesDir, name).arg(i, 2, 10, QChar('0')));
 }
 
+// The on/off switch of the setting rows: a 36 x 20 capsule with a white knob.
+QByteArray DrawnSwitch(bool on)
+{
+    const QString svg = QString("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"36\" height=\"20\" "
+                                "viewBox=\"0 0 36 20\">\n"
+                                "  <rect x=\"0\" y=\"0\" width=\"36\" height=\"20\" rx=\"10\" fill=\"%1\"/>\n"
+                                "  <circle cx=\"%2\" cy=\"10\" r=\"8\" fill=\"#FFFFFF\"/>\n"
+                                "</svg>\n")
+                            .arg(on ? "#128FFF" : "#555555")
+                            .arg(on ? 26 : 10);
+    return svg.toUtf8();
+}
+
+// The widget kit's controls: icons of the cards, combo boxes, line edits, setting rows, the
+// recording box and the check rows, and the blue value-tip bubbles of the sliders.
+void MakeControlPictures(const QString& icons, const QString& out)
+{
+    const QString common = out + "/Images/Common";
+    const QString dongle = out + "/Images/Dongle6150";
+    WriteFile(common + "/ButtonIcons/arrow/down.svg", RecolouredIcon(icons, "chevron-down", "#128FFF", 12));
+    WriteFile(common + "/ButtonIcons/arrow/up.svg", RecolouredIcon(icons, "chevron-up", "#128FFF", 12));
+    WriteFile(common + "/ButtonIcons/Copy.svg", RecolouredIcon(icons, "files", "#BABABA", 13));
+    WriteFile(common + "/Buttons/radio-button/unchecked.svg", RecolouredIcon(icons, "circle", "#BABABA", 16));
+    WriteFile(common + "/Buttons/radio-button/checked.svg", RecolouredIcon(icons, "record-circle", "#128FFF", 16));
+    WriteFile(common + "/Buttons/eye-button/unchecked.svg", RecolouredIcon(icons, "eye-slash", "#BABABA", 16));
+    WriteFile(common + "/Buttons/eye-button/checked.svg", RecolouredIcon(icons, "eye", "#FFFFFF", 16));
+    WriteFile(common + "/Buttons/TooltipIssueButton/normal.svg", RecolouredIcon(icons, "question-circle", "#BABABA", 16));
+    WriteFile(common + "/Buttons/TooltipIssueButton/hover.svg", RecolouredIcon(icons, "question-circle-fill", "#FFFFFF", 16));
+    WriteFile(common + "/Buttons/TooltipIssueButton/normal_grey.svg",
+              RecolouredIcon(icons, "question-circle", "#888888", 16));
+    SaveImage(RenderIcon(RecolouredIcon(icons, "question-circle-fill", "#BABABA", 16), 48, 48),
+              common + "/Buttons/TooltipIssueButton/hover_grey.png");
+    WriteFile(common + "/Icons/CardControlTitleIcon.svg", RecolouredIcon(icons, "sliders", "#128FFF", 16));
+    WriteFile(common + "/Icons/ComboBoxIcon/checked.svg", RecolouredIcon(icons, "check-lg", "#128FFF", 16));
+    WriteFile(common + "/Icons/ComboBoxIcon/DownArrow.svg", RecolouredIcon(icons, "chevron-down", "#FFFFFF", 16));
+    WriteFile(common + "/Icons/ComboBoxIcon/UpArrow.svg", RecolouredIcon(icons, "chevron-up", "#FFFFFF", 16));
+    WriteFile(common + "/ToogleButton/off.svg", DrawnSwitch(false));
+    WriteFile(common + "/ToogleButton/on.svg", DrawnSwitch(true));
+    SaveImage(NinePatchOf(DrawBubble(Arrow::Right, kBlueBubbleColour)), common + "/ToolTip/leftBlue.9.png");
+    SaveImage(NinePatchOf(DrawBubble(Arrow::Left, kBlueBubbleColour)), common + "/ToolTip/rightBlue.9.png");
+    SaveImage(NinePatchOf(DrawBubble(Arrow::Down, kBlueBubbleColour)), common + "/ToolTip/topBlue.9.png");
+    SaveImage(NinePatchOf(DrawBubble(Arrow::Up, kBlueBubbleColour)), common + "/ToolTip/bottomBlue.9.png");
+
+    WriteFile(dongle + "/icons/error.svg", RecolouredIcon(icons, "exclamation-circle-fill", "#EB4F00", 16));
+    WriteFile(dongle + "/icons/micopen.svg", RecolouredIcon(icons, "mic-fill", "#FFFFFF", 20));
+    WriteFile(dongle + "/icons/micclose.svg", RecolouredIcon(icons, "mic-mute-fill", "#EB4F00", 20));
+    WriteFile(dongle + "/Buttons/issue/normal.svg", RecolouredIcon(icons, "question-circle", "#BABABA", 16));
+    WriteFile(dongle + "/Buttons/issue/hover.svg", RecolouredIcon(icons, "question-circle-fill", "#FFFFFF", 16));
+    WriteFile(dongle + "/Buttons/issue/pressed.svg", RecolouredIcon(icons, "question-circle-fill", "#BABABA", 16));
+
+    WriteFile(out + "/icon/checkLabel.svg", RecolouredIcon(icons, "check-lg", "#128FFF", 16));
+    SaveImage(RenderIcon(RecolouredIcon(icons, "check-lg", "#128FFF", 16), 16, 16), out + "/icon/checkLabel.png");
+    SaveImage(RenderIcon(RecolouredIcon(icons, "check-lg", "#128FFF", 16), 72, 72), out + "/icon/checkLabel@3x.png");
+    SaveImage(RenderIcon(RecolouredIcon(icons, "chevron-right", "#FFFFFF", 16), 30, 30),
+              out + "/icon/arrorRight@3x.png");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -218,6 +276,8 @@ int main(int argc, char** argv)
     SaveImage(NinePatchOf(DrawBubble(Arrow::Left)), out + "/Images/Common/ToolTip/right.9.png");
     SaveImage(NinePatchOf(DrawBubble(Arrow::Down)), out + "/Images/Common/ToolTip/top.9.png");
     SaveImage(NinePatchOf(DrawBubble(Arrow::Up)), out + "/Images/Common/ToolTip/bottom.9.png");
+
+    MakeControlPictures(icons, out);
 
     MakeSpinnerFrames(frames, "loading_mini", 60, 30);
     MakeSpinnerFrames(frames, "loading_max", 240, 30);
