@@ -1,0 +1,3 @@
+#include "Controls/HXScrollArea.h"
+
+HXScrollArea::HXScrollArea(QWidget* parent) : QScrollArea(parent) {}
