@@ -89,8 +89,8 @@
         <translation>An error occurred in retrieving update information. Please try again later.</translation>
     </message>
     <message>
-        <source>You're up to date!</source>
-        <translation>You're up to date!</translation>
+        <source>You&apos;re up to date!</source>
+        <translation>You&apos;re up to date!</translation>
     </message>
     <message>
         <source>%1 %2 is currently the newest version available.</source>
@@ -134,6 +134,17 @@
     <message>
         <source>Don&apos;t show again.</source>
         <translation>Don&apos;t show again.</translation>
+    </message>
+</context>
+<context>
+    <name>HXDirectoryControl</name>
+    <message>
+        <source>Directory</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>Permission denied, please select other folde</source>
+        <translation>Permission denied, please select another folder.</translation>
     </message>
 </context>
 <context>
