@@ -252,6 +252,53 @@ void MakeControlPictures(const QString& icons, const QString& out)
               out + "/icon/arrorRight@3x.png");
 }
 
+// The icon rendered into a width x height canvas, the icon filling `iconPx` in its middle.
+QImage RenderIconIn(const QByteArray& svg, int widthPx, int heightPx, int iconPx)
+{
+    QImage image(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) {
+        Fail("invalid SVG");
+        return image;
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF((widthPx - iconPx) / 2.0, (heightPx - iconPx) / 2.0, iconPx, iconPx));
+    return image;
+}
+
+// The pictures of the tips, the rating invitation, the warning tip and the image pop-up.
+void MakeTipPictures(const QString& icons, const QString& out)
+{
+    const auto icon = [&icons](const char* name, const char* colour, int sizePx) {
+        return RecolouredIcon(icons, name, colour, sizePx);
+    };
+    // Arrows and close buttons as SVG, drawn at their display size.
+    WriteFile(out + "/Images/Dongle6150/Buttons/Left/left.svg", icon("chevron-left", "#FFFFFF", 20));
+    WriteFile(out + "/icon3/icArrowLeft.svg", icon("chevron-left", "#202529", 36));
+    WriteFile(out + "/icon3/icCancel.svg", icon("x-lg", "#202529", 22));
+    WriteFile(out + "/icon/ic_cancel_normal.svg", icon("x-lg", "#BABABA", 22));
+    WriteFile(out + "/icon/ic_cancel_hover.svg", icon("x-lg", "#FFFFFF", 22));
+    WriteFile(out + "/icon/ic_cancel_press.svg", icon("x-lg", "#888888", 22));
+    // Invitations: 129 x 141 labels stretch them; the panel tip shows review@3x at 90 x 98.
+    SaveImage(RenderIconIn(icon("chat-heart-fill", "#128FFF", 16), 387, 423, 330), out + "/icon/feedback@3x.png");
+    SaveImage(RenderIconIn(icon("star-fill", "#FFB800", 16), 270, 294, 240), out + "/icon/review@3x.png");
+    // Rating stars, 28 x 28 inside their 40 x 40 buttons: lit for four or five stars, lit for
+    // one to three, unlit, hovered, pressed.
+    SaveImage(RenderIcon(icon("star-fill", "#FFB800", 16), 84, 84), out + "/icon/reviewHc.png");
+    SaveImage(RenderIcon(icon("star-fill", "#FF7A30", 16), 84, 84), out + "/icon/reviewLc.png");
+    SaveImage(RenderIcon(icon("star", "#8A8A8A", 16), 84, 84), out + "/icon/reviewDe.png");
+    SaveImage(RenderIcon(icon("star", "#FFFFFF", 16), 84, 84), out + "/icon/reviewHv.png");
+    SaveImage(RenderIcon(icon("star-fill", "#8A8A8A", 16), 84, 84), out + "/icon/reviewP.png");
+    // Warning tip: the icon at 64 x 64 and the choice's radio marks at 16 x 16.
+    SaveImage(RenderIcon(icon("exclamation-triangle-fill", "#EB4F00", 16), 192, 180), out + "/icon/mac12Warning@3x.png");
+    SaveImage(RenderIcon(icon("circle", "#BABABA", 16), 48, 42), out + "/icon/radioOff@3x.png");
+    SaveImage(RenderIcon(icon("check-circle-fill", "#128FFF", 16), 48, 42), out + "/icon/radioOn@3x.png");
+    // Panel tip: shown at its own size in the middle of a 99 x 99 label.
+    SaveImage(RenderIcon(icon("check-circle-fill", "#FFFFFF", 16), 96, 64), out + "/icon/panelSuc.png");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -278,6 +325,7 @@ int main(int argc, char** argv)
     SaveImage(NinePatchOf(DrawBubble(Arrow::Up)), out + "/Images/Common/ToolTip/bottom.9.png");
 
     MakeControlPictures(icons, out);
+    MakeTipPictures(icons, out);
 
     MakeSpinnerFrames(frames, "loading_mini", 60, 30);
     MakeSpinnerFrames(frames, "loading_max", 240, 30);
