@@ -167,9 +167,53 @@
     </message>
 </context>
 <context>
+    <name>HXTipPicWidget</name>
+    <message>
+        <source>Let us Help？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No,thanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HXTipWidgetN</name>
+    <message>
+        <source>TextLabel123456</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HXUpdateMessageBox</name>
     <message>
         <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InviteReviewWid</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No,thanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QNetworkReply</name>
+    <message>
+        <source>Operation canceled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

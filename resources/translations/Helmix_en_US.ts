@@ -167,10 +167,54 @@
     </message>
 </context>
 <context>
+    <name>HXTipPicWidget</name>
+    <message>
+        <source>Let us Help？</source>
+        <translation>Let us Help？</translation>
+    </message>
+    <message>
+        <source>No,thanks</source>
+        <translation>No,thanks</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+</context>
+<context>
+    <name>HXTipWidgetN</name>
+    <message>
+        <source>TextLabel123456</source>
+        <translation>TextLabel123456</translation>
+    </message>
+</context>
+<context>
     <name>HXUpdateMessageBox</name>
     <message>
         <source>Update</source>
         <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>InviteReviewWid</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>No,thanks</source>
+        <translation>No,thanks</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+</context>
+<context>
+    <name>QNetworkReply</name>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Operation canceled</translation>
     </message>
 </context>
 <context>
