@@ -37,7 +37,7 @@ def _command(cloud, command):
     if op == "script":
         rules = command.get("rules") or [command["rule"]]
         with cloud.lock:
-            cloud.rules.extend(server.Rule(spec) for spec in rules)
+            cloud.rules.extend(server.Rule(fields) for fields in rules)
         return {}
     if op == "requests":
         host = command.get("host")

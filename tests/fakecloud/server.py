@@ -18,14 +18,14 @@ READ_TIMEOUT_S = 30
 class Rule:
     """One script rule: which requests it answers, how often, and the reply it gives."""
 
-    def __init__(self, spec):
-        self.host = spec.get("host")
-        self.method = spec.get("method")
-        self.path = spec.get("path")
-        self.prefix = spec.get("prefix")
-        times = spec.get("times", "always")
+    def __init__(self, fields):
+        self.host = fields.get("host")
+        self.method = fields.get("method")
+        self.path = fields.get("path")
+        self.prefix = fields.get("prefix")
+        times = fields.get("times", "always")
         self.remaining = None if times in (None, "always") else int(times)
-        self.spec = spec
+        self.fields = fields
 
     def matches(self, host, method, path, target):
         if self.remaining is not None and self.remaining <= 0:
@@ -41,32 +41,32 @@ class Rule:
         return True
 
 
-def _rule_body(spec):
-    if "json" in spec:
-        return json.dumps(spec["json"], separators=(",", ":"), ensure_ascii=False).encode(), \
+def _rule_body(fields):
+    if "json" in fields:
+        return json.dumps(fields["json"], separators=(",", ":"), ensure_ascii=False).encode(), \
             "application/json"
-    if "text" in spec:
-        return spec["text"].encode("utf-8"), "text/plain; charset=utf-8"
-    if "body_b64" in spec:
-        return base64.b64decode(spec["body_b64"]), None
+    if "text" in fields:
+        return fields["text"].encode("utf-8"), "text/plain; charset=utf-8"
+    if "body_b64" in fields:
+        return base64.b64decode(fields["body_b64"]), None
     return b"", None
 
 
 class Plan:
     """A reply as it goes on the wire, with the rule's timing and failures."""
 
-    def __init__(self, reply, spec=None):
-        spec = spec or {}
+    def __init__(self, reply, fields=None):
+        fields = fields or {}
         self.status = reply.status
         self.reason = reply.reason
         self.headers = reply.headers
         self.body = reply.body
-        self.delay_ms = spec.get("delay_ms", 0)
-        self.delay_after_status_ms = spec.get("delay_after_status_ms", 0)
-        self.delay_after_headers_ms = spec.get("delay_after_headers_ms", 0)
-        self.trickle = spec.get("trickle")
-        self.drop = spec.get("drop")
-        self.drop_after_bytes = spec.get("drop_after_bytes")
+        self.delay_ms = fields.get("delay_ms", 0)
+        self.delay_after_status_ms = fields.get("delay_after_status_ms", 0)
+        self.delay_after_headers_ms = fields.get("delay_after_headers_ms", 0)
+        self.trickle = fields.get("trickle")
+        self.drop = fields.get("drop")
+        self.drop_after_bytes = fields.get("drop_after_bytes")
 
 
 class Cloud:
@@ -93,21 +93,21 @@ class Cloud:
                 if rule.matches(host, method, path, target):
                     if rule.remaining is not None:
                         rule.remaining -= 1
-                    return rule.spec
+                    return rule.fields
         return None
 
-    def plan_for_rule(self, spec, host):
-        body, content_type = _rule_body(spec)
-        headers = [tuple(h) for h in spec.get("headers", [])]
-        redirect = spec.get("redirect")
+    def plan_for_rule(self, fields, host):
+        body, content_type = _rule_body(fields)
+        headers = [tuple(h) for h in fields.get("headers", [])]
+        redirect = fields.get("redirect")
         if redirect is not None:
             port = self.ports[redirect.get("host", host)]
             headers.append(("location", "https://127.0.0.1:%d%s" % (port, redirect["path"])))
         if content_type and not any(n.lower() == "content-type" for n, _ in headers):
             headers.insert(0, ("content-type", content_type))
-        status = spec.get("status", 302 if redirect is not None else 200)
-        reply = route_modules.Reply(status, body, headers, spec.get("reason"))
-        return Plan(reply, spec)
+        status = fields.get("status", 302 if redirect is not None else 200)
+        reply = route_modules.Reply(status, body, headers, fields.get("reason"))
+        return Plan(reply, fields)
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -166,9 +166,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             return
         request = route_modules.Request(host, self.command, self.path, headers, body)
-        spec = cloud.take_rule(host, self.command, request.path, self.path)
-        if spec is not None:
-            plan = cloud.plan_for_rule(spec, host)
+        fields = cloud.take_rule(host, self.command, request.path, self.path)
+        if fields is not None:
+            plan = cloud.plan_for_rule(fields, host)
         else:
             reply = cloud.routes.find(request)
             if reply is None:
