@@ -29,6 +29,13 @@ function(hx_app_library target)
   target_link_libraries(${target} PUBLIC ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS})
 endfunction()
 
+# The precompiled header the test programs share.
+set(HX_QT_TEST_QT Qt5::Widgets Qt5::Test Qt5::Network Qt5::Concurrent Qt5::Svg)
+file(WRITE ${CMAKE_BINARY_DIR}/hx_qt_test_pch.cpp "// The test programs' shared precompiled header.\n")
+add_library(hx_qt_test_pch STATIC ${CMAKE_BINARY_DIR}/hx_qt_test_pch.cpp)
+target_link_libraries(hx_qt_test_pch PRIVATE ${HX_QT_TEST_QT})
+target_precompile_headers(hx_qt_test_pch PRIVATE ${HX_PCH_WIDGETS})
+
 # hx_qt_test(<name> SOURCES <src...> [LIBS <libs...>] [LABELS <labels...>] [XVFB] [UMOCKDEV]
 #            [SECRET_SERVICE] [ENV <NAME=value...>] [TIMEOUT <s>])
 # A QtTest program of the program's libraries, registered with ctest (label "app"). It runs on
@@ -39,8 +46,11 @@ endfunction()
 function(hx_qt_test name)
   cmake_parse_arguments(A "XVFB;UMOCKDEV;SECRET_SERVICE" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  hx_qt_target(${name})
-  target_link_libraries(${name} PRIVATE hx_qt_test_support Qt5::Test ${A_LIBS})
+  # One precompiled header for every test program (a test has one or two sources; a header of
+  # its own would cost more than it saves). The same Qt modules keep its macros valid.
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  target_precompile_headers(${name} REUSE_FROM hx_qt_test_pch)
+  target_link_libraries(${name} PRIVATE ${HX_QT_TEST_QT} hx_qt_test_support ${A_LIBS})
   list(APPEND A_LABELS app)
   set(env "HX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data" "HX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
       "HX_BINARY_DIR=${CMAKE_BINARY_DIR}" "QT_SCALE_FACTOR=1" "QT_AUTO_SCREEN_SCALE_FACTOR=0")
