@@ -1,0 +1,217 @@
+#include "Controls/HXPDFControl.h"
+
+#include "Controls/HXListPanel.h"
+
+#include <QDebug>
+#include <QImage>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPixmap>
+#include <QThreadPool>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// Pages are rendered at twice their size in points and shown scaled down.
+constexpr double kRenderScale = 2.0;
+
+int PageHeight(int width, const QSizeF& pointSize)
+{
+    if (pointSize.width() <= 0.0)
+        return 0;
+    return static_cast<int>(width * pointSize.height() / pointSize.width());
+}
+
+} // namespace
+
+HXPDFControl::HXPDFControl(QWidget* parent) : HXWidgetBase(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_panel = new HXListPanel(this);
+    m_panel->SetContentsMargins(0, 0, 4, 0);
+    m_panel->SetItemMargins(24, 0, 14, 0);
+    m_panel->SetItemSpacing(8);
+    layout->addWidget(m_panel);
+}
+
+HXPDFControl::~HXPDFControl()
+{
+    // Closing first: a render waiting for a hand-over wakes and ends, and a hand-over still
+    // queued to this thread does nothing (it goes with the dispatcher).
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closing = true;
+    }
+    m_changed.notify_all();
+    // A render not yet started runs here and ends at once; one that runs ends after its page.
+    m_render.waitForFinished();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_liveTasks == 0; });
+}
+
+void HXPDFControl::Load(const QString& fileName)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requestedFile = fileName;
+        ++m_request;
+        if (m_rendering)
+            return; // the running render takes the new request after its current page
+        m_rendering = true;
+        ++m_liveTasks;
+        ClearPagesLocked();
+    }
+    Dispatcher* dispatcher = GetDispatcher().data();
+    m_render = QtConcurrent::run(QThreadPool::globalInstance(), [this, dispatcher] { RenderPages(dispatcher); });
+}
+
+void HXPDFControl::ClearPages()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_rendering)
+        ClearPagesLocked();
+}
+
+bool HXPDFControl::IsRendering() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_rendering;
+}
+
+QList<QSizeF> HXPDFControl::PageSizes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pageSizes;
+}
+
+void HXPDFControl::ClearPagesLocked()
+{
+    m_panel->Clear(true);
+    m_pageSizes.clear();
+}
+
+void HXPDFControl::resizeEvent(QResizeEvent* event)
+{
+    HXWidgetBase::resizeEvent(event);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const QList<QWidget*> items = m_panel->Items();
+    for (int i = 0; i < items.size() && i < m_pageSizes.size(); ++i)
+        items[i]->setFixedHeight(PageHeight(items[i]->width(), m_pageSizes[i]));
+}
+
+void HXPDFControl::RenderPages(Dispatcher* dispatcher)
+{
+    {
+        // The document belongs to this task: made, used and freed on this thread.
+        QPdfDocument document;
+        bool again = true;
+        while (again) {
+            QString fileName;
+            quint64 request = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_closing || !dispatcher)
+                    break;
+                fileName = m_requestedFile;
+                request = m_request;
+            }
+            RenderFile(document, fileName, request, dispatcher);
+            document.close();
+            again = false;
+            if (!HandOver(dispatcher, [this, request, &again] { again = FinishRequest(request); }))
+                break;
+        }
+    }
+    // The last use of the control: its destructor may go on once the count is 0.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!dispatcher)
+        m_rendering = false;
+    --m_liveTasks;
+    m_changed.notify_all();
+}
+
+void HXPDFControl::RenderFile(QPdfDocument& document, const QString& fileName, quint64 request,
+                              Dispatcher* dispatcher)
+{
+    const QPdfDocument::DocumentError error = document.load(fileName);
+    if (error != QPdfDocument::NoError) {
+        qWarning().noquote() << QString("pdf: %1 not loaded, error %2").arg(fileName).arg(int(error));
+        return;
+    }
+    for (int page = 0; page < document.pageCount(); ++page) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_closing || m_request != request)
+                return; // closing, or a newer file waits
+        }
+        const QSizeF pointSize = document.pageSize(page);
+        const QSize imageSize(static_cast<int>(pointSize.width() * kRenderScale),
+                              static_cast<int>(pointSize.height() * kRenderScale));
+        const QImage image = document.render(page, imageSize);
+        if (!HandOver(dispatcher, [this, request, pointSize, image] { AddPage(request, pointSize, image); }))
+            return;
+    }
+}
+
+bool HXPDFControl::HandOver(Dispatcher* dispatcher, std::function<void()> step)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_closing)
+            return false;
+    }
+    // Done is read and written under m_mutex; the waiting below can be ended by the destructor.
+    auto done = std::make_shared<bool>(false);
+    Dispatcher::post(dispatcher, [this, done, step = std::move(step)] {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_closing)
+                return;
+        }
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            qWarning().noquote() << "pdf: a page hand-over failed:" << failure.what();
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        *done = true;
+        m_changed.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this, &done] { return *done || m_closing; });
+    return *done && !m_closing;
+}
+
+void HXPDFControl::AddPage(quint64 request, const QSizeF& pointSize, const QImage& image)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (request != m_request)
+        return; // a page of a file no longer asked for
+    m_pageSizes.append(pointSize);
+    auto* label = new QLabel(m_panel);
+    label->setStyleSheet("background:#FFFFFF");
+    label->setPixmap(QPixmap::fromImage(image));
+    label->setScaledContents(true);
+    m_panel->AddItem(label);
+    label->setFixedHeight(PageHeight(label->width(), pointSize));
+}
+
+bool HXPDFControl::FinishRequest(quint64 request)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (request != m_request) {
+        // A newer file was asked for: its pages replace these.
+        ClearPagesLocked();
+        return true;
+    }
+    m_rendering = false;
+    // A view hidden while its manual rendered lets the pages go at once.
+    if (!isVisible())
+        ClearPagesLocked();
+    return false;
+}
