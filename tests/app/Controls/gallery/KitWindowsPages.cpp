@@ -1,17 +1,23 @@
 // Gallery pages of the kit's windows: the frameless main window, the timeline ruler, the frame
-// renderer with its grey histogram.
+// renderer with its grey histogram, the PDF viewer.
 
 #include "Gallery.h"
 
 #include "Controls/CFramelessWindowMain.h"
 #include "Controls/GrayHistogramWidget.h"
+#include "Controls/HXListPanel.h"
+#include "Controls/HXPDFControl.h"
 #include "Controls/OpenGLRgbRenderWidget1.h"
 #include "Controls/StyleSheetFiles.h"
 #include "Controls/TimelineControl.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QElapsedTimer>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -63,6 +69,33 @@ std::shared_ptr<Frame> TestPicture(int width, int height, std::vector<uint8_t>& 
     frame->size[0] = int(pixels.size());
     frame->layout = FramePixelRGB24;
     return frame;
+}
+
+// A small manual: a title page and a page of text, A4.
+QString WriteManual(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath("manual.pdf");
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QSizeF(595, 842), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    const QRect page(0, 0, writer.width(), writer.height());
+    QFont font("Roboto");
+    font.setPointSize(36);
+    painter.setFont(font);
+    painter.fillRect(QRect(0, 0, page.width(), page.height() / 3), QColor(0x12, 0x8F, 0xFF));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, page.width(), page.height() / 3), Qt::AlignCenter, "Video bar\nUser manual");
+    writer.newPage();
+    painter.setPen(Qt::black);
+    font.setPointSize(14);
+    painter.setFont(font);
+    const int margin = page.width() / 10;
+    painter.drawText(page.adjusted(margin, margin, -margin, -margin), Qt::TextWordWrap,
+                     "1. Connect the video bar to the computer with the USB cable.\n\n"
+                     "2. Open Helmix: the device appears on the Device page.\n\n"
+                     "3. Choose the framing, the light and the sound pick-up on its settings tabs.");
+    return path;
 }
 
 } // namespace
@@ -182,4 +215,27 @@ HX_GALLERY_PAGE(renderer)
     histogram->SetData(renderer->GrayHistogram());
     Gallery::Settle(100);
     gallery.Shoot("cleared", stage);
+}
+
+HX_GALLERY_PAGE(pdfviewer)
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString manual = WriteManual(folder);
+    QWidget* stage = gallery.Stage(QSize(560, 720));
+    auto* layout = new QVBoxLayout(stage);
+    layout->setContentsMargins(0, 16, 0, 16);
+    auto* viewer = new HXPDFControl;
+    layout->addWidget(viewer);
+    Gallery::Settle();
+    viewer->Load(manual);
+    QElapsedTimer clock;
+    clock.start();
+    while (viewer->IsRendering() && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QVERIFY(!viewer->IsRendering());
+    QCOMPARE(viewer->Panel()->Items().size(), 2);
+    gallery.Shoot("manual", stage);
+    viewer->Panel()->ScrollToItem(viewer->Panel()->Items().last(), false);
+    gallery.Shoot("second-page", stage);
 }
