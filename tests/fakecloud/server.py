@@ -78,7 +78,7 @@ class Cloud:
         self.rules = []
         self.ports = {}
         self.body_cap = body_cap
-        self.routes = route_modules.load()
+        self.routes = route_modules.load(self.ports)
 
     def record(self, host, method, target, headers, body, complete):
         with self.lock:

@@ -65,7 +65,8 @@ class Routes:
     """The table every module registers into: routes by logical host, method and path pattern,
     control operations for the test, and what each module forgets on "clear"."""
 
-    def __init__(self):
+    def __init__(self, ports=None):
+        self.ports = ports if ports is not None else {}  # logical host -> port, filled at start
         self._routes = []
         self._controls = {}
         self._clears = []
@@ -75,6 +76,10 @@ class Routes:
         """handler(request, match) -> Reply. pattern is a regular expression that must match the
         whole path (without the query); hosts is a tuple of logical host names."""
         self._routes.append((tuple(hosts), method, re.compile(pattern), handler))
+
+    def url(self, host, path):
+        """The address of a path on a logical host, as the servers listen on it."""
+        return "https://127.0.0.1:%d%s" % (self.ports.get(host, 0), path)
 
     def control(self, name, handler):
         """handler(command) -> dict merged into the reply of the control line {"op": name}."""
@@ -112,8 +117,8 @@ class Routes:
                 handler()
 
 
-def load():
-    routes = Routes()
+def load(ports=None):
+    routes = Routes(ports)
     for info in sorted(pkgutil.iter_modules(__path__), key=lambda m: m.name):
         module = importlib.import_module(__name__ + "." + info.name)
         register = getattr(module, "register", None)
