@@ -245,7 +245,7 @@ void HttpClientTest::multipartPartsAsSentAndAMissingFileDropped()
     HttpClient client;
     const HttpResult result = client.PostMultipart(m_cloud->Url("app", "/v1/device/log/report"),
                                                    {{"token", "t"}}, items, {});
-    QCOMPARE(result.code, 203);
+    QCOMPARE(result.code, 200); // the device route refuses such a form in its JSON reply
     QVERIFY(log.Contains("Can't open the file!"));
 
     const QList<RecordedRequest> requests = m_cloud->RequestsUnder("/v1/device/log/report");
