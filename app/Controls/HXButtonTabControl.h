@@ -4,12 +4,11 @@
 
 #include "Controls/HXWidgetBase.h"
 
+#include "Controls/TabRowSupport.h"
+
 #include <QList>
 
 class QAbstractButton;
-class QHBoxLayout;
-class QVBoxLayout;
-class RollStackWidget;
 
 class HXButtonTabControl : public HXWidgetBase {
     Q_OBJECT
@@ -25,9 +24,9 @@ public:
 
     int CurrentIndex() const;
     QList<QAbstractButton*> Buttons() const { return m_buttons; }
-    RollStackWidget* Stack() const { return m_stack; }
-    QWidget* RowHolder() const { return m_rowHolder; }
-    QWidget* RowBackground() const { return m_rowBackground; }
+    RollStackWidget* Stack() const { return m_parts.stack; }
+    QWidget* RowHolder() const { return m_parts.rowHolder; }
+    QWidget* RowBackground() const { return m_parts.rowBackground; }
 
 signals:
     // A tab button was checked (also when its page was already shown).
@@ -38,9 +37,5 @@ protected:
 
 private:
     QList<QAbstractButton*> m_buttons;
-    QHBoxLayout* m_row = nullptr;
-    QWidget* m_rowHolder = nullptr;
-    QWidget* m_rowBackground = nullptr;
-    RollStackWidget* m_stack = nullptr;
-    QVBoxLayout* m_layout = nullptr;
+    TabRowSupport::Parts m_parts;
 };

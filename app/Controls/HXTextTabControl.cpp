@@ -13,24 +13,8 @@ constexpr int kRowHeightPx = 33;
 
 HXTextTabControl::HXTextTabControl(QWidget* parent) : QWidget(parent)
 {
-    m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-    m_rowHolder = new QWidget(this);
-    m_rowHolder->setObjectName("TabButtonPlacerHolder");
-    m_rowHolder->setAttribute(Qt::WA_StyledBackground);
-    m_rowHolder->setFixedHeight(kRowHeightPx);
-    m_row = new QHBoxLayout(m_rowHolder);
-    m_row->setContentsMargins(0, 0, 0, 0);
-    m_row->setAlignment(Qt::AlignLeft);
-    m_stack = new RollStackWidget(this);
-    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_rowBackground = new QWidget(m_rowHolder);
-    m_rowBackground->setObjectName("TabButtonBackground");
-    m_rowBackground->setAttribute(Qt::WA_StyledBackground);
-    m_rowBackground->lower();
-    m_layout->addWidget(m_rowHolder);
-    m_layout->addWidget(m_stack);
+    m_parts = TabRowSupport::Build(this);
+    m_parts.rowHolder->setFixedHeight(kRowHeightPx);
 }
 
 void HXTextTabControl::AddTab(const QString& text, QWidget* page)
@@ -42,28 +26,28 @@ void HXTextTabControl::AddTab(const QString& text, QWidget* page)
     button->setObjectName("TabButton");
     const bool first = m_buttons.isEmpty();
     m_buttons.append(button);
-    TabRowSupport::AddTab(this, m_row, m_stack, button, page, first,
+    TabRowSupport::AddTab(this, m_parts.row, m_parts.stack, button, page, first,
                           [this](int index) { emit IndexChanged(index); });
 }
 
 int HXTextTabControl::CurrentIndex() const
 {
-    return m_stack->currentIndex();
+    return m_parts.stack->currentIndex();
 }
 
 void HXTextTabControl::SetTabAlignment(Qt::Alignment alignment)
 {
-    m_row->setAlignment(alignment);
+    m_parts.row->setAlignment(alignment);
 }
 
 void HXTextTabControl::SetTabContentsMargins(int left, int top, int right, int bottom)
 {
-    m_row->setContentsMargins(left, top, right, bottom);
+    m_parts.row->setContentsMargins(left, top, right, bottom);
 }
 
 void HXTextTabControl::SetTabSpacing(int spacing)
 {
-    m_row->setSpacing(spacing);
+    m_parts.row->setSpacing(spacing);
 }
 
 void HXTextTabControl::SetTabText(int index, const QString& text)
@@ -81,5 +65,5 @@ void HXTextTabControl::SetTabNotifyDot(int index, bool shown)
 void HXTextTabControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    TabRowSupport::PlaceRowBackground(m_rowBackground, m_rowHolder, m_row);
+    TabRowSupport::PlaceRowBackground(m_parts.rowBackground, m_parts.rowHolder, m_parts.row);
 }

@@ -1,13 +1,12 @@
 #pragma once
 // Text tabs with an optional notification dot over a sliding page stack (the message centre).
 
+#include "Controls/TabRowSupport.h"
+
 #include <QList>
 #include <QWidget>
 
 class HXTextNotifyButton;
-class QHBoxLayout;
-class QVBoxLayout;
-class RollStackWidget;
 
 class HXTextTabControl : public QWidget {
     Q_OBJECT
@@ -27,10 +26,10 @@ public:
     void SetTabNotifyDot(int index, bool shown);
 
     QList<HXTextNotifyButton*> Buttons() const { return m_buttons; }
-    RollStackWidget* Stack() const { return m_stack; }
-    QWidget* RowHolder() const { return m_rowHolder; }
-    QWidget* RowBackground() const { return m_rowBackground; }
-    QHBoxLayout* TabRow() const { return m_row; }
+    RollStackWidget* Stack() const { return m_parts.stack; }
+    QWidget* RowHolder() const { return m_parts.rowHolder; }
+    QWidget* RowBackground() const { return m_parts.rowBackground; }
+    QHBoxLayout* TabRow() const { return m_parts.row; }
 
 signals:
     void IndexChanged(int index);
@@ -40,9 +39,5 @@ protected:
 
 private:
     QList<HXTextNotifyButton*> m_buttons;
-    QHBoxLayout* m_row = nullptr;
-    QWidget* m_rowHolder = nullptr;
-    QWidget* m_rowBackground = nullptr;
-    RollStackWidget* m_stack = nullptr;
-    QVBoxLayout* m_layout = nullptr;
+    TabRowSupport::Parts m_parts;
 };

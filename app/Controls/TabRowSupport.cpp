@@ -5,8 +5,32 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QVBoxLayout>
 
 namespace TabRowSupport {
+
+Parts Build(QWidget* control)
+{
+    Parts parts;
+    parts.layout = new QVBoxLayout(control);
+    parts.layout->setContentsMargins(0, 0, 0, 0);
+    parts.layout->setSpacing(0);
+    parts.rowHolder = new QWidget(control);
+    parts.rowHolder->setObjectName("TabButtonPlacerHolder");
+    parts.rowHolder->setAttribute(Qt::WA_StyledBackground);
+    parts.row = new QHBoxLayout(parts.rowHolder);
+    parts.row->setContentsMargins(0, 0, 0, 0);
+    parts.row->setAlignment(Qt::AlignLeft);
+    parts.stack = new RollStackWidget(control);
+    parts.stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    parts.rowBackground = new QWidget(parts.rowHolder);
+    parts.rowBackground->setObjectName("TabButtonBackground");
+    parts.rowBackground->setAttribute(Qt::WA_StyledBackground);
+    parts.rowBackground->lower();
+    parts.layout->addWidget(parts.rowHolder);
+    parts.layout->addWidget(parts.stack);
+    return parts;
+}
 
 QWidget* AddTab(QWidget* control, QHBoxLayout* row, RollStackWidget* stack, QAbstractButton* button,
                 QWidget* page, bool first, std::function<void(int)> onSwitched)

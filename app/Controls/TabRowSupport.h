@@ -8,9 +8,22 @@
 
 class QAbstractButton;
 class QHBoxLayout;
+class QVBoxLayout;
 class RollStackWidget;
 
 namespace TabRowSupport {
+
+// The row of tab buttons over the page stack.
+struct Parts {
+    QVBoxLayout* layout = nullptr;     // the control's: the row holder, then the stack
+    QWidget* rowHolder = nullptr;      // "TabButtonPlacerHolder"
+    QHBoxLayout* row = nullptr;        // the tab buttons, left-aligned
+    QWidget* rowBackground = nullptr;  // "TabButtonBackground", below the buttons
+    RollStackWidget* stack = nullptr;
+};
+
+// Builds the parts on the control (margins and spacing 0, the row left-aligned).
+Parts Build(QWidget* control);
 
 // The tab button is made checkable and auto-exclusive and added to the row; the page (or a blank
 // page) is added to the stack. Checking the button slides to its page, then calls onSwitched
