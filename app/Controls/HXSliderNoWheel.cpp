@@ -1,0 +1,8 @@
+#include "Controls/HXSliderNoWheel.h"
+
+HXSliderNoWheel::HXSliderNoWheel(QWidget* parent) : QSlider(parent) {}
+
+void HXSliderNoWheel::wheelEvent(QWheelEvent*)
+{
+    // Neither accepted nor ignored here: the value stays.
+}
