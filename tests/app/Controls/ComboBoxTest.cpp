@@ -66,32 +66,25 @@ void ComboBoxTest::aWheelTurnChangesNothing()
 {
     QFETCH(bool, kitBox);
     QFETCH(bool, valueKept);
-    QScrollArea page;
-    page.setGeometry(100, 100, 300, 200);
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
     QComboBox* combo = nullptr;
+    QWidget* widget = nullptr;
     if (kitBox) {
         auto* box = new HXIconComboBox;
         Fill(*box);
-        layout->addWidget(box);
+        widget = box;
         combo = box->ComboBox();
     } else {
         combo = new QComboBox;
         combo->addItems({"720p", "1080p", "4K"});
-        layout->addWidget(combo);
+        widget = combo;
     }
-    auto* filler = new QLabel;
-    filler->setFixedHeight(1000);
-    layout->addWidget(filler);
-    page.setWidget(content);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    controlstest::ScrollPage page(widget);
+    QVERIFY(page.Show());
 
     controlstest::TurnWheel(combo, combo->rect().center());
     QCOMPARE(combo->currentIndex() == 0, valueKept);
     if (kitBox)
-        QCOMPARE(page.verticalScrollBar()->value(), 0);
+        QCOMPARE(page.Scrolled(), 0);
 }
 
 void ComboBoxTest::thePopUpIsAFramelessTranslucentWindow()

@@ -2,6 +2,7 @@
 // edits, setting rows, toggles and the small controls.
 
 #include "Gallery.h"
+#include "GalleryCaption.h"
 
 #include "Controls/CheckBoxSettingItem.h"
 #include "Controls/ComboBoxSettingItem.h"
@@ -54,13 +55,6 @@ class NetSelectWidget : public QWidget {
 public:
     using QWidget::QWidget;
 };
-
-QLabel* Caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName("Content1Grey");
-    return label;
-}
 
 QWidget* ListRow(int index)
 {
