@@ -6,10 +6,11 @@
 #include "Controls/HXButton.h"
 #include "Controls/StyleSheetFiles.h"
 
+#include "WidgetBenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFontDatabase>
 
 namespace {
 
@@ -60,14 +61,5 @@ BENCHMARK(BM_MessageBoxSheetReadEachTime)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int id = QFontDatabase::addApplicationFont(":/font/Roboto-Regular.ttf");
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.isEmpty())
-        QApplication::setFont(QFont(families.first()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
