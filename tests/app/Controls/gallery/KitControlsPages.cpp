@@ -15,6 +15,7 @@
 #include "Controls/HXErrorLabel.h"
 #include "Controls/HXIconButton.h"
 #include "Controls/HXIconComboBox.h"
+#include "Controls/HXIconStyle.h"
 #include "Controls/HXComboBox.h"
 #include "Controls/HXLineEditEx.h"
 #include "Controls/HXListPanel.h"
@@ -37,6 +38,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -408,6 +410,24 @@ HX_GALLERY_PAGE(smallcontrols)
     Gallery::Settle(100);
     gallery.Shoot("title-menu", stage, {&menu});
     menu.close();
+
+    // A menu whose item icons are 22 px (HXIconStyle) beside the same menu in the default style.
+    QMenu large(stage);
+    HXIconStyle iconStyle(22);
+    large.setStyle(&iconStyle);
+    QMenu plain(stage);
+    for (QMenu* each : {&large, &plain}) {
+        each->setStyleSheet("QMenu { background: #444444; color: white; padding: 4px; } "
+                            "QMenu::item { padding: 6px 16px 6px 8px; } QMenu::item:selected { background: #555555; }");
+        each->addAction(QIcon(kWhiteIcon), "Microphone");
+        each->addAction(QIcon(kIcon), "Settings");
+    }
+    large.popup(stage->mapToGlobal(QPoint(20, 300)));
+    plain.popup(stage->mapToGlobal(QPoint(220, 300)));
+    Gallery::Settle(100);
+    gallery.Shoot("icon-style-menu", stage, {&large, &plain});
+    large.close();
+    plain.close();
 }
 
 #include "KitControlsPages.moc"
