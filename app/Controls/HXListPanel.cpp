@@ -97,11 +97,12 @@ int HXListPanel::ItemTarget(QWidget* widget) const
     const int index = m_items.indexOf(widget);
     if (index < 0)
         return -1;
-    // The item's own place in the content: the layout's top margin, the rows above it and the
-    // spacing after each of them.
+    // The item's own place in the content: the layout's top margin, the shown rows above it and
+    // the spacing after each of them.
     int target = m_itemLayout->contentsMargins().top();
     for (int i = 0; i < index; ++i)
-        target += m_items[i]->height() + m_itemLayout->spacing();
+        if (!m_items[i]->isHidden())
+            target += m_items[i]->height() + m_itemLayout->spacing();
     return target;
 }
 

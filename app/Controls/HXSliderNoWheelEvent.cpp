@@ -14,8 +14,6 @@ HXSliderNoWheelEvent::HXSliderNoWheelEvent() : QSlider(Qt::Vertical)
     SetTipText(QString::number(value()));
 }
 
-HXSliderNoWheelEvent::~HXSliderNoWheelEvent() = default;
-
 void HXSliderNoWheelEvent::SetTipText(const QString& text)
 {
     m_tipText = text;

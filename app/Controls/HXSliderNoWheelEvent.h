@@ -10,7 +10,6 @@ class HXSliderNoWheelEvent : public QSlider {
     Q_OBJECT
 public:
     HXSliderNoWheelEvent();
-    ~HXSliderNoWheelEvent() override;
 
     // Shows the value tip beside the handle (only while the tip is enabled).
     void ShowValueTip();

@@ -103,6 +103,8 @@ void ListPanelTest::scrollingToAnItemPutsItsTopAtTheTop_data()
     QTest::newRow("third, spacing 8") << 8 << 0 << 2 << 156;
     QTest::newRow("third, spacing 8, margin 6") << 8 << 6 << 2 << 162;
     QTest::newRow("first, margin 6") << 0 << 6 << 0 << 6;
+    // A hidden row above takes neither room nor spacing.
+    QTest::newRow("third, second hidden, spacing 8") << 8 << 0 << -2 << 68;
 }
 
 void ListPanelTest::scrollingToAnItemPutsItsTopAtTheTop()
@@ -117,6 +119,10 @@ void ListPanelTest::scrollingToAnItemPutsItsTopAtTheTop()
     const QList<int> heights{60, 80, 40, 400};
     for (int height : heights)
         host.panel->AddItem(Row(height));
+    if (index < 0) {
+        index = -index;
+        host.panel->Items()[1]->hide();
+    }
     QVERIFY(QTest::qWaitForWindowExposed(&host.window));
     host.panel->ScrollArea()->verticalScrollBar()->setValue(30);
 
