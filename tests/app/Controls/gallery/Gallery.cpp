@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -140,6 +141,13 @@ void Gallery::CheckCutTexts(const QString& state, QWidget* window)
 class KitGallery : public QObject {
     Q_OBJECT
 private slots:
+    // The texts as an English-speaking user reads them (key-like sources get their wording).
+    void initTestCase()
+    {
+        QVERIFY(m_english.load(":/Language/Helmix_en_US.qm"));
+        QCoreApplication::installTranslator(&m_english);
+    }
+
     void pages_data()
     {
         QTest::addColumn<int>("index");
@@ -156,6 +164,9 @@ private slots:
         QVERIFY2(!gallery.Files().isEmpty(), "the page saved no picture");
         QVERIFY2(gallery.CutTexts().isEmpty(), qPrintable(gallery.CutTexts().join('\n')));
     }
+
+private:
+    QTranslator m_english;
 };
 
 HX_QTEST_MAIN(KitGallery)
