@@ -69,17 +69,17 @@ void FakeCloudTest::aRuleAnswersAsOftenAsItsTimesSay()
 void FakeCloudTest::rulesFilterByHostMethodAndPrefix()
 {
     QVERIFY(m_cloud->Script(QJsonArray{
-        QJsonObject{{"host", "shop"}, {"method", "POST"}, {"prefix", "/api/variants?shop=a"},
+        QJsonObject{{"host", "shop"}, {"method", "POST"}, {"prefix", "/api/unrouted?shop=a"},
                     {"status", 201}},
-        QJsonObject{{"host", "app"}, {"path", "/api/variants"}, {"status", 202}}}));
-    QCOMPARE(Status("POST", m_cloud->Url("shop", "/api/variants?shop=a&skus[]=1")), 201);
-    QCOMPARE(Status("GET", m_cloud->Url("shop", "/api/variants?shop=a")), 203);
-    QCOMPARE(Status("POST", m_cloud->Url("shop", "/api/variants?shop=b")), 203);
-    QCOMPARE(Status("POST", m_cloud->Url("app", "/api/variants?shop=a")), 202);
+        QJsonObject{{"host", "app"}, {"path", "/api/unrouted"}, {"status", 202}}}));
+    QCOMPARE(Status("POST", m_cloud->Url("shop", "/api/unrouted?shop=a&skus[]=1")), 201);
+    QCOMPARE(Status("GET", m_cloud->Url("shop", "/api/unrouted?shop=a")), 203);
+    QCOMPARE(Status("POST", m_cloud->Url("shop", "/api/unrouted?shop=b")), 203);
+    QCOMPARE(Status("POST", m_cloud->Url("app", "/api/unrouted?shop=a")), 202);
     const auto shop = m_cloud->Requests("shop");
     QCOMPARE(shop.size(), 3);
-    QCOMPARE(shop[0].target, QString("/api/variants?shop=a&skus[]=1"));
-    QCOMPARE(shop[0].Path(), QString("/api/variants"));
+    QCOMPARE(shop[0].target, QString("/api/unrouted?shop=a&skus[]=1"));
+    QCOMPARE(shop[0].Path(), QString("/api/unrouted"));
 }
 
 void FakeCloudTest::repeatedReplyHeadersGoOutInOrder()
