@@ -1,6 +1,7 @@
 #include "ConfigManager/AppVersionRequest.h"
 #include "ConfigManager/DeviceInfo.h"
 #include "ConfigManager/DeviceInfoRequest.h"
+#include "ConfigManager/DongleConnectRecord.h"
 #include "ConfigManager/HXDeviceInfo.h"
 #include "ConfigManager/UploadLogRequestOther.h"
 
@@ -37,6 +38,8 @@ private slots:
     void arrayFormsReadIntoOneRecordAndAppendOne();
     void aDeviceWritesWhatItHoldsNotWhatItRead_data();
     void aDeviceWritesWhatItHoldsNotWhatItRead();
+    void aPairingRecordReadsPresentTextsAndWritesAllThree_data();
+    void aPairingRecordReadsPresentTextsAndWritesAllThree();
 };
 
 void JsonModelsTest::writersWriteEveryKey()
@@ -211,6 +214,34 @@ void JsonModelsTest::aDeviceWritesWhatItHoldsNotWhatItRead()
     QJsonObject object{{"Other", 1}};
     static_cast<const Json::IJsonObject&>(copy).ToJson(object);
     QCOMPARE(object.size(), 6);
+}
+
+void JsonModelsTest::aPairingRecordReadsPresentTextsAndWritesAllThree_data()
+{
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<QByteArray>("written");
+    // Before reading the record holds "old name", "old mac" and "old time".
+    QTest::newRow("all keys")
+        << QByteArray(R"({"deviceName":"H1","macAddr":"AA:BB:CC:DD:EE:FF","conTime":"2024-05-01 09:30:00"})")
+        << QByteArray(R"({"conTime":"2024-05-01 09:30:00","deviceName":"H1","macAddr":"AA:BB:CC:DD:EE:FF"})");
+    QTest::newRow("absent keys keep their texts") << QByteArray(R"({"macAddr":"01:02:03:04:05:06"})")
+        << QByteArray(R"({"conTime":"old time","deviceName":"old name","macAddr":"01:02:03:04:05:06"})");
+    QTest::newRow("a value that is no text reads empty") << QByteArray(R"({"deviceName":7,"conTime":null})")
+        << QByteArray(R"({"conTime":"","deviceName":"","macAddr":"old mac"})");
+    QTest::newRow("unknown keys are dropped") << QByteArray(R"({"Extra":"x","deviceName":"耳机"})")
+        << QByteArray(R"({"conTime":"old time","deviceName":"耳机","macAddr":"old mac"})");
+}
+
+void JsonModelsTest::aPairingRecordReadsPresentTextsAndWritesAllThree()
+{
+    QFETCH(QByteArray, read);
+    QFETCH(QByteArray, written);
+    DongleModels::DongleConnectRecord record;
+    record.deviceName = "old name";
+    record.macAddr = "old mac";
+    record.conTime = "old time";
+    record.FromJson(Object(read.constData()));
+    QCOMPARE(Compact(record), written);
 }
 
 HX_QTEST_MAIN(JsonModelsTest)
