@@ -299,6 +299,87 @@ void MakeTipPictures(const QString& icons, const QString& out)
     SaveImage(RenderIcon(icon("check-circle-fill", "#FFFFFF", 16), 96, 64), out + "/icon/panelSuc.png");
 }
 
+// A battery of 24 x 12: an outline with its cap and five bars, `level` of them lit (orange for
+// the last one); charging lights all five in green under a white bolt.
+QByteArray DrawnBattery(int level, bool charging)
+{
+    QString bars;
+    for (int i = 0; i < 5; ++i) {
+        const bool lit = charging || i < level;
+        const QString colour = charging ? "#34C759" : (level == 1 ? "#EB4F00" : "#FFFFFF");
+        bars += QString("  <rect x=\"%1\" y=\"3\" width=\"3\" height=\"6\" rx=\"0.5\" fill=\"%2\" opacity=\"%3\"/>\n")
+                    .arg(3 + i * 3.6, 0, 'f', 1)
+                    .arg(colour)
+                    .arg(lit ? "1" : "0.2");
+    }
+    const QString bolt = charging ? "  <path d=\"M12.6 1.2 L8.4 6.6 H11.4 L10.2 10.8 L14.8 5.2 H11.8 Z\" fill=\"#FFFFFF\" "
+                                    "stroke=\"#1C1C1C\" stroke-width=\"0.6\"/>\n"
+                                  : "";
+    const QString svg = QString("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"12\" "
+                                "viewBox=\"0 0 24 12\">\n"
+                                "  <rect x=\"0.75\" y=\"0.75\" width=\"20.5\" height=\"10.5\" rx=\"2\" fill=\"none\" "
+                                "stroke=\"#FFFFFF\" stroke-width=\"1.5\"/>\n"
+                                "  <rect x=\"22\" y=\"4\" width=\"2\" height=\"4\" rx=\"1\" fill=\"#FFFFFF\"/>\n"
+                                "%1%2</svg>\n")
+                            .arg(bars, bolt);
+    return svg.toUtf8();
+}
+
+// The device switcher's 56 x 56 button face: a rounded square, filled when hovered, outlined
+// in blue when checked.
+QByteArray DrawnSwitcherFace(const QString& fill, const QString& border)
+{
+    const QString stroke = border.isEmpty() ? QString() : QString(" stroke=\"%1\" stroke-width=\"2\"").arg(border);
+    const QString svg = QString("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"56\" height=\"56\" "
+                                "viewBox=\"0 0 56 56\">\n"
+                                "  <rect x=\"1\" y=\"1\" width=\"54\" height=\"54\" rx=\"8\" fill=\"%1\"%2/>\n"
+                                "</svg>\n")
+                            .arg(fill, stroke);
+    return svg.toUtf8();
+}
+
+// The device widgets: status icons, battery levels, the equaliser tiles' marks, the helper
+// buttons, the export dialogs' radio marks, the account field's eye and clear pictures and the
+// device switcher's button faces.
+void MakeDevicePictures(const QString& icons, const QString& out, const QString& framesDir)
+{
+    const auto icon = [&icons](const char* name, const char* colour, int sizePx) {
+        return RecolouredIcon(icons, name, colour, sizePx);
+    };
+    const QString common = out + "/Images/Common";
+    const QString dongle = out + "/Images/Dongle6150";
+    WriteFile(common + "/Icons/DotBlue.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"0 0 8 8\">\n"
+              "  <circle cx=\"4\" cy=\"4\" r=\"4\" fill=\"#128FFF\"/>\n</svg>\n");
+    WriteFile(out + "/Images/Headphone/Icons/BluetoothIcons/disable.svg", icon("bluetooth", "#BABABA", 16));
+    WriteFile(out + "/Images/Headphone/Icons/BluetoothIcons/enable.svg", icon("bluetooth", "#128FFF", 16));
+    for (int level = 0; level <= 5; ++level)
+        WriteFile(QString("%1/icons/Battery/battery_%2.svg").arg(dongle).arg(level), DrawnBattery(level, false));
+    for (int level = 1; level <= 5; ++level)
+        WriteFile(QString("%1/Icons/battery_%2.svg").arg(common).arg(level), DrawnBattery(level, false));
+    WriteFile(dongle + "/icons/Battery/charging.svg", DrawnBattery(5, true));
+    WriteFile(dongle + "/icons/connected.svg", icon("check-circle-fill", "#128FFF", 16));
+    WriteFile(dongle + "/Buttons/EqualizerRadioButton/unchecked.svg", icon("circle", "#888888", 24));
+    WriteFile(dongle + "/Buttons/EqualizerRadioButton/checked.svg", icon("check-circle-fill", "#128FFF", 24));
+    WriteFile(out + "/Images/WirelessMic5126/icons/audioDuration.svg", icon("clock", "#BABABA", 12));
+    WriteFile(common + "/ButtonIcons/FirmwareInfo.svg", icon("cpu", "#FFFFFF", 20));
+    WriteFile(common + "/ButtonIcons/UserManual.svg", icon("book", "#FFFFFF", 20));
+    WriteFile(common + "/Buttons/CloseButton/normal.svg", icon("x-circle", "#BABABA", 16));
+    SaveImage(RenderIcon(icon("x-circle-fill", "#FFFFFF", 16), 48, 48), common + "/Buttons/CloseButton/hover.png");
+    WriteFile(common + "/Buttons/radio-button/unchecked_normal.svg", icon("circle", "#BABABA", 16));
+    WriteFile(common + "/Buttons/radio-button/unchecked_hover.svg", icon("circle", "#FFFFFF", 16));
+    WriteFile(common + "/Buttons/radio-button/checked2.svg", icon("check-circle-fill", "#128FFF", 16));
+    WriteFile(common + "/Icons/MessageBoxIcon/Warning.svg", icon("exclamation-triangle-fill", "#EB4F00", 48));
+    WriteFile(common + "/Buttons/DeviceSelectMiniButton/normal.svg", DrawnSwitcherFace("#2A2A2A", QString()));
+    WriteFile(common + "/Buttons/DeviceSelectMiniButton/hover.svg", DrawnSwitcherFace("#444444", QString()));
+    WriteFile(common + "/Buttons/DeviceSelectMiniButton/checked.svg", DrawnSwitcherFace("#444444", "#128FFF"));
+    SaveImage(RenderIcon(icon("eye-slash", "#BABABA", 16), 72, 48), out + "/icon/closeEye@3x.png");
+    SaveImage(RenderIcon(icon("eye", "#FFFFFF", 16), 72, 48), out + "/icon/openEye@3x.png");
+    SaveImage(RenderIcon(icon("x-lg", "#FFFFFF", 16), 36, 36), out + "/icon/clear@3x.png");
+    // The sub-device's updating indicator: the spinner at 48 px, shown at 16.
+    MakeSpinnerFrames(framesDir, "SubUpdating", 48, 30);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -326,6 +407,7 @@ int main(int argc, char** argv)
 
     MakeControlPictures(icons, out);
     MakeTipPictures(icons, out);
+    MakeDevicePictures(icons, out, frames);
 
     MakeSpinnerFrames(frames, "loading_mini", 60, 30);
     MakeSpinnerFrames(frames, "loading_max", 240, 30);

@@ -22,6 +22,8 @@ for name in loading_mini loading_max; do
     img2webp -loop 0 -lossless -d 33 "$work/frames/$name"/*.png \
         -o "$resources/Images/Dongle6150/animations/$name.webp" >/dev/null
 done
+img2webp -loop 0 -lossless -d 33 "$work/frames/SubUpdating"/*.png \
+    -o "$resources/Images/Common/Icons/SubUpdating.webp" >/dev/null
 
 mkdir -p "$resources/font"
 cp "$fonts/Roboto-Medium.ttf" "$fonts/Roboto-Regular.ttf" "$resources/font/"
