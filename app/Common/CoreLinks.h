@@ -1,6 +1,6 @@
 #pragma once
 // Calls of the core into the layers above it (web API base, device binding, main window,
-// device-selection view, camera catalogue). `main` installs them before start-up; tests install
+// device-selection view, camera catalogue, sign-in dialog). `main` installs them before start-up; tests install
 // fakes. Every link may be empty: a caller then acts as if the object were missing.
 
 #include <QString>
@@ -28,6 +28,9 @@ struct Links {
     // The camera catalogue: current device type and the USB product id of its current entry.
     std::function<int()> currentDeviceType;
     std::function<int()> currentDeviceProductId;
+    // The sign-in dialog rebuilds its agreement text from the current document addresses; call
+    // it on the GUI thread.
+    std::function<void()> updateAgreementText;
 };
 
 // The installed links; read on any thread, installed once before start-up.

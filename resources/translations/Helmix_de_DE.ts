@@ -196,6 +196,41 @@
     </message>
 </context>
 <context>
+    <name>HelmixConnect</name>
+    <message>
+        <source>User Agreement</source>
+        <translation>Nutzungsvereinbarung</translation>
+    </message>
+    <message>
+        <source>Welcome to Helmix</source>
+        <translation>Willkommen bei Helmix</translation>
+    </message>
+    <message>
+        <source>Please click to read the</source>
+        <translation>Bitte lesen Sie die</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und die</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Akzeptieren</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+</context>
+<context>
     <name>InviteReviewWid</name>
     <message>
         <source>Form</source>

@@ -196,6 +196,41 @@
     </message>
 </context>
 <context>
+    <name>HelmixConnect</name>
+    <message>
+        <source>User Agreement</source>
+        <translation>User Agreement</translation>
+    </message>
+    <message>
+        <source>Welcome to Helmix</source>
+        <translation>Welcome to Helmix</translation>
+    </message>
+    <message>
+        <source>Please click to read the</source>
+        <translation>Please click to read the</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+</context>
+<context>
     <name>InviteReviewWid</name>
     <message>
         <source>Form</source>

@@ -196,6 +196,41 @@
     </message>
 </context>
 <context>
+    <name>HelmixConnect</name>
+    <message>
+        <source>User Agreement</source>
+        <translation>利用規約への同意</translation>
+    </message>
+    <message>
+        <source>Welcome to Helmix</source>
+        <translation>Helmixへようこそ</translation>
+    </message>
+    <message>
+        <source>Please click to read the</source>
+        <translation>をクリックしてお読みください</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>と</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>同意する</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>同意しない</translation>
+    </message>
+</context>
+<context>
     <name>InviteReviewWid</name>
     <message>
         <source>Form</source>

@@ -196,6 +196,41 @@
     </message>
 </context>
 <context>
+    <name>HelmixConnect</name>
+    <message>
+        <source>User Agreement</source>
+        <translation>사용자 동의</translation>
+    </message>
+    <message>
+        <source>Welcome to Helmix</source>
+        <translation>Helmix에 오신 것을 환영합니다</translation>
+    </message>
+    <message>
+        <source>Please click to read the</source>
+        <translation>클릭하여 읽어 주세요:</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>이용약관</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>및</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>동의</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>거부</translation>
+    </message>
+</context>
+<context>
     <name>InviteReviewWid</name>
     <message>
         <source>Form</source>

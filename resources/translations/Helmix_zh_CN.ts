@@ -196,6 +196,41 @@
     </message>
 </context>
 <context>
+    <name>HelmixConnect</name>
+    <message>
+        <source>User Agreement</source>
+        <translation>用户协议</translation>
+    </message>
+    <message>
+        <source>Welcome to Helmix</source>
+        <translation>欢迎使用 Helmix</translation>
+    </message>
+    <message>
+        <source>Please click to read the</source>
+        <translation>请点击阅读</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>《使用条款》</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>《隐私政策》</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>同意</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒绝</translation>
+    </message>
+</context>
+<context>
     <name>InviteReviewWid</name>
     <message>
         <source>Form</source>

@@ -36,6 +36,7 @@ const HostSetting kHostSettings[] = {
     {"WebHosts/EventLogChinaMp", "event", Form::Host},
     {"WebHosts/EventLogCi", "event", Form::Host},
     {"WebHosts/EventLogMp", "event", Form::Host},
+    {"WebLegal/DocumentHost", "storage", Form::Host},
     {"WebBusiness/ConsoleChinaCi", "business", Form::Url},
     {"WebBusiness/ConsoleChinaBeta", "business", Form::Url},
     {"WebBusiness/ConsoleChinaMp", "business", Form::Url},
