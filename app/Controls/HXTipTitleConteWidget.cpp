@@ -35,6 +35,7 @@ void HXTipTitleConteWidget::Form::Build(QDialog* dialog)
     auto* column = new QVBoxLayout(panel);
     column->setObjectName("verticalLayout");
     column->setContentsMargins(32, 56, 32, 56);
+    column->setSpacing(16);
 
     title = new QLabel(panel);
     title->setObjectName("labelTitle");
@@ -50,6 +51,9 @@ void HXTipTitleConteWidget::Form::Build(QDialog* dialog)
     content->setObjectName("labelContent");
     content->setStyleSheet("font-size: 16px; color: #bababa;");
     content->setWordWrap(true);
+    // The content takes the room left, below the title; the buttons stay at the bottom.
+    content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     QFont contentFont = content->font();
     contentFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.19);
     content->setFont(contentFont);

@@ -10,7 +10,7 @@ namespace TipButtonStyle {
 QString Outlined(bool insetBorder)
 {
     return QStringLiteral("QPushButton{background-color: transparent; color: #fff; font-size: 18px;"
-                          " border: 1px %1 #bababa; border-radius: 8px;}"
+                          " border: 1px %1 #bababa; border-radius: 8px; padding: 0px 16px;}"
                           "QPushButton:hover{background-color: #333;}"
                           "QPushButton:pressed{background-color: #444;}")
         .arg(insetBorder ? QStringLiteral("inset") : QStringLiteral("solid"));
@@ -19,7 +19,7 @@ QString Outlined(bool insetBorder)
 QString Blue()
 {
     return QStringLiteral("QPushButton{background-color: #128FFF; color: #fff; font-size: 18px;"
-                          " border: none; border-radius: 8px;}"
+                          " border: none; border-radius: 8px; padding: 0px 16px;}"
                           "QPushButton:hover{background-color: #4aa9ff;}"
                           "QPushButton:pressed{background-color: #69b8ff;}");
 }

@@ -268,19 +268,30 @@ QImage RenderIconIn(const QByteArray& svg, int widthPx, int heightPx, int iconPx
     return image;
 }
 
+// The icon with a margin of `marginUnits` (of its 16) on each side, for buttons whose style sheet
+// stretches their image over the whole button.
+QByteArray WithMargin(QByteArray svg, int marginUnits)
+{
+    const int size = 16 + 2 * marginUnits;
+    return svg.replace("viewBox=\"0 0 16 16\"",
+                       QString("viewBox=\"%1 %1 %2 %2\"").arg(-marginUnits).arg(size).toUtf8());
+}
+
 // The pictures of the tips, the rating invitation, the warning tip and the image pop-up.
 void MakeTipPictures(const QString& icons, const QString& out)
 {
     const auto icon = [&icons](const char* name, const char* colour, int sizePx) {
         return RecolouredIcon(icons, name, colour, sizePx);
     };
+    const auto closeIcon = [&icon](const char* colour) { return WithMargin(icon("x-lg", colour, 22), 5); };
     // Arrows and close buttons as SVG, drawn at their display size.
     WriteFile(out + "/Images/Dongle6150/Buttons/Left/left.svg", icon("chevron-left", "#FFFFFF", 20));
     WriteFile(out + "/icon3/icArrowLeft.svg", icon("chevron-left", "#202529", 36));
-    WriteFile(out + "/icon3/icCancel.svg", icon("x-lg", "#202529", 22));
-    WriteFile(out + "/icon/ic_cancel_normal.svg", icon("x-lg", "#BABABA", 22));
-    WriteFile(out + "/icon/ic_cancel_hover.svg", icon("x-lg", "#FFFFFF", 22));
-    WriteFile(out + "/icon/ic_cancel_press.svg", icon("x-lg", "#888888", 22));
+    // The close buttons stretch their image: the cross keeps a margin of 5/26 on each side.
+    WriteFile(out + "/icon3/icCancel.svg", closeIcon("#202529"));
+    WriteFile(out + "/icon/ic_cancel_normal.svg", closeIcon("#BABABA"));
+    WriteFile(out + "/icon/ic_cancel_hover.svg", closeIcon("#FFFFFF"));
+    WriteFile(out + "/icon/ic_cancel_press.svg", closeIcon("#888888"));
     // Invitations: 129 x 141 labels stretch them; the panel tip shows review@3x at 90 x 98.
     SaveImage(RenderIconIn(icon("chat-heart-fill", "#128FFF", 16), 387, 423, 330), out + "/icon/feedback@3x.png");
     SaveImage(RenderIconIn(icon("star-fill", "#FFB800", 16), 270, 294, 240), out + "/icon/review@3x.png");
