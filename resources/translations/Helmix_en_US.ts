@@ -137,6 +137,44 @@
     </message>
 </context>
 <context>
+    <name>HXCopyrightDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Copyright Information</source>
+        <translation>Copyright Information</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>License</translation>
+    </message>
+    <message>
+        <source>Modified or not</source>
+        <translation>Modified or not</translation>
+    </message>
+    <message>
+        <source>Copyright © 2025 The Helmix developers. All rights reserved.</source>
+        <translation>Copyright © 2025 The Helmix developers. All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>HXCopyrightListItem</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>HXDirectoryControl</name>
     <message>
         <source>Directory</source>
@@ -167,6 +205,17 @@
     </message>
 </context>
 <context>
+    <name>HXTipDoublePictureWidget</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>first</translation>
+    </message>
+</context>
+<context>
     <name>HXTipPicWidget</name>
     <message>
         <source>Let us Help？</source>
@@ -179,6 +228,48 @@
     <message>
         <source>Feedback</source>
         <translation>Feedback</translation>
+    </message>
+</context>
+<context>
+    <name>HXTipPictureWidget</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>HXTipTextWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -257,6 +348,36 @@
     <message>
         <source>Device Switch</source>
         <translation>Device Switch</translation>
+    </message>
+</context>
+<context>
+    <name>hxWarningTipsWid</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>No more pop-ups next time</source>
+        <translation>Stop future pop-ups</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>panelTipWid</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Please check the service agreement</source>
+        <translation>Please check the service agreement</translation>
     </message>
 </context>
 </TS>
