@@ -54,6 +54,8 @@ struct HXCopyrightDialog::Form {
     QLabel* copyright = nullptr;
 
     void Build(QDialog* dialog);
+    // The header row and the list on their darker box.
+    QWidget* BuildContent(QWidget* background);
     void Retranslate(QDialog* dialog);
 };
 
@@ -89,6 +91,18 @@ void HXCopyrightDialog::Form::Build(QDialog* dialog)
     titleRow->addWidget(close);
     column->addLayout(titleRow);
 
+    column->addWidget(BuildContent(background));
+
+    copyright = new QLabel(background);
+    copyright->setObjectName("label_5");
+    copyright->setStyleSheet("font-size: 15px; color: rgb(255, 255, 255);");
+    column->addWidget(copyright, 0, Qt::AlignHCenter);
+    outer->addWidget(background);
+    Retranslate(dialog);
+}
+
+QWidget* HXCopyrightDialog::Form::BuildContent(QWidget* background)
+{
     auto* content = new QWidget(background);
     content->setObjectName("CopyrightContent");
     content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -115,14 +129,7 @@ void HXCopyrightDialog::Form::Build(QDialog* dialog)
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     list->setStyleSheet(kListStyle);
     contentColumn->addWidget(list);
-    column->addWidget(content);
-
-    copyright = new QLabel(background);
-    copyright->setObjectName("label_5");
-    copyright->setStyleSheet("font-size: 15px; color: rgb(255, 255, 255);");
-    column->addWidget(copyright, 0, Qt::AlignHCenter);
-    outer->addWidget(background);
-    Retranslate(dialog);
+    return content;
 }
 
 void HXCopyrightDialog::Form::Retranslate(QDialog* dialog)

@@ -49,11 +49,12 @@ struct HXInviteReviewWid::Form {
     QPushButton* submit = nullptr;
 
     void Build(QDialog* dialog);
+    void BuildStars(QWidget* panel, QVBoxLayout* column);
+    void BuildButtons(QWidget* panel, QVBoxLayout* column);
 };
 
 void HXInviteReviewWid::Form::Build(QDialog* dialog)
 {
-    static const char* const kStarNames[kStars] = {"btn_o", "btn_t", "btn_thr", "btn_f", "btn_fiv"};
     dialog->setObjectName("InviteReviewWid");
     dialog->setFixedSize(600, 272);
     dialog->setStyleSheet("background-color: rgba(255, 255, 255, 0);");
@@ -79,6 +80,18 @@ void HXInviteReviewWid::Form::Build(QDialog* dialog)
     column->addWidget(text);
     column->addItem(new QSpacerItem(20, 34, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
+    BuildStars(panel, column);
+    BuildButtons(panel, column);
+    outer->addWidget(panel);
+
+    dialog->setWindowTitle(QCoreApplication::translate("InviteReviewWid", "Form"));
+    decline->setText(QCoreApplication::translate("InviteReviewWid", "No,thanks"));
+    submit->setText(QCoreApplication::translate("InviteReviewWid", "Submit"));
+}
+
+void HXInviteReviewWid::Form::BuildStars(QWidget* panel, QVBoxLayout* column)
+{
+    static const char* const kStarNames[kStars] = {"btn_o", "btn_t", "btn_thr", "btn_f", "btn_fiv"};
     QFrame* starFrame = PlainFrame(panel, "framePic", 42);
     auto* starRow = new QHBoxLayout(starFrame);
     starRow->setObjectName("horizontalLayout");
@@ -95,7 +108,10 @@ void HXInviteReviewWid::Form::Build(QDialog* dialog)
     starRow->addItem(new QSpacerItem(147, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addWidget(starFrame);
     column->addItem(new QSpacerItem(20, 34, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
 
+void HXInviteReviewWid::Form::BuildButtons(QWidget* panel, QVBoxLayout* column)
+{
     QFrame* buttonFrame = PlainFrame(panel, "frameBtn", 56);
     auto* buttonRow = new QHBoxLayout(buttonFrame);
     buttonRow->setObjectName("horizontalLayout_3");
@@ -116,11 +132,6 @@ void HXInviteReviewWid::Form::Build(QDialog* dialog)
     buttonRow->addWidget(submit);
     buttonRow->addItem(new QSpacerItem(165, 20, QSizePolicy::Preferred, QSizePolicy::Minimum));
     column->addWidget(buttonFrame);
-    outer->addWidget(panel);
-
-    dialog->setWindowTitle(QCoreApplication::translate("InviteReviewWid", "Form"));
-    decline->setText(QCoreApplication::translate("InviteReviewWid", "No,thanks"));
-    submit->setText(QCoreApplication::translate("InviteReviewWid", "Submit"));
 }
 
 HXInviteReviewWid::HXInviteReviewWid(QWidget* parent) : framelessWid(parent), m_form(std::make_unique<Form>())

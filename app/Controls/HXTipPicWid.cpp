@@ -44,6 +44,8 @@ struct HXTipPicWid::Form {
     QPushButton* right = nullptr;
 
     void Build(QDialog* dialog);
+    void BuildPicture(QWidget* panel, QVBoxLayout* column);
+    void BuildButtons(QWidget* panel, QVBoxLayout* column);
 };
 
 void HXTipPicWid::Form::Build(QDialog* dialog)
@@ -87,6 +89,18 @@ void HXTipPicWid::Form::Build(QDialog* dialog)
     column->addWidget(text);
     column->addItem(new QSpacerItem(20, 12, QSizePolicy::Minimum, QSizePolicy::Preferred));
 
+    BuildPicture(panel, column);
+    BuildButtons(panel, column);
+
+    outer->addWidget(panel);
+
+    text->setText(QCoreApplication::translate("HXTipPicWidget", "Let us Help？"));
+    left->setText(QCoreApplication::translate("HXTipPicWidget", "No,thanks"));
+    right->setText(QCoreApplication::translate("HXTipPicWidget", "Feedback"));
+}
+
+void HXTipPicWid::Form::BuildPicture(QWidget* panel, QVBoxLayout* column)
+{
     QFrame* pictureFrame = PlainFrame(panel, "framePic", 150);
     auto* pictureRow = new QHBoxLayout(pictureFrame);
     pictureRow->setSpacing(0);
@@ -98,7 +112,10 @@ void HXTipPicWid::Form::Build(QDialog* dialog)
     pictureRow->addWidget(picture, 0, Qt::AlignCenter);
     column->addWidget(pictureFrame);
     column->addItem(new QSpacerItem(20, 15, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
 
+void HXTipPicWid::Form::BuildButtons(QWidget* panel, QVBoxLayout* column)
+{
     auto* buttons = new QWidget(panel);
     buttons->setObjectName("widBtn");
     buttons->setFixedHeight(50);
@@ -120,12 +137,6 @@ void HXTipPicWid::Form::Build(QDialog* dialog)
     buttonRow->addWidget(right);
     buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addWidget(buttons);
-
-    outer->addWidget(panel);
-
-    text->setText(QCoreApplication::translate("HXTipPicWidget", "Let us Help？"));
-    left->setText(QCoreApplication::translate("HXTipPicWidget", "No,thanks"));
-    right->setText(QCoreApplication::translate("HXTipPicWidget", "Feedback"));
 }
 
 HXTipPicWid::HXTipPicWid(QWidget* parent) : framelessWid(parent), m_form(std::make_unique<Form>())

@@ -103,21 +103,19 @@ void HXTipTitleConteWidget::setContent(const QString& title, const QString& cont
 
 void HXTipTitleConteWidget::on_closeButton_left_clicked()
 {
-    // A receiver may delete the tip.
-    const QPointer<HXTipTitleConteWidget> self(this);
-    emit sigLeft();
-    if (!self)
-        return;
-    if (m_maskEnabled)
-        TipMask::Hide(m_mask);
-    close();
+    Answer(&HXTipTitleConteWidget::sigLeft);
 }
 
 void HXTipTitleConteWidget::on_closeButton_right_clicked()
 {
+    Answer(&HXTipTitleConteWidget::sigRight);
+}
+
+void HXTipTitleConteWidget::Answer(void (HXTipTitleConteWidget::*signal)())
+{
     // A receiver may delete the tip.
     const QPointer<HXTipTitleConteWidget> self(this);
-    emit sigRight();
+    emit(this->*signal)();
     if (!self)
         return;
     if (m_maskEnabled)

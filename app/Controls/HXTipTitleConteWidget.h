@@ -31,6 +31,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The answer's signal goes out while the tip is still open; then the mask lifts and it closes.
+    void Answer(void (HXTipTitleConteWidget::*signal)());
+
     struct Form;
     std::unique_ptr<Form> m_form;
 };
