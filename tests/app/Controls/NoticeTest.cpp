@@ -76,6 +76,8 @@ const QList<QPair<QString, QString>> kNoticeOfLibrary{
     {"libQt5Svg.so", "Qt SVG"},
     {"libQt5SerialPort.so", "Qt Serial Port"},
     {"libQt5Multimedia.so", "Qt Multimedia"},
+    {"libQt5Concurrent.so", "Qt Concurrent"},
+    {"libQt5Pdf.so", "Qt PDF"},
     {"libQt5DBus.so", "Qt D-Bus"},
     {"libqt5keychain.so", "QtKeychain"},
     {"libhidapi-hidraw.so", "HIDAPI"},
