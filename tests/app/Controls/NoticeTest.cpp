@@ -88,6 +88,7 @@ const QList<QPair<QString, QString>> kNoticeOfLibrary{
     {"libcrypto.so", "OpenSSL"},
     {"libssl.so", "OpenSSL"},
     {"libtinyxml2.so", "TinyXML-2"},
+    {"libjsoncpp.so", "JsonCpp"},
     {"libspdlog.so", "spdlog"},
     {"libfmt.so", "{fmt}"},
     {"libavformat.so", "FFmpeg libavformat"},
