@@ -73,6 +73,10 @@ QString HidOpe::cachedOrRead(QString& cache, bool (HidOpe::*read)(QString&))
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!cache.isEmpty())
         return cache;
+    if (!m_hdevice || !m_hdevice->IsOpen()) {
+        qDebug().noquote() << "GetVersion m_hdevice " << "none";
+        return QString();
+    }
     for (int attempt = 0; attempt < kTries; ++attempt) {
         QString text;
         if ((this->*read)(text)) {

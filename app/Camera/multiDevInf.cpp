@@ -80,7 +80,9 @@ struct Enumeration {
     HXHid::hid_device_info* head;
 };
 
-int countInterfaces(uint16_t productId, uint16_t usagePage)
+} // namespace
+
+int multiDevInf::countHidInterfaces(uint16_t productId, uint16_t usagePage)
 {
     ::hid_init();
     Enumeration list(productId);
@@ -91,6 +93,8 @@ int countInterfaces(uint16_t productId, uint16_t usagePage)
     }
     return count;
 }
+
+namespace {
 
 std::wstring wide(const wchar_t* text)
 {
@@ -264,7 +268,7 @@ void multiDevInf::countHid(Counts& counts, std::array<bool, kEntryCount>& seen)
                          {DEVICE_5114, kPid5114, kConsumerPage},
                          {DEVICE_5116, kPid5116, kTelephonyPage}};
     for (const auto& s : speakerphones) {
-        counts[s.type] = countInterfaces(s.productId, s.usagePage);
+        counts[s.type] = countHidInterfaces(s.productId, s.usagePage);
         seen[s.type] = seen[s.type] || counts[s.type] > 0;
     }
 }

@@ -126,6 +126,9 @@ public:
     QString getSpeakerphoneHidSerial() const;
     QString getSpeakerphoneSn() const { return getSpeakerphoneHidSerial(); }
 
+    // HID interfaces of the maker's vendor id with this product id and usage page.
+    static int countHidInterfaces(uint16_t productId, uint16_t usagePage);
+
     // Milliseconds of a steady clock, for the use time; tests set their own.
     void setClock(std::function<qint64()> nowMs);
 

@@ -12,8 +12,8 @@ namespace hxemu {
 namespace {
 
 constexpr uint16_t kBlockLength = 100;
-const std::set<uint8_t> kSelectors = {10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const std::set<uint8_t> kReadOnly = {12, 14, 26, 30};
+const std::set<uint8_t> kSelectors = {10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+const std::set<uint8_t> kReadOnly = {12, 14, 22, 26, 30};
 
 uint16_t le16(const uint8_t* p)
 {
@@ -114,7 +114,10 @@ void CameraFeatureUnit::encode(uint8_t selector, uint8_t* b) const
         b[1] = s.framingFlag;
         putLe16(b + 2, s.framingValue);
         b[4] = s.wheelMode;
-        b[5] = s.framingTop;
+        if (m_layout == Layout::CameraHome)
+            putLe16(b + 5, s.pickUpAngle);
+        else
+            b[5] = s.framingTop;
         break;
     case 17: b[0] = s.horizontalFlip; break;
     case 18: b[0] = s.antiFlicker; break;
@@ -126,6 +129,8 @@ void CameraFeatureUnit::encode(uint8_t selector, uint8_t* b) const
         putLe16(b + 4, s.lightValue2);
         b[6] = s.lightThird;
         break;
+    case 21: std::memcpy(b, s.gesture, sizeof s.gesture); break;
+    case 22: std::memcpy(b, s.gestureData.data(), s.gestureData.size()); break;
     case 23: b[0] = s.red; b[1] = s.green; b[2] = s.blue; b[3] = s.manualColour; break;
     case 24:
         b[0] = s.metering;
@@ -168,8 +173,14 @@ bool CameraFeatureUnit::decode(uint8_t selector, const uint8_t* b)
         s.framingMode = b[0];
         s.framingFlag = b[1];
         s.framingValue = le16(b + 2);
-        s.framingTop = b[5];
         s.wheelMode = b[4];
+        if (m_layout == Layout::CameraHome) {
+            ok = ok && b[4] <= 1 && b[7] <= 1;
+            s.pickUpAngle = le16(b + 5);
+            s.wheelResets += b[7];
+        } else {
+            s.framingTop = b[5];
+        }
         break;
     case 17: ok = flag(b[0], s.horizontalFlip); break;
     case 18: s.antiFlicker = b[0]; break;
@@ -178,6 +189,10 @@ bool CameraFeatureUnit::decode(uint8_t selector, const uint8_t* b)
         ok = flag(b[0], s.lightOn) && flag(b[1], s.lightSecond) && flag(b[6], s.lightThird);
         s.lightValue1 = le16(b + 2);
         s.lightValue2 = le16(b + 4);
+        break;
+    case 21:
+        ok = b[0] <= 1 && b[1] <= 3 && b[2] <= 3 && b[3] <= 3 && b[4] <= 1;
+        std::memcpy(s.gesture, b, sizeof s.gesture);
         break;
     case 23: s.red = b[0]; s.green = b[1]; s.blue = b[2]; s.manualColour = b[3] != 0; break;
     case 24:
@@ -216,6 +231,12 @@ void CameraFeatureUnit::setFault(uint8_t selector, Fault fault)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_faults[selector] = fault;
+}
+
+void CameraFeatureUnit::setLayout(Layout layout)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_layout = layout;
 }
 
 void CameraFeatureUnit::setControlLength(uint8_t selector, uint16_t length)

@@ -2,7 +2,8 @@
 // One of the maker's UVC cameras behind the video-system fake: a capture node and uvcvideo's
 // metadata node, the V4L2 image and camera controls with their ranges and automatic modes, and
 // the feature extension unit {08805FF6-13FF-F485-2F7F-D5294BCA845C} whose controls 10 to 31
-// carry 100-byte blocks. The unit decodes each written block by the camera's byte layout and
+// carry 100-byte blocks. The unit decodes each written block by the camera's byte layout (the
+// 5236's, or the camera-home cameras' where their mode block differs) and
 // builds every answer from its own state; it can be told to refuse a control (stall), to answer
 // short, to stay silent, or to report another control length.
 #include "FakeVideoSystem.h"
@@ -20,6 +21,10 @@ namespace hxemu {
 class CameraFeatureUnit : public IFakeExtensionUnit {
 public:
     enum class Fault { None, Refuse, ShortAnswer, Silent };
+    // The mode block (selector 16) from byte 5 on: the 5236 keeps the top byte of a solo-frame
+    // value in byte 5; the camera-home cameras keep the sound pick-up angle in bytes 5-6 and
+    // take a 1 in byte 7 as a wheel-angle reset.
+    enum class Layout { Webcam5236, CameraHome };
 
     struct State {
         bool verticalScreen = false;
@@ -50,6 +55,13 @@ public:
         uint8_t soundMode = 0;
         uint8_t forceOta = 0;
         uint16_t directionalPickUp = 0;
+        // Camera-home cameras: mode-block bytes 5-6, and the resets asked for by byte 7.
+        uint16_t pickUpAngle = 0;
+        int wheelResets = 0;
+        // Selector 21: enable, scissors, rock and paper actions, photo frame.
+        uint8_t gesture[5] = {0, 0, 0, 0, 0};
+        // Selector 22 (read-only).
+        std::array<uint8_t, 100> gestureData{};
     };
 
     uint16_t controlLength(uint8_t selector) override;
@@ -61,6 +73,7 @@ public:
     void setState(const State& state);
     void setFault(uint8_t selector, Fault fault);
     void setControlLength(uint8_t selector, uint16_t length);
+    void setLayout(Layout layout);
     // Every block written to a selector, in order.
     std::vector<std::vector<uint8_t>> writes(uint8_t selector) const;
     // Device modes written to selector 13 (a restore is 0x0101).
@@ -80,6 +93,7 @@ private:
     std::map<uint8_t, std::vector<std::vector<uint8_t>>> m_writes;
     std::map<uint8_t, int> m_reads;
     std::vector<uint16_t> m_modes;
+    Layout m_layout = Layout::Webcam5236;
 };
 
 class CameraEmulator {
