@@ -103,7 +103,7 @@ bool CaptureKit::setupDevice(int index, int width, int height)
     stopDevice(m_setupIndex);
     const vexlen::VideoNodeFacts& facts = m_devices[index].facts;
     const Source source = m_options.source(facts, width, height, m_idealFps);
-    m_fullRange = source.vcodec == "mjpeg" || source.inputFormat == "mjpeg";
+    m_fullRange = source.vcodec == "mjpeg" || source.inputFormat == "mjpeg" || source.inputFormat == "mpjpeg";
     auto camera = std::make_unique<Camera>();
     camera->setInputFormat(source.inputFormat);
     camera->subscribe(m_receiver.get());

@@ -20,7 +20,9 @@ struct Frame;
 class CaptureKit : public ICaptureKit {
 public:
     // Where the preview of a device comes from: an FFmpeg input format, its URL and the stream
-    // format asked of the device ("mjpeg", "yuy2" or empty).
+    // format asked of the device ("mjpeg", "yuy2" or empty). Motion-JPEG (asked for, or read by
+    // the "mjpeg" or "mpjpeg" demuxer) decodes to full-range YUV; anything else is taken as
+    // limited range.
     struct Source {
         std::string inputFormat;
         std::string url;
