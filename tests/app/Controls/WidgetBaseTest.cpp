@@ -18,6 +18,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtConcurrent>
 #include <QtTest>
 
