@@ -33,7 +33,9 @@ QNetworkRequest BuildRequest(const QString& url, const HttpHeaderMap& headers,
 End Run(QNetworkReply* reply, const HttpClient& client, Limits limits)
 {
     QEventLoop loop;
-    End end = End::Finished;
+    // A loop ended from outside (QThread::quit ends every event loop of its thread, and later
+    // ones at once) is a quit: the reply is not finished, whatever status it already shows.
+    End end = End::Quit;
     const auto stop = [&loop, &end](End why) {
         end = why;
         loop.quit();

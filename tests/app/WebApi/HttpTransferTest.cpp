@@ -55,6 +55,7 @@ private slots:
     void aDownloadNeedsAnOpenDevice();
     void aDownloadCancelledByItsCallbackGivesCode5();
     void aFailedWriteEndsTheDownload();
+    void aDownloadEndedByItsThreadsQuitIsNoSuccess();
     void uploads_data();
     void uploads();
     void anUploadCancelledByItsCallbackGivesCode5();
@@ -197,6 +198,31 @@ void HttpTransferTest::aFailedWriteEndsTheDownload()
     const HttpResult result = client.Download(m_cloud->Url("storage", "/files/a.bin"), &device, {});
     QCOMPARE(result.code, kHttpNoStatus);
     QCOMPARE(result.message, QString("QIODevice write failed: No space left on device"));
+}
+
+void HttpTransferTest::aDownloadEndedByItsThreadsQuitIsNoSuccess()
+{
+    // Status and headers arrive, the body is held back: the transfer is cut short by the quit.
+    QVERIFY(m_cloud->Script(QJsonObject{{"path", "/files/held.bin"},
+                                        {"body_b64", QString::fromLatin1(Payload(100).toBase64())},
+                                        {"delay_after_headers_ms", 8000}}));
+    const QString url = m_cloud->Url("storage", "/files/held.bin");
+    HttpResult result;
+    QByteArray written;
+    std::unique_ptr<QThread> thread(QThread::create([&result, &written, url] {
+        QBuffer device;
+        device.open(QIODevice::WriteOnly);
+        HttpClient client;
+        result = client.Download(url, &device, {});
+        written = device.data();
+    }));
+    thread->start();
+    QTRY_COMPARE(m_cloud->RequestsUnder("/files/held.bin").size(), 1);
+    QTest::qWait(300); // the status line and headers are in
+    thread->quit();
+    QVERIFY(thread->wait(5000));
+    QCOMPARE(result.code, kHttpNoStatus);
+    QVERIFY(written.isEmpty());
 }
 
 void HttpTransferTest::uploads_data()
