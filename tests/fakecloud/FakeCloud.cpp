@@ -16,7 +16,8 @@ namespace {
 constexpr int kReadyTimeoutMs = 30000;
 constexpr int kControlTimeoutMs = 10000;
 
-enum class Form { Host, Url };
+// Host: "127.0.0.1:port"; Url: "https://127.0.0.1:port"; Base: the same URL ending with "/".
+enum class Form { Host, Url, Base };
 
 struct HostSetting {
     const char* key;
@@ -55,6 +56,7 @@ const HostSetting kHostSettings[] = {
     {"WebShop/StoreDomainMp", "shop", Form::Host},
     {"WebShop/StoreDomainMpAu", "shop", Form::Host},
     {"WebShop/PageHostMp", "shop", Form::Host},
+    {"Storage/BaseUrl", "storage", Form::Base},
 };
 
 // "Group/Key" values of a deployment settings file in file order, read by the same rules as the
@@ -260,7 +262,9 @@ bool FakeCloud::WriteSettings()
         const QString host = QString::fromLatin1(row.host);
         if (m_ports.contains(host))
             SetIn(m_settings, QString::fromLatin1(row.key),
-                  row.form == Form::Host ? Host(host) : Url(host));
+                  row.form == Form::Host  ? Host(host)
+                  : row.form == Form::Url ? Url(host)
+                                          : Url(host, QStringLiteral("/")));
     }
     SetIn(m_settings, QStringLiteral("WebSecurity/CertificateKeyId"), m_caKeyId);
     SetIn(m_settings, QStringLiteral("WebSecurity/ExtraCaFile"),
