@@ -137,6 +137,24 @@
     </message>
 </context>
 <context>
+    <name>DeviceHelperButtonBox</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceStateSettingItem</name>
+    <message>
+        <source>Connected_6154</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HXCopyrightDialog</name>
     <message>
         <source>Dialog</source>

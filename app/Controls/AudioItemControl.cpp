@@ -1,0 +1,105 @@
+#include "Controls/AudioItemControl.h"
+
+#include "Controls/IconPixmap.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kDurationIcon = ":/Images/Images/WirelessMic5126/icons/audioDuration.svg";
+
+} // namespace
+
+AudioItemControl::AudioItemControl(const QString& title, const QString& dateTime, const QString& duration,
+                                   QWidget* parent)
+    : QWidget(parent)
+{
+    setFixedSize(436, 85);
+    setObjectName("AudioItemControl");
+    setAttribute(Qt::WA_StyledBackground);
+    setProperty("AudioItemState", "Normal");
+
+    m_title = new QLabel("Tx1_Rec_XXXXXXXXXX", this);
+    m_title->setObjectName("AudioTitle");
+    auto* infoRow = new QWidget(this);
+    m_dateTime = new QLabel("2000-01-01 00:00", infoRow);
+    m_dateTime->setObjectName("AudioDateTime");
+    auto* durationIcon = new QLabel(infoRow);
+    durationIcon->setFixedSize(12, 12);
+    durationIcon->setScaledContents(true);
+    const QSize natural = QSvgRenderer(QString(kDurationIcon)).defaultSize();
+    durationIcon->setPixmap(LoadIconPixmap(kDurationIcon, natural.width() * 3, natural.height() * 3));
+    m_duration = new QLabel("00:00:00", infoRow);
+    m_duration->setObjectName("AudioDuration");
+
+    auto* infoLayout = new QHBoxLayout(infoRow);
+    infoLayout->setContentsMargins(0, 0, 0, 0);
+    infoLayout->setSpacing(0);
+    infoLayout->setAlignment(Qt::AlignVCenter);
+    infoLayout->addWidget(m_dateTime);
+    infoLayout->addItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    infoLayout->addWidget(durationIcon);
+    infoLayout->addItem(new QSpacerItem(4, 1, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    infoLayout->addWidget(m_duration);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(10);
+    layout->addWidget(m_title);
+    layout->addWidget(infoRow);
+
+    m_title->setText(title);
+    m_dateTime->setText(dateTime);
+    m_duration->setText(duration);
+}
+
+QString AudioItemControl::Title() const
+{
+    return m_title->text();
+}
+
+QString AudioItemControl::State() const
+{
+    return property("AudioItemState").toString();
+}
+
+void AudioItemControl::SetState(const char* state)
+{
+    setProperty("AudioItemState", state);
+    style()->unpolish(this);
+    style()->polish(this);
+}
+
+void AudioItemControl::SetPressed(bool pressed)
+{
+    m_pressed = pressed;
+    SetState(pressed ? "Pressed" : "Normal");
+}
+
+void AudioItemControl::enterEvent(QEvent* event)
+{
+    setCursor(Qt::PointingHandCursor);
+    if (!m_pressed)
+        SetState("Hover");
+    QWidget::enterEvent(event);
+}
+
+void AudioItemControl::leaveEvent(QEvent* event)
+{
+    setCursor(Qt::ArrowCursor);
+    if (!m_pressed)
+        SetState("Normal");
+    QWidget::leaveEvent(event);
+}
+
+void AudioItemControl::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = true;
+    SetState("Pressed");
+    QWidget::mousePressEvent(event);
+    emit clicked(m_title->text());
+}

@@ -1,0 +1,178 @@
+// Gallery pages of the kit's device widgets: status widgets, network cards, dongle rows, export
+// dialogs, folder chooser, progress dialog, sign-in fields, side bar and sub-device blocks.
+
+#include "Gallery.h"
+#include "GalleryCaption.h"
+
+#include "Controls/AudioItemControl.h"
+#include "Controls/DeviceHelperButtonBox.h"
+#include "Controls/DeviceStateSettingItem.h"
+#include "Controls/EqualizerRadioButton.h"
+#include "Controls/HXBatteryControl.h"
+#include "Controls/HXMicrophoneControl.h"
+#include "Controls/hxLIneEdit.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The equaliser page, under its class name so that its sheet's rules apply.
+class EqualizerView : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+// A light preset picture with a curve, 129 x 64 at three times its size.
+QString PresetPicture(const QTemporaryDir& dir, int index)
+{
+    QImage image(387, 192, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xE8, 0xEC, 0xF2));
+    painter.drawRoundedRect(image.rect(), 24, 24);
+    QPainterPath curve;
+    curve.moveTo(30, 150);
+    for (int x = 30; x <= 357; x += 3)
+        curve.lineTo(x, 150 - 40 - 30 * std::sin((x + index * 60) / 50.0));
+    painter.setPen(QPen(QColor(0x12, 0x8F, 0xFF, 90), 6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(curve);
+    painter.end();
+    const QString path = dir.filePath(QString("preset%1.png").arg(index));
+    image.save(path);
+    return path;
+}
+
+} // namespace
+
+HX_GALLERY_PAGE(devicestatus)
+{
+    QWidget* stage = gallery.Stage(QSize(1040, 760));
+    auto* layout = new QHBoxLayout(stage);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(24);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(8);
+    left->addWidget(Caption("Partners (normal, edit mode)", stage));
+    auto* partners = new QWidget(stage);
+    partners->setObjectName("GalleryPartners");
+    partners->setAttribute(Qt::WA_StyledBackground);
+    partners->setStyleSheet("#GalleryPartners { background: #333333; border-radius: 8px; }");
+    auto* partnerLayout = new QVBoxLayout(partners);
+    partnerLayout->setContentsMargins(0, 0, 0, 8);
+    partnerLayout->setSpacing(0);
+    const QList<QPair<QString, bool>> rows{{"Pixel 8", true}, {"ThinkPad X1", false}, {"iPad", false}};
+    QList<DeviceStateSettingItem*> editRows;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < rows.size(); ++i) {
+            auto* row = new DeviceStateSettingItem;
+            row->SetTitle(rows[i].first);
+            row->SetDetail(QString());
+            row->SetLineVisible(i + 1 < rows.size());
+            row->SetConnected(rows[i].second);
+            row->SetState(pass == 1);
+            if (pass == 0 && i == 2)
+                row->SetCloseButtonEnabled(false);
+            partnerLayout->addWidget(row);
+        }
+    }
+    left->addWidget(partners);
+
+    left->addWidget(Caption("Recordings (normal, hover, pressed)", stage));
+    const QStringList states{"Normal", "Hover", "Pressed"};
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new AudioItemControl(QString("Tx1_Rec_000%1.WAV").arg(i + 1),
+                                          QString("2024-05-0%1 09:3%1").arg(i + 1),
+                                          QString("00:1%1:05").arg(i), stage);
+        if (i == 2)
+            item->SetPressed(true);
+        else
+            item->setProperty("AudioItemState", states[i]);
+        left->addWidget(item);
+    }
+    left->addStretch();
+    layout->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    right->addWidget(Caption("Batteries: headset 0 to 5, charging; microphone set 1 to 5", stage));
+    auto* batteries = new QHBoxLayout;
+    batteries->setSpacing(12);
+    for (int level = 0; level <= 5; ++level) {
+        auto* battery = new HXBatteryControl(stage, 5);
+        battery->SetBattery(level);
+        batteries->addWidget(battery);
+    }
+    auto* charging = new HXBatteryControl(stage, 5);
+    charging->SetChargeStatus(1);
+    batteries->addWidget(charging);
+    for (int level = 1; level <= 5; ++level) {
+        auto* battery = new HXBatteryControl(stage, 5);
+        battery->SetBattery(level, ":/Images/Images/Common/Icons/");
+        batteries->addWidget(battery);
+    }
+    batteries->addStretch();
+    right->addLayout(batteries);
+
+    right->addWidget(Caption("Microphone closed and open", stage));
+    auto* microphones = new QHBoxLayout;
+    microphones->addWidget(new HXMicrophoneControl(stage));
+    auto* open = new HXMicrophoneControl(stage);
+    open->SetState(true);
+    microphones->addWidget(open);
+    microphones->addStretch();
+    right->addLayout(microphones);
+
+    right->addWidget(Caption("Equaliser presets", stage));
+    static QTemporaryDir pictures;
+    auto* equalizer = new EqualizerView(stage);
+    auto* grid = new QGridLayout(equalizer);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(8);
+    auto* group = new QButtonGroup(equalizer);
+    const QStringList presets{"Default", "Voice and podcasts", "Bass boost", "Treble", "Meetings in large rooms", "Custom"};
+    for (int i = 0; i < presets.size(); ++i) {
+        auto* tile = new EqualizerRadioButton(equalizer);
+        tile->setStyleSheet(QString("EqualizerRadioButton{image:url(%1);}").arg(PresetPicture(pictures, i)));
+        tile->setFixedSize(129, 64);
+        tile->SetText(presets[i]);
+        tile->setChecked(i == 1);
+        group->addButton(tile);
+        grid->addWidget(tile, i / 3, i % 3);
+    }
+    right->addWidget(equalizer);
+
+    right->addWidget(Caption("Helper buttons (dot on Firmware Info; highlighted below)", stage));
+    auto* box = new DeviceHelperButtonBox(stage);
+    box->setFixedHeight(55);
+    box->SetUpgradeNotifyDot(true);
+    right->addWidget(box);
+    auto* highlighted = new DeviceHelperButtonBox(stage);
+    highlighted->setFixedHeight(55);
+    right->addWidget(highlighted);
+    auto* hiddenManual = new DeviceHelperButtonBox(stage);
+    hiddenManual->setFixedHeight(55);
+    hiddenManual->SetUserManualButtonVisible(false);
+    right->addWidget(hiddenManual);
+    right->addStretch();
+    layout->addLayout(right);
+    Gallery::Settle();
+    highlighted->HighlightUpgradeButton();
+    gallery.Shoot("default", stage);
+}
+
+#include "KitDevicePages.moc"
