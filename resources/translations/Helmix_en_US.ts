@@ -223,6 +223,29 @@
     </message>
 </context>
 <context>
+    <name>HXNetworkConfigDevControl</name>
+    <message>
+        <source>Last network configuration time</source>
+        <translation>Last network configuration time</translation>
+    </message>
+    <message>
+        <source>Reconfigure network</source>
+        <translation>Reconfigure network</translation>
+    </message>
+    <message>
+        <source>Network unconfigured</source>
+        <translation>Network not configured</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Network Configuration</translation>
+    </message>
+    <message>
+        <source>In Network Configuration</source>
+        <translation>Configuring Network</translation>
+    </message>
+</context>
+<context>
     <name>HXTipDoublePictureWidget</name>
     <message>
         <source>1</source>

@@ -223,6 +223,29 @@
     </message>
 </context>
 <context>
+    <name>HXNetworkConfigDevControl</name>
+    <message>
+        <source>Last network configuration time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconfigure network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network unconfigured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Network Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HXTipDoublePictureWidget</name>
     <message>
         <source>1</source>

@@ -10,6 +10,7 @@
 #include "Controls/EqualizerRadioButton.h"
 #include "Controls/HXBatteryControl.h"
 #include "Controls/HXMicrophoneControl.h"
+#include "Controls/HXNetworkConfigDevControl.h"
 #include "Controls/hxLIneEdit.h"
 
 #include <QButtonGroup>
@@ -52,6 +53,26 @@ QString PresetPicture(const QTemporaryDir& dir, int index)
     painter.drawPath(curve);
     painter.end();
     const QString path = dir.filePath(QString("preset%1.png").arg(index));
+    image.save(path);
+    return path;
+}
+
+// A device picture: a grey video bar on a light disc, 160 x 160 at three times its size.
+QString DevicePicture(const QTemporaryDir& dir)
+{
+    QImage image(480, 480, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x55, 0x55, 0x55));
+    painter.drawEllipse(QRectF(40, 40, 400, 400));
+    painter.setBrush(QColor(0x22, 0x22, 0x22));
+    painter.drawRoundedRect(QRectF(70, 200, 340, 80), 30, 30);
+    painter.setBrush(QColor(0x12, 0x8F, 0xFF));
+    painter.drawEllipse(QRectF(215, 215, 50, 50));
+    painter.end();
+    const QString path = dir.filePath("device.png");
     image.save(path);
     return path;
 }
@@ -172,6 +193,40 @@ HX_GALLERY_PAGE(devicestatus)
     layout->addLayout(right);
     Gallery::Settle();
     highlighted->HighlightUpgradeButton();
+    gallery.Shoot("default", stage);
+}
+
+HX_GALLERY_PAGE(networkcards)
+{
+    static QTemporaryDir pictures;
+    const QString picture = DevicePicture(pictures);
+    QWidget* stage = gallery.Stage(QSize(1100, 660));
+    auto* grid = new QGridLayout(stage);
+    grid->setContentsMargins(24, 24, 24, 24);
+    grid->setSpacing(16);
+    // Three cards in a row: never configured, configured, configuring.
+    QList<HXNetworkConfigDevControl*> cards;
+    const QList<int> times{0, 1700000000, 1700000000};
+    for (int i = 0; i < 3; ++i) {
+        auto* card = new HXNetworkConfigDevControl("A5236", QString("SN%1").arg(i), picture,
+                                                   QString("Video Bar 5236 (%1)").arg(i + 1), times[i], 3, stage);
+        grid->addWidget(card, 0, i);
+        cards << card;
+    }
+    // One device centred between its two fillers, the fillers outlined for the shot.
+    auto* left = new HXNetworkConfigDevControl(QString(), QString(), QString(), QString(), 0, 1, stage);
+    auto* single = new HXNetworkConfigDevControl("A5248", "SN9", picture, "Camera 5248", 0, 0, stage);
+    auto* right = new HXNetworkConfigDevControl(QString(), QString(), QString(), QString(), 0, 1, stage);
+    stage->setStyleSheet(stage->styleSheet() +
+                         "QWidget#HXNetworkConfigDevControlBlank { border: 1px dashed #555555; }");
+    auto* row = new QHBoxLayout;
+    row->addWidget(left);
+    row->addWidget(single);
+    row->addWidget(right);
+    grid->addLayout(row, 1, 0, 1, 3);
+    Gallery::Settle();
+    cards[2]->onBtnClicked();
+    cards[2]->SetProgress(42);
     gallery.Shoot("default", stage);
 }
 
