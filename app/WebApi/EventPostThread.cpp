@@ -1,8 +1,7 @@
 #include "WebApi/EventPostThread.h"
 
-#include "Common/CUtility.h"
+#include "WebApi/EventLogService.h"
 #include "WebApi/HttpExchange.h"
-#include "WebApi/ServiceHosts.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -19,13 +18,8 @@ public:
 
     void Send(const EventRecord& record)
     {
-        const QString url = GetBaseUrl(1) + QStringLiteral("/push_log_hdfs");
-        HttpHeaderMap headers;
-        headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
-        headers.insert(QStringLiteral("TolvarBG"), QStringLiteral("Helmix"));
-        headers.insert(QStringLiteral("timestamp"), CUtility::getTimestamp());
-        headers.insert(QStringLiteral("token"), CUtility::getSignToken());
-        headers.insert(QStringLiteral("user-agent"), CUtility::getUserAgent());
+        const QString url = EventLogService::Url();
+        const HttpHeaderMap headers = EventLogService::Headers();
         const QNetworkRequest request =
             HttpExchange::BuildRequest(url, headers, QNetworkRequest::ManualRedirectPolicy);
         if (!m_manager)

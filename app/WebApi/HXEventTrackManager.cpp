@@ -1,8 +1,8 @@
 #include "WebApi/HXEventTrackManager.h"
 
 #include "Common/CUtility.h"
+#include "WebApi/EventLogService.h"
 #include "WebApi/HttpExchange.h"
-#include "WebApi/ServiceHosts.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -22,16 +22,9 @@ void HXEventTrackManager::SendEvent(const HXEventTrackBase& event, const QString
     qDebug() << "event type :" << event.GetEventName();
     qDebug() << "event string :" << valueString;
     qDebug() << "event language :" << event.Language();
-    const QString url = GetBaseUrl(1) + QStringLiteral("/push_log_hdfs");
-    const QString userAgent = CUtility::getUserAgent();
-    HttpHeaderMap headers;
-    headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
-    headers.insert(QStringLiteral("TolvarBG"), QStringLiteral("Helmix"));
-    headers.insert(QStringLiteral("timestamp"), CUtility::getTimestamp());
-    headers.insert(QStringLiteral("token"), CUtility::getSignToken());
-    headers.insert(QStringLiteral("user-agent"), userAgent);
-    headers.insert(QStringLiteral("http_user_agent"), userAgent);
-
+    const QString url = EventLogService::Url();
+    HttpHeaderMap headers = EventLogService::Headers();
+    headers.insert(QStringLiteral("http_user_agent"), CUtility::getUserAgent());
     const QString endpoint = EndpointCode(event.EndpointPrefix(), QSysInfo::productVersion(),
                                           CUtility::GetInstance()->appVersion());
     qDebug() << "endpoint :" << endpoint;
