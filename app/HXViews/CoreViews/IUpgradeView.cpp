@@ -1,0 +1,3 @@
+#include "HXViews/CoreViews/IUpgradeView.h"
+
+IUpgradeView::IUpgradeView(QWidget* parent) : BlockWidget(parent) {}
