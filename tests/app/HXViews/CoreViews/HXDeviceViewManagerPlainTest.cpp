@@ -1,0 +1,236 @@
+// The device view manager end to end without HID devices: the 5120 speakerphone on a pty,
+// scripted devices of the types without a page, and the device binding at sign-in.
+#include "ViewManagerRig.h"
+
+#include "Common/CoreLinks.h"
+#include "ConfigManager/AppConfig.h"
+#include "ConfigManager/DataPath.h"
+#include "ConfigManager/DeviceInfoRequest.h"
+#include "ConfigManager/EventModels.h"
+#include "HXViews/CoreViews/HXDeviceViewManager.h"
+#include "HXViews/CoreViews/IHXDeviceView.h"
+
+#include "hxtest/QtTestMain.h"
+
+#include <HXDevice/IHXDevice.h>
+#include <HXEventBus/EventBus.h>
+#include <HXLogger/HXLogger.h>
+
+#include <spdlog/sinks/ringbuffer_sink.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+using namespace shelltest;
+
+namespace {
+
+class DetectedEvents : public EventHandler<EventModels::DeviceDetectedEvent> {
+public:
+    DetectedEvents() { EventBus::Global().AddHandler<EventModels::DeviceDetectedEvent>(*this); }
+    ~DetectedEvents() override { RemoveRegistrations(); }
+    void onEvent(EventModels::DeviceDetectedEvent& event) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        events.push_back(event);
+    }
+    std::vector<EventModels::DeviceDetectedEvent> Taken()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return events;
+    }
+    std::mutex mutex;
+    std::vector<EventModels::DeviceDetectedEvent> events;
+};
+
+} // namespace
+
+class HXDeviceViewManagerPlainTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ViewManagerRig> rig;
+
+private slots:
+    void init() { rig = std::make_unique<ViewManagerRig>(); }
+    void cleanup() { rig.reset(); }
+
+    void typesWithoutAPageAreRecordedAndReported_data()
+    {
+        QTest::addColumn<int>("type");
+        for (int type : {7, 12, 13, 14, 15})
+            QTest::newRow(qPrintable(QString::number(type))) << type;
+    }
+
+    void typesWithoutAPageAreRecordedAndReported()
+    {
+        QFETCH(int, type);
+        rig->Start();
+        const QString sn = QString("SCRIPTED%1").arg(type);
+        rig->factory->QueueScripted(std::make_shared<ScriptedDevice>(static_cast<HXDeviceType::DeviceType>(type),
+                                                                "Scripted camera", "A52" + std::to_string(type),
+                                                                sn.toStdString(), "9.8.7"));
+        rig->Post(Arrived, ScriptedArrival(type));
+        QVERIFY(rig->Drain());
+        QCOMPARE(rig->devices->Devices().size(), size_t(1));
+        QVERIFY(rig->views->GetDeviceViews().isEmpty());
+        QVERIFY(rig->reports->reports.isEmpty());
+        const auto connects = rig->tracking->EventsOf(100);
+        QCOMPARE(int(connects.size()), 1);
+        QCOMPARE(connects[0].sn, sn);
+        QCOMPARE(connects[0].value.toString(), QString("9.8.7"));
+        QCOMPARE(RecordOf(sn).SN, sn);
+        QCOMPARE(AppConfig::GetLastDeviceSN(), sn);
+        QFile file(DataPath::GetConfigsPath() + "/ConnectedDeviceInfoConfig.json");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(sn.toUtf8()));
+    }
+
+    void deviceStatesArePublishedOnTheEventBus()
+    {
+        DetectedEvents detected;
+        rig->Start();
+        const UsbInfo speaker = rig->bed->Speaker5120Record();
+        rig->Post(Arrived, speaker);
+        auto page = rig->WaitForView(10);
+        QVERIFY(page);
+        QCOMPARE(page->GetViewKind(), 1);
+        rig->Post(Removed, speaker);
+        QVERIFY(rig->Drain());
+        QTRY_VERIFY_WITH_TIMEOUT(!ViewOfType(rig->views->GetDeviceViews(), 10), kWaitMs);
+        bool present = false;
+        bool gone = false;
+        for (const auto& event : detected.Taken()) {
+            if (event.SN == page->GetSN().toStdString() && event.Detected && event.Device == page->GetDevice())
+                present = true;
+            if (event.ProductCode == "A5120" && !event.Detected)
+                gone = true;
+        }
+        QVERIFY(present);
+        QVERIFY(gone);
+    }
+
+    void eventsHeldDuringAnUpdateAreReplayedAfterIt()
+    {
+        rig->Start();
+        const UsbInfo speaker = rig->bed->Speaker5120Record();
+        rig->Post(Arrived, speaker);
+        auto page = rig->WaitForView(10);
+        QVERIFY(page);
+        QVERIFY(rig->Drain());
+        page->GetDevice()->SetDeviceState(IHXDevice::Upgrading); // a scripted update
+        rig->Post(Removed, speaker);
+        rig->Post(Arrived, speaker);
+        QVERIFY(rig->Drain());
+        QCOMPARE(rig->views->GetDeviceViews(), (QList<std::shared_ptr<IHXDeviceView>>{page}));
+        QCOMPARE(rig->reports->Count(HXType::Disconnected, page), 0);
+        // The update ends on a thread of its own (the device manager replays there, and waits
+        // for the GUI thread to take the page down).
+        std::thread ending([device = page->GetDevice()] { device->SetDeviceState(IHXDevice::Normal); });
+        QTRY_COMPARE_WITH_TIMEOUT(rig->reports->Count(HXType::Disconnected, page), 1, kWaitMs);
+        auto replugged = rig->WaitForView(10);
+        QVERIFY(replugged);
+        ending.join();
+        QCOMPARE(replugged->GetSN(), page->GetSN());
+        QCOMPARE(rig->views->GetDeviceViews().size(), 1);
+    }
+
+    void aSignInBindsTheRecordedDevices_data()
+    {
+        QTest::addColumn<QStringList>("serials");
+        QTest::newRow("none") << QStringList();
+        QTest::newRow("two") << QStringList{"SN-ONE", "SN-TWO"};
+    }
+
+    void aSignInBindsTheRecordedDevices()
+    {
+        QFETCH(QStringList, serials);
+        for (const QString& sn : serials) {
+            HXDeviceInfo info;
+            info.Name = "Headset";
+            info.ProductCode = "A6150";
+            info.SN = sn;
+            info.Mac = sn == "SN-ONE" ? QString() : QString("11:22:33:44:55:66");
+            info.FWVersion = "1.2.3";
+            AppConfig::SaveConnectedDeviceInfo(info);
+        }
+        std::mutex mutex;
+        std::vector<QJsonObject> sent;
+        CoreLinks::Links links;
+        links.bindDevice = [&](const DeviceWebModels::DeviceInfoRequest& request) {
+            QJsonObject body;
+            request.ToJson(body);
+            std::lock_guard<std::mutex> lock(mutex);
+            sent.push_back(body);
+            return std::make_pair(1, QString("ok"));
+        };
+        CoreLinks::Install(links);
+        rig->Start();
+        EventModels::LoginEvent signOut;
+        signOut.IsLogout = 1;
+        EventBus::Global().Publish(signOut);
+        EventModels::LoginEvent signIn;
+        signIn.IsLogout = 0;
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        std::thread([&] { EventBus::Global().Publish(signIn); }).join(); // the account worker's thread
+        auto count = [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return sent.size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(count(), size_t(1), kWaitMs);
+        const QJsonObject body = sent[0];
+        QCOMPARE(body.value("terminal_id").toString(), AppConfig::GetTerminalId());
+        const QJsonArray listed = body.value("device").toArray();
+        QVERIFY(body.value("device").isArray());
+        QCOMPARE(listed.size(), serials.size());
+        qint64 previous = before;
+        for (int i = 0; i < listed.size(); ++i) {
+            const QJsonObject device = listed[i].toObject();
+            QCOMPARE(device.value("device_sn").toString(), serials[i]);
+            QCOMPARE(device.value("product_code").toString(), QString("A6150"));
+            QCOMPARE(device.value("firmware_version").toString(), QString("1.2.3"));
+            QVERIFY(device.value("device_mac").isString());
+            QCOMPARE(device.value("active_time").toInt(-1), 0);
+            QCOMPARE(device.value("is_active").toBool(true), false);
+            const qint64 linked = device.value("link_time").toVariant().toLongLong();
+            QVERIFY(linked >= previous);
+            previous = linked;
+        }
+        QVERIFY(!listed.isEmpty() || body.value("device").toArray().isEmpty());
+    }
+
+    void aFailedBindingIsOnlyLogged()
+    {
+        auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+        ring->set_pattern("%v");
+        HXLog::SetDefaultLoggerFactory(HXLog::HXLoggerFactory::CreateFactory("", false, false, ring));
+        std::atomic<int> calls{0};
+        CoreLinks::Links links;
+        links.bindDevice = [&](const DeviceWebModels::DeviceInfoRequest&) {
+            ++calls;
+            return std::make_pair(-404, QString("Not Found"));
+        };
+        CoreLinks::Install(links);
+        rig->Start();
+        EventModels::LoginEvent signIn;
+        EventBus::Global().Publish(signIn);
+        auto logged = [&] {
+            for (const std::string& line : ring->last_formatted())
+                if (line.find("后台绑定设备信息结果 result:-404,message:Not Found") != std::string::npos)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logged(), kWaitMs);
+        QCOMPARE(calls.load(), 1);
+        HXLog::SetDefaultLoggerFactory(nullptr);
+    }
+};
+
+HX_QTEST_MAIN(HXDeviceViewManagerPlainTest)
+#include "HXDeviceViewManagerPlainTest.moc"
