@@ -132,11 +132,11 @@ private slots:
         QCOMPARE(rig->reports->Count(HXType::Disconnected, page), 0);
         // The update ends on a thread of its own (the device manager replays there, and waits
         // for the GUI thread to take the page down).
-        std::thread ending([device = page->GetDevice()] { device->SetDeviceState(IHXDevice::Normal); });
+        OffGuiThread ending([device = page->GetDevice()] { device->SetDeviceState(IHXDevice::Normal); });
         QTRY_COMPARE_WITH_TIMEOUT(rig->reports->Count(HXType::Disconnected, page), 1, kWaitMs);
         auto replugged = rig->WaitForView(10);
-        QVERIFY(replugged);
-        ending.join();
+        // Announced once the replay has no more GUI work; then the thread can be joined.
+        QTRY_VERIFY_WITH_TIMEOUT(replugged && rig->reports->Count(HXType::Connected, replugged) == 1, kWaitMs);
         QCOMPARE(replugged->GetSN(), page->GetSN());
         QCOMPARE(rig->views->GetDeviceViews().size(), 1);
     }

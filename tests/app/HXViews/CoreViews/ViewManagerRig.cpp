@@ -112,6 +112,14 @@ std::shared_ptr<IHXDeviceView> ViewManagerRig::PlugDongle()
     return WaitForView(4);
 }
 
+OffGuiThread::OffGuiThread(std::function<void()> work) : m_done(std::async(std::launch::async, std::move(work))) {}
+
+OffGuiThread::~OffGuiThread()
+{
+    while (m_done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 HXDeviceInfo RecordOf(const QString& sn)
 {
     for (const HXDeviceInfo& info : AppConfig::GetConnectDeviceInfos())

@@ -13,6 +13,8 @@
 #include <HXDevice/HotplugMonitor.h>
 #include <HXDevice/IDeviceNotification.h>
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -73,6 +75,19 @@ private:
     MarkerSink m_marker;
     bool m_markerAdded = false;
     int m_markers = 0;
+};
+
+// Runs work on a thread of its own; the destructor waits for it while the GUI thread goes on
+// with its work (the device manager may wait for the GUI from that thread).
+class OffGuiThread {
+public:
+    explicit OffGuiThread(std::function<void()> work);
+    ~OffGuiThread();
+    OffGuiThread(const OffGuiThread&) = delete;
+    OffGuiThread& operator=(const OffGuiThread&) = delete;
+
+private:
+    std::future<void> m_done;
 };
 
 // The recorded connected device of that serial number (empty when none).
