@@ -32,14 +32,38 @@ int currentType()
 
 } // namespace
 
+namespace {
+
+std::mutex& instanceLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+QCameraSettingSyn*& instanceSlot()
+{
+    static QCameraSettingSyn* instance = nullptr;
+    return instance;
+}
+
+} // namespace
+
 QCameraSettingSyn* QCameraSettingSyn::GetInstance()
 {
-    static std::mutex creation;
-    static QCameraSettingSyn* instance = nullptr;
-    std::lock_guard<std::mutex> lock(creation);
-    if (!instance)
-        instance = new QCameraSettingSyn();
-    return instance;
+    std::lock_guard<std::mutex> lock(instanceLock());
+    if (!instanceSlot())
+        instanceSlot() = new QCameraSettingSyn();
+    return instanceSlot();
+}
+
+void QCameraSettingSyn::DestroyInstance()
+{
+    QCameraSettingSyn* instance = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(instanceLock());
+        std::swap(instance, instanceSlot());
+    }
+    delete instance;
 }
 
 QCameraSettingSyn::QCameraSettingSyn(CaptureKitFactory kitFactory)

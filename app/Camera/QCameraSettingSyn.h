@@ -27,6 +27,9 @@ class QCameraSettingSyn : public QObject {
     Q_OBJECT
 public:
     static QCameraSettingSyn* GetInstance();
+    // At shutdown (main): stops the preview and joins the worker's thread; a later GetInstance
+    // makes a new worker.
+    static void DestroyInstance();
 
     // The application uses GetInstance; tests make their own workers over their own kits.
     explicit QCameraSettingSyn(CaptureKitFactory kitFactory = {});

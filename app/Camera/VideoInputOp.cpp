@@ -130,6 +130,10 @@ void VideoInputOp::startObtain(QString strDeviceName, QString, int, int)
     }
     m_run = true;
     createKit();
+    if (!m_kit) {
+        m_run = false;
+        return;
+    }
     m_kit->listDevices();
     log("QCameraSettingSyn start...." + strDeviceName);
     setIndex(m_kit->deviceIndex(strDeviceName));
@@ -217,6 +221,11 @@ bool VideoInputOp::restartDevice()
     log(QString("setupDevice restart.... deviceId: %1").arg(m_index));
     destroyKit();
     createKit();
+    if (!m_kit) {
+        m_run = false;
+        m_cameraName.clear();
+        return false;
+    }
     m_kit->listDevices();
     setIndex(m_kit->deviceIndex(m_cameraName));
     m_kit->stopDevice(m_index);
@@ -424,7 +433,12 @@ bool VideoInputOp::recoverControl()
     log("[XU] rebind the camera control");
     m_kit->listDevices();
     setIndex(m_kit->deviceIndex(m_cameraName));
-    return m_index >= 0 && m_kit->rebindControl(m_index);
+    if (m_index < 0 || !m_kit->rebindControl(m_index))
+        return false;
+    // The pages read the camera's settings again.
+    if (m_ready)
+        emit s_deviceSetupReady();
+    return true;
 }
 
 bool VideoInputOp::isWheelMode() { return m_xu.isWheelMode(); }

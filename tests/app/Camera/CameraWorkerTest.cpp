@@ -90,6 +90,7 @@ private slots:
     void captureSizeAndRatePerModel();
     void panTiltAndRanges();
     void panAndTiltWithoutACameraAreZero();
+    void theProcessWideWorkerIsMadeOnceAndJoinedAtShutdown();
     void whiteBalanceAndFocusWritesFollowTheSwitch();
     void theWriterCoalescesToTheLastValue();
     void nestedWaitsEachEndOnTheirOwnAnswer();
@@ -347,6 +348,20 @@ void CameraWorkerTest::panAndTiltWithoutACameraAreZero()
     roundTrip();
     QCoreApplication::processEvents();
     QVERIFY(m_answers->ranges.isEmpty());
+}
+
+void CameraWorkerTest::theProcessWideWorkerIsMadeOnceAndJoinedAtShutdown()
+{
+    QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
+    QCOMPARE(QCameraSettingSyn::GetInstance(), worker);
+    QVERIFY(worker->thread() != QThread::currentThread());
+    QVERIFY(worker->controller()->thread() == worker->thread());
+    QCOMPARE(worker->getPanInf(), 0);
+    QPointer<QThread> thread = worker->thread();
+    QCameraSettingSyn::DestroyInstance();
+    QVERIFY(thread.isNull());
+    QVERIFY(QCameraSettingSyn::GetInstance());
+    QCameraSettingSyn::DestroyInstance();
 }
 
 void CameraWorkerTest::whiteBalanceAndFocusWritesFollowTheSwitch()

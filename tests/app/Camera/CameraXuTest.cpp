@@ -281,6 +281,7 @@ void CameraXuTest::aCommandOnAReconnectedCameraSucceedsAfterRebinding()
     QVERIFY(onWorker([c] { return c->setHdr(true); }));
     QVERIFY(m_camera->unit()->state().hdr);
     QCOMPARE(m_camera->unit()->writes(0x13).size(), size_t(1));
+    QTRY_COMPARE(m_answers->setupReady, 2); // the camera's settings are to be read again
     const int frames = m_answers->frameCount;
     QTRY_VERIFY(m_answers->frameCount > frames + 2);
 
