@@ -265,6 +265,14 @@ void CameraXuTest::aRefusedCommandRecoversOnceAndRepeats()
     m_worker->setRestoreFactory();
     QTRY_COMPARE(m_answers->restoreAnswers, QList<bool>{false});
     QCOMPARE(m_camera->unit()->writes(0x0D).size(), size_t(2));
+    // The other switches answer the device's refusal too.
+    m_camera->unit()->setFault(0x13, Unit::Fault::Refuse);
+    m_camera->unit()->setFault(0x12, Unit::Fault::Refuse);
+    m_camera->unit()->setFault(0x10, Unit::Fault::Refuse);
+    QVERIFY(!onWorker([c] { return c->setHdr(true); }));
+    QVERIFY(!onWorker([c] { return c->setAntiFlicker(true, 50); }));
+    QVERIFY(!onWorker([c] { return c->resetWheelAngle(); }));
+    QVERIFY(!m_camera->unit()->state().hdr);
 
     // The preview goes on.
     const int frames = m_answers->frameCount;
