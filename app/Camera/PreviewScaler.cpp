@@ -61,9 +61,13 @@ QImage PreviewScaler::scale(Frame& frame, const QSize& target, bool fullRange)
         planes[i] = frame.plane[i];
         strides[i] = frame.size[i] / rows;
     }
+    // Down to half size the two-tap filter looks the same and costs half; below, the filter
+    // widens with the ratio so that fine detail does not alias.
+    const bool deep = size.width() * 2 < frame.width || size.height() * 2 < frame.height;
     SwsContext* scaler = sws_getCachedContext(m_scaler, frame.width, frame.height, source, size.width(),
-                                              size.height(), AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr,
-                                              nullptr, nullptr);
+                                              size.height(), AV_PIX_FMT_RGB24,
+                                              deep ? SWS_BILINEAR : SWS_FAST_BILINEAR, nullptr, nullptr,
+                                              nullptr);
     if (!scaler)
         return QImage();
     if (scaler != m_scaler)

@@ -2,7 +2,8 @@
 // (testsrc2, yuvj422p, 150 frames, made by ffmpeg at start):
 // - the preview conversion: the engine delivering source YUV and the preview scaler turning each
 //   picture into a 1280x720 image, CPU per frame (getrusage of this process) against ffmpeg
-//   decoding and scaling the clip to 1280x720 rgb24 with the same bilinear filter;
+//   decoding and scaling the clip to 1280x720 rgb24 with the filter the scaler picks (the
+//   two-tap one down to half size, the widening bilinear one below), and with ffmpeg's default;
 // - the whole worker: the camera-settings worker's preview loop over the capture kit, fed by a
 //   pipe paced at 30 fps, for lost pictures and the latency from a picture's write to its
 //   s_frameAvailable.
@@ -97,8 +98,19 @@ double medianOf(std::vector<double> values)
 
 struct Clip {
     std::string path;
-    double ffmpegScaleMsPerFrame = 0;
+    double ffmpegSameFilterMsPerFrame = 0;
+    double ffmpegDefaultMsPerFrame = 0;
 };
+
+double ffmpegScaleMsPerFrame(const std::string& path, const std::string& filter)
+{
+    std::vector<double> runs;
+    for (int i = 0; i < 3; ++i)
+        runs.push_back(childCpuSeconds({"ffmpeg", "-nostdin", "-v", "error", "-f", "mjpeg", "-i", path, "-vf", filter,
+                                        "-pix_fmt", "rgb24", "-f", "null", "-"})
+                       * 1000.0 / kClipFrames);
+    return medianOf(runs);
+}
 
 const Clip& clip(int height)
 {
@@ -115,13 +127,10 @@ const Clip& clip(int height)
                          "testsrc2=size=" + size + ":rate=30", "-frames:v", std::to_string(kClipFrames),
                          "-pix_fmt", "yuvj422p", "-c:v", "mjpeg", "-q:v", "3", made.path})
         >= 0) {
-        std::vector<double> runs;
-        for (int i = 0; i < 3; ++i)
-            runs.push_back(childCpuSeconds({"ffmpeg", "-nostdin", "-v", "error", "-f", "mjpeg", "-i", made.path,
-                                            "-vf", "scale=1280:720:flags=bilinear", "-pix_fmt", "rgb24", "-f",
-                                            "null", "-"})
-                           * 1000.0 / kClipFrames);
-        made.ffmpegScaleMsPerFrame = medianOf(runs);
+        // 1080 to 720 lines is above half size: the two-tap filter; 2160 to 720 below it.
+        const char* same = 720 * 2 >= height ? "fast_bilinear" : "bilinear";
+        made.ffmpegSameFilterMsPerFrame = ffmpegScaleMsPerFrame(made.path, std::string("scale=1280:720:flags=") + same);
+        made.ffmpegDefaultMsPerFrame = ffmpegScaleMsPerFrame(made.path, "scale=1280:720");
     }
     return clips.emplace(height, made).first->second;
 }
@@ -162,7 +171,7 @@ private:
 void BM_PreviewConversion(benchmark::State& state)
 {
     const Clip& source = clip(static_cast<int>(state.range(0)));
-    if (source.ffmpegScaleMsPerFrame <= 0) {
+    if (source.ffmpegSameFilterMsPerFrame <= 0) {
         state.SkipWithError("ffmpeg could not make or decode the clip");
         return;
     }
@@ -184,8 +193,10 @@ void BM_PreviewConversion(benchmark::State& state)
         state.SkipWithError("pictures lost");
     const double previewMs = cpu * 1000.0 / static_cast<double>(frames ? frames : 1);
     state.counters["preview_cpu_ms_per_frame"] = previewMs;
-    state.counters["ffmpeg_cpu_ms_per_frame"] = source.ffmpegScaleMsPerFrame;
-    state.counters["ratio"] = previewMs / source.ffmpegScaleMsPerFrame;
+    state.counters["ffmpeg_same_filter_cpu_ms_per_frame"] = source.ffmpegSameFilterMsPerFrame;
+    state.counters["ratio"] = previewMs / source.ffmpegSameFilterMsPerFrame;
+    state.counters["ffmpeg_default_cpu_ms_per_frame"] = source.ffmpegDefaultMsPerFrame;
+    state.counters["ratio_to_default"] = previewMs / source.ffmpegDefaultMsPerFrame;
 }
 
 // One capture node with no controls: the preview works, the control side does not open.
@@ -290,9 +301,10 @@ void BM_WorkerPaced30(benchmark::State& state)
             if (!writeAll(fds[1], parts[static_cast<size_t>(i) % parts.size()]))
                 break;
         }
-        ::close(fds[1]);
-        // The last pictures drain within a few intervals.
+        // The stream stays open as a camera's does: a picture that arrives together with the end
+        // of its stream is cleared by the engine before the loop can take it.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ::close(fds[1]);
         emit worker.s_stopVideo(true);
         std::vector<Clock::time_point> seen;
         {

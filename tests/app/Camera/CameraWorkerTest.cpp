@@ -455,20 +455,35 @@ void CameraWorkerTest::aRecordedClipPreviewsWithItsOwnColours()
     const std::string clip = camtest::clipFolder() + "/bars.mjpeg";
     QVERIFY(camtest::run("ffmpeg -nostdin -v error -y -f lavfi -i smptehdbars=size=640x360:rate=30 "
                          "-frames:v 60 -pix_fmt yuvj422p -c:v mjpeg -q:v 2 -f mjpeg " + clip));
-    const auto reference = camtest::ffmpegPictures("-f mjpeg -i " + clip, 1, "rgb24", 320 * 180 * 3,
-                                                   "scale=320:180:flags=bilinear");
-    QCOMPARE(reference.size(), size_t(1));
     m_source.setClip(clip);
-    m_worker->setPixSize(QSize(320, 240));
-    start(0x5230, DEVICE_5230);
-    QTRY_VERIFY(!m_answers->frames.isEmpty());
-    const QImage image = m_answers->frames.first();
-    QCOMPARE(image.size(), QSize(320, 180));
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < image.height(); ++y)
-        pixels.insert(pixels.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 3);
-    const double db = camtest::psnr(pixels, reference[0]);
-    QVERIFY2(db >= 35.0, qPrintable(QString("PSNR %1 dB").arg(db)));
+    // Down to half size the two-tap filter, below it the widening one: each against ffmpeg's
+    // own decode and scale of the full-range pictures with the same filter.
+    const struct {
+        QSize pane;
+        QSize picture;
+        const char* flags;
+    } rows[] = {{QSize(320, 240), QSize(320, 180), "fast_bilinear"}, {QSize(160, 160), QSize(160, 90), "bilinear"}};
+    for (const auto& row : rows) {
+        const size_t bytes = size_t(row.picture.width() * row.picture.height() * 3);
+        const auto reference = camtest::ffmpegPictures(
+            "-f mjpeg -i " + clip, 1, "rgb24", bytes,
+            "scale=" + std::to_string(row.picture.width()) + ":" + std::to_string(row.picture.height()) +
+                ":flags=" + row.flags);
+        QCOMPARE(reference.size(), size_t(1));
+        m_answers->frames.clear();
+        m_worker->setPixSize(row.pane);
+        start(0x5230, DEVICE_5230);
+        QTRY_VERIFY(!m_answers->frames.isEmpty());
+        const QImage image = m_answers->frames.first();
+        QCOMPARE(image.size(), row.picture);
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < image.height(); ++y)
+            pixels.insert(pixels.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 3);
+        const double db = camtest::psnr(pixels, reference[0]);
+        QVERIFY2(db >= 45.0, qPrintable(QString("%1: PSNR %2 dB").arg(row.flags).arg(db)));
+        emit m_worker->s_stopVideo(true);
+        QTRY_VERIFY(!m_worker->IsStart());
+    }
 }
 
 void CameraWorkerTest::speakerphoneHidRequests()
