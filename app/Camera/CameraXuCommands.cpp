@@ -142,24 +142,29 @@ bool CameraXuCommands::fovChanged(int presetIndex)
     return writeModeBlock(w, r);
 }
 
-bool CameraXuCommands::setAutoFrame(bool on)
+bool CameraXuCommands::setFraming(int fovDegrees, uint8_t framing)
 {
-    if (!camera())
-        return false;
     Block r;
     read(SelectorModeBlock, r);
     Block w{};
     w[0] = r[0];
     w[1] = kFlagOn;
-    putLe16(&w[2], kSoloFrameFovDegrees);
+    putLe16(&w[2], fovDegrees);
     const bool fov = writeModeBlock(w, r);
     log(QString("start_uvc slot_fovChanged:%1").arg(fov));
     read(SelectorModeBlock, r);
     w.fill(0);
-    w[0] = on ? 1 : 0;
+    w[0] = framing;
     w[1] = kFlagOn;
     w[2] = r[2];
-    const bool result = writeModeBlock(w, r);
+    return writeModeBlock(w, r);
+}
+
+bool CameraXuCommands::setAutoFrame(bool on)
+{
+    if (!camera())
+        return false;
+    const bool result = setFraming(kSoloFrameFovDegrees, on ? 1 : 0);
     log(QString("start_uvc setAutoFrame:%1").arg(result));
     return result;
 }
@@ -169,21 +174,9 @@ bool CameraXuCommands::setSelfFrame(bool on)
     if (!camera())
         return false;
     const bool videoBar = m_port.deviceType && m_port.deviceType() == kVideoBarType;
-    Block r;
-    read(SelectorModeBlock, r);
-    Block w{};
-    w[0] = r[0];
-    w[1] = kFlagOn;
-    putLe16(&w[2], videoBar ? kVideoBarSoloFovDegrees : kSoloFrameFovDegrees);
-    const bool fov = writeModeBlock(w, r);
-    log(QString("start_uvc slot_fovChanged:%1").arg(fov));
-    read(SelectorModeBlock, r);
-    w.fill(0);
-    w[0] = on ? 2 : 0;
-    w[1] = kFlagOn;
-    w[2] = r[2];
-    const bool result = writeModeBlock(w, r);
-    log(QString::asprintf("[set solo-frame]: %X", w[0]));
+    const uint8_t framing = on ? 2 : 0;
+    const bool result = setFraming(videoBar ? kVideoBarSoloFovDegrees : kSoloFrameFovDegrees, framing);
+    log(QString::asprintf("[set solo-frame]: %X", framing));
     return result;
 }
 

@@ -101,6 +101,9 @@ private:
     bool write(int selector, Block& block);
     // Mode-block write that keeps the pick-up angle (bytes 5 and 6) of the read before it.
     bool writeModeBlock(Block& block, const Block& before);
+    // The framing switches: the field of view they work at, then the framing byte with the field
+    // of view read back. The second write's result.
+    bool setFraming(int fovDegrees, uint8_t framing);
     bool sendMode(uint8_t mode);
     bool camera() const;
 

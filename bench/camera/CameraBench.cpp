@@ -9,6 +9,8 @@
 
 #include "Camera/Camera.h"
 
+#include "CameraBenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -30,64 +32,18 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
+using namespace camerabench;
 using Clock = std::chrono::steady_clock;
 constexpr int kClipFrames = 150;
 constexpr int kPacedFrames = 300;
-
-double seconds(const timeval& t)
-{
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-}
-
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Runs a program (no shell) and answers its CPU seconds, or a negative value when it failed.
-double childCpuSeconds(const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1.0;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1.0;
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-std::string folder()
-{
-    static const std::string path = [] {
-        char pattern[] = "/tmp/hx-camera-bench-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return std::string(made ? made : "/tmp");
-    }();
-    return path;
-}
 
 struct Clip {
     std::string path;
     double ffmpegRgbMsPerFrame = 0;   // decode to rgb24 into the null muxer
     double ffmpegScaleMsPerFrame = 0; // decode, scale to 1280x720 rgb24
 };
-
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
 
 double ffmpegMsPerFrame(const std::string& path, const std::string& filter)
 {
@@ -114,7 +70,7 @@ const Clip& clip(int height)
         return found->second;
     const int width = height * 16 / 9;
     Clip made;
-    made.path = folder() + "/testsrc2_" + std::to_string(height) + ".mjpeg";
+    made.path = folder("hx-camera-bench") + "/testsrc2_" + std::to_string(height) + ".mjpeg";
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     if (childCpuSeconds({"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
                          "testsrc2=size=" + size + ":rate=30", "-frames:v", std::to_string(kClipFrames),
@@ -215,36 +171,6 @@ void BM_Clip(benchmark::State& state, Path path, bool fastJpeg)
     state.counters["ratio"] = engineMs / ffmpegMs;
 }
 
-std::vector<std::string> jpegParts(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string bytes = buffer.str();
-    std::vector<std::string> parts;
-    size_t start = bytes.find("\xff\xd8");
-    while (start != std::string::npos) {
-        const size_t end = bytes.find("\xff\xd8", start + 2);
-        const std::string jpeg = bytes.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        parts.push_back("--ffmpeg\r\nContent-Type: image/jpeg\r\nContent-Length: "
-                        + std::to_string(jpeg.size()) + "\r\n\r\n" + jpeg + "\r\n");
-        start = end;
-    }
-    return parts;
-}
-
-bool writeAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
 // Multipart JPEG through a pipe, one part every 1/30 s: the time from the start of a part's
 // write to the delivery of its picture.
 void BM_Paced30(benchmark::State& state)
@@ -318,7 +244,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     // The clips are made per run.
     for (int height : {1080, 2160})
-        std::remove((folder() + "/testsrc2_" + std::to_string(height) + ".mjpeg").c_str());
-    rmdir(folder().c_str());
+        std::remove((folder("hx-camera-bench") + "/testsrc2_" + std::to_string(height) + ".mjpeg").c_str());
+    rmdir(folder("hx-camera-bench").c_str());
     return 0;
 }

@@ -19,6 +19,8 @@
 
 #include <Vexlen/IVideoSystem.h>
 
+#include "CameraBenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -43,58 +45,13 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
+using namespace camerabench;
 using Clock = std::chrono::steady_clock;
 constexpr int kClipFrames = 150;
 constexpr int kPacedFrames = 300;
 const QSize kPane(1280, 720);
-
-double seconds(const timeval& t)
-{
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-}
-
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double childCpuSeconds(const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1.0;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1.0;
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-std::string folder()
-{
-    static const std::string path = [] {
-        char pattern[] = "/tmp/hx-preview-bench-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return std::string(made ? made : "/tmp");
-    }();
-    return path;
-}
-
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
 
 struct Clip {
     std::string path;
@@ -121,7 +78,7 @@ const Clip& clip(int height)
     if (found != clips.end())
         return found->second;
     Clip made;
-    made.path = folder() + "/testsrc2_" + std::to_string(height) + ".mjpeg";
+    made.path = folder("hx-preview-bench") + "/testsrc2_" + std::to_string(height) + ".mjpeg";
     const std::string size = std::to_string(height * 16 / 9) + "x" + std::to_string(height);
     if (childCpuSeconds({"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
                          "testsrc2=size=" + size + ":rate=30", "-frames:v", std::to_string(kClipFrames),
@@ -226,36 +183,6 @@ public:
     }
 };
 
-std::vector<std::string> jpegParts(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string bytes = buffer.str();
-    std::vector<std::string> parts;
-    size_t start = bytes.find("\xff\xd8");
-    while (start != std::string::npos) {
-        const size_t end = bytes.find("\xff\xd8", start + 2);
-        const std::string jpeg = bytes.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        parts.push_back("--ffmpeg\r\nContent-Type: image/jpeg\r\nContent-Length: " + std::to_string(jpeg.size()) +
-                        "\r\n\r\n" + jpeg + "\r\n");
-        start = end;
-    }
-    return parts;
-}
-
-bool writeAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
 void BM_WorkerPaced30(benchmark::State& state)
 {
     const Clip& source = clip(static_cast<int>(state.range(0)));
@@ -338,7 +265,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (int height : {1080, 2160})
-        std::remove((folder() + "/testsrc2_" + std::to_string(height) + ".mjpeg").c_str());
-    rmdir(folder().c_str());
+        std::remove((folder("hx-preview-bench") + "/testsrc2_" + std::to_string(height) + ".mjpeg").c_str());
+    rmdir(folder("hx-preview-bench").c_str());
     return 0;
 }
