@@ -1,6 +1,7 @@
 #include "HelmixConnect.h"
 
 #include "AppQuit.h"
+#include "HttpsAddress.h"
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
 #include "Common/DeploymentSettings.h"
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QThread>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -264,12 +264,6 @@ void HelmixConnect::changeEvent(QEvent* event)
 
 // --- addresses ---
 
-bool HelmixConnect::isHttpsAddress(const QString& url)
-{
-    const QUrl parsed(url, QUrl::StrictMode);
-    return parsed.isValid() && parsed.scheme() == QLatin1String("https") && !parsed.host().isEmpty();
-}
-
 QString HelmixConnect::documentUrl(Document document) const
 {
     QMutexLocker lock(&m_addressLock);
@@ -288,7 +282,7 @@ QString HelmixConnect::getUserTermUrl() const { return documentUrl(Document::Use
 bool HelmixConnect::openDocument(Document document) const
 {
     const QString url = documentUrl(document);
-    if (!isHttpsAddress(url)) {
+    if (!HttpsAddress::IsHttps(url)) {
         qWarning().noquote() << "[privacy] not opened, not an https address:" << url;
         return false;
     }
@@ -341,7 +335,7 @@ void HelmixConnect::showEvent(QShowEvent* event)
         const QString stored = ReadUser(key);
         if (stored.isEmpty())
             return;
-        if (isHttpsAddress(stored))
+        if (HttpsAddress::IsHttps(stored))
             setDocumentUrl(document, stored);
         else
             qWarning().noquote() << "[privacy] stored" << key << "ignored, not an https address:" << stored;
@@ -431,7 +425,7 @@ bool HelmixConnect::parseReply(const HttpResult& result)
         if (!privacy && type.toString() != QLatin1String("agreement"))
             continue;
         const QString address = url.toString();
-        if (!address.isEmpty() && !isHttpsAddress(address)) {
+        if (!address.isEmpty() && !HttpsAddress::IsHttps(address)) {
             qWarning().noquote() << "[privacy] entry ignored, not an https address:" << address;
             continue;
         }

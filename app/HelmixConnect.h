@@ -58,8 +58,6 @@ public:
     // reads as no date, and two such texts are equal.
     static bool checkPrivacyVersion(const QString& version, const QString& other);
     static bool checkPrivacyLink(const QString& url, const QString& other);
-    // An absolute https address with a host.
-    static bool isHttpsAddress(const QString& url);
 
 signals:
     void sigOK();

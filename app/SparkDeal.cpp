@@ -1,6 +1,7 @@
 #include "SparkDeal.h"
 
 #include "AppQuit.h"
+#include "HttpsAddress.h"
 #include "Common/CUtility.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/AppVersionRequest.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QUrl>
 #include <QtConcurrent>
 
 #include <mutex>
@@ -31,12 +31,6 @@ SparkDeal::Options g_options;
 
 QMutex g_appcastLock;
 QString g_appcastUrl;
-
-bool IsHttps(const QString& url)
-{
-    const QUrl parsed(url, QUrl::StrictMode);
-    return parsed.isValid() && parsed.scheme() == QLatin1String("https") && !parsed.host().isEmpty();
-}
 
 QByteArray ResourceKey()
 {
@@ -193,7 +187,7 @@ void SparkDeal::needUpgradeHandle(QString url, bool background)
         qCritical().noquote() << QStringLiteral("error info url:%1").arg(url);
         return;
     }
-    if (!IsHttps(url)) {
+    if (!HttpsAddress::IsHttps(url)) {
         qCritical().noquote() << "update feed refused, not an https address:" << url;
         return;
     }

@@ -1,0 +1,11 @@
+#pragma once
+// The one rule for addresses the program opens, shows or fetches from outside input: absolute
+// https with a host.
+
+#include <QString>
+
+namespace HttpsAddress {
+
+bool IsHttps(const QString& url);
+
+} // namespace HttpsAddress
