@@ -93,22 +93,21 @@ QInviteReviewSyn::~QInviteReviewSyn()
 
 void QInviteReviewSyn::runAndWait(const std::shared_ptr<Waiter>& waiter, std::function<void()> work)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, waiter, work = std::move(work)] {
-            work();
-            QMutexLocker lock(&waiter->lock);
-            {
-                QMutexLocker answers(&m_answerLock);
-                waiter->inviteState = m_inviteState;
-                waiter->popState = m_popState;
-                waiter->needUpgrade = m_needUpgrade;
-            }
-            waiter->done = true;
-            if (QEventLoop* loop = waiter->loop)
-                QMetaObject::invokeMethod(loop, [loop] { loop->quit(); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    // The answer is copied right after the work, before any later request can change it.
+    const auto answer = [this, waiter, work = std::move(work)] {
+        work();
+        QMutexLocker lock(&waiter->lock);
+        {
+            QMutexLocker answers(&m_answerLock);
+            waiter->inviteState = m_inviteState;
+            waiter->popState = m_popState;
+            waiter->needUpgrade = m_needUpgrade;
+        }
+        waiter->done = true;
+        if (QEventLoop* loop = waiter->loop)
+            QMetaObject::invokeMethod(loop, [loop] { loop->quit(); }, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(this, [this, answer] { runInTurn(answer); }, Qt::QueuedConnection);
 
     QEventLoop loop;
     QTimer limit;
@@ -131,7 +130,7 @@ void QInviteReviewSyn::runAndWait(const std::shared_ptr<Waiter>& waiter, std::fu
 stInviteState QInviteReviewSyn::queryInviteState(const stInviteStateQue& query)
 {
     auto waiter = std::make_shared<Waiter>();
-    runAndWait(waiter, [this, query] { slot_queryInviteState(query); });
+    runAndWait(waiter, [this, query] { queryInviteStateNow(query); });
     QMutexLocker lock(&waiter->lock);
     return waiter->done ? waiter->inviteState : lastInviteState();
 }
@@ -139,7 +138,7 @@ stInviteState QInviteReviewSyn::queryInviteState(const stInviteStateQue& query)
 stRtnIvMsg QInviteReviewSyn::queryInviteStateAsync(const stInviteStateQue& query)
 {
     auto waiter = std::make_shared<Waiter>();
-    runAndWait(waiter, [this, query] { slot_queryInviteState(query); });
+    runAndWait(waiter, [this, query] { queryInviteStateNow(query); });
     QMutexLocker lock(&waiter->lock);
     return waiter->done ? waiter->popState : lastPopState();
 }
@@ -147,7 +146,7 @@ stRtnIvMsg QInviteReviewSyn::queryInviteStateAsync(const stInviteStateQue& query
 bool QInviteReviewSyn::querySrvVer()
 {
     auto waiter = std::make_shared<Waiter>();
-    runAndWait(waiter, [this] { slot_querySrvVer(); });
+    runAndWait(waiter, [this] { querySrvVerNow(); });
     QMutexLocker lock(&waiter->lock);
     if (waiter->done)
         return waiter->needUpgrade;
@@ -174,6 +173,35 @@ stRtnIvMsg QInviteReviewSyn::lastPopState() const
 
 // --- the requests (worker thread) ---
 
+void QInviteReviewSyn::runInTurn(std::function<void()> task)
+{
+    m_queue.push_back(std::move(task));
+    if (m_running)
+        return;
+    m_running = true;
+    while (!m_queue.empty()) {
+        const std::function<void()> next = std::move(m_queue.front());
+        m_queue.pop_front();
+        next();
+    }
+    m_running = false;
+}
+
+void QInviteReviewSyn::slot_queryInviteState(stInviteStateQue query)
+{
+    runInTurn([this, query] { queryInviteStateNow(query); });
+}
+
+void QInviteReviewSyn::slot_chgPopState(stInviteStateChg report)
+{
+    runInTurn([this, report] { chgPopStateNow(report); });
+}
+
+void QInviteReviewSyn::slot_querySrvVer()
+{
+    runInTurn([this] { querySrvVerNow(); });
+}
+
 QString QInviteReviewSyn::user() const
 {
     const QString id = UserWebApi::GetInstance()->UserId();
@@ -195,7 +223,7 @@ HttpHeaderMap QInviteReviewSyn::headers(const QString& userAgent) const
     return map;
 }
 
-void QInviteReviewSyn::slot_queryInviteState(stInviteStateQue query)
+void QInviteReviewSyn::queryInviteStateNow(const stInviteStateQue& query)
 {
     {
         QMutexLocker lock(&m_answerLock);
@@ -232,7 +260,7 @@ void QInviteReviewSyn::slot_queryInviteState(stInviteStateQue query)
     emit s_FinqueryInviteState();
 }
 
-void QInviteReviewSyn::slot_chgPopState(stInviteStateChg report)
+void QInviteReviewSyn::chgPopStateNow(const stInviteStateChg& report)
 {
     qDebug().noquote() << "request" << kReportPath;
     const QString url = CUtility::getApiBaseUrl() + QLatin1String(kReportPath);
@@ -249,7 +277,7 @@ void QInviteReviewSyn::slot_chgPopState(stInviteStateChg report)
         qDebug().noquote() << "chgPopState answer:" << answer.message;
 }
 
-void QInviteReviewSyn::slot_querySrvVer()
+void QInviteReviewSyn::querySrvVerNow()
 {
     const QString feed = m_feedAddress ? m_feedAddress() : SparkDeal::AppcastUrl();
     qDebug().noquote() << "SparkDeal Url" << feed;

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QThread>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -55,7 +56,8 @@ signals:
     void s_FinquerySrvVer();
 
 public slots:
-    // Run on the worker thread.
+    // Run on the worker thread, one request at a time: a request that arrives while another
+    // waits for its reply (in the web client's local loop) runs after it.
     void slot_queryInviteState(stInviteStateQue query);
     void slot_chgPopState(stInviteStateChg report);
     void slot_querySrvVer();
@@ -65,12 +67,21 @@ private:
 
     // Runs the work on the worker thread and waits on this thread for its answer.
     void runAndWait(const std::shared_ptr<Waiter>& waiter, std::function<void()> work);
+    // On the worker thread: runs the task now, or after the running one when called from
+    // inside it.
+    void runInTurn(std::function<void()> task);
+    void queryInviteStateNow(const stInviteStateQue& query);
+    void chgPopStateNow(const stInviteStateChg& report);
+    void querySrvVerNow();
     HttpHeaderMap headers(const QString& userAgent) const;
     QString user() const;
 
     QThread m_thread;
     HttpClient m_client;
     std::function<QString()> m_feedAddress;
+    // Worker thread only.
+    std::deque<std::function<void()>> m_queue;
+    bool m_running = false;
     mutable QMutex m_answerLock;
     stInviteState m_inviteState;
     stRtnIvMsg m_popState;

@@ -12,6 +12,7 @@
 #include "WebApi/UserWebApi.h"
 #include "WebApi/WebTimeouts.h"
 #include "FakeCloud.h"
+#include "QtMessageLog.h"
 #include "hxtest/QtTestMain.h"
 
 #include <QCryptographicHash>
@@ -422,6 +423,7 @@ private slots:
         QVERIFY(m_cloud->Control(QJsonObject{{"op", "popup.answer"}, {"type", "img"},
                                              {"reply", QJsonObject{{"res_code", 1}, {"type", "img"}, {"id", "9"}}}})
                     .value("ok").toBool());
+        hxtest::QtMessageLog log;
         stRtnIvMsg inner;
         bool innerRan = false;
         QTimer::singleShot(0, [&] {
@@ -435,6 +437,15 @@ private slots:
         QCOMPARE(inner.type, QStringLiteral("img"));
         QCOMPARE(inner.id, QStringLiteral("9"));
         QCOMPARE(m_cloud->RequestsUnder(kQueryPath).size(), 2);
+        // One request at a time on the worker: the second goes out after the first's answer,
+        // although the worker's thread ran events while it waited for that answer.
+        QStringList steps;
+        for (const QString& line : log.Lines()) {
+            if (line.contains("request /pop_up/is_need") || line.contains("handle RevType_"))
+                steps.append(line.contains("request") ? "request" : line.mid(line.indexOf("handle")));
+        }
+        QCOMPARE(steps, (QStringList{"request", "handle RevType_Need response", "request",
+                                     "handle RevType_PopState response"}));
     }
 
     void waitsEndAtTheWebTimeoutWithTheStoredAnswer()
