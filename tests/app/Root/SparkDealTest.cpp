@@ -309,20 +309,27 @@ private slots:
         QCOMPARE(m_quits, quits);
     }
 
-    void checkerInstallsOnlyASignedPackage_data()
+    void checkerInstallsOnlySignedPackagesAndReportsTheChoice_data()
     {
         QTest::addColumn<QString>("package");
-        QTest::addColumn<bool>("installed");
-        QTest::newRow("signed with the update key") << "valid" << true;
-        QTest::newRow("a byte changed after signing") << "changed" << false;
-        QTest::newRow("signed with another key") << "otherKey" << false;
-        QTest::newRow("no signature") << "unsigned" << false;
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("outcome"); // "shutdown", "error", "skipped" or "cancelled"
+        QTest::newRow("signed with the update key") << "valid" << "install" << "shutdown";
+        QTest::newRow("a byte changed after signing") << "changed" << "install" << "error";
+        QTest::newRow("signed with another key") << "otherKey" << "install" << "error";
+        QTest::newRow("no signature") << "unsigned" << "install" << "error";
+        QTest::newRow("signature not base64") << "malformed" << "install" << "error";
+        QTest::newRow("download shorter than announced") << "short" << "install" << "error";
+        QTest::newRow("skip this version") << "valid" << "skip" << "skipped";
+        QTest::newRow("remind me later") << "valid" << "later" << "cancelled";
     }
 
-    void checkerInstallsOnlyASignedPackage()
+    void checkerInstallsOnlySignedPackagesAndReportsTheChoice()
     {
         QFETCH(QString, package);
-        QFETCH(bool, installed);
+        QFETCH(QString, button);
+        QFETCH(QString, outcome);
+        const bool installed = outcome == "shutdown";
         if (!m_pki) {
             m_pki = std::make_unique<hxtest::TestPki>();
             QVERIFY2(m_pki->Make(), qPrintable(m_pki->Error()));
@@ -354,8 +361,12 @@ private slots:
             served[1000] = served[1000] ^ 0x01;
         QJsonObject item{{"version", "2.6.0"}, {"package", "/packages/helmix_2.6.0_amd64.deb"},
                          {"body_b64", QString::fromLatin1(served.toBase64())}};
-        if (package != "unsigned")
+        if (package == "malformed")
+            item.insert("signature", "%%not*base64%%");
+        else if (package != "unsigned")
             item.insert("signature", QString::fromLatin1(signature));
+        if (package == "short")
+            item.insert("length", served.size() + 100);
         QVERIFY(m_cloud->Control(QJsonObject{{"op", "appcast.publish"}, {"path", kFeedPath},
                                              {"items", QJsonArray{item}}}).value("ok").toBool());
         Release("2.6.0");
@@ -364,13 +375,13 @@ private slots:
         QSignalSpy firmware(deal, &SparkDeal::s_checkForFireWare);
         deal->CheckUpdate();
         QTRY_VERIFY_WITH_TIMEOUT(VisibleWindow("AppUpdateOfferDialog"), kWaitMs);
-        auto* install = VisibleWindow("AppUpdateOfferDialog")->findChild<QPushButton*>("pushButton_install");
-        QVERIFY(install);
-        QTest::mouseClick(install, Qt::LeftButton);
+        auto* choice = VisibleWindow("AppUpdateOfferDialog")->findChild<QPushButton*>("pushButton_" + button);
+        QVERIFY(choice);
+        QTest::mouseClick(choice, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!SparkDeal::IsUpdating(), kWaitMs);
 
         QCOMPARE(m_quits, installed ? 1 : 0);
-        QCOMPARE(firmware.count(), installed ? 0 : 1);
+        QCOMPARE(firmware.count(), outcome == "error" || outcome == "skipped" ? 1 : 0);
         QCOMPARE(opened.size(), installed ? 1 : 0);
         if (installed) {
             QCOMPARE(openedContent, body);
