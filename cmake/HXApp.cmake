@@ -6,11 +6,31 @@ find_package(Qt5Keychain REQUIRED)
 set(HX_PCH_CORE ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtCorePch.h)
 set(HX_PCH_WIDGETS ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtWidgetsPch.h)
 
+# Sources are globbed: a header added to the folder reaches the target's autogen list when CMake
+# re-globs, but moc would not run again for it (its step depends only on the headers it saw
+# before). So when a target's source list changes between configure runs, its autogen stamp is
+# removed and moc runs again.
+function(hx_autogen_follows_sources target)
+  get_target_property(sources ${target} SOURCES)
+  string(MD5 digest "${sources}")
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(record ${binary_dir}/CMakeFiles/${target}_sources.md5)
+  set(previous "")
+  if(EXISTS ${record})
+    file(READ ${record} previous)
+  endif()
+  if(NOT previous STREQUAL digest)
+    file(REMOVE ${binary_dir}/${target}_autogen/timestamp)
+    file(WRITE ${record} ${digest})
+  endif()
+endfunction()
+
 # Settings for every target of the program: moc, uic and rcc, and the Qt precompiled headers.
 # PCH is CORE (Qt Core only) or WIDGETS (the default).
 function(hx_qt_target target)
   cmake_parse_arguments(A "" "PCH" "" ${ARGN})
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  hx_autogen_follows_sources(${target})
   if(A_PCH STREQUAL "CORE")
     target_precompile_headers(${target} PRIVATE ${HX_PCH_CORE})
   else()
@@ -49,6 +69,7 @@ function(hx_qt_test name)
   # One precompiled header for every test program (a test has one or two sources; a header of
   # its own would cost more than it saves). The same Qt modules keep its macros valid.
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  hx_autogen_follows_sources(${name})
   target_precompile_headers(${name} REUSE_FROM hx_qt_test_pch)
   target_link_libraries(${name} PRIVATE ${HX_QT_TEST_QT} hx_qt_test_support ${A_LIBS})
   list(APPEND A_LABELS app)
