@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ComboBoxDongleItem</name>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+</context>
+<context>
     <name>DeviceHelperButtonBox</name>
     <message>
         <source>Firmware Info</source>
@@ -382,6 +389,17 @@
     <message>
         <source>Operation canceled</source>
         <translation>Operation canceled</translation>
+    </message>
+</context>
+<context>
+    <name>SNInputBox</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ComboBoxDongleItem</name>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceHelperButtonBox</name>
     <message>
         <source>Firmware Info</source>
@@ -381,6 +388,17 @@
     <name>QNetworkReply</name>
     <message>
         <source>Operation canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SNInputBox</name>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,15 +4,21 @@
 #include "Gallery.h"
 #include "GalleryCaption.h"
 
+#include "ConfigManager/DongleConnectRecord.h"
 #include "Controls/AudioItemControl.h"
+#include "Controls/ComboBoxDongleItem.h"
+#include "Controls/ConnectedDeviceComBox.h"
 #include "Controls/DeviceHelperButtonBox.h"
 #include "Controls/DeviceStateSettingItem.h"
 #include "Controls/EqualizerRadioButton.h"
 #include "Controls/HXBatteryControl.h"
 #include "Controls/HXMicrophoneControl.h"
 #include "Controls/HXNetworkConfigDevControl.h"
+#include "Controls/HXLineEditEx.h"
+#include "Controls/SNInputBox.h"
 #include "Controls/hxLIneEdit.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QDir>
 #include <QGridLayout>
@@ -228,6 +234,50 @@ HX_GALLERY_PAGE(networkcards)
     cards[2]->onBtnClicked();
     cards[2]->SetProgress(42);
     gallery.Shoot("default", stage);
+}
+
+HX_GALLERY_PAGE(donglerows)
+{
+    QWidget* stage = gallery.Stage(QSize(640, 560));
+    auto* layout = new QVBoxLayout(stage);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(8);
+    auto* history = new ComboBoxDongleItem(stage);
+    history->SetTitle("Historical Paired Devices");
+    const QList<QStringList> records{{"Headset 6154", "AA:BB:CC:DD:EE:04", "2024-05-04 10:12:00"},
+                                     {"Headset 6150", "AA:BB:CC:DD:EE:01", "2024-05-03 09:30:00"},
+                                     {"Speakerphone 5102", "AA:BB:CC:DD:EE:03", "2024-04-28 16:45:10"}};
+    for (const QStringList& fields : records) {
+        DongleModels::DongleConnectRecord record;
+        record.deviceName = fields[0];
+        record.macAddr = fields[1];
+        record.conTime = fields[2];
+        history->AddDevice(record);
+    }
+    history->SetCurrentIndex(0);
+    history->SetCheckedIndex(0);
+    layout->addWidget(history);
+
+    auto* manual = new SNInputBox(stage);
+    manual->SetTitle("Manual Input");
+    manual->SetDescription("Enter the device serial number and click Connect to pair.");
+    manual->SerialField()->setText("A1B2C3D4E5F6G7H8");
+    manual->SetTipText("This serial number does not exist. Please try again.");
+    layout->addWidget(manual);
+
+    auto* connecting = new SNInputBox(stage);
+    connecting->SetTitle("Manual Input (connecting)");
+    connecting->SerialField()->setText("A1B2C3D4E5F6G7H8");
+    connecting->SetConnectState(1);
+    layout->addWidget(connecting);
+    layout->addStretch();
+    Gallery::Settle(300);
+    gallery.Shoot("default", stage);
+
+    history->DropDown()->showPopup();
+    Gallery::Settle(300);
+    gallery.Shoot("history-open", stage, {history->DropDown()->view()->window()});
+    history->DropDown()->hidePopup();
 }
 
 #include "KitDevicePages.moc"
