@@ -162,6 +162,72 @@
     </message>
 </context>
 <context>
+    <name>ExportAllConfirmDialog</name>
+    <message>
+        <source>Export All</source>
+        <translation>Export All</translation>
+    </message>
+    <message>
+        <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
+        <translation>Permanently delete files after exporting.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>ExportOneConfirmDialog</name>
+    <message>
+        <source>File Export</source>
+        <translation>File Export</translation>
+    </message>
+    <message>
+        <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
+        <translation>Permanently delete files after exporting.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>StartToEnd</source>
+        <translation>All Audio</translation>
+    </message>
+    <message>
+        <source>MarkerToMarker</source>
+        <translation>Marker to Marker</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Export Scope</source>
+        <translation>Export Type</translation>
+    </message>
+    <message>
+        <source>File names cannot contain any of the following characters</source>
+        <translation>File names cannot contain these characters</translation>
+    </message>
+</context>
+<context>
     <name>HXCopyrightDialog</name>
     <message>
         <source>Dialog</source>

@@ -162,6 +162,72 @@
     </message>
 </context>
 <context>
+    <name>ExportAllConfirmDialog</name>
+    <message>
+        <source>Export All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportOneConfirmDialog</name>
+    <message>
+        <source>File Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StartToEnd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MarkerToMarker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Scope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File names cannot contain any of the following characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HXCopyrightDialog</name>
     <message>
         <source>Dialog</source>

@@ -11,6 +11,10 @@
 #include "Controls/DeviceHelperButtonBox.h"
 #include "Controls/DeviceStateSettingItem.h"
 #include "Controls/EqualizerRadioButton.h"
+#include "Controls/ExportAllConfirmDialog.h"
+#include "Controls/ExportOneConfirmDialog.h"
+#include "Controls/HXIconComboBox.h"
+#include "Controls/HXComboBox.h"
 #include "Controls/HXBatteryControl.h"
 #include "Controls/HXMicrophoneControl.h"
 #include "Controls/HXNetworkConfigDevControl.h"
@@ -278,6 +282,47 @@ HX_GALLERY_PAGE(donglerows)
     Gallery::Settle(300);
     gallery.Shoot("history-open", stage, {history->DropDown()->view()->window()});
     history->DropDown()->hidePopup();
+}
+
+HX_GALLERY_PAGE(exportdialogs)
+{
+    static QTemporaryDir folder;
+    QWidget* stage = gallery.Stage(QSize(900, 820));
+    ExportAllConfirmDialog all(stage);
+    all.setObjectName("UserDialog");
+    all.setFixedWidth(600);
+    all.SetDirectory(folder.path());
+    all.show();
+    all.move(stage->geometry().center() - all.rect().center());
+    Gallery::Settle();
+    gallery.Shoot("all", stage, {&all});
+    all.SetDirectory(folder.filePath("missing"));
+    Gallery::Settle();
+    gallery.Shoot("all-no-access", stage, {&all});
+    all.hide();
+
+    ExportOneConfirmDialog one(stage);
+    one.setObjectName("UserDialog");
+    one.setFixedWidth(600);
+    one.SetFileName("Tx1_Rec_0001.WAV", "ExportTX1");
+    one.SetDirectory(folder.path());
+    one.SetMarkers({240000, 720000}, 960000, 240000);
+    one.show();
+    one.move(stage->geometry().center() - one.rect().center());
+    Gallery::Settle();
+    gallery.Shoot("one", stage, {&one});
+
+    // Marker to marker, the start at 00:01:00, and a name the system cannot take.
+    one.ScopeBox()->setCurrentIndex(1);
+    emit one.ScopeBox()->ComboBox()->activated(1);
+    one.StartBox()->setCurrentIndex(1);
+    emit one.StartBox()->ComboBox()->activated(1);
+    one.FileNameField()->setText("ExportTX1:Tx1_Rec_0001");
+    one.adjustSize();
+    one.move(stage->geometry().center() - one.rect().center());
+    Gallery::Settle();
+    gallery.Shoot("one-markers-warning", stage, {&one});
+    one.hide();
 }
 
 #include "KitDevicePages.moc"
