@@ -228,6 +228,45 @@
     </message>
 </context>
 <context>
+    <name>FileBrowseView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Helmix</source>
+        <translation>Helmix</translation>
+    </message>
+    <message>
+        <source>Media File Location</source>
+        <translation>Media File Location</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Open Directory</translation>
+    </message>
+    <message>
+        <source>Sorry, the storage address is not available, please try another.</source>
+        <translation>Sorry, this storage address is unavailable. Please try another one.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
+        <translation>Sorry, Helmix does not have access to the storage address. Please give access to Helmix or try another one.</translation>
+    </message>
+</context>
+<context>
     <name>HXCopyrightDialog</name>
     <message>
         <source>Dialog</source>

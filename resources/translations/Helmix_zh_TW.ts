@@ -228,6 +228,45 @@
     </message>
 </context>
 <context>
+    <name>FileBrowseView</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helmix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media File Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, the storage address is not available, please try another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HXCopyrightDialog</name>
     <message>
         <source>Dialog</source>

@@ -13,6 +13,7 @@
 #include "Controls/EqualizerRadioButton.h"
 #include "Controls/ExportAllConfirmDialog.h"
 #include "Controls/ExportOneConfirmDialog.h"
+#include "Controls/FileBrowseView.h"
 #include "Controls/HXIconComboBox.h"
 #include "Controls/HXComboBox.h"
 #include "Controls/HXBatteryControl.h"
@@ -323,6 +324,18 @@ HX_GALLERY_PAGE(exportdialogs)
     Gallery::Settle();
     gallery.Shoot("one-markers-warning", stage, {&one});
     one.hide();
+}
+
+HX_GALLERY_PAGE(folderchooser)
+{
+    QWidget* stage = gallery.Stage(QSize(1000, 560));
+    FileBrowseView chooser(stage);
+    chooser.PathEdit()->setText("/home/user/Documents/Helmix/Recording");
+    chooser.show();
+    chooser.move(stage->geometry().center() - chooser.rect().center());
+    Gallery::Settle();
+    gallery.Shoot("default", stage, {&chooser});
+    chooser.hide();
 }
 
 #include "KitDevicePages.moc"
