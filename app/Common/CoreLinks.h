@@ -3,10 +3,13 @@
 // device-selection view, camera catalogue, sign-in dialog). `main` installs them before start-up; tests install
 // fakes. Every link may be empty: a caller then acts as if the object were missing.
 
+#include "ConfigManager/LoginUserInfo.h"
+
 #include <QString>
 
 #include <functional>
 
+class QObject;
 class QWidget;
 class IMainWindowServices;
 
@@ -31,6 +34,11 @@ struct Links {
     // The sign-in dialog rebuilds its agreement text from the current document addresses; call
     // it on the GUI thread.
     std::function<void()> updateAgreementText;
+    // The account worker, an object with the signal s_loginSuc(bool) (emitted on its own thread
+    // whenever the signed-in user was set, changed or signed out), and a copy of its signed-in
+    // user (empty texts while nobody is signed in); any thread.
+    std::function<QObject*()> accountWorker;
+    std::function<LoginUserInfo()> signedInUser;
 };
 
 // The installed links; read on any thread, installed once before start-up.

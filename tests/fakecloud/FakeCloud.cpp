@@ -267,6 +267,8 @@ bool FakeCloud::WriteSettings()
                                           : Url(host, QStringLiteral("/")));
     }
     SetIn(m_settings, QStringLiteral("WebSecurity/CertificateKeyId"), m_caKeyId);
+    // The host lookup that stands for "the network is there" answers without a name server.
+    SetIn(m_settings, QStringLiteral("Account/OnlineCheckHost"), QStringLiteral("localhost"));
     SetIn(m_settings, QStringLiteral("WebSecurity/ExtraCaFile"),
           m_options.trustInProcess ? QString() : m_caFile);
     if (!WriteSettingsFile(SettingsFile(), m_settings)) {

@@ -1,0 +1,25 @@
+#include "UI/AccountLinks.h"
+
+#include "UI/QLoginSyn.h"
+
+namespace AccountLinks {
+
+void Fill(CoreLinks::Links& links)
+{
+    links.accountWorker = [] { return static_cast<QObject*>(QLoginSyn::GetInstance()); };
+    links.signedInUser = [] {
+        LoginUserInfo user;
+        QLoginSyn* worker = QLoginSyn::GetInstance();
+        if (!worker->isLogin())
+            return user;
+        const stUserInf record = worker->getUserInf();
+        user.UserId = record.uid;
+        user.Email = record.email;
+        user.NickName = record.nick_name;
+        user.Mobile = record.mobile;
+        user.Token = record.token;
+        return user;
+    };
+}
+
+} // namespace AccountLinks
