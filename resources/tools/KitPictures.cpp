@@ -391,6 +391,87 @@ void MakeDevicePictures(const QString& icons, const QString& out, const QString&
     MakeSpinnerFrames(framesDir, "SubUpdating", 48, 30);
 }
 
+// The device shell's title artwork: the maker's word mark in strokes, 107 x 16.
+QByteArray DrawnTitleArtwork()
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"107\" height=\"16\" viewBox=\"0 0 107 16\">\n"
+           "  <path d=\"M3,2 V14 M3,8 H14 M14,2 V14 M31,2 H21 V14 H31 M21,8 H29 M38,2 V14 H49 "
+           "M56,14 V2 L63,9 L70,2 V14 M77,2 V14 M85,2 L97,14 M97,2 L85,14\" fill=\"none\" "
+           "stroke=\"#FFFFFF\" stroke-width=\"2.4\" stroke-linecap=\"square\"/>\n"
+           "  <rect x=\"101\" y=\"11\" width=\"3\" height=\"3\" fill=\"#128FFF\"/>\n"
+           "</svg>\n";
+}
+
+// The content pages' background at 3x (694 x 615 shown): dark, lighter in the middle, with
+// faint rings.
+QImage DrawnContentBackground()
+{
+    QImage image(2082, 1845, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient glow(image.width() / 2.0, image.height() / 2.0, image.width() * 0.6);
+    glow.setColorAt(0.0, QColor(0x30, 0x30, 0x30));
+    glow.setColorAt(1.0, QColor(0x1C, 0x1C, 0x1C));
+    painter.fillRect(image.rect(), glow);
+    painter.setPen(QPen(QColor(255, 255, 255, 10), 6));
+    painter.setBrush(Qt::NoBrush);
+    for (int ring = 1; ring <= 4; ++ring) {
+        const double r = ring * 240.0;
+        painter.drawEllipse(QPointF(image.width() / 2.0, image.height() / 2.0), r, r);
+    }
+    return image;
+}
+
+// The no-device picture at 3x (560 x 323 shown): a laptop and a loose cable with its plug.
+QImage DrawnNoDevice()
+{
+    QImage image(1680, 969, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPen grey(QColor(0x5C, 0x5C, 0x5C), 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(grey);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(360, 150, 720, 480), 30, 30);
+    painter.drawRoundedRect(QRectF(405, 195, 630, 390), 12, 12);
+    QPainterPath base;
+    base.moveTo(280, 690);
+    base.lineTo(1160, 690);
+    base.lineTo(1110, 630);
+    base.lineTo(330, 630);
+    base.closeSubpath();
+    painter.drawPath(base);
+    QPainterPath cable;
+    cable.moveTo(1085, 660);
+    cable.cubicTo(1250, 660, 1200, 840, 1380, 820);
+    painter.drawPath(cable);
+    const QPen blue(QColor(0x12, 0x8F, 0xFF), 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(blue);
+    painter.drawRoundedRect(QRectF(1380, 780, 120, 80), 16, 16);
+    painter.drawLine(QPointF(1500, 800), QPointF(1550, 800));
+    painter.drawLine(QPointF(1500, 840), QPointF(1550, 840));
+    QPen dashed = blue;
+    dashed.setStyle(Qt::DashLine);
+    painter.setPen(dashed);
+    painter.drawEllipse(QPointF(720, 390), 90, 90);
+    painter.setPen(blue);
+    painter.drawLine(QPointF(720, 345), QPointF(720, 435));
+    painter.drawLine(QPointF(675, 390), QPointF(765, 390));
+    return image;
+}
+
+// The device shell: the page's right arrow, the title artwork, the content background and the
+// no-device picture.
+void MakeShellPictures(const QString& icons, const QString& out)
+{
+    // The left arrow is the paged help's (MakeTipPictures).
+    WriteFile(out + "/Images/Dongle6150/Buttons/Right/right.svg",
+              RecolouredIcon(icons, "chevron-right", "#FFFFFF", 20));
+    WriteFile(out + "/Images/Common/HelmixDeviceTitle.svg", DrawnTitleArtwork());
+    SaveImage(DrawnContentBackground(), out + "/Images/Common/DeviceContentBackground@3x.png");
+    SaveImage(DrawnNoDevice(), out + "/image/empty@3x.png");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -419,6 +500,7 @@ int main(int argc, char** argv)
     MakeControlPictures(icons, out);
     MakeTipPictures(icons, out);
     MakeDevicePictures(icons, out, frames);
+    MakeShellPictures(icons, out);
 
     MakeSpinnerFrames(frames, "loading_mini", 60, 30);
     MakeSpinnerFrames(frames, "loading_max", 240, 30);

@@ -1,15 +1,10 @@
 #include "HXViews/CoreViews/DeviceUsageTracking.h"
 
+#include "WebApi/HXEventTrackCommon.h"
+
 #include <mutex>
 
 namespace {
-
-class SilentTracker : public IDeviceUsageTracker {
-public:
-    void SetProductCode(const QString&) override {}
-    void SetSn(const QString&) override {}
-    void Track(int, int, const QVariant&) override {}
-};
 
 std::mutex& SourceLock()
 {
@@ -17,16 +12,16 @@ std::mutex& SourceLock()
     return lock;
 }
 
-DeviceUsageTracking::Source& CurrentSource()
+DeviceUsageTracking::Source& Installed()
 {
     static DeviceUsageTracking::Source source;
     return source;
 }
 
-DeviceUsageTracking::Source Copy()
+DeviceUsageTracking::Source Current()
 {
     std::lock_guard<std::mutex> lock(SourceLock());
-    return CurrentSource();
+    return Installed();
 }
 
 } // namespace
@@ -36,21 +31,25 @@ namespace DeviceUsageTracking {
 void Install(Source source)
 {
     std::lock_guard<std::mutex> lock(SourceLock());
-    CurrentSource() = std::move(source);
+    Installed() = std::move(source);
 }
 
-std::shared_ptr<IDeviceUsageTracker> CreateTracker()
+std::shared_ptr<IEventTrack> CreateTracker()
 {
-    const Source source = Copy();
-    std::shared_ptr<IDeviceUsageTracker> tracker = source.createTracker ? source.createTracker() : nullptr;
-    return tracker ? tracker : std::make_shared<SilentTracker>();
+    const Source source = Current();
+    if (source.createTracker)
+        if (auto tracker = source.createTracker())
+            return tracker;
+    return CreateEventTrack(QString(), QString(), QString(), QString());
 }
 
 void TrackEvent(int eventId, int operation, const QVariant& value)
 {
-    const Source source = Copy();
+    const Source source = Current();
     if (source.trackEvent)
         source.trackEvent(eventId, operation, value);
+    else
+        ::TrackEvent(eventId, operation, value);
 }
 
 } // namespace DeviceUsageTracking

@@ -1,6 +1,7 @@
 #include "HXViews/CoreViews/DeviceViewFactory.h"
 
 #include "HXViews/CoreViews/DeviceUsageTracking.h"
+#include "WebApi/HXEventTrackType.h"
 #include "HXViews/CoreViews/DeviceViews/DongleViews/Dongle6160View.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150View.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154View.h"
@@ -24,13 +25,13 @@
 
 namespace {
 
-using Builder = std::function<CreatedDeviceView(const std::shared_ptr<IHXDevice>&, IDeviceUsageTracker&)>;
+using Builder = std::function<CreatedDeviceView(const std::shared_ptr<IHXDevice>&, IEventTrack&)>;
 
 enum class Mac { None, FromDevice };
 
 // One row of the table: cast to Device, build Page around it, take the MAC where the row says so.
 template <typename Device, typename Page, Mac mac>
-CreatedDeviceView Row(const std::shared_ptr<IHXDevice>& device, IDeviceUsageTracker&)
+CreatedDeviceView Row(const std::shared_ptr<IHXDevice>& device, IEventTrack&)
 {
     CreatedDeviceView created;
     auto typed = std::dynamic_pointer_cast<Device>(device);
@@ -43,7 +44,7 @@ CreatedDeviceView Row(const std::shared_ptr<IHXDevice>& device, IDeviceUsageTrac
 }
 
 // The 6154 also reports how it is connected: 0 Bluetooth only, 1 with its USB part.
-CreatedDeviceView Headset6154(const std::shared_ptr<IHXDevice>& device, IDeviceUsageTracker& tracker)
+CreatedDeviceView Headset6154(const std::shared_ptr<IHXDevice>& device, IEventTrack& tracker)
 {
     CreatedDeviceView created = Row<Headphone6154, Headphone6154View, Mac::FromDevice>(device, tracker);
     if (!created.view)
@@ -51,7 +52,7 @@ CreatedDeviceView Headset6154(const std::shared_ptr<IHXDevice>& device, IDeviceU
     tracker.SetProductCode(QString::fromStdString(device->ProductCode()));
     tracker.SetSn(QString::fromStdString(device->SN()));
     const int value = device->TransferType() == HXDeviceType::Bluetooth ? 0 : 1;
-    tracker.Track(DeviceUsageTracking::CONNECT_BLUETOOTH_SUCCESS, 1, value);
+    tracker.Track(HXEventTrackType::CONNECT_BLUETOOTH_SUCCESS, 1, value);
     return created;
 }
 
@@ -74,7 +75,7 @@ const std::map<int, Builder>& Rows()
 
 namespace DeviceViewFactory {
 
-CreatedDeviceView CreateDeviceView(const std::shared_ptr<IHXDevice>& device, IDeviceUsageTracker& tracker)
+CreatedDeviceView CreateDeviceView(const std::shared_ptr<IHXDevice>& device, IEventTrack& tracker)
 {
     if (!device)
         return {};

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class IDeviceUsageTracker;
+class IEventTrack;
 class IHXDevice;
 class IHXDeviceView;
 
@@ -20,6 +20,6 @@ struct CreatedDeviceView {
 namespace DeviceViewFactory {
 
 // The tracker reports the models' own connection events (the 6154's Bluetooth connection).
-CreatedDeviceView CreateDeviceView(const std::shared_ptr<IHXDevice>& device, IDeviceUsageTracker& tracker);
+CreatedDeviceView CreateDeviceView(const std::shared_ptr<IHXDevice>& device, IEventTrack& tracker);
 
 } // namespace DeviceViewFactory

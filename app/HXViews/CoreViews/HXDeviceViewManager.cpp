@@ -5,6 +5,7 @@
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/DeviceInfoRequest.h"
 #include "HXViews/CoreViews/DeviceUsageTracking.h"
+#include "WebApi/HXEventTrackType.h"
 #include "HXViews/CoreViews/DeviceViewFactory.h"
 #include "HXViews/CoreViews/GuiThreadGate.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
@@ -236,7 +237,7 @@ std::shared_ptr<IHXDeviceView> HXDeviceViewManager::AddDeviceView(const std::sha
         const bool tracked = m_gate->Run([&] {
             m_tracker->SetProductCode(productCode);
             m_tracker->SetSn(sn);
-            m_tracker->Track(DeviceUsageTracking::CONNECT_SUCCESS, 1, firmwareVersion);
+            m_tracker->Track(HXEventTrackType::CONNECT_SUCCESS, 1, firmwareVersion);
         });
         if (!tracked)
             return nullptr;
@@ -376,12 +377,12 @@ void HXDeviceViewManager::OnDeviceStateChanged(int state, QString productCode, Q
 
 void HXDeviceViewManager::OnDeviceConnectFailed(QString productCode, int code)
 {
-    std::shared_ptr<IDeviceUsageTracker> tracker = m_tracker;
+    std::shared_ptr<IEventTrack> tracker = m_tracker;
     m_gate->Post([tracker, productCode, code] {
         tracker->SetProductCode(productCode);
         tracker->SetSn(QString());
-        tracker->Track(DeviceUsageTracking::CONNECT_FAIL, 1, QVariant());
-        tracker->Track(DeviceUsageTracking::CONNECT_BLUETOOTH_FAILED, 1, code == 1 ? 0 : 1);
+        tracker->Track(HXEventTrackType::CONNECT_FAIL, 1, QVariant());
+        tracker->Track(HXEventTrackType::CONNECT_BLUETOOTH_FAILED, 1, code == 1 ? 0 : 1);
     });
 }
 

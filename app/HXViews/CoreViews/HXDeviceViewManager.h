@@ -34,7 +34,7 @@ class HXLogger;
 class Dispatcher;
 class GuiThreadGate;
 class HXDeviceManager;
-class IDeviceUsageTracker;
+class IEventTrack;
 class IHXDevice;
 class IHXDeviceView;
 
@@ -107,7 +107,7 @@ private:
     QList<Entry> m_views;
     std::map<const IHXDevice*, Reported> m_reported;
     mutable std::mutex m_viewsMutex; // m_views, m_reported
-    std::shared_ptr<IDeviceUsageTracker> m_tracker;
+    std::shared_ptr<IEventTrack> m_tracker;
     std::shared_ptr<HXLog::HXLogger> m_logger;
     std::mutex m_subscriptionsMutex;
     std::vector<hxrx::subscription> m_subscriptions;

@@ -1,7 +1,9 @@
 // The device view manager end to end without HID devices: the 5120 speakerphone on a pty,
-// scripted devices of the types without a page, and the device binding at sign-in.
+// scripted devices of the types without a page, the device binding at sign-in and the connection
+// events, both through the fake cloud.
 #include "ViewManagerRig.h"
 
+#include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/DataPath.h"
@@ -10,7 +12,12 @@
 #include "HXViews/CoreViews/HXDeviceViewManager.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
 
+#include "WebApi/DeviceWebApi.h"
+#include "WebApi/WebApiInstances.h"
 #include "hxtest/QtTestMain.h"
+
+#include "FakeCloud.h"
+#include "WebApiTestSupport.h"
 
 #include <HXDevice/IHXDevice.h>
 #include <HXEventBus/EventBus.h>
@@ -27,7 +34,13 @@
 #include <mutex>
 #include <thread>
 
+using hxtest::FakeCloud;
+using hxtest::RecordedRequest;
 using namespace shelltest;
+
+namespace {
+const char* const kBindPath = "/v1/device/bind";
+}
 
 namespace {
 
@@ -57,8 +70,25 @@ class HXDeviceViewManagerPlainTest : public QObject {
 private:
     std::unique_ptr<ViewManagerRig> rig;
 
+    std::unique_ptr<FakeCloud> cloud;
+
 private slots:
-    void init() { rig = std::make_unique<ViewManagerRig>(); }
+    void initTestCase()
+    {
+        cloud = std::make_unique<FakeCloud>();
+        QVERIFY2(cloud->IsReady(), qPrintable(cloud->Error()));
+        CUtility::setRegionAbbr("DE");
+        DeviceWebApi::GetInstance()->SetBaseUrl(cloud->Url("app", "/v1"));
+    }
+
+    void cleanupTestCase() { WebApiInstances::AbortAll(); }
+
+    void init()
+    {
+        QVERIFY(cloud->Clear());
+        rig = std::make_unique<ViewManagerRig>();
+    }
+
     void cleanup() { rig.reset(); }
 
     void typesWithoutAPageAreRecordedAndReported_data()
@@ -158,18 +188,10 @@ private slots:
             info.SN = sn;
             info.Mac = sn == "SN-ONE" ? QString() : QString("11:22:33:44:55:66");
             info.FWVersion = "1.2.3";
-            AppConfig::SaveConnectedDeviceInfo(info);
+            AppConfig::SaveConnectedDeviceInfo(info); // no link yet: nothing is sent
         }
-        std::mutex mutex;
-        std::vector<QJsonObject> sent;
         CoreLinks::Links links;
-        links.bindDevice = [&](const DeviceWebModels::DeviceInfoRequest& request) {
-            QJsonObject body;
-            request.ToJson(body);
-            std::lock_guard<std::mutex> lock(mutex);
-            sent.push_back(body);
-            return std::make_pair(1, QString("ok"));
-        };
+        links.bindDevice = DeviceWebApi::BindDeviceLink(); // as main installs it
         CoreLinks::Install(links);
         rig->Start();
         EventModels::LoginEvent signOut;
@@ -179,15 +201,13 @@ private slots:
         signIn.IsLogout = 0;
         const qint64 before = QDateTime::currentSecsSinceEpoch();
         std::thread([&] { EventBus::Global().Publish(signIn); }).join(); // the account worker's thread
-        auto count = [&] {
-            std::lock_guard<std::mutex> lock(mutex);
-            return sent.size();
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(count(), size_t(1), kWaitMs);
-        const QJsonObject body = sent[0];
+        const QList<RecordedRequest> sent = webtest::WaitForRequests(*cloud, kBindPath);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].method, QString("PUT"));
+        const QJsonObject body = sent[0].JsonBody();
         QCOMPARE(body.value("terminal_id").toString(), AppConfig::GetTerminalId());
-        const QJsonArray listed = body.value("device").toArray();
         QVERIFY(body.value("device").isArray());
+        const QJsonArray listed = body.value("device").toArray();
         QCOMPARE(listed.size(), serials.size());
         qint64 previous = before;
         for (int i = 0; i < listed.size(); ++i) {
@@ -202,33 +222,54 @@ private slots:
             QVERIFY(linked >= previous);
             previous = linked;
         }
-        QVERIFY(!listed.isEmpty() || body.value("device").toArray().isEmpty());
     }
 
     void aFailedBindingIsOnlyLogged()
     {
         auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
-        ring->set_pattern("%v");
         HXLog::SetDefaultLoggerFactory(HXLog::HXLoggerFactory::CreateFactory("", false, false, ring));
-        std::atomic<int> calls{0};
+        QVERIFY(cloud->Script(QJsonObject{{"path", kBindPath}, {"status", 404}, {"body", "gone"}}));
         CoreLinks::Links links;
-        links.bindDevice = [&](const DeviceWebModels::DeviceInfoRequest&) {
-            ++calls;
-            return std::make_pair(-404, QString("Not Found"));
-        };
+        links.bindDevice = DeviceWebApi::BindDeviceLink();
         CoreLinks::Install(links);
         rig->Start();
         EventModels::LoginEvent signIn;
         EventBus::Global().Publish(signIn);
         auto logged = [&] {
             for (const std::string& line : ring->last_formatted())
-                if (line.find("后台绑定设备信息结果 result:-404,message:Not Found") != std::string::npos)
+                if (line.find("后台绑定设备信息结果 result:-") != std::string::npos &&
+                    line.find("Not Found") != std::string::npos)
                     return true;
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(logged(), kWaitMs);
-        QCOMPARE(calls.load(), 1);
+        QCOMPARE(cloud->RequestsUnder(kBindPath).size(), 1); // no retry
         HXLog::SetDefaultLoggerFactory(nullptr);
+    }
+
+    void connectionEventsReachTheEventHost()
+    {
+        rig->tracking.reset(); // the web layer's own trackers
+        rig->Start();
+        rig->factory->QueueScripted(std::make_shared<ScriptedDevice>(HXDeviceType::Unused7, "Scripted", "A5207",
+                                                                     "SCRIPTED-EVENT", "3.2.1"));
+        rig->Post(Arrived, ScriptedArrival(1));
+        QVERIFY(rig->Drain());
+        QJsonObject connected;
+        for (int i = 0; i < 500 && connected.isEmpty(); ++i) {
+            for (const RecordedRequest& request : cloud->RequestsUnder("/push_log_hdfs")) {
+                const QJsonObject event = request.JsonBody().value("events").toArray().at(0).toObject();
+                if (event.value("name").toString() == "CONNECT_SUCCESS")
+                    connected = event;
+            }
+            if (connected.isEmpty())
+                QTest::qWait(20);
+        }
+        QCOMPARE(connected.value("module").toString(), QString("CONNECT"));
+        QCOMPARE(connected.value("sn").toString(), QString("SCRIPTED-EVENT"));
+        QCOMPARE(connected.value("product_code").toString(), QString("A5207"));
+        QCOMPARE(connected.value("type").toString(), QString("1"));
+        QCOMPARE(connected.value("value_string").toString(), QString("3.2.1"));
     }
 };
 

@@ -4,20 +4,22 @@ namespace shelltest {
 
 namespace {
 
-class RecordingTracker : public IDeviceUsageTracker {
+class RecordingTracker : public IEventTrack {
 public:
     explicit RecordingTracker(TrackingRecorder& recorder) : m_recorder(recorder) {}
-    void SetProductCode(const QString& productCode) override
+    void SetProductCode(QString productCode) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_productCode = productCode;
     }
-    void SetSn(const QString& sn) override
+    void SetSn(QString sn) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_sn = sn;
     }
-    void Track(int eventId, int operation, const QVariant& value) override
+    void SetDeviceId(QString) override {}
+    void SetMac(QString) override {}
+    void Track(int eventId, int operation, QVariant value) override
     {
         TrackedEvent event;
         {
