@@ -1,7 +1,5 @@
 #include "BackService/BackServiceBase.h"
 
-#include <chrono>
-
 BackServiceBase::BackServiceBase(QObject* parent) : QThread(parent) {}
 
 BackServiceBase::~BackServiceBase()
@@ -22,6 +20,7 @@ void BackServiceBase::Start()
             if (!m_stopped)
                 return;
             if (!isRunning()) {
+                m_wake.Reset();
                 m_stopped = false;
                 start(QThread::InheritPriority);
                 return;
@@ -42,11 +41,8 @@ void BackServiceBase::Trigger()
 void BackServiceBase::Stop()
 {
     quit();
-    {
-        std::lock_guard<std::mutex> tick(m_tickLock);
-        m_stopped = true;
-    }
-    m_tickWake.notify_all();
+    m_stopped = true;
+    m_wake.Wake();
     if (QThread::currentThread() == this)
         return;
     std::lock_guard<std::mutex> wait(m_runLock);
@@ -65,8 +61,8 @@ bool BackServiceBase::DoService()
 
 bool BackServiceBase::WaitTick()
 {
-    std::unique_lock<std::mutex> tick(m_tickLock);
-    m_tickWake.wait_for(tick, std::chrono::milliseconds(kTickMs), [this] { return m_stopped.load(); });
+    if (!m_stopped)
+        m_wake.Wait(kTickMs);
     return !m_stopped;
 }
 
@@ -87,7 +83,7 @@ void BackServiceBase::run()
         for (;;) {
             if (!WaitTick())
                 return;
-            if (m_triggered.exchange(false) || ticksLeft == 0)
+            if ((m_triggered.load() && m_triggered.exchange(false)) || ticksLeft == 0)
                 break;
             --ticksLeft;
         }

@@ -8,10 +8,11 @@
 // Start, Trigger and Stop are called on the owner's thread. A derived service calls StopAndWait()
 // first thing in its destructor, so that no step of it runs while its members go.
 
+#include "BackService/linux/TickWaiter.h"
+
 #include <QThread>
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 
 class BackServiceBase : public QThread {
@@ -22,6 +23,8 @@ public:
     explicit BackServiceBase(QObject* parent = nullptr);
     // Stops the thread and waits for it without limit.
     ~BackServiceBase() override;
+    BackServiceBase(const BackServiceBase&) = delete;
+    BackServiceBase& operator=(const BackServiceBase&) = delete;
 
     // The time between two steps, in seconds (10 ms before the first call: a step every tick).
     void SetInterval(int seconds);
@@ -59,6 +62,6 @@ private:
     std::mutex m_runLock;
     // Orders the loop's end decision against Start and Trigger.
     std::mutex m_controlLock;
-    std::mutex m_tickLock;
-    std::condition_variable m_tickWake;
+    // The tick waits on it; Stop wakes it to end the wait at once.
+    TickWaiter m_wake;
 };
