@@ -4,6 +4,7 @@
 #include "WebApi/WebTimeouts.h"
 
 #include "FakeCloud.h"
+#include "QueuedSignalLog.h"
 #include "hxtest/FakeMainWindowServices.h"
 #include "hxtest/QtTestMain.h"
 
@@ -164,9 +165,9 @@ void FirmwareUpdateServiceTest::aNewerPackageIsAnnouncedOnceAndEndsTheService()
     QSignalSpy current(&service, &FirmwareUpdateService::checkInvReviewAndNotif);
     service.SetDeviceInfo("1.0.0", "SN-1", "A5230");
     service.Start();
-    QTRY_COMPARE(newVersion.count(), 1);
     QVERIFY(service.wait(5000));
     QVERIFY(service.IsStopped());
+    QCOMPARE(newVersion.count(), 1);
     QCOMPARE(Queries(), 1);
     QCOMPARE(current.count(), 0);
 
@@ -218,10 +219,10 @@ void FirmwareUpdateServiceTest::withoutAMainWindowTheSignalReachesNoOne()
     ThreadRecordingWindow window; // made but never installed
     FirmwareUpdateService service;
     service.SetInterval(0);
-    QSignalSpy current(&service, &FirmwareUpdateService::checkInvReviewAndNotif);
+    QueuedSignalLog<> current(&service, &FirmwareUpdateService::checkInvReviewAndNotif);
     service.SetDeviceInfo("1.0.0", "SN-1", "A5230");
     service.Start();
-    QTRY_VERIFY(current.count() >= 2);
+    QTRY_VERIFY(current.Count() >= 2);
     service.Stop();
     QCoreApplication::processEvents();
     QCOMPARE(window.count("checkInvReviewAndNotif"), 0);
