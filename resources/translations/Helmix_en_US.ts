@@ -490,6 +490,21 @@
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Please keep USB in stable!</source>
+        <translation>Please keep the USB connection stable!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel it?</source>
+        <translation>Are you sure you want to cancel it?</translation>
+    </message>
+</context>
+<context>
     <name>QNetworkReply</name>
     <message>
         <source>Operation canceled</source>

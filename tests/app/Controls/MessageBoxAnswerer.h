@@ -1,13 +1,15 @@
 #pragma once
 // Answers the kit's message boxes from inside their nested event loops: a timer of the test
-// finds a shown top-level widget named "BaseMessageBox", notes its text and presses the button
-// the next answer names (an object name, or a button text when no child has that name).
+// finds a shown top-level widget named "BaseMessageBox", notes its text (as plain text) and
+// presses the button the next answer names (an object name, or else a button text).
 
 #include "Controls/HXButton.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QStringList>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QWidget>
 
@@ -43,8 +45,10 @@ private:
     static QString TextOf(QWidget* box)
     {
         for (const char* name : {"LabelInfo", "Content0"}) {
-            if (auto* label = box->findChild<QLabel*>(name))
-                return label->text();
+            if (auto* label = box->findChild<QLabel*>(name)) {
+                const QString text = label->text();
+                return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+            }
         }
         return QString();
     }

@@ -19,6 +19,7 @@
 #include "Controls/HXBatteryControl.h"
 #include "Controls/HXMicrophoneControl.h"
 #include "Controls/HXNetworkConfigDevControl.h"
+#include "Controls/ProgressDialog.h"
 #include "Controls/HXLineEditEx.h"
 #include "Controls/SNInputBox.h"
 #include "Controls/hxLIneEdit.h"
@@ -336,6 +337,21 @@ HX_GALLERY_PAGE(folderchooser)
     Gallery::Settle();
     gallery.Shoot("default", stage, {&chooser});
     chooser.hide();
+}
+
+HX_GALLERY_PAGE(progressdialog)
+{
+    QWidget* stage = gallery.Stage(QSize(800, 460));
+    ProgressDialog progress(stage);
+    progress.setObjectName("UserDialog");
+    progress.SetMessage("Exporting Tx1_Rec_0001.WAV");
+    progress.show();
+    progress.SetProgress(42);
+    progress.adjustSize();
+    progress.move(stage->geometry().center() - progress.rect().center());
+    Gallery::Settle();
+    gallery.Shoot("default", stage, {&progress});
+    progress.hide();
 }
 
 #include "KitDevicePages.moc"
