@@ -13,11 +13,12 @@ const char* const kOpenEye = ":/icon/openEye@3x.png";
 const char* const kFieldStyle =
     "QLineEdit{  color: rgb(255, 255, 255);  border-radius: 4px;    background-color: #1b1b1b; }";
 
+// The picture's url is quoted: unquoted, its "@" makes Qt drop the whole rule.
 const char* const kClearButtonStyle =
-    "#clearBtn{background-color: #333; image: url(:/icon/clear@3x.png); border-style: inset; "
+    "#clearBtn{background-color: #333; image: url(\":/icon/clear@3x.png\"); border-style: inset; "
     "border-width: 0px; border-color: rgba(0,0,0,0); border-radius: 12px; color: white; padding: 8px;}"
-    "#clearBtn:hover{background-color: #555; image: url(:/icon/clear@3x.png); border-radius: 12px;}"
-    "#clearBtn:pressed{background-color: #666; image: url(:/icon/clear@3x.png); border-radius: 12px;}";
+    "#clearBtn:hover{background-color: #555; image: url(\":/icon/clear@3x.png\"); border-radius: 12px;}"
+    "#clearBtn:pressed{background-color: #666; image: url(\":/icon/clear@3x.png\"); border-radius: 12px;}";
 
 } // namespace
 

@@ -530,6 +530,13 @@
     </message>
 </context>
 <context>
+    <name>hxLineEditVerification</name>
+    <message>
+        <source>Verification code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>hxWarningTipsWid</name>
     <message>
         <source>Form</source>

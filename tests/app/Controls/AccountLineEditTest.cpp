@@ -5,6 +5,7 @@
 #include "Controls/framelessWid.h"
 #include "Controls/hxLIneEdit.h"
 
+#include "ControlsTestSupport.h"
 #include "KitTestSupport.h"
 #include "hxtest/QtTestMain.h"
 
@@ -44,6 +45,7 @@ private slots:
     void theFurtherButtonSitsRightOfTheEye();
     void aFieldGoesWithItsShownButton();
     void aDragFromAFramelessButtonMovesNothing();
+    void theClearButtonKeepsItsLookUnderTheApplicationSheet();
 };
 
 void AccountLineEditTest::aNewFieldShowsItsTextWithoutEyeOrButtons()
@@ -211,6 +213,19 @@ void AccountLineEditTest::aDragFromAFramelessButtonMovesNothing()
     kittest::Press(&dialog, free);
     kittest::MoveHeld(&dialog, free + QPoint(30, 10));
     QCOMPARE(dialog.pos(), start + QPoint(30, 10));
+}
+
+void AccountLineEditTest::theClearButtonKeepsItsLookUnderTheApplicationSheet()
+{
+    controlstest::StyledHost host;
+    auto* field = new hxLIneEdit(&host.window);
+    field->setGeometry(20, 20, 300, 48);
+    field->setText("x");
+    QVERIFY(host.Show());
+    QPushButton* clear = field->clearButton();
+    // The round grey button: grey beside its cross, transparent in its corners.
+    QCOMPARE(kittest::PixelAt(clear, QPoint(4, 12)), QColor(0x33, 0x33, 0x33));
+    QCOMPARE(kittest::PixelAt(field, clear->geometry().topLeft() + QPoint(1, 1)), QColor(0x1B, 0x1B, 0x1B));
 }
 
 HX_QTEST_MAIN(AccountLineEditTest)

@@ -19,6 +19,9 @@
 #include "Controls/HXBatteryControl.h"
 #include "Controls/HXMicrophoneControl.h"
 #include "Controls/HXNetworkConfigDevControl.h"
+#include "Controls/HXLoginLineEdit.h"
+#include "Controls/LoginEditItem.h"
+#include "Controls/hxLineEditVerification.h"
 #include "Controls/ProgressDialog.h"
 #include "Controls/HXLineEditEx.h"
 #include "Controls/SNInputBox.h"
@@ -352,6 +355,52 @@ HX_GALLERY_PAGE(progressdialog)
     Gallery::Settle();
     gallery.Shoot("default", stage, {&progress});
     progress.hide();
+}
+
+HX_GALLERY_PAGE(signinfields)
+{
+    QWidget* stage = gallery.Stage(QSize(520, 560));
+    auto* layout = new QVBoxLayout(stage);
+    layout->setContentsMargins(32, 32, 32, 32);
+    layout->setSpacing(16);
+    auto* email = new LoginEditItem(stage);
+    email->SetTitle("E-mail");
+    email->Input()->setText("user@example");
+    email->SetErrorText("Please enter a valid e-mail address.");
+    layout->addWidget(email);
+
+    auto* account = new hxLIneEdit(stage);
+    account->setFixedHeight(48);
+    account->setText("user@example.com");
+    layout->addWidget(account);
+    auto* password = new hxLIneEdit(stage);
+    password->setFixedHeight(48);
+    password->setText("secret-password");
+    password->setPasswordMode(true);
+    layout->addWidget(password);
+    auto* shown = new hxLIneEdit(stage);
+    shown->setFixedHeight(48);
+    shown->setText("secret-password");
+    shown->setPasswordMode(true);
+    shown->setPasswordVisible(true);
+    layout->addWidget(shown);
+
+    auto* ready = new hxLineEditVerification(stage);
+    ready->setFixedHeight(48);
+    ready->setButtonVisible(true);
+    layout->addWidget(ready);
+    auto* counting = new hxLineEditVerification(stage);
+    counting->setFixedHeight(48);
+    counting->setButtonVisible(true);
+    counting->lineEdit()->setText("4821");
+    counting->startCountdown();
+    for (int tick = 0; tick < 18; ++tick)
+        counting->onTimeout();
+    layout->addWidget(counting);
+    layout->addStretch();
+    Gallery::Settle();
+    gallery.Shoot("default", stage);
+    counting->stopCountdown();
 }
 
 #include "KitDevicePages.moc"
