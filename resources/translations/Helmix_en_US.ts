@@ -523,6 +523,21 @@
     </message>
 </context>
 <context>
+    <name>SubDeviceFirmwareInfoControl</name>
+    <message>
+        <source>Device SN</source>
+        <translation>Device SN</translation>
+    </message>
+    <message>
+        <source>Current Version</source>
+        <translation>Current Version</translation>
+    </message>
+    <message>
+        <source>Copy Successful</source>
+        <translation>Copy Successful</translation>
+    </message>
+</context>
+<context>
     <name>frameBtn</name>
     <message>
         <source>Device Switch</source>

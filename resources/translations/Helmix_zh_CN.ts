@@ -523,6 +523,21 @@
     </message>
 </context>
 <context>
+    <name>SubDeviceFirmwareInfoControl</name>
+    <message>
+        <source>Device SN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frameBtn</name>
     <message>
         <source>Device Switch</source>

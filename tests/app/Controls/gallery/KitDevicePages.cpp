@@ -21,6 +21,8 @@
 #include "Controls/HXNetworkConfigDevControl.h"
 #include "Controls/HXLoginLineEdit.h"
 #include "Controls/LoginEditItem.h"
+#include "Controls/LogicSiderBarView.h"
+#include "Controls/SubDeviceFirmwareInfoControl.h"
 #include "Controls/hxLineEditVerification.h"
 #include "Controls/ProgressDialog.h"
 #include "Controls/HXLineEditEx.h"
@@ -35,6 +37,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -401,6 +404,48 @@ HX_GALLERY_PAGE(signinfields)
     Gallery::Settle();
     gallery.Shoot("default", stage);
     counting->stopCountdown();
+}
+
+HX_GALLERY_PAGE(sidebarsubdevices)
+{
+    static QTemporaryDir pictures;
+    const QString picture = DevicePicture(pictures);
+    QWidget* stage = gallery.Stage(QSize(900, 420));
+    auto* layout = new QHBoxLayout(stage);
+    layout->setContentsMargins(0, 0, 24, 0);
+    layout->setSpacing(24);
+    auto* bar = new LogicSiderBarView(stage);
+    bar->setFixedWidth(80);
+    for (const char* name : {"Dev", "Rec", "Sol"}) {
+        auto* entry = new QPushButton(name);
+        entry->setFixedSize(56, 56);
+        bar->AddWidget(entry);
+    }
+    layout->addWidget(bar);
+    auto* blocks = new QHBoxLayout;
+    blocks->setSpacing(16);
+    const QStringList serials{"SN5120A0001", "SN5120A0002", QString()};
+    for (int i = 0; i < 3; ++i) {
+        auto* block = new SubDeviceFirmwareInfoControl(serials[i].isEmpty() ? QString() : picture, serials[i],
+                                                       serials[i].isEmpty() ? QString() : "1.0.3", stage);
+        block->setObjectName("GallerySubDevice");
+        block->setStyleSheet("#GallerySubDevice { background: #333333; border-radius: 8px; }");
+        block->setFixedSize(200, 190);
+        if (i == 0)
+            block->SetLoadingVisible(false);
+        if (i == 2)
+            block->ShowPictureOnly();
+        blocks->addWidget(block);
+    }
+    auto* column = new QVBoxLayout;
+    column->addSpacing(38);
+    column->addWidget(Caption("Sub-devices: idle, updating, placeholder", stage));
+    column->addLayout(blocks);
+    column->addStretch();
+    layout->addLayout(column);
+    layout->addStretch();
+    Gallery::Settle(200);
+    gallery.Shoot("default", stage);
 }
 
 #include "KitDevicePages.moc"
