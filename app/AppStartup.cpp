@@ -1,8 +1,10 @@
 #include "AppStartup.h"
 
 #include "AppLogFile.h"
+#include "InitWebApi.h"
 #include "SparkDeal.h"
 
+#include "BackService/UserConfig.h"
 #include "Common/CUtility.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/DataPath.h"
@@ -56,8 +58,10 @@ bool IsTranslatedLanguage(const QString& language)
 void AppStartup::Init()
 {
     AppConfig::Init();
+    UserConfig::Init();
     InitLogger();
     LogBanner();
+    InitWebApi();
     InitLanguage();
     SparkDeal::GetInstance();
 }
