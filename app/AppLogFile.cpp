@@ -17,16 +17,25 @@ bool ReadTail(const QString& path, qint64 tailBytes, ReadMode mode, QByteArray& 
 {
     tail.clear();
     QFile file(path);
-    QIODevice::OpenMode openMode = QIODevice::ReadOnly;
-    if (mode == ReadMode::Text)
-        openMode |= QIODevice::Text;
-    if (!file.open(openMode))
+    if (!file.open(QIODevice::ReadOnly))
         return false;
     const qint64 size = file.size();
     if (size > tailBytes && !file.seek(size - tailBytes))
         return false;
     tail = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (mode == ReadMode::Text) {
+        // In place: a CR that ends a line goes (Qt's text mode does this byte by byte, slowly).
+        char* out = tail.data();
+        const char* end = tail.constData() + tail.size();
+        for (const char* in = tail.constData(); in < end; ++in) {
+            if (*in != '\r' || in + 1 == end || in[1] != '\n')
+                *out++ = *in;
+        }
+        tail.truncate(static_cast<int>(out - tail.constData()));
+    }
+    return true;
 }
 
 bool TrimToTail(const QString& path, qint64 limitBytes, qint64 keepBytes, QString* error)
