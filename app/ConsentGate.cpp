@@ -1,0 +1,36 @@
+#include "ConsentGate.h"
+
+#include "HelmixConnect.h"
+
+#include "Common/CUtility.h"
+
+#include <QDebug>
+
+namespace ConsentGate {
+namespace {
+
+QString NeedShowPrivacy()
+{
+    QString value;
+    CUtility::readUserValue(QStringLiteral("user.ini"), QStringLiteral("needShowPrivacy"), value);
+    return value;
+}
+
+} // namespace
+
+FirstWindow Open(HelmixConnect* consent, int timeoutMs, const std::function<void()>& showMainWindow)
+{
+    if (NeedShowPrivacy() != QLatin1String("1"))
+        consent->requestPolicy(timeoutMs);
+    if (NeedShowPrivacy() != QLatin1String("1")) {
+        showMainWindow();
+        qInfo().noquote() << "first window: main window";
+        return FirstWindow::Main;
+    }
+    QObject::connect(consent, &HelmixConnect::sigOK, consent, showMainWindow, Qt::DirectConnection);
+    consent->show();
+    qInfo().noquote() << "first window: consent window";
+    return FirstWindow::Consent;
+}
+
+} // namespace ConsentGate
