@@ -305,6 +305,13 @@
     </message>
 </context>
 <context>
+    <name>HXDeviceSelectMiniControl</name>
+    <message>
+        <source>The device does not have a software setting function</source>
+        <translation>This device has no software settings.</translation>
+    </message>
+</context>
+<context>
     <name>HXDirectoryControl</name>
     <message>
         <source>Directory</source>
