@@ -9,6 +9,7 @@
 #include "Controls/HXToastControl.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
 
+#include "TestDevicePages.h"
 #include "hxtest/FakeMainWindowServices.h"
 #include "hxtest/QtTestMain.h"
 
@@ -16,50 +17,23 @@
 
 #include <QButtonGroup>
 #include <QLabel>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
-class FakeDevice : public IHXDevice {
-public:
-    FakeDevice(HXDeviceType::DeviceType type, std::string name) : m_type(type), m_name(std::move(name)) {}
-    std::string Name() override { return m_name; }
-    std::string ProductCode() override { return "A0000"; }
-    HXDeviceType::TransferType TransferType() override { return HXDeviceType::UsbHid; }
-    HXDeviceType::DeviceType DeviceType() override { return m_type; }
-    std::string FirmwareVersion() override { return "1.0.0"; }
-    std::string SN() override { return "SN0"; }
-    bool Open() override { return true; }
-    bool Close() override { return true; }
-    std::shared_ptr<IHXDevice> ParentDevice() override { return nullptr; }
-    std::vector<std::shared_ptr<IHXDevice>> ChildrenDevice() override { return {}; }
-
-private:
-    HXDeviceType::DeviceType m_type;
-    std::string m_name;
-};
-
-class TestPage : public IHXDeviceView {
-    Q_OBJECT
-public:
-    TestPage(std::shared_ptr<IHXDevice> device, int viewKind) : IHXDeviceView(std::move(device), viewKind) {}
-    QPixmap GetDeviceMiniImage() override
-    {
-        QPixmap picture(144, 144);
-        picture.fill(QColor(0x12, 0x8F, 0xFF));
-        return picture;
-    }
-    QPixmap GetDeviceImage() override { return QPixmap(); }
-    QString GetDeviceImagePath() override { return QString(); }
-};
-
 using Page = std::shared_ptr<IHXDeviceView>;
+
+QPixmap MiniPicture()
+{
+    QPixmap picture(144, 144);
+    picture.fill(QColor(0x12, 0x8F, 0xFF));
+    return picture;
+}
 
 Page MakePage(HXDeviceType::DeviceType type, const char* name, int viewKind)
 {
-    return IHXDeviceView::Create<TestPage>(std::make_shared<FakeDevice>(type, name), viewKind);
+    return kittest::MakePage(type, name, viewKind, MiniPicture());
 }
 
 // A camera, the 5102 (no software settings), the 5110 and a headset.
@@ -70,7 +44,7 @@ struct Switcher {
         fake.install();
         camera = MakePage(HXDeviceType::Camera5236, "Video Bar 5236", 0);
         speaker5102 = MakePage(HXDeviceType::Speakerphone5102, "Speakerphone 5102", 2);
-        speaker5110 = IHXDeviceView::Create<TestPage>(std::make_shared<Speakerphone5110>(), 2);
+        speaker5110 = IHXDeviceView::Create<kittest::PicturePage>(std::make_shared<Speakerphone5110>(), 2, MiniPicture());
         headset = MakePage(HXDeviceType::Headset6154, "Headset 6154", 0);
         control.resize(500, 56);
         control.SetDevices({camera, speaker5102, speaker5110, headset});

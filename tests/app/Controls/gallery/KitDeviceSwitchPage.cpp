@@ -7,8 +7,7 @@
 #include "Controls/HXButton.h"
 #include "Controls/HXToastControl.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
-
-#include <HXDevice/IHXDevice.h>
+#include "../TestDevicePages.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -16,64 +15,32 @@
 
 namespace {
 
-class GalleryDevice : public IHXDevice {
-public:
-    GalleryDevice(HXDeviceType::DeviceType type, std::string name) : m_type(type), m_name(std::move(name)) {}
-    std::string Name() override { return m_name; }
-    std::string ProductCode() override { return std::string(); }
-    HXDeviceType::TransferType TransferType() override { return HXDeviceType::UsbHid; }
-    HXDeviceType::DeviceType DeviceType() override { return m_type; }
-    std::string FirmwareVersion() override { return std::string(); }
-    std::string SN() override { return std::string(); }
-    bool Open() override { return true; }
-    bool Close() override { return true; }
-    std::shared_ptr<IHXDevice> ParentDevice() override { return nullptr; }
-    std::vector<std::shared_ptr<IHXDevice>> ChildrenDevice() override { return {}; }
-
-private:
-    HXDeviceType::DeviceType m_type;
-    std::string m_name;
-};
-
-// A page whose small picture is a simple drawing: a bar, a disc or a headband.
-class SwitcherPage : public IHXDeviceView {
-    Q_OBJECT
-public:
-    SwitcherPage(std::shared_ptr<IHXDevice> device, int viewKind, int shape)
-        : IHXDeviceView(std::move(device), viewKind), m_shape(shape)
-    {
-    }
-    QPixmap GetDeviceMiniImage() override
-    {
-        QPixmap picture(144, 144);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0xDD, 0xDD, 0xDD), 8));
+// A small picture: a bar, a disc or a headband, at three times its size.
+QPixmap MiniPicture(int shape)
+{
+    QPixmap picture(144, 144);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xDD, 0xDD, 0xDD), 8));
+    painter.setBrush(QColor(0x55, 0x55, 0x55));
+    if (shape == 0) {
+        painter.drawRoundedRect(QRectF(16, 56, 112, 32), 14, 14);
+    } else if (shape == 1) {
+        painter.drawEllipse(QRectF(28, 28, 88, 88));
+    } else {
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(QRectF(32, 24, 80, 96), 0, 180 * 16);
         painter.setBrush(QColor(0x55, 0x55, 0x55));
-        if (m_shape == 0) {
-            painter.drawRoundedRect(QRectF(16, 56, 112, 32), 14, 14);
-        } else if (m_shape == 1) {
-            painter.drawEllipse(QRectF(28, 28, 88, 88));
-        } else {
-            painter.setBrush(Qt::NoBrush);
-            painter.drawArc(QRectF(32, 24, 80, 96), 0, 180 * 16);
-            painter.setBrush(QColor(0x55, 0x55, 0x55));
-            painter.drawRoundedRect(QRectF(24, 72, 24, 40), 8, 8);
-            painter.drawRoundedRect(QRectF(96, 72, 24, 40), 8, 8);
-        }
-        return picture;
+        painter.drawRoundedRect(QRectF(24, 72, 24, 40), 8, 8);
+        painter.drawRoundedRect(QRectF(96, 72, 24, 40), 8, 8);
     }
-    QPixmap GetDeviceImage() override { return QPixmap(); }
-    QString GetDeviceImagePath() override { return QString(); }
-
-private:
-    int m_shape;
-};
+    return picture;
+}
 
 std::shared_ptr<IHXDeviceView> Page(HXDeviceType::DeviceType type, const char* name, int viewKind, int shape)
 {
-    return IHXDeviceView::Create<SwitcherPage>(std::make_shared<GalleryDevice>(type, name), viewKind, shape);
+    return kittest::MakePage(type, name, viewKind, MiniPicture(shape));
 }
 
 } // namespace
@@ -101,4 +68,3 @@ HX_GALLERY_PAGE(deviceswitch)
     gallery.Shoot("no-settings-notice", stage, {control->Buttons()[1]->findChild<HXToastControl*>()});
 }
 
-#include "KitDeviceSwitchPage.moc"
