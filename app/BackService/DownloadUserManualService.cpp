@@ -2,7 +2,7 @@
 
 #include "BackService/AsrBackService/FileMd5.h"
 #include "BackService/TransferWatch.h"
-#include "Common/DeploymentSettings.h"
+#include "Common/AppTables.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/DataPath.h"
 #include "WebApi/HttpClient.h"
@@ -19,8 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr const char* kStorageBaseKey = "Storage/BaseUrl";
 
 // Letters, digits, "-" and "_" only: such a text can neither leave the folder nor change the URL.
 bool IsNamePart(const QString& text)
@@ -86,10 +84,7 @@ QString DownloadUserManualService::GetLocalFilePath() const
 
 QString DownloadUserManualService::GetRemoteBaseUrl() const
 {
-    QString base = DeploymentSettings::Value(QLatin1String(kStorageBaseKey));
-    if (!base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return base + AppConfig::GetAppEnvironment().toLower() + QStringLiteral("/help/um/");
+    return AppTables::ObjectStorageBaseUrl() + AppConfig::GetAppEnvironment().toLower() + QStringLiteral("/help/um/");
 }
 
 QString DownloadUserManualService::TemporaryFilePath() const
