@@ -1,6 +1,7 @@
 #include "UI/AccountLinks.h"
 
 #include "UI/QLoginSyn.h"
+#include "UI/hxLogin.h"
 
 namespace AccountLinks {
 
@@ -20,6 +21,7 @@ void Fill(CoreLinks::Links& links)
         user.Token = record.token;
         return user;
     };
+    links.updateAgreementText = [] { hxLogin::GetInstance()->updateAgreementText(); };
 }
 
 } // namespace AccountLinks

@@ -482,6 +482,17 @@
     </message>
 </context>
 <context>
+    <name>IHXDeviceView</name>
+    <message>
+        <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InviteReviewWid</name>
     <message>
         <source>Form</source>
@@ -494,6 +505,153 @@
     <message>
         <source>Submit</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginWid</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>Forgot password</source>
+        <translation>Passwort vergessen</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>sign up</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>Das Passwort muss 8–20 Zeichen lang sein und Groß- und Kleinbuchstaben, Ziffern und Sonderzeichen enthalten. Erlaubte Sonderzeichen: %1</translation>
+    </message>
+    <message>
+        <source>Region </source>
+        <translation>Region </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>America</source>
+        <translation>Amerika</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Before signing up,please read and agree to Helmix&apos;s Terms of Use and Privacy Policy</source>
+        <translation>Bitte lesen und akzeptieren Sie vor der Registrierung die Nutzungsbedingungen und die Datenschutzerklärung von Helmix</translation>
+    </message>
+    <message>
+        <source>Subscribe to the Helmix Newsletter</source>
+        <translation>Helmix-Newsletter abonnieren</translation>
+    </message>
+    <message>
+        <source>Please enter the email account you registered.</source>
+        <translation>Bitte geben Sie die E-Mail-Adresse ein, mit der Sie sich registriert haben.</translation>
+    </message>
+    <message>
+        <source>We &apos; ll send a verification email to your mailbox.</source>
+        <translation>Wir senden Ihnen eine Bestätigungs-E-Mail.</translation>
+    </message>
+    <message>
+        <source>Retrieve by  phone number&gt;</source>
+        <translation>Per Telefonnummer zurücksetzen&gt;</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Mail Sent</source>
+        <translation>E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>The link to change your password has been sent to you by email, please check for it.</source>
+        <translation>Der Link zum Ändern Ihres Passworts wurde Ihnen per E-Mail gesendet. Bitte prüfen Sie Ihr Postfach.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Helmix stores and manages your personal information according to your country&apos;s data privacy laws. Make sure the region you choose is the same as the region you use the device in.</source>
+        <translation>Helmix speichert und verwaltet Ihre personenbezogenen Daten gemäß den Datenschutzgesetzen Ihres Landes. Achten Sie darauf, dass die gewählte Region der Region entspricht, in der Sie das Gerät verwenden.</translation>
+    </message>
+    <message>
+        <source>Select your region</source>
+        <translation>Wählen Sie Ihre Region</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>(</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>Please enter your registered phone number, and the verification code that is sent to you.</source>
+        <translation>Bitte geben Sie Ihre registrierte Telefonnummer und den Bestätigungscode ein, den Sie erhalten haben.</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Verification Code</source>
+        <translation>Bestätigungscode</translation>
+    </message>
+    <message>
+        <source>Password must be 8-20 characters(letters，numbers，and symbols only)</source>
+        <translation>Das Passwort muss 8–20 Zeichen lang sein (nur Buchstaben, Ziffern und Sonderzeichen)</translation>
+    </message>
+    <message>
+        <source>Retrieve by email&gt;</source>
+        <translation>Per E-Mail zurücksetzen&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>China&gt;&gt;</source>
+        <translation>China&gt;&gt;</translation>
     </message>
 </context>
 <context>
@@ -555,7 +713,218 @@
     <name>hxLineEditVerification</name>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bestätigungscode</translation>
+    </message>
+</context>
+<context>
+    <name>hxLogin</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Phone number/email</source>
+        <translation>Telefonnummer/E-Mail</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>Das Passwort muss 8–20 Zeichen lang sein und Groß- und Kleinbuchstaben, Ziffern und Sonderzeichen enthalten. Erlaubte Sonderzeichen: %1</translation>
+    </message>
+    <message>
+        <source>Please enter your email</source>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>Bitte geben Sie Ihr Passwort ein</translation>
+    </message>
+    <message>
+        <source>Invalid email format. Please enter again.</source>
+        <translation>Ungültiges E-Mail-Format. Bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>Inconsistent passwords</source>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>Please check the service agreement</source>
+        <translation>Bitte stimmen Sie den Nutzungsbedingungen zu</translation>
+    </message>
+    <message>
+        <source>Please check your mailbox to activate your account,and then come back to log in.</source>
+        <translation>Bitte aktivieren Sie Ihr Konto über die E-Mail in Ihrem Postfach und melden Sie sich dann an.</translation>
+    </message>
+    <message>
+        <source>Sign up is successful, go ahead and log in!</source>
+        <translation>Registrierung erfolgreich, Sie können sich jetzt anmelden!</translation>
+    </message>
+    <message>
+        <source>Sign up is fail, please check your network!</source>
+        <translation>Registrierung fehlgeschlagen, bitte prüfen Sie Ihre Netzwerkverbindung!</translation>
+    </message>
+    <message>
+        <source>The email has been registered on another Tolvar platform. Please use it to log in directly.</source>
+        <translation>Diese E-Mail-Adresse ist bereits auf einer anderen Tolvar-Plattform registriert. Bitte melden Sie sich direkt damit an.</translation>
+    </message>
+    <message>
+        <source>Wrong account or password, please try again</source>
+        <translation>Konto oder Passwort falsch, bitte versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>This mailbox is not registered</source>
+        <translation>Diese E-Mail-Adresse ist nicht registriert</translation>
+    </message>
+    <message>
+        <source>No Network Detected</source>
+        <translation>Kein Netzwerk erkannt</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Log Out Success</source>
+        <translation>Erfolgreich abgemeldet</translation>
+    </message>
+    <message>
+        <source>Activate account</source>
+        <translation>Konto aktivieren</translation>
+    </message>
+    <message>
+        <source>The email has not been verified. Please check the verification email in your mailbox first.</source>
+        <translation>Die E-Mail-Adresse wurde noch nicht bestätigt. Bitte öffnen Sie zuerst die Bestätigungs-E-Mail in Ihrem Postfach.</translation>
+    </message>
+    <message>
+        <source>Locked, please try again in 10 minutes</source>
+        <translation>Gesperrt, bitte versuchen Sie es in 10 Minuten erneut</translation>
+    </message>
+    <message>
+        <source>if you do not receive an email: 1.Check if the email is in your Spam folder 2.Click &quot;More-Help&quot; in the upper right corner to contact customer service</source>
+        <translation>Falls Sie keine E-Mail erhalten: 1. Prüfen Sie, ob die E-Mail in Ihrem Spam-Ordner liegt. 2. Klicken Sie oben rechts auf „Mehr – Hilfe“, um den Kundendienst zu kontaktieren.</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Wechseln</translation>
+    </message>
+    <message>
+        <source>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</source>
+        <translation>Um Ihre Daten zu schützen und die örtlichen Gesetze einzuhalten, wählen Sie bitte die Region, in der Sie derzeit leben.</translation>
+    </message>
+    <message>
+        <source>Login via verification code</source>
+        <translation>Mit Bestätigungscode anmelden</translation>
+    </message>
+    <message>
+        <source>Password Login</source>
+        <translation>Mit Passwort anmelden</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>Bestätigungscode</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>The request failed, please try again later</source>
+        <translation>Die Anfrage ist fehlgeschlagen, bitte versuchen Sie es später erneut</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>Before signing up,please read and agree to Helmix&apos;s</source>
+        <translation>Lesen und akzeptieren Sie vor der Registrierung die folgenden Bedingungen von Helmix:</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und die</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>Retrieve by email</source>
+        <translation>Per E-Mail zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Retrieve by  phone number</source>
+        <translation>Per Telefonnummer zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Go to register</source>
+        <translation>Zur Registrierung</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>Bitte geben Sie Ihre Telefonnummer ein</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number or email address</source>
+        <translation>Bitte geben Sie Ihre Telefonnummer oder E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number</source>
+        <translation>Bitte geben Sie eine gültige Telefonnummer ein</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number or email address</source>
+        <translation>Bitte geben Sie eine gültige Telefonnummer oder E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Please click send and enter the verification code</source>
+        <translation>Bitte fordern Sie einen Bestätigungscode an und geben Sie ihn ein</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong/invalid, please re-enter</source>
+        <translation>Der Bestätigungscode ist falsch oder ungültig, bitte erneut eingeben</translation>
+    </message>
+    <message>
+        <source>The phone number is detected not registered, please register before logging in</source>
+        <translation>Diese Telefonnummer ist nicht registriert. Bitte registrieren Sie sich, bevor Sie sich anmelden.</translation>
+    </message>
+    <message>
+        <source>Verification code has been sent, please pay attention to check</source>
+        <translation>Der Bestätigungscode wurde gesendet, bitte prüfen Sie Ihre Nachrichten</translation>
+    </message>
+    <message>
+        <source> This  phone number has been registered</source>
+        <translation>Diese Telefonnummer ist bereits registriert</translation>
+    </message>
+    <message>
+        <source>This phone number is not registered</source>
+        <translation>Diese Telefonnummer ist nicht registriert</translation>
+    </message>
+    <message>
+        <source>Please check the box of service agreement</source>
+        <translation>Bitte stimmen Sie den Nutzungsbedingungen zu</translation>
+    </message>
+    <message>
+        <source>Reset successful</source>
+        <translation>Erfolgreich zurückgesetzt</translation>
     </message>
 </context>
 <context>
@@ -570,7 +939,7 @@
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verstanden</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -585,7 +954,7 @@
     </message>
     <message>
         <source>Please check the service agreement</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bitte stimmen Sie den Nutzungsbedingungen zu</translation>
     </message>
 </context>
 </TS>

@@ -482,6 +482,17 @@
     </message>
 </context>
 <context>
+    <name>IHXDeviceView</name>
+    <message>
+        <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InviteReviewWid</name>
     <message>
         <source>Form</source>
@@ -494,6 +505,153 @@
     <message>
         <source>Submit</source>
         <translation>Submit</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWid</name>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>Sign Up</translation>
+    </message>
+    <message>
+        <source>Forgot password</source>
+        <translation>Forgot password</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>Log In</translation>
+    </message>
+    <message>
+        <source>sign up</source>
+        <translation>sign up</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>The password must be 8-20 characters long and contain uppercase and lowercase letters, numbers, and special characters. Allowed symbols: %1</translation>
+    </message>
+    <message>
+        <source>Region </source>
+        <translation>Region </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>America</source>
+        <translation>America</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Before signing up,please read and agree to Helmix&apos;s Terms of Use and Privacy Policy</source>
+        <translation>Before signing up,please read and agree to Helmix&apos;s Terms of Use and Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Subscribe to the Helmix Newsletter</source>
+        <translation>Subscribe to the Helmix Newsletter</translation>
+    </message>
+    <message>
+        <source>Please enter the email account you registered.</source>
+        <translation>Please enter the email account you registered.</translation>
+    </message>
+    <message>
+        <source>We &apos; ll send a verification email to your mailbox.</source>
+        <translation>We &apos; ll send a verification email to your mailbox.</translation>
+    </message>
+    <message>
+        <source>Retrieve by  phone number&gt;</source>
+        <translation>Retrieve by  phone number&gt;</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Mail Sent</source>
+        <translation>Mail Sent</translation>
+    </message>
+    <message>
+        <source>The link to change your password has been sent to you by email, please check for it.</source>
+        <translation>The link to change your password has been sent to you by email, please check for it.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Helmix stores and manages your personal information according to your country&apos;s data privacy laws. Make sure the region you choose is the same as the region you use the device in.</source>
+        <translation>Helmix stores and manages your personal information according to your country&apos;s data privacy laws. Make sure the region you choose is the same as the region you use the device in.</translation>
+    </message>
+    <message>
+        <source>Select your region</source>
+        <translation>Select your region</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>(</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommended</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>Please enter your registered phone number, and the verification code that is sent to you.</source>
+        <translation>Please enter your registered phone number, and the verification code that is sent to you.</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Phone Number</translation>
+    </message>
+    <message>
+        <source>Verification Code</source>
+        <translation>Verification Code</translation>
+    </message>
+    <message>
+        <source>Password must be 8-20 characters(letters，numbers，and symbols only)</source>
+        <translation>Password must be 8-20 characters(letters，numbers，and symbols only)</translation>
+    </message>
+    <message>
+        <source>Retrieve by email&gt;</source>
+        <translation>Retrieve by email&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>China&gt;&gt;</source>
+        <translation>China&gt;&gt;</translation>
     </message>
 </context>
 <context>
@@ -556,6 +714,217 @@
     <message>
         <source>Verification code</source>
         <translation>Verification code</translation>
+    </message>
+</context>
+<context>
+    <name>hxLogin</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Phone number/email</source>
+        <translation>Phone number/email</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>The password must be 8-20 characters long and contain uppercase and lowercase letters, numbers, and special characters. Allowed symbols: %1</translation>
+    </message>
+    <message>
+        <source>Please enter your email</source>
+        <translation>Please enter your email</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>Please enter your password</translation>
+    </message>
+    <message>
+        <source>Invalid email format. Please enter again.</source>
+        <translation>Invalid email format. Please enter again.</translation>
+    </message>
+    <message>
+        <source>Inconsistent passwords</source>
+        <translation>Inconsistent passwords</translation>
+    </message>
+    <message>
+        <source>Please check the service agreement</source>
+        <translation>Please check the service agreement</translation>
+    </message>
+    <message>
+        <source>Please check your mailbox to activate your account,and then come back to log in.</source>
+        <translation>Please check your mailbox to activate your account,and then come back to log in.</translation>
+    </message>
+    <message>
+        <source>Sign up is successful, go ahead and log in!</source>
+        <translation>Sign up is successful, go ahead and log in!</translation>
+    </message>
+    <message>
+        <source>Sign up is fail, please check your network!</source>
+        <translation>Sign up is fail, please check your network!</translation>
+    </message>
+    <message>
+        <source>The email has been registered on another Tolvar platform. Please use it to log in directly.</source>
+        <translation>The email has been registered on another Tolvar platform. Please use it to log in directly.</translation>
+    </message>
+    <message>
+        <source>Wrong account or password, please try again</source>
+        <translation>Wrong account or password, please try again</translation>
+    </message>
+    <message>
+        <source>This mailbox is not registered</source>
+        <translation>This mailbox is not registered</translation>
+    </message>
+    <message>
+        <source>No Network Detected</source>
+        <translation>No Network Detected</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Got It</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>Log In</translation>
+    </message>
+    <message>
+        <source>Log Out Success</source>
+        <translation>Log Out Success</translation>
+    </message>
+    <message>
+        <source>Activate account</source>
+        <translation>Activate account</translation>
+    </message>
+    <message>
+        <source>The email has not been verified. Please check the verification email in your mailbox first.</source>
+        <translation>The email has not been verified. Please check the verification email in your mailbox first.</translation>
+    </message>
+    <message>
+        <source>Locked, please try again in 10 minutes</source>
+        <translation>Locked, please try again in 10 minutes</translation>
+    </message>
+    <message>
+        <source>if you do not receive an email: 1.Check if the email is in your Spam folder 2.Click &quot;More-Help&quot; in the upper right corner to contact customer service</source>
+        <translation>if you do not receive an email: 1.Check if the email is in your Spam folder 2.Click &quot;More-Help&quot; in the upper right corner to contact customer service</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</source>
+        <translation>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</translation>
+    </message>
+    <message>
+        <source>Login via verification code</source>
+        <translation>Login via verification code</translation>
+    </message>
+    <message>
+        <source>Password Login</source>
+        <translation>Password Login</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>Verification code</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>The request failed, please try again later</source>
+        <translation>The request failed, please try again later</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Before signing up,please read and agree to Helmix&apos;s</source>
+        <translation>Before signing up,please read and agree to Helmix&apos;s</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>Retrieve by email</source>
+        <translation>Retrieve by email</translation>
+    </message>
+    <message>
+        <source>Retrieve by  phone number</source>
+        <translation>Retrieve by  phone number</translation>
+    </message>
+    <message>
+        <source>Go to register</source>
+        <translation>Go to register</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>Please enter your phone number</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number or email address</source>
+        <translation>Please enter your phone number or email address</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number</source>
+        <translation>Please enter the correct format of phone number</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number or email address</source>
+        <translation>Please enter the correct format of phone number or email address</translation>
+    </message>
+    <message>
+        <source>Please click send and enter the verification code</source>
+        <translation>Please click send and enter the verification code</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong/invalid, please re-enter</source>
+        <translation>The verification code is wrong/invalid, please re-enter</translation>
+    </message>
+    <message>
+        <source>The phone number is detected not registered, please register before logging in</source>
+        <translation>The phone number is detected not registered, please register before logging in</translation>
+    </message>
+    <message>
+        <source>Verification code has been sent, please pay attention to check</source>
+        <translation>Verification code has been sent, please pay attention to check</translation>
+    </message>
+    <message>
+        <source> This  phone number has been registered</source>
+        <translation> This  phone number has been registered</translation>
+    </message>
+    <message>
+        <source>This phone number is not registered</source>
+        <translation>This phone number is not registered</translation>
+    </message>
+    <message>
+        <source>Please check the box of service agreement</source>
+        <translation>Please check the box of service agreement</translation>
+    </message>
+    <message>
+        <source>Reset successful</source>
+        <translation>Reset successful</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,17 @@
     </message>
 </context>
 <context>
+    <name>IHXDeviceView</name>
+    <message>
+        <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InviteReviewWid</name>
     <message>
         <source>Form</source>
@@ -494,6 +505,153 @@
     <message>
         <source>Submit</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginWid</name>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>新規登録</translation>
+    </message>
+    <message>
+        <source>Forgot password</source>
+        <translation>パスワードをお忘れの方</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>sign up</source>
+        <translation>新規登録</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>パスワードの確認</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>パスワードは8～20文字で、英大文字・英小文字・数字・記号をすべて含める必要があります。使用できる記号：%1</translation>
+    </message>
+    <message>
+        <source>Region </source>
+        <translation>地域 </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>America</source>
+        <translation>アメリカ</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Before signing up,please read and agree to Helmix&apos;s Terms of Use and Privacy Policy</source>
+        <translation>登録する前に、Helmixの利用規約とプライバシーポリシーをお読みになり、同意してください</translation>
+    </message>
+    <message>
+        <source>Subscribe to the Helmix Newsletter</source>
+        <translation>Helmixニュースレターを購読する</translation>
+    </message>
+    <message>
+        <source>Please enter the email account you registered.</source>
+        <translation>登録したメールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>We &apos; ll send a verification email to your mailbox.</source>
+        <translation>確認メールをお送りします。</translation>
+    </message>
+    <message>
+        <source>Retrieve by  phone number&gt;</source>
+        <translation>電話番号で再設定&gt;</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Mail Sent</source>
+        <translation>メールを送信しました</translation>
+    </message>
+    <message>
+        <source>The link to change your password has been sent to you by email, please check for it.</source>
+        <translation>パスワード変更用のリンクをメールでお送りしました。ご確認ください。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地域</translation>
+    </message>
+    <message>
+        <source>Helmix stores and manages your personal information according to your country&apos;s data privacy laws. Make sure the region you choose is the same as the region you use the device in.</source>
+        <translation>Helmixは、お住まいの国のデータプライバシー法に従って個人情報を保存・管理します。選択する地域が、デバイスを使用する地域と同じであることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Select your region</source>
+        <translation>地域を選択してください</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>検索...</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>中国</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>Please enter your registered phone number, and the verification code that is sent to you.</source>
+        <translation>登録した電話番号と、送信された認証コードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>Verification Code</source>
+        <translation>認証コード</translation>
+    </message>
+    <message>
+        <source>Password must be 8-20 characters(letters，numbers，and symbols only)</source>
+        <translation>パスワードは8～20文字（英字、数字、記号のみ）で入力してください</translation>
+    </message>
+    <message>
+        <source>Retrieve by email&gt;</source>
+        <translation>メールで再設定&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>China&gt;&gt;</source>
+        <translation>中国&gt;&gt;</translation>
     </message>
 </context>
 <context>
@@ -555,7 +713,218 @@
     <name>hxLineEditVerification</name>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">認証コード</translation>
+    </message>
+</context>
+<context>
+    <name>hxLogin</name>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Phone number/email</source>
+        <translation>電話番号/メールアドレス</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>パスワードは8～20文字で、英大文字・英小文字・数字・記号をすべて含める必要があります。使用できる記号：%1</translation>
+    </message>
+    <message>
+        <source>Please enter your email</source>
+        <translation>メールアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Invalid email format. Please enter again.</source>
+        <translation>メールアドレスの形式が正しくありません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Inconsistent passwords</source>
+        <translation>パスワードが一致しません</translation>
+    </message>
+    <message>
+        <source>Please check the service agreement</source>
+        <translation>利用規約に同意してください</translation>
+    </message>
+    <message>
+        <source>Please check your mailbox to activate your account,and then come back to log in.</source>
+        <translation>メールボックスを確認してアカウントを有効化してから、ログインしてください。</translation>
+    </message>
+    <message>
+        <source>Sign up is successful, go ahead and log in!</source>
+        <translation>登録が完了しました。ログインしてください！</translation>
+    </message>
+    <message>
+        <source>Sign up is fail, please check your network!</source>
+        <translation>登録に失敗しました。ネットワークを確認してください！</translation>
+    </message>
+    <message>
+        <source>The email has been registered on another Tolvar platform. Please use it to log in directly.</source>
+        <translation>このメールアドレスは別のTolvarプラットフォームで登録済みです。そのままログインしてください。</translation>
+    </message>
+    <message>
+        <source>Wrong account or password, please try again</source>
+        <translation>アカウントまたはパスワードが正しくありません。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>This mailbox is not registered</source>
+        <translation>このメールアドレスは登録されていません</translation>
+    </message>
+    <message>
+        <source>No Network Detected</source>
+        <translation>ネットワークが検出されません</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Log Out Success</source>
+        <translation>ログアウトしました</translation>
+    </message>
+    <message>
+        <source>Activate account</source>
+        <translation>アカウントを有効化</translation>
+    </message>
+    <message>
+        <source>The email has not been verified. Please check the verification email in your mailbox first.</source>
+        <translation>メールアドレスが確認されていません。まずメールボックスの確認メールをご確認ください。</translation>
+    </message>
+    <message>
+        <source>Locked, please try again in 10 minutes</source>
+        <translation>ロックされています。10分後にもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>if you do not receive an email: 1.Check if the email is in your Spam folder 2.Click &quot;More-Help&quot; in the upper right corner to contact customer service</source>
+        <translation>メールが届かない場合：1. 迷惑メールフォルダーを確認してください 2. 右上の「その他 - ヘルプ」からカスタマーサービスにお問い合わせください</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>切り替える</translation>
+    </message>
+    <message>
+        <source>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</source>
+        <translation>データを保護し現地の法律を遵守するため、現在お住まいの地域を選択してください。</translation>
+    </message>
+    <message>
+        <source>Login via verification code</source>
+        <translation>認証コードでログイン</translation>
+    </message>
+    <message>
+        <source>Password Login</source>
+        <translation>パスワードでログイン</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>認証コード</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>The request failed, please try again later</source>
+        <translation>リクエストに失敗しました。しばらくしてからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>Before signing up,please read and agree to Helmix&apos;s</source>
+        <translation>登録する前に、以下をお読みになり同意してください：Helmixの</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>および</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>パスワードの確認</translation>
+    </message>
+    <message>
+        <source>Retrieve by email</source>
+        <translation>メールで再設定</translation>
+    </message>
+    <message>
+        <source>Retrieve by  phone number</source>
+        <translation>電話番号で再設定</translation>
+    </message>
+    <message>
+        <source>Go to register</source>
+        <translation>登録する</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>電話番号を入力してください</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number or email address</source>
+        <translation>電話番号またはメールアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number</source>
+        <translation>正しい形式の電話番号を入力してください</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number or email address</source>
+        <translation>正しい形式の電話番号またはメールアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>Please click send and enter the verification code</source>
+        <translation>送信をクリックして認証コードを入力してください</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong/invalid, please re-enter</source>
+        <translation>認証コードが間違っているか無効です。もう一度入力してください</translation>
+    </message>
+    <message>
+        <source>The phone number is detected not registered, please register before logging in</source>
+        <translation>この電話番号は登録されていません。ログインする前に登録してください</translation>
+    </message>
+    <message>
+        <source>Verification code has been sent, please pay attention to check</source>
+        <translation>認証コードを送信しました。ご確認ください</translation>
+    </message>
+    <message>
+        <source> This  phone number has been registered</source>
+        <translation>この電話番号は既に登録されています</translation>
+    </message>
+    <message>
+        <source>This phone number is not registered</source>
+        <translation>この電話番号は登録されていません</translation>
+    </message>
+    <message>
+        <source>Please check the box of service agreement</source>
+        <translation>利用規約に同意するチェックを入れてください</translation>
+    </message>
+    <message>
+        <source>Reset successful</source>
+        <translation>リセットしました</translation>
     </message>
 </context>
 <context>
@@ -570,7 +939,7 @@
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -585,7 +954,7 @@
     </message>
     <message>
         <source>Please check the service agreement</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">利用規約に同意してください</translation>
     </message>
 </context>
 </TS>

@@ -482,6 +482,17 @@
     </message>
 </context>
 <context>
+    <name>IHXDeviceView</name>
+    <message>
+        <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InviteReviewWid</name>
     <message>
         <source>Form</source>
@@ -494,6 +505,153 @@
     <message>
         <source>Submit</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginWid</name>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>가입하기</translation>
+    </message>
+    <message>
+        <source>Forgot password</source>
+        <translation>비밀번호 찾기</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>sign up</source>
+        <translation>가입하기</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>비밀번호 확인</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>비밀번호는 8~20자이며 영문 대문자, 소문자, 숫자, 특수 문자를 모두 포함해야 합니다. 사용 가능한 기호: %1</translation>
+    </message>
+    <message>
+        <source>Region </source>
+        <translation>지역 </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>America</source>
+        <translation>미국</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>변경</translation>
+    </message>
+    <message>
+        <source>Before signing up,please read and agree to Helmix&apos;s Terms of Use and Privacy Policy</source>
+        <translation>가입하기 전에 Helmix의 이용 약관 및 개인정보 처리방침을 읽고 동의해 주세요</translation>
+    </message>
+    <message>
+        <source>Subscribe to the Helmix Newsletter</source>
+        <translation>Helmix 뉴스레터 구독</translation>
+    </message>
+    <message>
+        <source>Please enter the email account you registered.</source>
+        <translation>가입한 이메일 계정을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>We &apos; ll send a verification email to your mailbox.</source>
+        <translation>인증 이메일을 보내 드립니다.</translation>
+    </message>
+    <message>
+        <source>Retrieve by  phone number&gt;</source>
+        <translation>전화번호로 찾기&gt;</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>보내기</translation>
+    </message>
+    <message>
+        <source>Mail Sent</source>
+        <translation>메일 발송 완료</translation>
+    </message>
+    <message>
+        <source>The link to change your password has been sent to you by email, please check for it.</source>
+        <translation>비밀번호 변경 링크를 이메일로 보냈습니다. 확인해 주세요.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>지역</translation>
+    </message>
+    <message>
+        <source>Helmix stores and manages your personal information according to your country&apos;s data privacy laws. Make sure the region you choose is the same as the region you use the device in.</source>
+        <translation>Helmix는 해당 국가의 개인정보 보호법에 따라 개인정보를 저장하고 관리합니다. 선택한 지역이 기기를 사용하는 지역과 같은지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Select your region</source>
+        <translation>지역을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>검색...</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>중국</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>(</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>추천</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>Please enter your registered phone number, and the verification code that is sent to you.</source>
+        <translation>가입한 전화번호와 전송된 인증 코드를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>전화번호</translation>
+    </message>
+    <message>
+        <source>Verification Code</source>
+        <translation>인증 코드</translation>
+    </message>
+    <message>
+        <source>Password must be 8-20 characters(letters，numbers，and symbols only)</source>
+        <translation>비밀번호는 8~20자(영문, 숫자, 기호만)여야 합니다</translation>
+    </message>
+    <message>
+        <source>Retrieve by email&gt;</source>
+        <translation>이메일로 찾기&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>China&gt;&gt;</source>
+        <translation>중국&gt;&gt;</translation>
     </message>
 </context>
 <context>
@@ -555,7 +713,218 @@
     <name>hxLineEditVerification</name>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">인증 코드</translation>
+    </message>
+</context>
+<context>
+    <name>hxLogin</name>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Phone number/email</source>
+        <translation>전화번호/이메일</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>비밀번호는 8~20자이며 영문 대문자, 소문자, 숫자, 특수 문자를 모두 포함해야 합니다. 사용 가능한 기호: %1</translation>
+    </message>
+    <message>
+        <source>Please enter your email</source>
+        <translation>이메일을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>비밀번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Invalid email format. Please enter again.</source>
+        <translation>이메일 형식이 올바르지 않습니다. 다시 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Inconsistent passwords</source>
+        <translation>비밀번호가 일치하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Please check the service agreement</source>
+        <translation>서비스 약관에 동의해 주세요</translation>
+    </message>
+    <message>
+        <source>Please check your mailbox to activate your account,and then come back to log in.</source>
+        <translation>메일함에서 계정을 활성화한 후 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>Sign up is successful, go ahead and log in!</source>
+        <translation>가입이 완료되었습니다. 로그인하세요!</translation>
+    </message>
+    <message>
+        <source>Sign up is fail, please check your network!</source>
+        <translation>가입에 실패했습니다. 네트워크를 확인하세요!</translation>
+    </message>
+    <message>
+        <source>The email has been registered on another Tolvar platform. Please use it to log in directly.</source>
+        <translation>이 이메일은 다른 Tolvar 플랫폼에 가입되어 있습니다. 바로 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>Wrong account or password, please try again</source>
+        <translation>계정 또는 비밀번호가 올바르지 않습니다. 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>This mailbox is not registered</source>
+        <translation>가입되지 않은 이메일입니다</translation>
+    </message>
+    <message>
+        <source>No Network Detected</source>
+        <translation>네트워크가 감지되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Log Out Success</source>
+        <translation>로그아웃되었습니다</translation>
+    </message>
+    <message>
+        <source>Activate account</source>
+        <translation>계정 활성화</translation>
+    </message>
+    <message>
+        <source>The email has not been verified. Please check the verification email in your mailbox first.</source>
+        <translation>이메일이 인증되지 않았습니다. 먼저 메일함에서 인증 메일을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Locked, please try again in 10 minutes</source>
+        <translation>잠겼습니다. 10분 후에 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>if you do not receive an email: 1.Check if the email is in your Spam folder 2.Click &quot;More-Help&quot; in the upper right corner to contact customer service</source>
+        <translation>이메일을 받지 못한 경우: 1. 스팸 메일함을 확인하세요 2. 오른쪽 위의 &quot;더 보기 - 도움말&quot;을 눌러 고객 센터에 문의하세요</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>전환</translation>
+    </message>
+    <message>
+        <source>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</source>
+        <translation>데이터를 보호하고 현지 법률을 준수하기 위해 현재 거주하는 지역을 선택해 주세요.</translation>
+    </message>
+    <message>
+        <source>Login via verification code</source>
+        <translation>인증 코드로 로그인</translation>
+    </message>
+    <message>
+        <source>Password Login</source>
+        <translation>비밀번호로 로그인</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>인증 코드</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>전화번호</translation>
+    </message>
+    <message>
+        <source>The request failed, please try again later</source>
+        <translation>요청에 실패했습니다. 잠시 후 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>이용 약관</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>Before signing up,please read and agree to Helmix&apos;s</source>
+        <translation>가입하기 전에 다음 내용을 읽고 동의해 주세요: Helmix</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>및</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>비밀번호 확인</translation>
+    </message>
+    <message>
+        <source>Retrieve by email</source>
+        <translation>이메일로 찾기</translation>
+    </message>
+    <message>
+        <source>Retrieve by  phone number</source>
+        <translation>전화번호로 찾기</translation>
+    </message>
+    <message>
+        <source>Go to register</source>
+        <translation>가입하러 가기</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>전화번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number or email address</source>
+        <translation>전화번호 또는 이메일 주소를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number</source>
+        <translation>올바른 형식의 전화번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number or email address</source>
+        <translation>올바른 형식의 전화번호 또는 이메일 주소를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Please click send and enter the verification code</source>
+        <translation>보내기를 눌러 인증 코드를 입력하세요</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong/invalid, please re-enter</source>
+        <translation>인증 코드가 틀렸거나 유효하지 않습니다. 다시 입력하세요</translation>
+    </message>
+    <message>
+        <source>The phone number is detected not registered, please register before logging in</source>
+        <translation>가입되지 않은 전화번호입니다. 로그인하기 전에 가입하세요</translation>
+    </message>
+    <message>
+        <source>Verification code has been sent, please pay attention to check</source>
+        <translation>인증 코드를 보냈습니다. 확인해 주세요</translation>
+    </message>
+    <message>
+        <source> This  phone number has been registered</source>
+        <translation>이미 가입된 전화번호입니다</translation>
+    </message>
+    <message>
+        <source>This phone number is not registered</source>
+        <translation>가입되지 않은 전화번호입니다</translation>
+    </message>
+    <message>
+        <source>Please check the box of service agreement</source>
+        <translation>서비스 약관에 동의해 주세요</translation>
+    </message>
+    <message>
+        <source>Reset successful</source>
+        <translation>재설정되었습니다</translation>
     </message>
 </context>
 <context>
@@ -570,7 +939,7 @@
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -585,7 +954,7 @@
     </message>
     <message>
         <source>Please check the service agreement</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">서비스 약관에 동의해 주세요</translation>
     </message>
 </context>
 </TS>

@@ -482,6 +482,17 @@
     </message>
 </context>
 <context>
+    <name>IHXDeviceView</name>
+    <message>
+        <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InviteReviewWid</name>
     <message>
         <source>Form</source>
@@ -494,6 +505,153 @@
     <message>
         <source>Submit</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginWid</name>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>Forgot password</source>
+        <translation>忘记密码</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>sign up</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>密码须为8-20个字符，且包含大写字母、小写字母、数字和特殊符号。允许的符号：%1</translation>
+    </message>
+    <message>
+        <source>Region </source>
+        <translation>地区 </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>America</source>
+        <translation>美国</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Before signing up,please read and agree to Helmix&apos;s Terms of Use and Privacy Policy</source>
+        <translation>注册前，请阅读并同意 Helmix 的使用条款和隐私政策</translation>
+    </message>
+    <message>
+        <source>Subscribe to the Helmix Newsletter</source>
+        <translation>订阅 Helmix 新闻邮件</translation>
+    </message>
+    <message>
+        <source>Please enter the email account you registered.</source>
+        <translation>请输入您注册的邮箱账号。</translation>
+    </message>
+    <message>
+        <source>We &apos; ll send a verification email to your mailbox.</source>
+        <translation>我们将向您的邮箱发送验证邮件。</translation>
+    </message>
+    <message>
+        <source>Retrieve by  phone number&gt;</source>
+        <translation>通过手机号找回&gt;</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Mail Sent</source>
+        <translation>邮件已发送</translation>
+    </message>
+    <message>
+        <source>The link to change your password has been sent to you by email, please check for it.</source>
+        <translation>修改密码的链接已发送到您的邮箱，请查收。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>Helmix stores and manages your personal information according to your country&apos;s data privacy laws. Make sure the region you choose is the same as the region you use the device in.</source>
+        <translation>Helmix会根据您所在国家/地区的数据隐私法律存储和管理您的个人信息。请确保所选地区与您使用设备的地区一致。</translation>
+    </message>
+    <message>
+        <source>Select your region</source>
+        <translation>选择您的地区</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>搜索...</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>中国</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>推荐</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>Please enter your registered phone number, and the verification code that is sent to you.</source>
+        <translation>请输入您注册的手机号以及收到的验证码。</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>手机号</translation>
+    </message>
+    <message>
+        <source>Verification Code</source>
+        <translation>验证码</translation>
+    </message>
+    <message>
+        <source>Password must be 8-20 characters(letters，numbers，and symbols only)</source>
+        <translation>密码须为8-20个字符（仅限字母、数字和符号）</translation>
+    </message>
+    <message>
+        <source>Retrieve by email&gt;</source>
+        <translation>通过邮箱找回&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>China&gt;&gt;</source>
+        <translation>中国&gt;&gt;</translation>
     </message>
 </context>
 <context>
@@ -555,7 +713,218 @@
     <name>hxLineEditVerification</name>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">验证码</translation>
+    </message>
+</context>
+<context>
+    <name>hxLogin</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Phone number/email</source>
+        <translation>手机号/邮箱</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>密码须为8-20个字符，且包含大写字母、小写字母、数字和特殊符号。允许的符号：%1</translation>
+    </message>
+    <message>
+        <source>Please enter your email</source>
+        <translation>请输入邮箱</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>Invalid email format. Please enter again.</source>
+        <translation>邮箱格式无效，请重新输入。</translation>
+    </message>
+    <message>
+        <source>Inconsistent passwords</source>
+        <translation>两次输入的密码不一致</translation>
+    </message>
+    <message>
+        <source>Please check the service agreement</source>
+        <translation>请勾选服务协议</translation>
+    </message>
+    <message>
+        <source>Please check your mailbox to activate your account,and then come back to log in.</source>
+        <translation>请查收邮件激活账号后再登录。</translation>
+    </message>
+    <message>
+        <source>Sign up is successful, go ahead and log in!</source>
+        <translation>注册成功，请登录！</translation>
+    </message>
+    <message>
+        <source>Sign up is fail, please check your network!</source>
+        <translation>注册失败，请检查网络！</translation>
+    </message>
+    <message>
+        <source>The email has been registered on another Tolvar platform. Please use it to log in directly.</source>
+        <translation>该邮箱已在其他 Tolvar 平台注册，请直接使用该邮箱登录。</translation>
+    </message>
+    <message>
+        <source>Wrong account or password, please try again</source>
+        <translation>账号或密码错误，请重试</translation>
+    </message>
+    <message>
+        <source>This mailbox is not registered</source>
+        <translation>该邮箱未注册</translation>
+    </message>
+    <message>
+        <source>No Network Detected</source>
+        <translation>未检测到网络</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Log Out Success</source>
+        <translation>退出登录成功</translation>
+    </message>
+    <message>
+        <source>Activate account</source>
+        <translation>激活账号</translation>
+    </message>
+    <message>
+        <source>The email has not been verified. Please check the verification email in your mailbox first.</source>
+        <translation>邮箱尚未验证，请先查收邮箱中的验证邮件。</translation>
+    </message>
+    <message>
+        <source>Locked, please try again in 10 minutes</source>
+        <translation>账号已锁定，请10分钟后重试</translation>
+    </message>
+    <message>
+        <source>if you do not receive an email: 1.Check if the email is in your Spam folder 2.Click &quot;More-Help&quot; in the upper right corner to contact customer service</source>
+        <translation>如果您没有收到邮件：1. 请检查邮件是否在垃圾邮件文件夹中 2. 点击右上角的“更多-帮助”联系客服</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>切换</translation>
+    </message>
+    <message>
+        <source>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</source>
+        <translation>为保护您的数据并遵守当地法律，请确保选择您当前居住的地区。</translation>
+    </message>
+    <message>
+        <source>Login via verification code</source>
+        <translation>验证码登录</translation>
+    </message>
+    <message>
+        <source>Password Login</source>
+        <translation>密码登录</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>验证码</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>手机号</translation>
+    </message>
+    <message>
+        <source>The request failed, please try again later</source>
+        <translation>请求失败，请稍后重试</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>使用条款</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>Before signing up,please read and agree to Helmix&apos;s</source>
+        <translation>注册前，请阅读并同意 Helmix 的</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Retrieve by email</source>
+        <translation>通过邮箱找回</translation>
+    </message>
+    <message>
+        <source>Retrieve by  phone number</source>
+        <translation>通过手机号找回</translation>
+    </message>
+    <message>
+        <source>Go to register</source>
+        <translation>去注册</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number or email address</source>
+        <translation>请输入手机号或邮箱</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number</source>
+        <translation>请输入正确格式的手机号</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number or email address</source>
+        <translation>请输入正确格式的手机号或邮箱</translation>
+    </message>
+    <message>
+        <source>Please click send and enter the verification code</source>
+        <translation>请点击发送并输入验证码</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong/invalid, please re-enter</source>
+        <translation>验证码错误或已失效，请重新输入</translation>
+    </message>
+    <message>
+        <source>The phone number is detected not registered, please register before logging in</source>
+        <translation>检测到该手机号未注册，请先注册再登录</translation>
+    </message>
+    <message>
+        <source>Verification code has been sent, please pay attention to check</source>
+        <translation>验证码已发送，请注意查收</translation>
+    </message>
+    <message>
+        <source> This  phone number has been registered</source>
+        <translation>该手机号已注册</translation>
+    </message>
+    <message>
+        <source>This phone number is not registered</source>
+        <translation>该手机号未注册</translation>
+    </message>
+    <message>
+        <source>Please check the box of service agreement</source>
+        <translation>请勾选服务协议</translation>
+    </message>
+    <message>
+        <source>Reset successful</source>
+        <translation>重置成功</translation>
     </message>
 </context>
 <context>
@@ -570,7 +939,7 @@
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">知道了</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -585,7 +954,7 @@
     </message>
     <message>
         <source>Please check the service agreement</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请勾选服务协议</translation>
     </message>
 </context>
 </TS>

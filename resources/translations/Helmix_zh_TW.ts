@@ -482,6 +482,17 @@
     </message>
 </context>
 <context>
+    <name>IHXDeviceView</name>
+    <message>
+        <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InviteReviewWid</name>
     <message>
         <source>Form</source>
@@ -494,6 +505,153 @@
     <message>
         <source>Submit</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginWid</name>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>註冊</translation>
+    </message>
+    <message>
+        <source>Forgot password</source>
+        <translation>忘記密碼</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>sign up</source>
+        <translation>註冊</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>密碼須為 8-20 個字元，且包含大寫字母、小寫字母、數字和特殊符號。允許的符號：%1</translation>
+    </message>
+    <message>
+        <source>Region </source>
+        <translation>地區 </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>America</source>
+        <translation>美國</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>變更</translation>
+    </message>
+    <message>
+        <source>Before signing up,please read and agree to Helmix&apos;s Terms of Use and Privacy Policy</source>
+        <translation>註冊前，請閱讀並同意 Helmix 的使用條款和隱私權政策</translation>
+    </message>
+    <message>
+        <source>Subscribe to the Helmix Newsletter</source>
+        <translation>訂閱 Helmix 電子報</translation>
+    </message>
+    <message>
+        <source>Please enter the email account you registered.</source>
+        <translation>請輸入您註冊的電子郵件帳號。</translation>
+    </message>
+    <message>
+        <source>We &apos; ll send a verification email to your mailbox.</source>
+        <translation>我們會寄送驗證郵件到您的信箱。</translation>
+    </message>
+    <message>
+        <source>Retrieve by  phone number&gt;</source>
+        <translation>透過手機號碼找回&gt;</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
+    <message>
+        <source>Mail Sent</source>
+        <translation>郵件已寄出</translation>
+    </message>
+    <message>
+        <source>The link to change your password has been sent to you by email, please check for it.</source>
+        <translation>變更密碼的連結已寄到您的電子郵件，請查收。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地區</translation>
+    </message>
+    <message>
+        <source>Helmix stores and manages your personal information according to your country&apos;s data privacy laws. Make sure the region you choose is the same as the region you use the device in.</source>
+        <translation>Helmix會依據您所在國家/地區的資料隱私法律儲存並管理您的個人資訊。請確認所選地區與您使用裝置的地區相同。</translation>
+    </message>
+    <message>
+        <source>Select your region</source>
+        <translation>選擇您的地區</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>搜尋...</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>中國</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>推薦</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>Please enter your registered phone number, and the verification code that is sent to you.</source>
+        <translation>請輸入您註冊的手機號碼以及收到的驗證碼。</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>手機號碼</translation>
+    </message>
+    <message>
+        <source>Verification Code</source>
+        <translation>驗證碼</translation>
+    </message>
+    <message>
+        <source>Password must be 8-20 characters(letters，numbers，and symbols only)</source>
+        <translation>密碼須為 8-20 個字元（僅限字母、數字和符號）</translation>
+    </message>
+    <message>
+        <source>Retrieve by email&gt;</source>
+        <translation>透過電子郵件找回&gt;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>China&gt;&gt;</source>
+        <translation>中國&gt;&gt;</translation>
     </message>
 </context>
 <context>
@@ -555,7 +713,218 @@
     <name>hxLineEditVerification</name>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">驗證碼</translation>
+    </message>
+</context>
+<context>
+    <name>hxLogin</name>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Phone number/email</source>
+        <translation>手機號碼/電子郵件</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>密碼須為 8-20 個字元，且包含大寫字母、小寫字母、數字和特殊符號。允許的符號：%1</translation>
+    </message>
+    <message>
+        <source>Please enter your email</source>
+        <translation>請輸入電子郵件</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>Invalid email format. Please enter again.</source>
+        <translation>電子郵件格式無效，請重新輸入。</translation>
+    </message>
+    <message>
+        <source>Inconsistent passwords</source>
+        <translation>兩次輸入的密碼不一致</translation>
+    </message>
+    <message>
+        <source>Please check the service agreement</source>
+        <translation>請勾選服務條款</translation>
+    </message>
+    <message>
+        <source>Please check your mailbox to activate your account,and then come back to log in.</source>
+        <translation>請至信箱啟用帳號後再登入。</translation>
+    </message>
+    <message>
+        <source>Sign up is successful, go ahead and log in!</source>
+        <translation>註冊成功，請登入！</translation>
+    </message>
+    <message>
+        <source>Sign up is fail, please check your network!</source>
+        <translation>註冊失敗，請檢查網路！</translation>
+    </message>
+    <message>
+        <source>The email has been registered on another Tolvar platform. Please use it to log in directly.</source>
+        <translation>此電子郵件已在其他 Tolvar 平台註冊，請直接使用它登入。</translation>
+    </message>
+    <message>
+        <source>Wrong account or password, please try again</source>
+        <translation>帳號或密碼錯誤，請再試一次</translation>
+    </message>
+    <message>
+        <source>This mailbox is not registered</source>
+        <translation>此電子郵件未註冊</translation>
+    </message>
+    <message>
+        <source>No Network Detected</source>
+        <translation>未偵測到網路</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Log Out Success</source>
+        <translation>已成功登出</translation>
+    </message>
+    <message>
+        <source>Activate account</source>
+        <translation>啟用帳號</translation>
+    </message>
+    <message>
+        <source>The email has not been verified. Please check the verification email in your mailbox first.</source>
+        <translation>電子郵件尚未驗證，請先查看信箱中的驗證郵件。</translation>
+    </message>
+    <message>
+        <source>Locked, please try again in 10 minutes</source>
+        <translation>帳號已鎖定，請 10 分鐘後再試</translation>
+    </message>
+    <message>
+        <source>if you do not receive an email: 1.Check if the email is in your Spam folder 2.Click &quot;More-Help&quot; in the upper right corner to contact customer service</source>
+        <translation>如果您沒有收到郵件：1. 請檢查郵件是否在垃圾郵件資料夾中 2. 點擊右上角的「更多-說明」聯絡客服</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>切換</translation>
+    </message>
+    <message>
+        <source>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</source>
+        <translation>為保護您的資料並遵守當地法律，請確認選擇您目前居住的地區。</translation>
+    </message>
+    <message>
+        <source>Login via verification code</source>
+        <translation>驗證碼登入</translation>
+    </message>
+    <message>
+        <source>Password Login</source>
+        <translation>密碼登入</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>驗證碼</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>手機號碼</translation>
+    </message>
+    <message>
+        <source>The request failed, please try again later</source>
+        <translation>請求失敗，請稍後再試</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>使用條款</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隱私權政策</translation>
+    </message>
+    <message>
+        <source>Before signing up,please read and agree to Helmix&apos;s</source>
+        <translation>註冊前，請閱讀並同意 Helmix 的</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>Retrieve by email</source>
+        <translation>透過電子郵件找回</translation>
+    </message>
+    <message>
+        <source>Retrieve by  phone number</source>
+        <translation>透過手機號碼找回</translation>
+    </message>
+    <message>
+        <source>Go to register</source>
+        <translation>前往註冊</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>請輸入手機號碼</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number or email address</source>
+        <translation>請輸入手機號碼或電子郵件</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number</source>
+        <translation>請輸入正確格式的手機號碼</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number or email address</source>
+        <translation>請輸入正確格式的手機號碼或電子郵件</translation>
+    </message>
+    <message>
+        <source>Please click send and enter the verification code</source>
+        <translation>請點擊傳送並輸入驗證碼</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong/invalid, please re-enter</source>
+        <translation>驗證碼錯誤或已失效，請重新輸入</translation>
+    </message>
+    <message>
+        <source>The phone number is detected not registered, please register before logging in</source>
+        <translation>偵測到此手機號碼尚未註冊，請先註冊再登入</translation>
+    </message>
+    <message>
+        <source>Verification code has been sent, please pay attention to check</source>
+        <translation>驗證碼已傳送，請注意查收</translation>
+    </message>
+    <message>
+        <source> This  phone number has been registered</source>
+        <translation>此手機號碼已註冊</translation>
+    </message>
+    <message>
+        <source>This phone number is not registered</source>
+        <translation>此手機號碼未註冊</translation>
+    </message>
+    <message>
+        <source>Please check the box of service agreement</source>
+        <translation>請勾選服務條款</translation>
+    </message>
+    <message>
+        <source>Reset successful</source>
+        <translation>重設成功</translation>
     </message>
 </context>
 <context>
@@ -570,7 +939,7 @@
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">知道了</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -585,7 +954,7 @@
     </message>
     <message>
         <source>Please check the service agreement</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">請勾選服務條款</translation>
     </message>
 </context>
 </TS>
