@@ -31,6 +31,7 @@ private slots:
     void signInResults_data();
     void signInResults();
     void unverifiedAccountCanAskForActivation();
+    void unregisteredAnswerToASignInOffersSignUp();
     void phonePasswordSignInChecksThenSignsInWithinOneClick();
     void unregisteredPhoneLeadsToSignUp();
     void phoneCheckFailureNamesTheNetwork();
@@ -339,6 +340,26 @@ void SignInDialogTest::unverifiedAccountCanAskForActivation()
     const QList<RecordedRequest> sent = Cloud().RequestsUnder("/v1//user/activate_user/");
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].target, QString("/v1//user/activate_user/ann@example.com"));
+}
+
+void SignInDialogTest::unregisteredAnswerToASignInOffersSignUp()
+{
+    QVERIFY(Cloud().Script(QJsonObject{{"path", "/v1//user/login"},
+                                       {"json", QJsonObject{{"res_code", 1009}, {"message", "not registered"}}}}));
+    QStringList shown;
+    kittest::WhenModal(
+        [&shown](QWidget* box) {
+            shown = LabelTexts(box);
+            for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                if (button->text() == "Go to register")
+                    QTest::mouseClick(button, Qt::LeftButton);
+        },
+        Dialog());
+    Ui().EditEmail->setText("ann@example.com");
+    Dialog()->passwordField()->setText(kPassword);
+    ClickAndSettle(Ui().btnLogin);
+    QTRY_COMPARE(Ui().stackedWidget->currentIndex(), 1);
+    QVERIFY2(shown.join("|").contains("The phone number is detected not registered, please register before logging in"), qPrintable(shown.join("|")));
 }
 
 void SignInDialogTest::phonePasswordSignInChecksThenSignsInWithinOneClick()

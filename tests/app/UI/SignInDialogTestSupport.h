@@ -15,9 +15,11 @@
 #include "FakeCloud.h"
 #include "QtMessageLog.h"
 #include "WebApi/ServiceHosts.h"
+#include "hxtest/QtTestMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -95,11 +97,25 @@ public:
         QVERIFY(Dialog()->isVisible());
     }
 
-    // cleanup: the dialog closed, no box left open.
+    // cleanup: the dialog closed, no box left open, and no password the tests type nor the
+    // signed-in token in the log or in a file under the test's home.
     void End()
     {
         Dialog()->close();
         QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == Dialog());
+        QStringList secrets{kPassword, "Abcd123!", "Abcd123?", "Newer12#", "Fresh12#pw"};
+        const QString token = QLoginSyn::GetInstance()->getUserInf().token;
+        if (!token.isEmpty())
+            secrets << token;
+        for (const QString& secret : secrets) {
+            QVERIFY2(!m_log->Contains(secret), "the log holds a secret");
+            QDirIterator files(hxtest::TestHome(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                if (file.open(QIODevice::ReadOnly))
+                    QVERIFY2(!file.readAll().contains(secret.toUtf8()), qPrintable(file.fileName()));
+            }
+        }
     }
 
     void SetRegion(const QString& abbr)
