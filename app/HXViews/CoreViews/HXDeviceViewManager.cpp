@@ -241,11 +241,8 @@ std::shared_ptr<IHXDeviceView> HXDeviceViewManager::AddDeviceView(const std::sha
         });
         if (!tracked)
             return nullptr;
-        if (productCode != QLatin1String(kDongleProductCode)) {
-            AppConfig::SetLastDeviceSN(sn);
-            AppConfig::SetLastProductCode(productCode);
-            AppConfig::SetLastDeviceFirwareVersion(firmwareVersion);
-        }
+        if (productCode != QLatin1String(kDongleProductCode))
+            RecordLastDevice(sn, productCode, firmwareVersion);
     }
     if (auto existing = FindView(device.get()))
         return existing;
@@ -267,6 +264,19 @@ std::shared_ptr<IHXDeviceView> HXDeviceViewManager::AddDeviceView(const std::sha
     else
         HXLOG_INFO(m_logger, "{}：创建设备视图失败", ToStd(name));
     return view;
+}
+
+void HXDeviceViewManager::RecordLastDevice(const QString& sn, const QString& productCode,
+                                           const QString& firmwareVersion)
+{
+    // Each setter saves the file; a value already stored (the same device plugged again) is not
+    // written again.
+    if (AppConfig::GetLastDeviceSN() != sn)
+        AppConfig::SetLastDeviceSN(sn);
+    if (AppConfig::GetLastProductCode() != productCode)
+        AppConfig::SetLastProductCode(productCode);
+    if (AppConfig::GetLastDeviceFirwareVersion() != firmwareVersion)
+        AppConfig::SetLastDeviceFirwareVersion(firmwareVersion);
 }
 
 std::shared_ptr<IHXDeviceView> HXDeviceViewManager::CreateDeviceView(const std::shared_ptr<IHXDevice>& device,

@@ -92,8 +92,7 @@ private:
     // Whether this report of the device is the one to record (the first report of a device that
     // both the initial list and an event report is recorded once).
     bool TakeReport(const std::shared_ptr<IHXDevice>& device, Origin origin, bool& skip);
-    void RecordConnection(const std::shared_ptr<IHXDevice>& device, const QString& name, const QString& sn,
-                          const QString& productCode, const QString& firmwareVersion);
+    void RecordLastDevice(const QString& sn, const QString& productCode, const QString& firmwareVersion);
     // GUI thread: the table's page for the device, or a new one stored in the table.
     std::shared_ptr<IHXDeviceView> CreateDeviceView(const std::shared_ptr<IHXDevice>& device, QString& mac);
     std::shared_ptr<IHXDeviceView> RemoveDeviceView(const std::shared_ptr<IHXDevice>& device);
