@@ -305,6 +305,37 @@
     </message>
 </context>
 <context>
+    <name>HXDeviceContainerView</name>
+    <message>
+        <source>Device Setting</source>
+        <translation>Geräteeinstellung</translation>
+    </message>
+    <message>
+        <source>Please connect your device to the computer</source>
+        <translation>Bitte verbinden Sie Ihr Gerät mit dem Computer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>The current RX and TX firmware versions are not consistent, which may cause some functions tobe used abnormally. it is recommended to update RX and TX to the latest and same version.</source>
+        <translation>Die Firmware-Versionen von RX und TX stimmen nicht überein, wodurch einige Funktionen fehlerhaft arbeiten können. Es wird empfohlen, RX und TX auf dieselbe, neueste Version zu aktualisieren.</translation>
+    </message>
+</context>
+<context>
     <name>HXDeviceSelectMiniControl</name>
     <message>
         <source>The device does not have a software setting function</source>

@@ -305,6 +305,37 @@
     </message>
 </context>
 <context>
+    <name>HXDeviceContainerView</name>
+    <message>
+        <source>Device Setting</source>
+        <translation>Device Setting</translation>
+    </message>
+    <message>
+        <source>Please connect your device to the computer</source>
+        <translation>Please connect your device to the computer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Upgrade Now</translation>
+    </message>
+    <message>
+        <source>The current RX and TX firmware versions are not consistent, which may cause some functions tobe used abnormally. it is recommended to update RX and TX to the latest and same version.</source>
+        <translation>The current RX and TX firmware versions are not consistent, which may cause some functions tobe used abnormally. it is recommended to update RX and TX to the latest and same version.</translation>
+    </message>
+</context>
+<context>
     <name>HXDeviceSelectMiniControl</name>
     <message>
         <source>The device does not have a software setting function</source>

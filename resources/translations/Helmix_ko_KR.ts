@@ -305,6 +305,37 @@
     </message>
 </context>
 <context>
+    <name>HXDeviceContainerView</name>
+    <message>
+        <source>Device Setting</source>
+        <translation>장치 설정</translation>
+    </message>
+    <message>
+        <source>Please connect your device to the computer</source>
+        <translation>장치를 컴퓨터에 연결하십시오</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>펌웨어 버전</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+    <message>
+        <source>The current RX and TX firmware versions are not consistent, which may cause some functions tobe used abnormally. it is recommended to update RX and TX to the latest and same version.</source>
+        <translation>RX와 TX의 펌웨어 버전이 일치하지 않아 일부 기능이 정상적으로 작동하지 않을 수 있습니다. RX와 TX를 동일한 최신 버전으로 업데이트하는 것이 좋습니다.</translation>
+    </message>
+</context>
+<context>
     <name>HXDeviceSelectMiniControl</name>
     <message>
         <source>The device does not have a software setting function</source>

@@ -305,6 +305,37 @@
     </message>
 </context>
 <context>
+    <name>HXDeviceContainerView</name>
+    <message>
+        <source>Device Setting</source>
+        <translation>设备设置</translation>
+    </message>
+    <message>
+        <source>Please connect your device to the computer</source>
+        <translation>请将您的设备连接到电脑</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>立即升级</translation>
+    </message>
+    <message>
+        <source>The current RX and TX firmware versions are not consistent, which may cause some functions tobe used abnormally. it is recommended to update RX and TX to the latest and same version.</source>
+        <translation>当前 RX 与 TX 固件版本不一致，可能导致部分功能使用异常，建议将 RX 和 TX 更新至相同的最新版本。</translation>
+    </message>
+</context>
+<context>
     <name>HXDeviceSelectMiniControl</name>
     <message>
         <source>The device does not have a software setting function</source>

@@ -305,6 +305,37 @@
     </message>
 </context>
 <context>
+    <name>HXDeviceContainerView</name>
+    <message>
+        <source>Device Setting</source>
+        <translation>裝置設定</translation>
+    </message>
+    <message>
+        <source>Please connect your device to the computer</source>
+        <translation>請將您的裝置連接到電腦</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>立即升級</translation>
+    </message>
+    <message>
+        <source>The current RX and TX firmware versions are not consistent, which may cause some functions tobe used abnormally. it is recommended to update RX and TX to the latest and same version.</source>
+        <translation>目前 RX 與 TX 韌體版本不一致，可能導致部分功能使用異常，建議將 RX 和 TX 更新至相同的最新版本。</translation>
+    </message>
+</context>
+<context>
     <name>HXDeviceSelectMiniControl</name>
     <message>
         <source>The device does not have a software setting function</source>

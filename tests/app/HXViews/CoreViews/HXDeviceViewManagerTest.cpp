@@ -9,6 +9,7 @@
 #include "ConfigManager/DataPath.h"
 #include "ConfigManager/DeviceInfoRequest.h"
 #include "ConfigManager/EventModels.h"
+#include "HXViews/CoreViews/HXDeviceContainerView.h"
 #include "HXViews/CoreViews/HXDeviceViewManager.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
 
@@ -33,6 +34,15 @@ class HXDeviceViewManagerTest : public QObject {
 
 private:
     std::unique_ptr<ViewManagerRig> rig;
+
+    // With a guide pending the container holds the shown device for the tour, and the device
+    // manager holds back every hot-plug event meanwhile.
+    static void GuidesDone()
+    {
+        AppConfig::SetDontShowNoDevConGuidview(true);
+        AppConfig::SetDontShowDevConGuidview(true);
+        AppConfig::SetDontShowMiniModeGuidview(true);
+    }
 
 private slots:
     void init()
@@ -275,6 +285,95 @@ private slots:
         QVERIFY(rig->tracking->EventsOf(100).size() <= 1);
     }
 
+    void theContainerShowsTheGroupsOfRealDevices()
+    {
+        GuidesDone();
+        rig->Start();
+        HXDeviceContainerView container(nullptr);
+        container.SetDelays(0, 0);
+        container.resize(1280, 760);
+        container.show();
+        // As the control centre passes them on: queued to the GUI thread.
+        connect(rig->views.get(), &HXDeviceViewManager::DeviceViewChanged, &container,
+                &HXDeviceContainerView::DeviceViewChanged);
+        QSignalSpy disconnected(&container, &HXDeviceContainerView::DeviceDisconnected);
+        auto dongle = rig->PlugDongle();
+        QVERIFY(dongle);
+        QTRY_COMPARE_WITH_TIMEOUT(container.GetCurrentDeviceView(), dongle, kWaitMs);
+        auto headset = std::make_shared<hxemu::Headset6150Emulator>();
+        rig->bed->ConnectBluetooth("Parleo E33", headset);
+        auto headsetPage = rig->WaitForView(3);
+        QVERIFY(headsetPage);
+        QTRY_COMPARE_WITH_TIMEOUT(container.GetGroupViews().size(), 2, kWaitMs);
+        QCOMPARE(container.GetGroupViews(), (QList<std::shared_ptr<IHXDeviceView>>{dongle, headsetPage}));
+        QCOMPARE(container.GetCurrentDeviceView(), dongle);
+        QVERIFY(dongle->findChild<QWidget*>("RightButton")->isVisibleTo(dongle.get()));
+        container.SelectDeviceViewChanged(headsetPage);
+        QCOMPARE(container.GetCurrentDeviceView(), headsetPage);
+        // The headset leaves: the first hosted page of the group shows.
+        rig->bed->DisconnectBluetooth();
+        QTRY_COMPARE_WITH_TIMEOUT(container.GetCurrentDeviceView(), dongle, kWaitMs);
+        QCOMPARE(container.GetGroupViews().size(), 1);
+        QCOMPARE(disconnected.count(), 0);
+        // The last page leaves: the no-device state.
+        rig->Post(Removed, rig->bed->DongleRecord());
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, kWaitMs);
+        QVERIFY(!container.GetCurrentDeviceView());
+        QVERIFY(container.findChild<QWidget*>("NoDeviceConnectedLabel")->isVisible());
+    }
+
+    void theTourHoldKeepsThePageAcrossAReplug()
+    {
+        AppConfig::SetDontShowDevConGuidview(false); // the device guide's tour is due
+        rig->Start();
+        HXDeviceContainerView container(nullptr);
+        container.SetDelays(0, 0);
+        container.show();
+        connect(rig->views.get(), &HXDeviceViewManager::DeviceViewChanged, &container,
+                &HXDeviceContainerView::DeviceViewChanged);
+        QSignalSpy tour(&container, &HXDeviceContainerView::setCurrentView);
+        auto dongle = rig->PlugDongle();
+        QVERIFY(dongle);
+        QTRY_COMPARE_WITH_TIMEOUT(tour.count(), 1, kWaitMs);
+        QCOMPARE(dongle->GetDevice()->GetDeviceState(), IHXDevice::Upgrading);
+        rig->Post(Removed, rig->bed->DongleRecord());
+        rig->Post(Arrived, rig->bed->DongleRecord());
+        QVERIFY(rig->Drain());
+        QCOMPARE(container.GetCurrentDeviceView(), dongle);
+        QCOMPARE(rig->views->GetDeviceViews(), (QList<std::shared_ptr<IHXDeviceView>>{dongle}));
+        // The tour ends: the held events are replayed on a thread of the pool.
+        AppConfig::SetDontShowDevConGuidview(true);
+        container.ResetCurrentDeviceState();
+        QTRY_COMPARE_WITH_TIMEOUT(rig->reports->Count(HXType::Disconnected, dongle), 1, kWaitMs);
+        auto replugged = rig->WaitForView(4);
+        QVERIFY(replugged);
+        QTRY_COMPARE_WITH_TIMEOUT(container.GetCurrentDeviceView(), replugged, kWaitMs);
+        QCOMPARE(replugged->GetSN(), dongle->GetSN());
+    }
+
+    void microphoneUnitsShareOneGroupWithoutArrows()
+    {
+        GuidesDone();
+        rig->bed->AddMicSet();
+        rig->Start();
+        HXDeviceContainerView container(nullptr);
+        container.SetDelays(0, 0);
+        container.show();
+        connect(rig->views.get(), &HXDeviceViewManager::DeviceViewChanged, &container,
+                &HXDeviceContainerView::DeviceViewChanged);
+        rig->Post(Arrived, rig->bed->ReceiverRecord());
+        rig->Post(Arrived, rig->bed->TransmitterRecord(1));
+        rig->Post(Arrived, rig->bed->TransmitterRecord(2));
+        QVERIFY(rig->Drain());
+        QTRY_COMPARE_WITH_TIMEOUT(container.GetGroupViews().size(), 3, kWaitMs);
+        auto current = container.GetCurrentDeviceView();
+        QCOMPARE(current->GetDeviceType(), 8); // the first to arrive
+        for (const auto& page : container.GetGroupViews()) {
+            container.SelectDeviceViewChanged(page);
+            QVERIFY(!page->findChild<QWidget*>("LeftButton")->isVisibleTo(page.get()));
+            QVERIFY(!page->findChild<QWidget*>("RightButton")->isVisibleTo(page.get()));
+        }
+    }
 };
 
 HX_QTEST_MAIN(HXDeviceViewManagerTest)

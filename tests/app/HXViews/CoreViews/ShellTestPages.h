@@ -15,13 +15,15 @@ class FakeUpgradeView : public IUpgradeView {
 public:
     explicit FakeUpgradeView(QWidget* parent = nullptr) : IUpgradeView(parent) {}
     bool IsUpgrading() const override { return upgrading; }
-    bool HasNewVersion() const override { return !latest.isEmpty() && latest != current; }
+    bool HasNewVersion() const override { return newVersion || (!latest.isEmpty() && latest != current); }
     QString GetLatestVersion() const override { return latest; }
     QString GetVersionDescription() const override { return description; }
     bool CanUpgrade() const override { return canUpgrade; }
     bool IsForceUpdate() const override { return forced; }
 
     bool upgrading = false;
+    // Reports a new version whatever the versions say.
+    bool newVersion = false;
     QString current = "1.0.0";
     QString latest;
     QString description;
