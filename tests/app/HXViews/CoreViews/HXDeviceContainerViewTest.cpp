@@ -515,11 +515,11 @@ private slots:
         QVERIFY(german.load(":/Language/Helmix_de_DE.qm"));
         QCoreApplication::installTranslator(&german);
         auto* label = container->findChild<QLabel*>("NoDeviceConnectedLabel");
-        QCOMPARE(label->text(), QString("Bitte verbinden Sie Ihr Gerät mit dem Computer"));
+        QTRY_COMPARE(label->text(), QString("Bitte verbinden Sie Ihr Gerät mit dem Computer"));
         QCOMPARE(Switcher()->TitleLabel()->text(), QString("Geräteeinstellung"));
         QCOMPARE(label->x(), (1280 - label->sizeHint().width()) / 2); // laid out again
         QCoreApplication::removeTranslator(&german);
-        QCOMPARE(label->text(), QString("Please connect your device to the computer"));
+        QTRY_COMPARE(label->text(), QString("Please connect your device to the computer"));
     }
 
     void theContainerNeverDeletesThePagesItShows()

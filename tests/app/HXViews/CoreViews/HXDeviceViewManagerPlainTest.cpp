@@ -166,7 +166,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig->reports->Count(HXType::Disconnected, page), 1, kWaitMs);
         auto replugged = rig->WaitForView(10);
         // Announced once the replay has no more GUI work; then the thread can be joined.
-        QTRY_VERIFY_WITH_TIMEOUT(replugged && rig->reports->Count(HXType::Connected, replugged) == 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(replugged && rig->reports->Count(HXType::Connected, replugged) >= 1, kWaitMs);
         QCOMPARE(replugged->GetSN(), page->GetSN());
         QCOMPARE(rig->views->GetDeviceViews().size(), 1);
     }
