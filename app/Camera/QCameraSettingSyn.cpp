@@ -46,13 +46,19 @@ QCameraSettingSyn*& instanceSlot()
     return instance;
 }
 
+CaptureKitFactory& instanceKitFactory()
+{
+    static CaptureKitFactory factory;
+    return factory;
+}
+
 } // namespace
 
 QCameraSettingSyn* QCameraSettingSyn::GetInstance()
 {
     std::lock_guard<std::mutex> lock(instanceLock());
     if (!instanceSlot())
-        instanceSlot() = new QCameraSettingSyn();
+        instanceSlot() = new QCameraSettingSyn(instanceKitFactory());
     return instanceSlot();
 }
 
@@ -64,6 +70,12 @@ void QCameraSettingSyn::DestroyInstance()
         std::swap(instance, instanceSlot());
     }
     delete instance;
+}
+
+void QCameraSettingSyn::SetInstanceKitFactory(CaptureKitFactory kitFactory)
+{
+    std::lock_guard<std::mutex> lock(instanceLock());
+    instanceKitFactory() = std::move(kitFactory);
 }
 
 QCameraSettingSyn::QCameraSettingSyn(CaptureKitFactory kitFactory)

@@ -30,6 +30,9 @@ public:
     // At shutdown (main): stops the preview and joins the worker's thread; a later GetInstance
     // makes a new worker.
     static void DestroyInstance();
+    // The capture kit of the process-wide worker, given before its first GetInstance (tests of
+    // the windows script their camera with it); the default kit otherwise.
+    static void SetInstanceKitFactory(CaptureKitFactory kitFactory);
 
     // The application uses GetInstance; tests make their own workers over their own kits.
     explicit QCameraSettingSyn(CaptureKitFactory kitFactory = {});

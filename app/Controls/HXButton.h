@@ -24,6 +24,7 @@ public:
     void SetToolTipDirection(int side);
     // False also hides the bubble at once.
     void SetToolTipEnabled(bool enabled);
+    bool IsToolTipEnabled() const { return m_toolTipEnabled; }
 
     HXToolTip* ToolTip() const { return m_toolTip; }
     QString ToolTipText() const { return m_toolTipText; }

@@ -17,10 +17,15 @@ public:
 
     explicit hxLoginInf(QWidget* parent = nullptr);
 
+    // Fills the dialog from the signed-in user (its nick name) and shows it.
+    void RefreshUserInfo();
+    void RetranslateUi();
+
     // The region's name in the display language, shown in the region row.
     void setRegion(const QString& name);
     QString regionText() const;
 
 private:
     QLabel* m_regionValue = nullptr;
+    QLabel* m_nickName = nullptr;
 };

@@ -418,6 +418,69 @@ QImage DrawnContentBackground()
     for (int ring = 1; ring <= 4; ++ring) {
         const double r = ring * 240.0;
         painter.drawEllipse(QPointF(image.width() / 2.0, image.height() / 2.0), r, r);
+// A device of the camera catalogue as a simple line drawing on a 480 x 480 canvas (shown at
+// 160 px): webcams on their clip, the video bar, the round speakerphones.
+enum class DeviceDrawing { Webcam, WideWebcam, ConferenceCamera, VideoBar, Speakerphone, LargeSpeakerphone };
+
+QImage DrawnDevice(DeviceDrawing kind)
+{
+    QImage image(480, 480, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor line(0xD8, 0xD8, 0xD8);
+    const QColor accent(0x12, 0x8F, 0xFF);
+    painter.setPen(QPen(line, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    switch (kind) {
+    case DeviceDrawing::Webcam:
+    case DeviceDrawing::WideWebcam:
+    case DeviceDrawing::ConferenceCamera: {
+        const int width = kind == DeviceDrawing::Webcam ? 260 : (kind == DeviceDrawing::WideWebcam ? 320 : 200);
+        const int height = kind == DeviceDrawing::ConferenceCamera ? 200 : 130;
+        const QRectF body(240 - width / 2.0, 150, width, height);
+        painter.drawRoundedRect(body, 50, 50);
+        const QPointF lens = body.center();
+        painter.drawEllipse(lens, 44, 44);
+        painter.setPen(QPen(accent, 10));
+        painter.drawEllipse(lens, 18, 18);
+        painter.setPen(QPen(line, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // The clip or the stand below.
+        painter.drawLine(QPointF(240, body.bottom()), QPointF(240, body.bottom() + 40));
+        painter.drawLine(QPointF(170, body.bottom() + 40), QPointF(310, body.bottom() + 40));
+        if (kind == DeviceDrawing::ConferenceCamera)
+            painter.drawLine(QPointF(240, body.bottom() + 40), QPointF(240, body.bottom() + 80));
+        break;
+    }
+    case DeviceDrawing::VideoBar: {
+        const QRectF body(40, 190, 400, 100);
+        painter.drawRoundedRect(body, 40, 40);
+        painter.drawEllipse(body.center(), 30, 30);
+        painter.setPen(QPen(accent, 10));
+        painter.drawEllipse(body.center(), 10, 10);
+        painter.setPen(QPen(line, 8, Qt::SolidLine, Qt::RoundCap));
+        for (int side : {-1, 1}) {
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 4; ++column) {
+                    const QPointF dot(240 + side * (90 + column * 22), 218 + row * 22);
+                    painter.drawPoint(dot);
+                }
+            }
+        }
+        break;
+    }
+    case DeviceDrawing::Speakerphone:
+    case DeviceDrawing::LargeSpeakerphone: {
+        const double radius = kind == DeviceDrawing::Speakerphone ? 150 : 190;
+        painter.drawEllipse(QPointF(240, 240), radius, radius * 0.62);
+        painter.drawEllipse(QPointF(240, 230), radius * 0.55, radius * 0.3);
+        painter.setPen(QPen(accent, 10));
+        painter.drawArc(QRectF(240 - radius * 0.8, 240 - radius * 0.5, radius * 1.6, radius), 200 * 16, 140 * 16);
+        painter.setPen(QPen(line, 14, Qt::SolidLine, Qt::RoundCap));
+        for (int i = -1; i <= 1; ++i)
+            painter.drawPoint(QPointF(240 + i * 40, 230));
+        break;
+    }
     }
     return image;
 }
@@ -470,6 +533,59 @@ void MakeShellPictures(const QString& icons, const QString& out)
     WriteFile(out + "/Images/Common/HelmixDeviceTitle.svg", DrawnTitleArtwork());
     SaveImage(DrawnContentBackground(), out + "/Images/Common/DeviceContentBackground@3x.png");
     SaveImage(DrawnNoDevice(), out + "/image/empty@3x.png");
+// The main window's pictures: the title bar's buttons, the camera frame's left column, the
+// device selection's devices and empty state, and the settings page's marks.
+void MakeMainWindowPictures(const QString& icons, const QString& out)
+{
+    const auto icon = [&icons](const char* name, const char* colour, int sizePx) {
+        return RecolouredIcon(icons, name, colour, sizePx);
+    };
+    const QString titleBar = out + "/Images/Common/ButtonIcons/TitleBar/";
+    WriteFile(titleBar + "miniMode.svg", icon("pip", "#FFFFFF", 20));
+    WriteFile(titleBar + "DeviceSwitch.svg", icon("grid", "#FFFFFF", 20));
+    WriteFile(titleBar + "Help.svg", icon("question-circle", "#FFFFFF", 20));
+    WriteFile(titleBar + "Setting.svg", icon("gear", "#FFFFFF", 20));
+    WriteFile(titleBar + "Login.svg", icon("person", "#FFFFFF", 20));
+    WriteFile(titleBar + "UserInf.svg", icon("person-circle", "#FFFFFF", 20));
+    WriteFile(out + "/icon/messageicon.svg", icon("bell", "#FFFFFF", 20));
+    WriteFile(out + "/Images/Common/Icons/NewDeviceTooltip.svg", icon("plug-fill", "#128FFF", 16));
+    // The system buttons (45 x 26) show their picture scaled down: 12 px marks.
+    SaveImage(RenderIconIn(icon("dash-lg", "#FFFFFF", 16), 135, 78, 36), out + "/image/minimum@3x.png");
+    SaveImage(RenderIconIn(icon("square", "#FFFFFF", 16), 135, 78, 30), out + "/image/maximum@3x.png");
+    SaveImage(RenderIconIn(icon("window-stack", "#FFFFFF", 16), 135, 78, 33), out + "/image/maxOut@3x.png");
+    SaveImage(RenderIconIn(icon("x-lg", "#FFFFFF", 16), 135, 78, 36), out + "/image/closeWin@3x.png");
+
+    // The left column: 48 px icons on the 70 px buttons, and their hover and checked faces.
+    WriteFile(out + "/icon/ic_device2.svg", WithMargin(icon("camera-video", "#FFFFFF", 48), 4));
+    WriteFile(out + "/icon/ic_filter2.svg", WithMargin(icon("sliders", "#FFFFFF", 48), 4));
+    SaveImage(RenderIcon(icon("lightbulb", "#FFFFFF", 16), 144, 96), out + "/icon/ic_light@3x.png");
+    WriteFile(out + "/icon/home_device_sound.svg", WithMargin(icon("mic", "#FFFFFF", 48), 4));
+    WriteFile(out + "/Images/Common/Icons/Solution.svg", WithMargin(icon("box-seam", "#FFFFFF", 48), 4));
+    WriteFile(out + "/icon3/icNormalMore.svg", icon("three-dots", "#FFFFFF", 41));
+    const auto face = [](const char* fill) {
+        return QString("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"70\" height=\"70\" viewBox=\"0 0 70 70\">\n"
+                       "  <rect x=\"6\" y=\"6\" width=\"58\" height=\"58\" rx=\"10\" fill=\"%1\"/>\n</svg>\n")
+            .arg(fill)
+            .toUtf8();
+    };
+    WriteFile(out + "/Images/Dongle6150/Buttons/toolbutton/uneckedbackground.svg", face("#3A3A3A"));
+    WriteFile(out + "/Images/Dongle6150/Buttons/toolbutton/checkedbackground.svg", face("#1E4E7A"));
+    SaveImage(RenderIconIn(icon("usb-plug", "#8A8A8A", 16), 331, 211, 180), out + "/icon3/imgConnectdevice.png");
+
+    // The device selection.
+    const std::pair<const char*, DeviceDrawing> devices[] = {
+        {"/image/5230@3x.png", DeviceDrawing::Webcam},       {"/image/5232@3x.png", DeviceDrawing::WideWebcam},
+        {"/image/5110@3x.png", DeviceDrawing::Speakerphone}, {"/image/5114@3x.png", DeviceDrawing::LargeSpeakerphone},
+        {"/image/5116@3x.png", DeviceDrawing::Speakerphone}, {"/image/5244@3x.png", DeviceDrawing::VideoBar},
+        {"/icon/5240_device.png", DeviceDrawing::ConferenceCamera}, {"/icon3/img5238.png", DeviceDrawing::WideWebcam},
+    };
+    for (const auto& device : devices)
+        SaveImage(DrawnDevice(device.second), out + device.first);
+
+    // The settings page's rows and the language list's marks.
+    WriteFile(out + "/icon3/icArrow.svg", icon("chevron-right", "#BABABA", 20));
+    WriteFile(out + "/icon3/icUnchoose.svg", icon("circle", "#888888", 20));
+    WriteFile(out + "/icon3/icChoose.svg", icon("check-circle-fill", "#128FFF", 20));
 }
 
 } // namespace
@@ -501,6 +617,7 @@ int main(int argc, char** argv)
     MakeTipPictures(icons, out);
     MakeDevicePictures(icons, out, frames);
     MakeShellPictures(icons, out);
+    MakeMainWindowPictures(icons, out);
 
     MakeSpinnerFrames(frames, "loading_mini", 60, 30);
     MakeSpinnerFrames(frames, "loading_max", 240, 30);

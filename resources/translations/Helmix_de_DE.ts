@@ -228,6 +228,13 @@
     </message>
 </context>
 <context>
+    <name>FeedBack</name>
+    <message>
+        <source>Help &amp; Feedback</source>
+        <translation>Hilfe &amp; Feedback</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowseView</name>
     <message>
         <source>Form</source>
@@ -264,6 +271,27 @@
     <message>
         <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgrade</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Firmware-Update</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeWrenly</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Firmware-Update</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeWrenly5114</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Firmware-Update</translation>
     </message>
 </context>
 <context>
@@ -354,6 +382,43 @@
     </message>
 </context>
 <context>
+    <name>HXFirmwareUpgrade5240</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Firmware-Update</translation>
+    </message>
+</context>
+<context>
+    <name>HXFirmwareUpgrade5244</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Firmware-Update</translation>
+    </message>
+</context>
+<context>
+    <name>HXHomeWindow</name>
+    <message>
+        <source>A new device has been detected as being connected. Do you want to make a device switch?</source>
+        <translation>Ein neues Gerät wurde angeschlossen. Möchten Sie zu diesem Gerät wechseln?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Helmix</source>
+        <translation>Helmix</translation>
+    </message>
+    <message>
+        <source>Connect the device to the computer</source>
+        <translation>Schließen Sie das Gerät an den Computer an</translation>
+    </message>
+</context>
+<context>
     <name>HXMessageBoxEx</name>
     <message>
         <source>Yes</source>
@@ -370,6 +435,13 @@
     <message>
         <source>OK</source>
         <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>HXMessageView</name>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
     </message>
 </context>
 <context>
@@ -393,6 +465,84 @@
     <message>
         <source>In Network Configuration</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HXSettingLanguageWidget</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>HXSettingWidget</name>
+    <message>
+        <source>After restoring the factory settings, all previous settings will be cleared, do you want to continue?</source>
+        <translation>Nach dem Zurücksetzen auf die Werkseinstellungen werden alle bisherigen Einstellungen gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>In the process of restoring the factory</source>
+        <translation>Werkseinstellungen werden wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version</source>
+        <translation>Dies ist die neueste Version</translation>
+    </message>
+    <message>
+        <source>Network errors</source>
+        <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please try again.</source>
+        <translation>Etwas ist schiefgelaufen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Device Network Configuration</source>
+        <translation>Netzwerkkonfiguration des Geräts</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Werkseinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>Your Privacy Choices</source>
+        <translation>Ihre Datenschutzoptionen</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>Media File Location</source>
+        <translation>Speicherort der Mediendateien</translation>
+    </message>
+    <message>
+        <source>Copyright Information</source>
+        <translation>Urheberrechtsinformationen</translation>
     </message>
 </context>
 <context>
@@ -686,6 +836,25 @@
     </message>
 </context>
 <context>
+    <name>MultiDevSel</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Connect Parleo R14 via a USB cable.</source>
+        <translation>Schließen Sie Parleo R14 über ein USB-Kabel an.</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Gerät auswählen</translation>
+    </message>
+    <message>
+        <source>Please connect your device to the computer</source>
+        <translation>Bitte schließen Sie Ihr Gerät an den Computer an</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
@@ -705,6 +874,37 @@
     <message>
         <source>Operation canceled</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QTitleBar</name>
+    <message>
+        <source>New Device Connected</source>
+        <translation>Neues Gerät verbunden</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Device Switch</source>
+        <translation>Gerät wechseln</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Switch to mini mode</source>
+        <translation>In den Minimodus wechseln</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1159,13 @@
     </message>
 </context>
 <context>
+    <name>hxLoginInf</name>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+</context>
+<context>
     <name>hxWarningTipsWid</name>
     <message>
         <source>Form</source>
@@ -986,6 +1193,17 @@
     <message>
         <source>Please check the service agreement</source>
         <translation type="unfinished">Bitte stimmen Sie den Nutzungsbedingungen zu</translation>
+    </message>
+</context>
+<context>
+    <name>titleWid</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Helmix</source>
+        <translation>Helmix</translation>
     </message>
 </context>
 </TS>

@@ -228,6 +228,13 @@
     </message>
 </context>
 <context>
+    <name>FeedBack</name>
+    <message>
+        <source>Help &amp; Feedback</source>
+        <translation>Help &amp; Feedback</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowseView</name>
     <message>
         <source>Form</source>
@@ -264,6 +271,27 @@
     <message>
         <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
         <translation>Sorry, Helmix does not have access to the storage address. Please give access to Helmix or try another one.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgrade</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Firmware Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeWrenly</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Firmware Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeWrenly5114</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Firmware Upgrade</translation>
     </message>
 </context>
 <context>
@@ -354,6 +382,43 @@
     </message>
 </context>
 <context>
+    <name>HXFirmwareUpgrade5240</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Firmware Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>HXFirmwareUpgrade5244</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Firmware Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>HXHomeWindow</name>
+    <message>
+        <source>A new device has been detected as being connected. Do you want to make a device switch?</source>
+        <translation>A new device has been detected as being connected. Do you want to make a device switch?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Not Now</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Helmix</source>
+        <translation>Helmix</translation>
+    </message>
+    <message>
+        <source>Connect the device to the computer</source>
+        <translation>Connect the device to the computer</translation>
+    </message>
+</context>
+<context>
     <name>HXMessageBoxEx</name>
     <message>
         <source>Yes</source>
@@ -370,6 +435,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HXMessageView</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
     </message>
 </context>
 <context>
@@ -393,6 +465,84 @@
     <message>
         <source>In Network Configuration</source>
         <translation>Configuring Network</translation>
+    </message>
+</context>
+<context>
+    <name>HXSettingLanguageWidget</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>HXSettingWidget</name>
+    <message>
+        <source>After restoring the factory settings, all previous settings will be cleared, do you want to continue?</source>
+        <translation>After restoring the factory settings, all previous settings will be cleared, do you want to continue?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>In the process of restoring the factory</source>
+        <translation>In the process of restoring the factory</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version</source>
+        <translation>It&apos;s the latest version</translation>
+    </message>
+    <message>
+        <source>Network errors</source>
+        <translation>Network errors</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please try again.</source>
+        <translation>Something went wrong, please try again.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Device Network Configuration</source>
+        <translation>Device Network Configuration</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Restore factory settings</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Your Privacy Choices</source>
+        <translation>Your Privacy Choices</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>Media File Location</source>
+        <translation>Media File Location</translation>
+    </message>
+    <message>
+        <source>Copyright Information</source>
+        <translation>Copyright Information</translation>
     </message>
 </context>
 <context>
@@ -516,11 +666,11 @@
     <name>IHXDeviceView</name>
     <message>
         <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</translation>
     </message>
     <message>
         <source>leave</source>
-        <translation type="unfinished"></translation>
+        <translation>leave</translation>
     </message>
 </context>
 <context>
@@ -686,6 +836,25 @@
     </message>
 </context>
 <context>
+    <name>MultiDevSel</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Connect Parleo R14 via a USB cable.</source>
+        <translation>Connect Parleo R14 via a USB cable.</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Select Device</translation>
+    </message>
+    <message>
+        <source>Please connect your device to the computer</source>
+        <translation>Please connect your device to the computer</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
@@ -705,6 +874,37 @@
     <message>
         <source>Operation canceled</source>
         <translation>Operation canceled</translation>
+    </message>
+</context>
+<context>
+    <name>QTitleBar</name>
+    <message>
+        <source>New Device Connected</source>
+        <translation>New Device Connected</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Device Switch</source>
+        <translation>Device Switch</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Switch to mini mode</source>
+        <translation>Switch to mini mode</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>Log In</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1159,13 @@
     </message>
 </context>
 <context>
+    <name>hxLoginInf</name>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+</context>
+<context>
     <name>hxWarningTipsWid</name>
     <message>
         <source>Form</source>
@@ -986,6 +1193,17 @@
     <message>
         <source>Please check the service agreement</source>
         <translation>Please check the service agreement</translation>
+    </message>
+</context>
+<context>
+    <name>titleWid</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Helmix</source>
+        <translation>Helmix</translation>
     </message>
 </context>
 </TS>

@@ -228,6 +228,13 @@
     </message>
 </context>
 <context>
+    <name>FeedBack</name>
+    <message>
+        <source>Help &amp; Feedback</source>
+        <translation>ヘルプとフィードバック</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowseView</name>
     <message>
         <source>Form</source>
@@ -264,6 +271,27 @@
     <message>
         <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgrade</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>ファームウェアのアップグレード</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeWrenly</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>ファームウェアのアップグレード</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeWrenly5114</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>ファームウェアのアップグレード</translation>
     </message>
 </context>
 <context>
@@ -354,6 +382,43 @@
     </message>
 </context>
 <context>
+    <name>HXFirmwareUpgrade5240</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>ファームウェアのアップグレード</translation>
+    </message>
+</context>
+<context>
+    <name>HXFirmwareUpgrade5244</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>ファームウェアのアップグレード</translation>
+    </message>
+</context>
+<context>
+    <name>HXHomeWindow</name>
+    <message>
+        <source>A new device has been detected as being connected. Do you want to make a device switch?</source>
+        <translation>新しいデバイスの接続を検出しました。デバイスを切り替えますか？</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Helmix</source>
+        <translation>Helmix</translation>
+    </message>
+    <message>
+        <source>Connect the device to the computer</source>
+        <translation>デバイスをコンピューターに接続してください</translation>
+    </message>
+</context>
+<context>
     <name>HXMessageBoxEx</name>
     <message>
         <source>Yes</source>
@@ -370,6 +435,13 @@
     <message>
         <source>OK</source>
         <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>HXMessageView</name>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
     </message>
 </context>
 <context>
@@ -393,6 +465,84 @@
     <message>
         <source>In Network Configuration</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HXSettingLanguageWidget</name>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+</context>
+<context>
+    <name>HXSettingWidget</name>
+    <message>
+        <source>After restoring the factory settings, all previous settings will be cleared, do you want to continue?</source>
+        <translation>工場出荷時の設定に戻すと、これまでの設定はすべて消去されます。続行しますか？</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>In the process of restoring the factory</source>
+        <translation>工場出荷時の設定に戻しています</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version</source>
+        <translation>最新バージョンです</translation>
+    </message>
+    <message>
+        <source>Network errors</source>
+        <translation>ネットワークエラー</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please try again.</source>
+        <translation>問題が発生しました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Device Network Configuration</source>
+        <translation>デバイスのネットワーク設定</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>工場出荷時の設定に戻す</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>Your Privacy Choices</source>
+        <translation>プライバシーに関する選択</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>ソフトウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Media File Location</source>
+        <translation>メディアファイルの保存先</translation>
+    </message>
+    <message>
+        <source>Copyright Information</source>
+        <translation>著作権情報</translation>
     </message>
 </context>
 <context>
@@ -686,6 +836,25 @@
     </message>
 </context>
 <context>
+    <name>MultiDevSel</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Connect Parleo R14 via a USB cable.</source>
+        <translation>Parleo R14 を USB ケーブルで接続してください。</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>デバイスを選択</translation>
+    </message>
+    <message>
+        <source>Please connect your device to the computer</source>
+        <translation>デバイスをコンピューターに接続してください</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
@@ -705,6 +874,37 @@
     <message>
         <source>Operation canceled</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QTitleBar</name>
+    <message>
+        <source>New Device Connected</source>
+        <translation>新しいデバイスが接続されました</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Device Switch</source>
+        <translation>デバイス切り替え</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Switch to mini mode</source>
+        <translation>ミニモードに切り替え</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>ログイン</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1159,13 @@
     </message>
 </context>
 <context>
+    <name>hxLoginInf</name>
+    <message>
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+</context>
+<context>
     <name>hxWarningTipsWid</name>
     <message>
         <source>Form</source>
@@ -986,6 +1193,17 @@
     <message>
         <source>Please check the service agreement</source>
         <translation type="unfinished">利用規約に同意してください</translation>
+    </message>
+</context>
+<context>
+    <name>titleWid</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Helmix</source>
+        <translation>Helmix</translation>
     </message>
 </context>
 </TS>

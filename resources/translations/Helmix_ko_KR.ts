@@ -228,6 +228,13 @@
     </message>
 </context>
 <context>
+    <name>FeedBack</name>
+    <message>
+        <source>Help &amp; Feedback</source>
+        <translation>도움말 및 피드백</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowseView</name>
     <message>
         <source>Form</source>
@@ -264,6 +271,27 @@
     <message>
         <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgrade</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>펌웨어 업그레이드</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeWrenly</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>펌웨어 업그레이드</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeWrenly5114</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>펌웨어 업그레이드</translation>
     </message>
 </context>
 <context>
@@ -354,6 +382,43 @@
     </message>
 </context>
 <context>
+    <name>HXFirmwareUpgrade5240</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>펌웨어 업그레이드</translation>
+    </message>
+</context>
+<context>
+    <name>HXFirmwareUpgrade5244</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>펌웨어 업그레이드</translation>
+    </message>
+</context>
+<context>
+    <name>HXHomeWindow</name>
+    <message>
+        <source>A new device has been detected as being connected. Do you want to make a device switch?</source>
+        <translation>새 기기 연결이 감지되었습니다. 기기를 전환하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Helmix</source>
+        <translation>Helmix</translation>
+    </message>
+    <message>
+        <source>Connect the device to the computer</source>
+        <translation>기기를 컴퓨터에 연결하세요</translation>
+    </message>
+</context>
+<context>
     <name>HXMessageBoxEx</name>
     <message>
         <source>Yes</source>
@@ -370,6 +435,13 @@
     <message>
         <source>OK</source>
         <translation type="unfinished">확인</translation>
+    </message>
+</context>
+<context>
+    <name>HXMessageView</name>
+    <message>
+        <source>Messages</source>
+        <translation>메시지</translation>
     </message>
 </context>
 <context>
@@ -393,6 +465,84 @@
     <message>
         <source>In Network Configuration</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HXSettingLanguageWidget</name>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+</context>
+<context>
+    <name>HXSettingWidget</name>
+    <message>
+        <source>After restoring the factory settings, all previous settings will be cleared, do you want to continue?</source>
+        <translation>공장 설정으로 복원하면 이전 설정이 모두 삭제됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>In the process of restoring the factory</source>
+        <translation>공장 설정으로 복원하는 중</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version</source>
+        <translation>최신 버전입니다</translation>
+    </message>
+    <message>
+        <source>Network errors</source>
+        <translation>네트워크 오류</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please try again.</source>
+        <translation>문제가 발생했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Device Network Configuration</source>
+        <translation>기기 네트워크 구성</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>공장 설정 복원</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>이용 약관</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>Your Privacy Choices</source>
+        <translation>개인정보 보호 선택</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>소프트웨어 버전</translation>
+    </message>
+    <message>
+        <source>Media File Location</source>
+        <translation>미디어 파일 위치</translation>
+    </message>
+    <message>
+        <source>Copyright Information</source>
+        <translation>저작권 정보</translation>
     </message>
 </context>
 <context>
@@ -686,6 +836,25 @@
     </message>
 </context>
 <context>
+    <name>MultiDevSel</name>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Connect Parleo R14 via a USB cable.</source>
+        <translation>USB 케이블로 Parleo R14를 연결하세요.</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>기기 선택</translation>
+    </message>
+    <message>
+        <source>Please connect your device to the computer</source>
+        <translation>기기를 컴퓨터에 연결하세요</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
@@ -705,6 +874,37 @@
     <message>
         <source>Operation canceled</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QTitleBar</name>
+    <message>
+        <source>New Device Connected</source>
+        <translation>새 기기가 연결됨</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>메시지</translation>
+    </message>
+    <message>
+        <source>Device Switch</source>
+        <translation>기기 전환</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Switch to mini mode</source>
+        <translation>미니 모드로 전환</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>로그인</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1159,13 @@
     </message>
 </context>
 <context>
+    <name>hxLoginInf</name>
+    <message>
+        <source>Account</source>
+        <translation>계정</translation>
+    </message>
+</context>
+<context>
     <name>hxWarningTipsWid</name>
     <message>
         <source>Form</source>
@@ -986,6 +1193,17 @@
     <message>
         <source>Please check the service agreement</source>
         <translation type="unfinished">서비스 약관에 동의해 주세요</translation>
+    </message>
+</context>
+<context>
+    <name>titleWid</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Helmix</source>
+        <translation>Helmix</translation>
     </message>
 </context>
 </TS>

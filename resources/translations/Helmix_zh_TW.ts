@@ -228,6 +228,13 @@
     </message>
 </context>
 <context>
+    <name>FeedBack</name>
+    <message>
+        <source>Help &amp; Feedback</source>
+        <translation>說明與意見回饋</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowseView</name>
     <message>
         <source>Form</source>
@@ -264,6 +271,27 @@
     <message>
         <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgrade</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>韌體升級</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeWrenly</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>韌體升級</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeWrenly5114</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>韌體升級</translation>
     </message>
 </context>
 <context>
@@ -354,6 +382,43 @@
     </message>
 </context>
 <context>
+    <name>HXFirmwareUpgrade5240</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>韌體升級</translation>
+    </message>
+</context>
+<context>
+    <name>HXFirmwareUpgrade5244</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>韌體升級</translation>
+    </message>
+</context>
+<context>
+    <name>HXHomeWindow</name>
+    <message>
+        <source>A new device has been detected as being connected. Do you want to make a device switch?</source>
+        <translation>偵測到有新裝置連接，是否切換裝置？</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>暫不</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Helmix</source>
+        <translation>Helmix</translation>
+    </message>
+    <message>
+        <source>Connect the device to the computer</source>
+        <translation>請將裝置連接到電腦</translation>
+    </message>
+</context>
+<context>
     <name>HXMessageBoxEx</name>
     <message>
         <source>Yes</source>
@@ -370,6 +435,13 @@
     <message>
         <source>OK</source>
         <translation type="unfinished">確定</translation>
+    </message>
+</context>
+<context>
+    <name>HXMessageView</name>
+    <message>
+        <source>Messages</source>
+        <translation>訊息</translation>
     </message>
 </context>
 <context>
@@ -393,6 +465,84 @@
     <message>
         <source>In Network Configuration</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HXSettingLanguageWidget</name>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+</context>
+<context>
+    <name>HXSettingWidget</name>
+    <message>
+        <source>After restoring the factory settings, all previous settings will be cleared, do you want to continue?</source>
+        <translation>恢復原廠設定後，先前的所有設定都將被清除，是否繼續？</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>In the process of restoring the factory</source>
+        <translation>正在恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <source>Network errors</source>
+        <translation>網路錯誤</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please try again.</source>
+        <translation>發生錯誤，請再試一次。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Device Network Configuration</source>
+        <translation>裝置網路設定</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>使用條款</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隱私權政策</translation>
+    </message>
+    <message>
+        <source>Your Privacy Choices</source>
+        <translation>您的隱私權選擇</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>軟體版本</translation>
+    </message>
+    <message>
+        <source>Media File Location</source>
+        <translation>媒體檔案位置</translation>
+    </message>
+    <message>
+        <source>Copyright Information</source>
+        <translation>版權資訊</translation>
     </message>
 </context>
 <context>
@@ -686,6 +836,25 @@
     </message>
 </context>
 <context>
+    <name>MultiDevSel</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Connect Parleo R14 via a USB cable.</source>
+        <translation>請透過 USB 線連接 Parleo R14。</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>選擇裝置</translation>
+    </message>
+    <message>
+        <source>Please connect your device to the computer</source>
+        <translation>請將您的裝置連接到電腦</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
@@ -705,6 +874,37 @@
     <message>
         <source>Operation canceled</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QTitleBar</name>
+    <message>
+        <source>New Device Connected</source>
+        <translation>新裝置已連接</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>Device Switch</source>
+        <translation>裝置切換</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Switch to mini mode</source>
+        <translation>切換到迷你模式</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>登入</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1159,13 @@
     </message>
 </context>
 <context>
+    <name>hxLoginInf</name>
+    <message>
+        <source>Account</source>
+        <translation>帳戶</translation>
+    </message>
+</context>
+<context>
     <name>hxWarningTipsWid</name>
     <message>
         <source>Form</source>
@@ -986,6 +1193,17 @@
     <message>
         <source>Please check the service agreement</source>
         <translation type="unfinished">請勾選服務條款</translation>
+    </message>
+</context>
+<context>
+    <name>titleWid</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Helmix</source>
+        <translation>Helmix</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,12 @@
+#include "HXViews/MessageViews/HXMessageView.h"
+
+HXMessageView::HXMessageView(QWidget* parent) : HXTitleDialogBase(parent)
+{
+    setObjectName("HXMessageView");
+    RetranslateUi();
+}
+
+void HXMessageView::RetranslateUi()
+{
+    setWindowTitle(tr("Messages"));
+}

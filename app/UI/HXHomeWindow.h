@@ -1,0 +1,220 @@
+#pragma once
+// The one top-level window of Helmix. Its global page stack holds every page of the
+// application: 0 the device selection, 1 the camera frame of the camera catalogue's devices,
+// 2 the settings, 3 help and feedback, 4 the legacy speakerphones' firmware page, 5 an empty page,
+// 6 the control centre with the device library's pages and 7 the device network configuration.
+// It owns the title bar and carries out its commands, moves between the old frame (device
+// selection and camera frame) and the new frame (control centre) as devices come and go, and
+// keeps the title bar's buttons in step. Closing asks the event bus first; any handler may veto.
+//
+// One instance per process (GetInstance); everything runs on the GUI thread.
+
+#include "ConfigManager/EventModels.h"
+#include "Controls/CFramelessWindowMain.h"
+#include "UI/MainWindowServices/IMainWindowServices.h"
+#include "UI/MainWindowServices/MainWindowSignals.h"
+#include "UI/HomeFrameLayout.h"
+#include "UI/HomeNavigation.h"
+#include "UI/LanguageSwitcher.h"
+#include "UI/LegacyUpgradeViews.h"
+#include "UI/QTitleBar.h"
+
+#include <HXEventBus/EventHandler.h>
+
+#include <QHBoxLayout>
+#include <QList>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class AppGuideViews;
+class HXConfigDevNetworkView;
+class HXControlCenterView;
+class HXEventTrackManager;
+class HXMessageView;
+class HXTipWidget;
+class IHXDeviceView;
+class ImgNotificationWindow;
+class MultiDevSel;
+struct Ui_HXHomeWindow;
+
+class HXHomeWindow : public CFramelessWindowMain,
+                     public IMainWindowServices,
+                     public EventHandler<EventModels::RegionChangedEvent> {
+    Q_OBJECT
+public:
+    // The window, made on the first call (GUI thread); main deletes it after the event loop.
+    static HXHomeWindow* GetInstance();
+
+    // The application uses GetInstance; tests make their own windows.
+    explicit HXHomeWindow(QWidget* parent = nullptr);
+    // Starts the exit watchdog, then frees the form; the device-selection view outlives it.
+    ~HXHomeWindow() override;
+
+    // The minimum size for a primary screen's available area: 1280 x 800 when the area is larger
+    // in both directions, otherwise the area less 40 px each way.
+    static QSize MinimumSizeFor(const QSize& availableArea);
+    // The launch count stored after one that read `stored` from "luanchTimes": 1 for none, zero
+    // or no number; n + 1 up to 4; larger values stay.
+    static int NextLaunchCount(const QString& stored);
+    // After the window is deleted the watchdog waits this long, then runs its action (by default:
+    // log "Timeout close force exit" and SIGKILL this process). Tests shorten it or replace the action.
+    static void SetExitWatchdog(int delayMs, std::function<void()> action = {});
+
+    int launchCount() const { return m_launchCount; }
+    QTitleBar* titleBar() const { return m_titleBar; }
+    MultiDevSel* deviceSelectionView() const { return m_deviceSel; }
+    HXControlCenterView* controlCenter() const { return m_controlCenter; }
+    HXConfigDevNetworkView* networkConfigView() const { return m_networkView; }
+    HXTipWidget* newDeviceTip() const { return m_newDeviceTip; }
+    ImgNotificationWindow* notificationPopUp() const { return m_notification; }
+    Ui_HXHomeWindow* form() const { return m_ui; }
+    // The title bar's mini-mode switch out of full screen waits this long (1500 ms).
+    void setMiniModeDelayMs(int delayMs) { m_miniModeDelayMs = delayMs; }
+
+    // --- IMainWindowServices ---
+    void onInit() override;
+    void showWindow() override;
+    void checkInvReviewAndNotif() override;
+    void queryInvitePopUp() override;
+    void reportPopState(int popUpId, const QString& buttonValue) override;
+    bool isControlCenterShown() const override;
+    bool IsInMainFrame() const override;
+    bool isSolutionPageShown() const override;
+    bool guidePageIsShow() const override;
+    void setGlobalPage(int index) override;
+    void setTitleBarCtrlEnabled(bool enabled) override;
+    void setFullScreen(bool full) override;
+    void requestDeviceSwitch() override;
+    void showNetworkConfigPage() override;
+    void updateDeviceViewsActivity() override;
+    bool isCameraCheckEnabled() const override;
+    void setCameraCheckEnabled(bool enabled) override;
+    void startCameraPreview() override;
+    QList<std::shared_ptr<IHXDeviceView>> getDeviceViews() const override;
+    void updateDeviceButtons() override;
+    void selectSpeakerphone5110() override;
+    QWidget* mainWidget() override { return this; }
+    QWidget* deviceSelectionWidget() override;
+    using BaseMaskWidget::hidMask;
+    using BaseMaskWidget::showMask;
+    void showMask(QWidget* widget, bool dim) override { BaseMaskWidget::showMask(widget, dim); }
+    void hidMask(QWidget* widget) override { BaseMaskWidget::hidMask(widget); }
+    MainWindowSignals* windowSignals() override { return &m_signals; }
+
+    // --- The window ---
+    bool isGestureEnabled() const { return m_gestureEnabled; }
+    void setGestureEnabled(bool enabled) { m_gestureEnabled = enabled; }
+    // The settings page's network-configuration row.
+    void setNetworkConfigEntryVisible(bool visible);
+    // Asks the camera worker for the current camera's serial number and firmware version.
+    void loadDeviceInfo();
+    QString deviceInfoRequestId() const { return m_deviceInfoRequestId; }
+    QString firmwareCheckRequestId() const { return m_firmwareCheckRequestId; }
+
+    // --- Navigation ---
+    void closeCameraPanels();
+    void resetLeftBtnSytle(int state);
+    int leftPanelState() const;
+    const LegacyUpgradeViews& upgradeViews() const { return m_upgradeViews; }
+    // Places the side panel and the bottom bar and decides whether the bar shows.
+    void updateFloatingPanels();
+    // Reactions connected to the account worker, tips and pages.
+    void updateAccountButtons(bool signedIn);
+    void showFirmwarePage();
+    void backToMainPage();
+    void lockForDownload();
+    void showHelpFromReview();
+    void switchToNewDevice();
+    void closePublicPage();
+    void backToCameraFrame();
+    void stopPreview();
+    // The settings page's restore: the camera goes back to its factory settings.
+    void onRestoreDefaults();
+
+    // Re-applies the window's texts (the camera frame's, the title bar's and the pages').
+    void onRetranslateUi();
+    // Empties the help page's FAQ cache, so it asks again for the new device or language.
+    void resetFaq();
+
+    // The region handler: hides the Solution button where the solutions catalogue is not offered.
+    void onEvent(EventModels::RegionChangedEvent& event) override;
+
+public slots:
+    void checkOtaInfo();
+    void RefreshTitleBarButtonEnableStatus();
+    bool newFrameSwitchToOldFrame();
+    void SwitchToOldFrame();
+    bool devicePageSwitchedHandle();
+    void switchToNotSolution();
+    void SetCurrentDeviceView(std::shared_ptr<IHXDeviceView> view);
+    void onClosePublicWid();
+    void onTitleBarClicked(btnCtrl_type type);
+    void onSNormal(btnCtrl_type type);
+    void initUpgradeView(int type);
+    void onChangeLanguage(QString language);
+    void onFullTimeOut();
+    void onNotificationCheck();
+
+signals:
+    void initDeviceManagerViews();
+    void resetCurDevViewsState();
+    void startCameraTimer();
+    void sigSwitchedToRecoveryMode(bool ok);
+    void sigUpdateRecoveryFirmwareState(bool ok);
+    void sigMoveGuideWidge(int x, int y);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildTitleBar();
+    void buildDeviceFrames();
+    void connectWindow();
+    void connectPages();
+    void onDeviceCountChanged();
+    void onDeviceConnected(const QString& deviceName);
+    void enterRecoveryIfNeeded();
+    void recoveryCheckAtStart();
+    void runMiniMode();
+
+    Ui_HXHomeWindow* m_ui = nullptr;
+    MainWindowSignals m_signals;
+    QTitleBar* m_titleBar = nullptr;
+    QHBoxLayout* m_titleBarLayout = nullptr;
+    MultiDevSel* m_deviceSel = nullptr;
+    HXControlCenterView* m_controlCenter = nullptr;
+    HXConfigDevNetworkView* m_networkView = nullptr;
+    QPointer<AppGuideViews> m_guide;
+    QWidget* m_currentUpgradeView = nullptr;
+    HXTipWidget* m_tip = nullptr;
+    HXTipWidget* m_newDeviceTip = nullptr;
+    HXMessageView* m_messageView = nullptr;
+    ImgNotificationWindow* m_notification = nullptr;
+    QTimer m_notificationTimer;
+    HXEventTrackManager* m_eventTrack = nullptr;
+    // The camera frame's left column and floating panels (side panel, bottom bar).
+    HomeFrameLayout m_frameLayout;
+    LegacyUpgradeViews m_upgradeViews;
+    HomeNavigation m_navigation;
+    QTimer* m_fullScreenTimer = nullptr;
+    // Sees every event of the application: mouse moves and window-state changes.
+    QObject* m_applicationWatcher = nullptr;
+    int m_fullScreenTicks = 0;
+    bool m_once = false;
+    bool m_cameraCheckEnabled = true;
+    bool m_gestureEnabled = false;
+    int m_launchCount = 1;
+    int m_miniModeDelayMs = 1500;
+    QString m_deviceInfoRequestId;
+    QString m_firmwareCheckRequestId;
+    LanguageSwitcher m_languages;
+};

@@ -1,0 +1,130 @@
+#include "UI/HomeFrameLayout.h"
+
+#include "UI/HXNotifyToolButton.h"
+#include "UI/Ui_HXHomeWindow.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QWidget>
+
+HomeFrameLayout::HomeFrameLayout(QWidget* window, Ui_HXHomeWindow* form) : m_window(window), m_form(form) {}
+
+void HomeFrameLayout::setPanels(QWidget* sidePanel, QWidget* bottomBar)
+{
+    m_sidePanel = sidePanel;
+    m_bottomBar = bottomBar;
+}
+
+void HomeFrameLayout::resetLeftButtons(int state)
+{
+    QToolButton* dimmable[] = {m_form->buttonImage, m_form->buttonDevice, m_form->buttonLight, m_form->buttonSound};
+    QToolButton* all[] = {m_form->buttonDevice, m_form->buttonImage, m_form->buttonLight, m_form->buttonSound,
+                          m_form->buttonSolution};
+    for (QToolButton* button : all)
+        button->setEnabled(true);
+    for (QToolButton* button : dimmable)
+        button->setWindowOpacity(1);
+    m_leftPanelState = state;
+    switch (state) {
+    case 1: qDebug().noquote() << "resetLeftBtnSytle 普通状态-未展开有悬浮."; break;
+    case 2: qDebug().noquote() << "resetLeftBtnSytle 不能点击-无用."; break;
+    case 3: qDebug().noquote() << "resetLeftBtnSytle 展开Device."; break;
+    case 4: qDebug().noquote() << "resetLeftBtnSytle 展开Image."; break;
+    case 5: case 6: break;
+    default: qDebug().noquote() << "resetLeftBtnSytle 设置错误～."; break;
+    }
+    if (state == 2) {
+        for (QToolButton* button : all)
+            button->setEnabled(false);
+        for (QToolButton* button : dimmable)
+            button->setWindowOpacity(0.25);
+    } else if (state == 3) {
+        m_form->buttonDevice->setChecked(true);
+    }
+}
+
+void HomeFrameLayout::placeBottomBar(int x, int width)
+{
+    if (m_bottomBar)
+        m_bottomBar->setGeometry(x, m_window->height() - kBottomBarHeight, width, kBottomBarHeight);
+}
+
+void HomeFrameLayout::updateFloatingPanels()
+{
+    const int width = m_window->width();
+    if (m_sidePanel) {
+        m_sidePanel->resize(kSidePanelWidth, m_window->height() - (m_titleBar ? m_titleBar->height() : 0));
+        const int left = m_form->widget_left->width();
+        if (m_form->widget_left->isVisible()) {
+            if (m_sidePanel->isVisible())
+                placeBottomBar(left + kSidePanelWidth - 20, width - left - kSidePanelWidth + 20);
+            else
+                placeBottomBar(m_window->windowState() == Qt::WindowMaximized ? left + 10 : left, width - left);
+        } else {
+            placeBottomBar(5, width - 10);
+        }
+        if (m_firstLayout) {
+            placeBottomBar(left + 5, width - left - 10);
+            m_firstLayout = false;
+        }
+    }
+    if (m_bottomBar) {
+        m_bottomBar->setVisible(m_form->stackedWidget_main->currentWidget() == m_form->page_home &&
+                                m_form->stackedWidgetGlobal->currentIndex() == 1);
+    }
+}
+
+void HomeFrameLayout::onScreenChanged()
+{
+    if (!m_sidePanel)
+        return;
+    m_window->update();
+    m_form->frameSetting->hide();
+    if (m_leftPanelState == 3) {
+        resetLeftButtons(1);
+    } else {
+        resetLeftButtons(3);
+        m_form->frameSetting->show();
+        const int left = m_form->widget_left->width();
+        placeBottomBar(left + kSidePanelWidth, m_window->width() - left - kSidePanelWidth);
+        if (m_bottomBar)
+            m_bottomBar->show();
+        m_form->stackedWidget_main->setCurrentWidget(m_form->page_home);
+    }
+    updateFloatingPanels();
+}
+
+void HomeFrameLayout::layOutFullScreen(bool full)
+{
+    const int left = m_form->widget_left->width();
+    if (full) {
+        m_form->widget_left->hide();
+        placeBottomBar(5, m_window->width() - 10);
+        if (m_titleBar)
+            m_titleBar->hide();
+        return;
+    }
+    m_form->widget_left->show();
+    placeBottomBar(left + 5, m_window->width() - left - 10);
+    if (m_titleBar) {
+        m_titleBar->show();
+        m_titleBar->update();
+    }
+    if (m_bottomBar)
+        m_bottomBar->show();
+}
+
+void HomeFrameLayout::onFullScreenTick(int& ticks, bool keepHidden)
+{
+    if (!m_bottomBar || m_form->stackedWidget_main->currentWidget() != m_form->page_home ||
+        m_window->windowState() != Qt::WindowFullScreen)
+        return;
+    if (m_bottomBar->isVisible()) {
+        if (++ticks >= 2)
+            m_bottomBar->hide();
+    } else if (ticks < 2 && !keepHidden) {
+        m_bottomBar->show();
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The camera frame's layout: the left button column's states, and the two floating panels laid
+// by hand over the preview (the 385 px side panel and the 90 px bottom bar along the bottom
+// edge), for the normal, maximised and full-screen window.
+
+#include <QPointer>
+
+class QWidget;
+struct Ui_HXHomeWindow;
+
+class HomeFrameLayout {
+public:
+    static constexpr int kSidePanelWidth = 385;
+    static constexpr int kBottomBarHeight = 90;
+
+    HomeFrameLayout(QWidget* window, Ui_HXHomeWindow* form);
+
+    // The camera frame's side panel and bottom bar, once they exist.
+    void setPanels(QWidget* sidePanel, QWidget* bottomBar);
+    void setTitleBar(QWidget* titleBar) { m_titleBar = titleBar; }
+    QWidget* sidePanel() const { return m_sidePanel; }
+    QWidget* bottomBar() const { return m_bottomBar; }
+
+    // 1 normal, 2 locked (buttons disabled and dimmed), 3 to 6 a panel open; others are stored.
+    void resetLeftButtons(int state);
+    int leftPanelState() const { return m_leftPanelState; }
+
+    // Re-places the panels and shows the bar exactly on the camera frame's preview page.
+    void updateFloatingPanels();
+    void placeBottomBar(int x, int width);
+    // The screens' geometry changed: the device panel toggles.
+    void onScreenChanged();
+    // Full screen: the left column and the title bar go; leaving brings them back.
+    void layOutFullScreen(bool full);
+    // One tick of the full-screen auto-hide: the bar goes on the second tick without a mouse move.
+    void onFullScreenTick(int& ticks, bool keepHidden);
+
+private:
+    QWidget* m_window;
+    Ui_HXHomeWindow* m_form;
+    QPointer<QWidget> m_sidePanel;
+    QPointer<QWidget> m_bottomBar;
+    QPointer<QWidget> m_titleBar;
+    bool m_firstLayout = true;
+    int m_leftPanelState = -1;
+};

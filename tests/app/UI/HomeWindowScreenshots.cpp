@@ -1,0 +1,208 @@
+// Screenshots of the main window on a real X server (xvfb-run) with openbox as window manager,
+// saved as PNG under the build folder's screenshots/ui/ for a person to look at: the device
+// selection with two devices to choose, the title bar's new-device notice, the settings page
+// and the language list, in the six languages. Each shot is also checked for texts cut by its
+// layout.
+
+#include "UiTestSupport.h"
+
+#include "ConfigManager/AppConfig.h"
+#include "HXViews/CoreViews/HXControlCenterView.h"
+#include "UI/HXHomeWindow.h"
+#include "UI/HXSettingLanguageWidget.h"
+#include "UI/HXSettingWidget.h"
+#include "UI/MultiDevSel.h"
+#include "UI/Ui_HXHomeWindow.h"
+
+#include "Controls/HXToolTip.h"
+
+#include "hxtest/QtTestMain.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QScrollArea>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+QString ShotPath(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("HX_BINARY_DIR", QDir::currentPath()) + "/screenshots/ui";
+    QDir().mkpath(folder);
+    return folder + "/" + name + ".png";
+}
+
+// Labels and buttons on screen that get less width than they ask for or leave the window.
+QStringList CutTexts(QWidget* window)
+{
+    QStringList cut;
+    const auto check = [&cut, window](QWidget* widget) {
+        if (!widget->isVisible() || widget->sizeHint().isEmpty())
+            return;
+        const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const bool wraps = label && label->wordWrap();
+        // Rows of a scroll area may lie outside its visible part.
+        bool scrolled = false;
+        for (QWidget* parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget())
+            scrolled = scrolled || qobject_cast<QScrollArea*>(parent);
+        // A one-line label needs its text's advance (plus its margins).
+        const int needed = label ? label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() +
+                                       label->contentsMargins().left() + label->contentsMargins().right()
+                                 : widget->sizeHint().width();
+        if ((!wraps && widget->width() < needed) || (!scrolled && !window->rect().contains(area)))
+            cut.append(widget->objectName() + " " + (label ? label->text() : QString()));
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            check(label);
+    }
+    return cut;
+}
+
+void Save(QWidget* widget, const QString& name)
+{
+    QTest::qWait(100);
+    QVERIFY(widget->grab().save(ShotPath(name)));
+}
+
+void SaveScreen(const QString& name)
+{
+    QTest::qWait(100);
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(ShotPath(name)));
+}
+
+} // namespace
+
+class HomeWindowScreenshots : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void deviceSelectionWithTwoDevices_data();
+    void deviceSelectionWithTwoDevices();
+    void newDeviceNoticeUnderTheSwitch();
+    void settingsPageAndLanguageList_data();
+    void settingsPageAndLanguageList();
+    void maximisedByTheWindowManager();
+
+private:
+    void useLanguage(const QString& code);
+
+    QProcess m_windowManager;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+void HomeWindowScreenshots::initTestCase()
+{
+    m_windowManager.start("openbox", {"--sm-disable"});
+    QVERIFY2(m_windowManager.waitForStarted(), "openbox did not start");
+    QTest::qWait(500);
+    AppConfig::Init();
+}
+
+void HomeWindowScreenshots::cleanupTestCase()
+{
+    m_windowManager.terminate();
+    m_windowManager.waitForFinished(3000);
+}
+
+void HomeWindowScreenshots::useLanguage(const QString& code)
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY(m_translator->load(":/Language/Helmix_" + QString(code).replace('-', '_') + ".qm"));
+    QCoreApplication::installTranslator(m_translator.get());
+    AppConfig::SetLanguage(code);
+}
+
+void HomeWindowScreenshots::deviceSelectionWithTwoDevices_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"en-US", "de-DE", "ja-JP", "ko-KR", "zh-CN", "zh-TW"})
+        QTest::newRow(code) << QString(code);
+}
+
+void HomeWindowScreenshots::deviceSelectionWithTwoDevices()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    uitest::WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    multiDevInf::GetInstance()->setOnline(DEVICE_5230, true);
+    rig.addPages({uitest::MakePage("A6154", "Helmix E33")});
+    MultiDevSel::GetInstance()->updateDeviceButtons();
+    QCOMPARE(window.form()->stackedWidgetGlobal->currentIndex(), 0);
+    QCOMPARE(MultiDevSel::GetInstance()->visibleDeviceCount(), 2);
+    Save(&window, "DeviceSelection_" + language);
+    { auto* b = window.titleBar()->controlBar()->layout()->itemAt(5)->widget(); auto* l = b->findChild<QLabel*>("Text"); qInfo() << "DBG" << b->isEnabled() << b->parentWidget()->isEnabled() << l->palette().color(QPalette::WindowText) << l->isEnabled() << l->styleSheet() << b->styleSheet(); }
+    { const QStringList cut = CutTexts(&window); QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; "))); }
+}
+
+void HomeWindowScreenshots::newDeviceNoticeUnderTheSwitch()
+{
+    useLanguage("en-US");
+    uitest::WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto page = uitest::MakePage("A6154", "Helmix E33");
+    rig.addPages({page});
+    window.SetCurrentDeviceView(page);
+    window.titleBar()->setTipDurationMs(60000);
+    emit window.controlCenter()->DeviceConnected(0x4b5d, 0x6154, "path", "A6154", "Helmix E33");
+    QTRY_VERIFY(window.titleBar()->newDeviceTip()->isVisible());
+    SaveScreen("NewDeviceNotice");
+}
+
+void HomeWindowScreenshots::settingsPageAndLanguageList_data()
+{
+    deviceSelectionWithTwoDevices_data();
+}
+
+void HomeWindowScreenshots::settingsPageAndLanguageList()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    uitest::WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.onRetranslateUi();
+    window.setNetworkConfigEntryVisible(true);
+    window.onTitleBarClicked(btnCtrl_setting);
+    QCOMPARE(window.form()->stackedWidgetGlobal->currentIndex(), 2);
+    Save(&window, "Settings_" + language);
+    QCOMPARE(CutTexts(window.form()->widSettingGlobal), QStringList());
+
+    HXSettingLanguageWidget* list = window.form()->widSettingGlobal->languageList();
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    Save(list, "LanguageList_" + language);
+    { const QStringList cut = CutTexts(list); QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; "))); }
+    list->hide();
+}
+
+void HomeWindowScreenshots::maximisedByTheWindowManager()
+{
+    useLanguage("en-US");
+    uitest::WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    QTRY_COMPARE(window.titleBar()->findChild<QAbstractButton*>("maximizeButton")->property("max").toString(),
+                 QString("true"));
+    SaveScreen("Maximised");
+}
+
+HX_QTEST_MAIN(HomeWindowScreenshots)
+#include "HomeWindowScreenshots.moc"

@@ -1,0 +1,531 @@
+#include "UiTestSupport.h"
+
+#include "Common/CUtility.h"
+#include "ConfigManager/EventModels.h"
+#include "HXViews/CoreViews/HXConfigDevNetworkView.h"
+#include "HXViews/CoreViews/HXControlCenterView.h"
+#include "UI/FirmwareUpgradeWrenly.h"
+#include "UI/FirmwareUpgradeWrenly5114.h"
+#include "UI/HXHomeWindow.h"
+#include "UI/MultiDevSel.h"
+#include "UI/QLoginSyn.h"
+#include "UI/QTitleBar.h"
+#include "UI/Ui_HXHomeWindow.h"
+
+#include "Controls/HXButton.h"
+#include "Controls/HXIconButton.h"
+#include "Controls/HXToolTip.h"
+
+#include <HXEventBus/EventBus.h>
+
+#include "hxtest/QtTestMain.h"
+
+#include <QJsonObject>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+using uitest::MakePage;
+using uitest::WindowRig;
+
+namespace {
+
+// The command buttons in their row: mini mode, device switch, messages, help, settings, sign-in, account.
+enum Row { MiniMode, DeviceSwitch, Messages, Help, Settings, LogIn, Account };
+
+HXButton* RowButton(QTitleBar* bar, Row row)
+{
+    return qobject_cast<HXButton*>(bar->controlBar()->layout()->itemAt(row)->widget());
+}
+
+// Counts the close requests on the bus and vetoes them on demand.
+class CloseWatcher : public EventHandler<EventModels::CloseMainWindowsEvent> {
+public:
+    CloseWatcher() { EventBus::Global().AddHandler<EventModels::CloseMainWindowsEvent>(*this); }
+    void onEvent(EventModels::CloseMainWindowsEvent& event) override
+    {
+        ++published;
+        if (veto)
+            event.SetCanceled();
+    }
+    bool veto = false;
+    int published = 0;
+};
+
+QStackedWidget* GlobalStack(HXHomeWindow& window)
+{
+    return window.form()->stackedWidgetGlobal;
+}
+
+} // namespace
+
+// The main window itself (construction, pages, closing, window states), its title bar and its
+// page and frame navigation, over the real window with test pages in its control centre.
+class HomeWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void launchCountAdvancesUpToFour_data();
+    void launchCountAdvancesUpToFour();
+    void minimumSizeFollowsThePrimaryScreen_data();
+    void minimumSizeFollowsThePrimaryScreen();
+    void startUpBuildsTheEightPagesAndTheTitleBar();
+    void closeAsksTheBusFirstForEveryType_data();
+    void closeAsksTheBusFirstForEveryType();
+    void windowStatesReportUsageAndTheMaximiseLook();
+
+    void titleBarIgnoresValuesWithoutAButton();
+    void newDeviceTipEndsAfterItsTimeOrOnDeviceSwitch_data();
+    void newDeviceTipEndsAfterItsTimeOrOnDeviceSwitch();
+    void miniModeHandsTheCamerasToTheShownPage_data();
+    void miniModeHandsTheCamerasToTheShownPage();
+    void accountButtonShowsTwentyCharactersOfTheNickName();
+
+    void withoutDevicesTheControlCentreShowsAndSwitchStaysOff();
+    void aFirmwareUpdateOrARecoverySwitchLocksTheTitleBar_data();
+    void aFirmwareUpdateOrARecoverySwitchLocksTheTitleBar();
+    void aShownDevicePageEnablesTheDeviceSwitch();
+    void a5236PageSendsTheWindowToTheOldFrame();
+    void theSolutionsPageKeepsTheWindowInTheNewFrame();
+    void closingAPublicPageGoesByTheCatalogueType_data();
+    void closingAPublicPageGoesByTheCatalogueType();
+    void networkPageGoesBackAndPausesThePages();
+
+private:
+    std::unique_ptr<hxtest::FakeCloud> m_cloud;
+};
+
+void HomeWindowTest::initTestCase()
+{
+    m_cloud = std::make_unique<hxtest::FakeCloud>();
+    QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
+}
+
+void HomeWindowTest::init()
+{
+    QVERIFY(m_cloud->Clear());
+}
+
+void HomeWindowTest::launchCountAdvancesUpToFour_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("count");
+    QTest::newRow("none") << QString() << 1;
+    QTest::newRow("1") << "1" << 2;
+    QTest::newRow("3") << "3" << 4;
+    QTest::newRow("4") << "4" << 4;
+    QTest::newRow("7") << "7" << 7;
+    QTest::newRow("abc") << "abc" << 1;
+    QTest::newRow("0") << "0" << 1;
+}
+
+void HomeWindowTest::launchCountAdvancesUpToFour()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, count);
+    QVERIFY(CUtility::writeUserValue("user.ini", "luanchTimes", stored));
+    HXHomeWindow::SetExitWatchdog(0, [] {});
+    HXHomeWindow window;
+    QCOMPARE(window.launchCount(), count);
+    QString written;
+    QVERIFY(CUtility::readUserValue("user.ini", "luanchTimes", written));
+    QCOMPARE(written, QString::number(count));
+}
+
+void HomeWindowTest::minimumSizeFollowsThePrimaryScreen_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("minimum");
+    QTest::newRow("1366x728") << QSize(1366, 728) << QSize(1326, 688);
+    QTest::newRow("1920x1040") << QSize(1920, 1040) << QSize(1280, 800);
+    QTest::newRow("1280x800") << QSize(1280, 800) << QSize(1240, 760);
+    QTest::newRow("1281x801") << QSize(1281, 801) << QSize(1280, 800);
+}
+
+void HomeWindowTest::minimumSizeFollowsThePrimaryScreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, minimum);
+    QCOMPARE(HXHomeWindow::MinimumSizeFor(available), minimum);
+    WindowRig rig(false);
+    QCOMPARE(rig.window().minimumSize(),
+             HXHomeWindow::MinimumSizeFor(QGuiApplication::primaryScreen()->availableGeometry().size()));
+}
+
+void HomeWindowTest::startUpBuildsTheEightPagesAndTheTitleBar()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    QStackedWidget* global = GlobalStack(window);
+    QCOMPARE(global->count(), 8);
+    const QStringList names{"pageDeviceSel", "pageConf", "pageSettingsGlo", "pageHelpGlo", "pageOta", "pageNetworkConfig"};
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(global->widget(i)->objectName(), names[i]);
+    QCOMPARE(global->widget(6), static_cast<QWidget*>(window.controlCenter()));
+    QCOMPARE(global->widget(7), static_cast<QWidget*>(window.networkConfigView()));
+    QVERIFY(window.form()->pageDeviceSel->isAncestorOf(window.deviceSelectionView()));
+    QVERIFY(window.titleBar() && window.form()->frameTop->isAncestorOf(window.titleBar()));
+    QCOMPARE(window.titleBarWidget(), static_cast<QWidget*>(window.titleBar()));
+    QCOMPARE(window.borderWidth(), 8);
+    QVERIFY(window.form()->pushButton_display->isHidden());
+    QCOMPARE(window.windowOpacity(), 0.0);
+    QTRY_COMPARE(window.windowOpacity(), 1.0);
+}
+
+void HomeWindowTest::closeAsksTheBusFirstForEveryType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("veto");
+    QTest::addColumn<int>("closeSignals");
+    for (int type : {3, 5, 6, 7, 8})
+        QTest::addRow("type %d, no veto", type) << type << false << 1;
+    for (int type = 0; type <= 8; ++type)
+        QTest::addRow("type %d, vetoed", type) << type << true << 0;
+}
+
+void HomeWindowTest::closeAsksTheBusFirstForEveryType()
+{
+    QFETCH(int, type);
+    QFETCH(bool, veto);
+    QFETCH(int, closeSignals);
+    WindowRig rig;
+    CloseWatcher watcher;
+    watcher.veto = veto;
+    multiDevInf::GetInstance()->setDeviceType(type);
+    QSignalSpy closing(rig.window().windowSignals(), &MainWindowSignals::s_close);
+    QVERIFY(!rig.window().close());
+    QVERIFY(rig.window().isVisible());
+    QCOMPARE(watcher.published, 1);
+    QCOMPARE(closing.count(), closeSignals);
+    QVERIFY(!CUtility::isAppExiting());
+}
+
+void HomeWindowTest::windowStatesReportUsageAndTheMaximiseLook()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    QPushButton* maximize = window.titleBar()->findChild<QPushButton*>("maximizeButton");
+    window.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(uitest::ReceivedEventNames(*m_cloud).contains("COMMON_APP_ENTER_BACKEND"));
+    window.setWindowState(Qt::WindowMaximized);
+    QCOMPARE(maximize->property("max").toString(), QString("true"));
+    window.setWindowState(Qt::WindowFullScreen);
+    QCOMPARE(maximize->property("max").toString(), QString("false"));
+    window.setWindowState(Qt::WindowNoState);
+    QCOMPARE(maximize->property("max").toString(), QString("false"));
+    QTRY_VERIFY(uitest::ReceivedEventNames(*m_cloud).contains("COMMON_APP_ENTER_FRONT"));
+    // Only the minimised state reports going to the background.
+    QCOMPARE(uitest::ReceivedEventNames(*m_cloud).count("COMMON_APP_ENTER_BACKEND"), 1);
+}
+
+void HomeWindowTest::titleBarIgnoresValuesWithoutAButton()
+{
+    WindowRig rig;
+    QTitleBar* bar = rig.window().titleBar();
+    QList<bool> visible, enabled;
+    QStringList texts;
+    for (Row row : {MiniMode, DeviceSwitch, Messages, Help, Settings, LogIn, Account}) {
+        visible.append(RowButton(bar, row)->isVisibleTo(bar));
+        enabled.append(RowButton(bar, row)->isEnabled());
+        texts.append(static_cast<HXIconButton*>(RowButton(bar, row))->Text());
+    }
+    bar->setButtonVisible(btnCtrl_message, !visible[Messages]);
+    for (int value : {5, 8, -1}) {
+        bar->setButtonEnabled(static_cast<btnCtrl_type>(value), false);
+        bar->setButtonVisible(static_cast<btnCtrl_type>(value), false);
+        bar->setButtonText(static_cast<btnCtrl_type>(value), "changed");
+    }
+    for (btnCtrl_type type : {btnCtrl_deviceSwitch, btnCtrl_message, btnCtrl_miniMode})
+        bar->setButtonText(type, "changed");
+    for (Row row : {MiniMode, DeviceSwitch, Messages, Help, Settings, LogIn, Account}) {
+        QCOMPARE(RowButton(bar, row)->isVisibleTo(bar), visible[row]);
+        QCOMPARE(RowButton(bar, row)->isEnabled(), enabled[row]);
+        QCOMPARE(static_cast<HXIconButton*>(RowButton(bar, row))->Text(), texts[row]);
+    }
+    QCOMPARE(texts[LogIn], QString("Log In"));
+}
+
+void HomeWindowTest::newDeviceTipEndsAfterItsTimeOrOnDeviceSwitch_data()
+{
+    QTest::addColumn<bool>("barVisible");
+    QTest::addColumn<bool>("pressSwitch");
+    QTest::newRow("the time runs out") << true << false;
+    QTest::newRow("device switch pressed") << true << true;
+    QTest::newRow("bar hidden") << false << false;
+}
+
+void HomeWindowTest::newDeviceTipEndsAfterItsTimeOrOnDeviceSwitch()
+{
+    QFETCH(bool, barVisible);
+    QFETCH(bool, pressSwitch);
+    WindowRig rig;
+    QTitleBar* bar = rig.window().titleBar();
+    HXButton* deviceSwitch = RowButton(bar, DeviceSwitch);
+    deviceSwitch->setEnabled(true);
+    if (!barVisible)
+        bar->hide();
+    // Long enough that only a press ends the bubble in the press row.
+    bar->setTipDurationMs(pressSwitch ? 60000 : 30);
+    bar->showNewDeviceTip("Helmix E77");
+    if (!barVisible) {
+        QVERIFY(!bar->newDeviceTip()->isVisible());
+        QVERIFY(bar->newDeviceTip()->Content() == nullptr);
+        QVERIFY(deviceSwitch->IsToolTipEnabled());
+        return;
+    }
+    QVERIFY(bar->newDeviceTip()->isVisible());
+    QList<QLabel*> labels = bar->newDeviceTip()->Content()->findChildren<QLabel*>("ToolTipLabel");
+    QStringList texts;
+    for (QLabel* label : labels)
+        texts.append(label->text());
+    QVERIFY2(texts.contains("New Device Connected") && texts.contains("- Helmix E77"), qPrintable(texts.join('|')));
+    QSignalSpy clicked(bar, &QTitleBar::s_clicked);
+    if (pressSwitch) {
+        deviceSwitch->click();
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).value<btnCtrl_type>(), btnCtrl_deviceSwitch);
+    }
+    QVERIFY(!deviceSwitch->IsToolTipEnabled());
+    QTRY_VERIFY(!bar->newDeviceTip()->isVisible());
+    QVERIFY(deviceSwitch->IsToolTipEnabled());
+}
+
+void HomeWindowTest::miniModeHandsTheCamerasToTheShownPage_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("allHidden");
+    QTest::addColumn<bool>("switches");
+    QTest::newRow("normal window") << 15 << false << false << true;
+    QTest::newRow("from full screen") << 15 << true << false << true;
+    QTest::newRow("another type") << 1 << false << false << false;
+    QTest::newRow("every page hidden") << 15 << false << true << false;
+}
+
+void HomeWindowTest::miniModeHandsTheCamerasToTheShownPage()
+{
+    QFETCH(int, type);
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, allHidden);
+    QFETCH(bool, switches);
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    window.setMiniModeDelayMs(50);
+    auto first = MakePage("A5236", "Helmix V35", "SN1");
+    auto second = MakePage("A5236", "Helmix V35", "SN2");
+    auto other = MakePage("A6154", "Helmix E33", "SN3");
+    rig.addPages({first, other, second});
+    if (!allHidden)
+        window.SetCurrentDeviceView(second);
+    multiDevInf::GetInstance()->setDeviceType(type);
+    if (fullScreen) {
+        window.showFullScreen();
+        QTRY_VERIFY(window.windowState() & Qt::WindowFullScreen);
+    }
+    window.onTitleBarClicked(btnCtrl_miniMode);
+    if (!switches) {
+        QVERIFY(first->miniModeCalls.isEmpty() && second->miniModeCalls.isEmpty());
+        QVERIFY(window.isVisible());
+        return;
+    }
+    if (fullScreen) {
+        QVERIFY(!(window.windowState() & Qt::WindowFullScreen));
+        QVERIFY(second->miniModeCalls.isEmpty());
+        QVERIFY(window.isVisible());
+    }
+    QTRY_COMPARE(second->miniModeCalls.size(), 1);
+    QCOMPARE(second->miniModeCalls.first(), (QVariantList{2, true}));
+    QCOMPARE(second->miniModeDevices.first(), first->GetDevice());
+    QCOMPARE(second->miniModeDevices.last(), second->GetDevice());
+    QVERIFY(first->miniModeCalls.isEmpty());
+    QVERIFY(!window.isVisible());
+    QTRY_VERIFY(uitest::ReceivedEventNames(*m_cloud).contains("APP_MINI_MODULE_TAB_CLICK"));
+}
+
+void HomeWindowTest::accountButtonShowsTwentyCharactersOfTheNickName()
+{
+    WindowRig rig;
+    QTitleBar* bar = rig.window().titleBar();
+    QVERIFY(!RowButton(bar, Account)->isVisibleTo(bar));
+    const QJsonObject added = m_cloud->Control(QJsonObject{{"op", "account.add_user"}, {"email", "ann@example.com"},
+                                                           {"password", "Secret123"}, {"nick_name", "abcdefghijklmnopqrstuvwxy"},
+                                                           {"activated", true}});
+    QVERIFY(added.value("ok").toBool());
+    stLogin request;
+    request.country = "US";
+    request.language = "en-US";
+    request.str1 = "ann@example.com";
+    request.str2 = "Secret123";
+    QLoginSyn::GetInstance()->login(request);
+    QTRY_VERIFY_WITH_TIMEOUT(RowButton(bar, Account)->isVisibleTo(bar), 15000);
+    QVERIFY(!RowButton(bar, LogIn)->isVisibleTo(bar));
+    QCOMPARE(static_cast<HXIconButton*>(RowButton(bar, Account))->Text(), QString("abcdefghijklmnopqrst"));
+    emit QLoginSyn::GetInstance()->s_loginSuc(false);
+    QTRY_VERIFY(RowButton(bar, LogIn)->isVisibleTo(bar));
+    QVERIFY(!RowButton(bar, Account)->isVisibleTo(bar));
+}
+
+void HomeWindowTest::withoutDevicesTheControlCentreShowsAndSwitchStaysOff()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    QCOMPARE(GlobalStack(window)->currentWidget(), static_cast<QWidget*>(window.controlCenter()));
+    QTitleBar* bar = window.titleBar();
+    QVERIFY(!RowButton(bar, DeviceSwitch)->isEnabled());
+    for (Row row : {Help, Settings, Messages, LogIn})
+        QVERIFY(RowButton(bar, row)->isEnabled());
+    QVERIFY(!RowButton(bar, MiniMode)->isVisibleTo(bar));
+    window.setGlobalPage(0);
+    QCOMPARE(GlobalStack(window)->currentWidget(), static_cast<QWidget*>(window.controlCenter()));
+}
+
+void HomeWindowTest::aFirmwareUpdateOrARecoverySwitchLocksTheTitleBar_data()
+{
+    QTest::addColumn<bool>("updating");
+    QTest::addColumn<bool>("interaction");
+    QTest::newRow("a device page updates") << true << true;
+    QTest::newRow("the help page switches a camera") << false << false;
+}
+
+void HomeWindowTest::aFirmwareUpdateOrARecoverySwitchLocksTheTitleBar()
+{
+    QFETCH(bool, updating);
+    QFETCH(bool, interaction);
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    auto page = MakePage("A6154", "Helmix E33");
+    auto* upgrade = new uitest::TestUpgradeView();
+    upgrade->upgrading = updating;
+    page->SetUpgradeView(upgrade);
+    rig.addPages({page});
+    window.SetCurrentDeviceView(page);
+    CUtility::GetInstance()->setInteractionAllowed(interaction);
+    window.RefreshTitleBarButtonEnableStatus();
+    QTitleBar* bar = window.titleBar();
+    for (Row row : {DeviceSwitch, Help, Settings, Messages, LogIn, Account, MiniMode})
+        QVERIFY2(!RowButton(bar, row)->isEnabled(), QByteArray::number(row));
+    CUtility::GetInstance()->setInteractionAllowed(true);
+    upgrade->upgrading = false;
+    emit upgrade->UpdateStstusChanged(1);
+    QTRY_VERIFY(RowButton(bar, Help)->isEnabled());
+    QVERIFY(RowButton(bar, DeviceSwitch)->isEnabled());
+    delete upgrade;
+}
+
+void HomeWindowTest::aShownDevicePageEnablesTheDeviceSwitch()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    auto page = MakePage("A6154", "Helmix E33");
+    rig.addPages({page});
+    // A catalogue entry and a page: the user chooses, nothing is entered.
+    QCOMPARE(GlobalStack(window)->currentIndex(), 0);
+    QCOMPARE(window.deviceSelectionView()->visibleDeviceCount(), 1);
+    window.SetCurrentDeviceView(page);
+    QCOMPARE(GlobalStack(window)->currentWidget(), static_cast<QWidget*>(window.controlCenter()));
+    QVERIFY(RowButton(window.titleBar(), DeviceSwitch)->isEnabled());
+    QSignalSpy clicked(window.titleBar(), &QTitleBar::s_clicked);
+    window.requestDeviceSwitch();
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(GlobalStack(window)->currentIndex(), 0);
+    QVERIFY(!RowButton(window.titleBar(), DeviceSwitch)->isEnabled());
+}
+
+void HomeWindowTest::a5236PageSendsTheWindowToTheOldFrame()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    auto page = MakePage("A5236", "Helmix V35");
+    rig.addPages({page});
+    window.SetCurrentDeviceView(page);
+    QCOMPARE(GlobalStack(window)->currentWidget(), static_cast<QWidget*>(window.controlCenter()));
+    QVERIFY(window.devicePageSwitchedHandle());
+    QCOMPARE(GlobalStack(window)->currentIndex(), 0);
+}
+
+void HomeWindowTest::theSolutionsPageKeepsTheWindowInTheNewFrame()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    window.controlCenter()->ShowSolutionPage();
+    QVERIFY(window.isSolutionPageShown());
+    multiDevInf::GetInstance()->setOnline(DEVICE_5230, true);
+    window.deviceSelectionView()->updateDeviceButtons();
+    // A solutions page in front: the catalogue device is not entered by itself.
+    QCOMPARE(multiDevInf::GetInstance()->getDeviceType(), DEVICE_NONE);
+    QCOMPARE(GlobalStack(window)->currentWidget(), static_cast<QWidget*>(window.controlCenter()));
+    QVERIFY(RowButton(window.titleBar(), DeviceSwitch)->isEnabled());
+    window.controlCenter()->ClickDeviceButton();
+    window.RefreshTitleBarButtonEnableStatus();
+    QCOMPARE(GlobalStack(window)->currentIndex(), 0);
+}
+
+void HomeWindowTest::closingAPublicPageGoesByTheCatalogueType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("typeAfter");
+    QTest::addColumn<bool>("dialogChecks");
+    QTest::newRow("none") << 0 << 0 << 0 << false;
+    for (int type : {1, 2, 3, 4, 6})
+        QTest::addRow("webcam or video bar %d", type) << type << 1 << type << false;
+    for (int type : {5, 7, 8})
+        QTest::addRow("speakerphone %d", type) << type << 4 << type << true;
+    for (int type : {9, 10, 12, 13, 14, 15})
+        QTest::addRow("page device %d", type) << type << 0 << 0 << false;
+}
+
+void HomeWindowTest::closingAPublicPageGoesByTheCatalogueType()
+{
+    QFETCH(int, type);
+    QFETCH(int, page);
+    QFETCH(int, typeAfter);
+    QFETCH(bool, dialogChecks);
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    // A device to choose keeps the device selection in front.
+    rig.addPages({MakePage("A6154", "Helmix E33")});
+    multiDevInf::GetInstance()->setDeviceType(type);
+    window.initUpgradeView(type);
+    window.onTitleBarClicked(btnCtrl_setting);
+    QCOMPARE(GlobalStack(window)->currentIndex(), 2);
+    window.closePublicPage();
+    QCOMPARE(GlobalStack(window)->currentIndex(), page);
+    QCOMPARE(int(multiDevInf::GetInstance()->getDeviceType()), typeAfter);
+    QVERIFY(window.form()->frameSetting->isHidden());
+    if (dialogChecks) {
+        // Entering the speakerphone again builds its dialog anew, which checks at once.
+        QWidget* dialog = window.upgradeViews().dialogOf(type);
+        QVERIFY(dialog);
+        const int checks = type == 5 ? static_cast<FirmwareUpgradeWrenly*>(dialog)->checkCount()
+                                     : static_cast<FirmwareUpgradeWrenly5114*>(dialog)->checkCount();
+        QCOMPARE(checks, 1);
+    }
+}
+
+void HomeWindowTest::networkPageGoesBackAndPausesThePages()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    auto page = MakePage("A5120", "Helmix R18");
+    rig.addPages({page});
+    window.onTitleBarClicked(btnCtrl_setting);
+    QCOMPARE(GlobalStack(window)->currentIndex(), 2);
+    page->refreshStates.clear();
+    window.showNetworkConfigPage();
+    QCOMPARE(GlobalStack(window)->currentWidget(), static_cast<QWidget*>(window.networkConfigView()));
+    QCOMPARE(page->refreshStates, QList<bool>{false});
+    QSignalSpy clicked(window.titleBar(), &QTitleBar::s_clicked);
+    window.requestDeviceSwitch();
+    QCOMPARE(clicked.count(), 0);
+    window.networkConfigView()->backButton()->click();
+    QCOMPARE(GlobalStack(window)->currentIndex(), 2);
+    QCOMPARE(page->refreshStates, (QList<bool>{false, true}));
+}
+
+HX_QTEST_MAIN(HomeWindowTest)
+#include "HomeWindowTest.moc"

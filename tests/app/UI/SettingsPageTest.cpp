@@ -1,0 +1,479 @@
+#include "UiTestSupport.h"
+
+#include "AppUpdateFramework.h"
+#include "Camera/QCameraSettingSyn.h"
+#include "Common/CUtility.h"
+#include "ConfigManager/AppConfig.h"
+#include "ConfigManager/DataPath.h"
+#include "ConfigManager/EventModels.h"
+#include "Controls/HXLoadingControl.h"
+#include "Controls/HXTipWidget.h"
+#include "Controls/HXToastControl.h"
+#include "HXViews/CoreViews/HXControlCenterView.h"
+#include "SparkDeal.h"
+#include "WebApi/AppWebApi.h"
+#include "UI/HXHomeWindow.h"
+#include "UI/HXSettingLanguageItem.h"
+#include "UI/HXSettingLanguageWidget.h"
+#include "UI/HXSettingWidget.h"
+#include "UI/LanguageSwitcher.h"
+#include "UI/Ui_HXHomeWindow.h"
+#include "UI/Ui_HXSettingWidget.h"
+
+#include <HXEventBus/EventBus.h>
+
+#include "hxtest/QtTestMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTranslator>
+#include <QtTest>
+
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+constexpr int kWaitMs = 15000;
+
+// Keeps the update framework's calls; its check shows nothing.
+class QuietFramework : public AppUpdateFramework {
+public:
+    explicit QuietFramework(std::shared_ptr<QStringList> calls) : m_calls(std::move(calls)) {}
+    void SetLang(const QString&) override {}
+    void Init() override {}
+    void SetAppDetails(const QString&, const QString&, const QString&) override {}
+    bool SetDsaPubPem(const QByteArray&) override { return true; }
+    bool SetAppcastUrl(const QString& url) override
+    {
+        m_calls->append("SetAppcastUrl " + url);
+        return true;
+    }
+    void CheckUpdateWithUi() override { m_calls->append("CheckUpdateWithUi"); }
+    void Cleanup() override {}
+    void SetDidNotFindUpdateCallback(Callback) override {}
+    void SetUpdateCancelledCallback(Callback) override {}
+    void SetShutdownRequestCallback(Callback) override {}
+    void SetErrorCallback(Callback) override {}
+    void SetUpdateSkippedCallback(Callback) override {}
+
+private:
+    std::shared_ptr<QStringList> m_calls;
+};
+
+// Catches the addresses opened in the browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+QStringList ToastTexts()
+{
+    QStringList texts;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* toast = qobject_cast<HXToastControl*>(widget); toast && toast->isVisible())
+            texts.append(toast->TextLabel()->text());
+    }
+    return texts;
+}
+
+QString LabelText(QWidget* tip)
+{
+    return tip->findChild<QLabel*>("label_text")->text();
+}
+
+void WriteDebugConfig(const QByteArray& json)
+{
+    QDir().mkpath(DataPath::GetConfigsPath());
+    QFile file(DataPath::GetConfigsPath() + "/DebugConfig.json");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(json);
+}
+
+} // namespace
+
+using uitest::WindowRig;
+
+// The settings page and its language list over the real window: the factory restore against
+// the camera-settings worker over a scripted camera, the update check against the fake cloud's
+// app service and update feed, the rows that follow the region and the recorded devices.
+class SettingsPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void restoreTicksSixteenTimesBackToTheCameraFrame();
+    void aRefusedOrMissingRestoreAnswerResumesTheCameraCheck_data();
+    void aRefusedOrMissingRestoreAnswerResumesTheCameraCheck();
+    void yesWithoutPreviewOnlyReports();
+    void restoreRowFollowsTheCatalogueType_data();
+    void restoreRowFollowsTheCatalogueType();
+    void versionCheckTellsItsResult_data();
+    void versionCheckTellsItsResult();
+    void privacyChoicesOnlyInTheUnitedStates();
+    void mediaRowFollowsTheRecordingHeadsets_data();
+    void mediaRowFollowsTheRecordingHeadsets();
+    void versionShowsTheServerEnvironment_data();
+    void versionShowsTheServerEnvironment();
+
+    void languageListChecksTheConfiguredLanguage_data();
+    void languageListChecksTheConfiguredLanguage();
+    void clickingARowChecksItAloneAndTellsItsCode();
+    void theChosenLanguageReachesTheWindowUnchanged();
+
+private:
+    HXSettingWidget* page(WindowRig& rig) { return rig.window().form()->widSettingGlobal; }
+    QStringList logLines();
+
+    std::unique_ptr<hxtest::FakeCloud> m_cloud;
+    std::shared_ptr<QStringList> m_frameworkCalls = std::make_shared<QStringList>();
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> m_log;
+    UrlCatcher m_urls;
+};
+
+void SettingsPageTest::initTestCase()
+{
+    m_cloud = std::make_unique<hxtest::FakeCloud>();
+    QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
+    m_log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(200);
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("test", m_log));
+    AppConfig::Init();
+    AppWebApi::GetInstance()->SetBaseUrl(m_cloud->Url("app", "/v1"));
+    QCameraSettingSyn::SetInstanceKitFactory([] { return std::make_unique<uitest::ScriptedKit>(); });
+    SparkDeal::SetOptions({[calls = m_frameworkCalls] { return std::make_unique<QuietFramework>(calls); }, {}});
+    QDesktopServices::setUrlHandler("https", &m_urls, "open");
+}
+
+void SettingsPageTest::init()
+{
+    QVERIFY(m_cloud->Clear());
+    uitest::ScriptedKit::extensionAnswer = true;
+    CUtility::setRegionAbbr("US");
+}
+
+QStringList SettingsPageTest::logLines()
+{
+    QStringList lines;
+    for (const std::string& line : m_log->last_formatted())
+        lines.append(QString::fromStdString(line));
+    return lines;
+}
+
+void SettingsPageTest::restoreTicksSixteenTimesBackToTheCameraFrame()
+{
+    WindowRig rig;
+    HXSettingWidget* settings = page(rig);
+    settings->setRestoreTickMs(3600 * 1000);
+    QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
+    worker->startObtain(uitest::ScriptedKit::kDeviceName, "Scripted camera", 0x4b5d, 0x5230);
+    QTRY_VERIFY(worker->IsStart());
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    rig.window().onTitleBarClicked(btnCtrl_setting);
+    QSignalSpy restore(settings, &HXSettingWidget::sigRestore);
+
+    QStringList texts;
+    bool checkOffWhileRestoring = false;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, settings, [&] {
+        if (!settings->restoreProgress()->isVisible())
+            return;
+        ticker.stop();
+        checkOffWhileRestoring = !rig.window().isCameraCheckEnabled();
+        for (int tick = 1; tick <= 16; ++tick) {
+            settings->onRestoreTick();
+            texts.append(LabelText(settings->restoreProgress()));
+        }
+    });
+    ticker.start(0);
+    QTimer::singleShot(0, settings->restoreConfirmation(), &HXTipWidget::on_closeButton_right_clicked);
+    settings->form()->pushButton_restore->click();
+    QCOMPARE(restore.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), kWaitMs);
+
+    const QString base = "In the process of restoring the factory";
+    QCOMPARE(texts.mid(0, 6), (QStringList{base + ".", base + "..", base + "...", base + "....", base, base + "."}));
+    QVERIFY(checkOffWhileRestoring);
+    QVERIFY(!settings->restoreProgress()->isVisible());
+    QCOMPARE(rig.window().form()->stackedWidgetGlobal->currentIndex(), 1);
+    QVERIFY(rig.window().isCameraCheckEnabled());
+    QTRY_VERIFY(uitest::ReceivedEventNames(*m_cloud).contains("APP_SETTING_RESET_YES_CLICK"));
+    // The preview stops a second after the restore was asked for.
+    QTRY_VERIFY_WITH_TIMEOUT(!worker->IsStart(), kWaitMs);
+}
+
+void SettingsPageTest::aRefusedOrMissingRestoreAnswerResumesTheCameraCheck_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("the camera refuses") << true;
+    QTest::newRow("no answer") << false;
+}
+
+void SettingsPageTest::aRefusedOrMissingRestoreAnswerResumesTheCameraCheck()
+{
+    QFETCH(bool, answers);
+    WindowRig rig;
+    HXSettingWidget* settings = page(rig);
+    settings->setRestoreAnswerLimitMs(answers ? 60000 : 50);
+    uitest::ScriptedKit::extensionAnswer = false;
+    QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
+    worker->startObtain(uitest::ScriptedKit::kDeviceName, "Scripted camera", 0x4b5d, 0x5230);
+    QTRY_VERIFY(worker->IsStart());
+    if (!answers)
+        QObject::disconnect(settings, &HXSettingWidget::sigRestore, nullptr, nullptr);
+    QSignalSpy restore(settings, &HXSettingWidget::sigRestore);
+    QTimer::singleShot(0, settings->restoreConfirmation(), &HXTipWidget::on_closeButton_right_clicked);
+    settings->form()->pushButton_restore->click();
+    QCOMPARE(restore.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window().isCameraCheckEnabled(), kWaitMs);
+    QVERIFY(!settings->restoreProgress()->isVisible());
+    QCOMPARE(rig.window().form()->stackedWidgetGlobal->currentIndex() == 1, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!worker->IsStart(), kWaitMs);
+}
+
+void SettingsPageTest::yesWithoutPreviewOnlyReports()
+{
+    WindowRig rig;
+    HXSettingWidget* settings = page(rig);
+    QVERIFY(!QCameraSettingSyn::GetInstance()->IsStart());
+    QSignalSpy restore(settings, &HXSettingWidget::sigRestore);
+    QTimer::singleShot(0, settings->restoreConfirmation(), &HXTipWidget::on_closeButton_right_clicked);
+    settings->form()->pushButton_restore->click();
+    QTRY_VERIFY(uitest::ReceivedEventNames(*m_cloud).contains("APP_SETTING_RESET_YES_CLICK"));
+    QCOMPARE(restore.count(), 0);
+    QVERIFY(rig.window().isCameraCheckEnabled());
+    QTimer::singleShot(0, settings->restoreConfirmation(), &HXTipWidget::on_closeButton_left_clicked);
+    settings->form()->pushButton_restore->click();
+    QTRY_VERIFY(uitest::ReceivedEventNames(*m_cloud).contains("APP_SETTING_RESET_NO_CLICK"));
+    QCOMPARE(uitest::ReceivedEventNames(*m_cloud).count("APP_SETTING_RESET_CLICK"), 2);
+}
+
+void SettingsPageTest::restoreRowFollowsTheCatalogueType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("none") << 0 << true << false;
+    QTest::newRow("5230 webcam") << 1 << false << true;
+    QTest::newRow("5244 video bar") << 6 << false << true;
+    QTest::newRow("5110 speakerphone") << 5 << true << false;
+    QTest::newRow("5236 camera") << 15 << true << false;
+    QTest::newRow("6152 headset keeps enabled") << 10 << true << true;
+    QTest::newRow("5126 set keeps disabled") << 12 << false << false;
+}
+
+void SettingsPageTest::restoreRowFollowsTheCatalogueType()
+{
+    QFETCH(int, type);
+    QFETCH(bool, before);
+    QFETCH(bool, after);
+    WindowRig rig;
+    HXSettingWidget* settings = page(rig);
+    settings->form()->pushButton_restore->setEnabled(before);
+    multiDevInf::GetInstance()->setDeviceType(type);
+    rig.window().setGlobalPage(2);
+    QVERIFY(settings->isVisible());
+    QCOMPARE(settings->form()->pushButton_restore->isEnabled(), after);
+}
+
+void SettingsPageTest::versionCheckTellsItsResult_data()
+{
+    QTest::addColumn<QJsonObject>("rule");
+    QTest::addColumn<QString>("toast");
+    QTest::addColumn<QString>("logLine");
+    QTest::newRow("the latest version") << QJsonObject() << "It's the latest version" << "检查更新结果：当前版本为最新版本";
+    QTest::newRow("network error")
+        << QJsonObject{{"path", "/v1/app/helmix/info"}, {"drop", "no_reply"}} << "Network errors" << "检查更新结果：网络错误";
+    QTest::newRow("refused")
+        << QJsonObject{{"path", "/v1/app/helmix/info"}, {"json", QJsonObject{{"res_code", 1005}, {"message", "token"}}}}
+        << "Something went wrong, please try again." << "检查更新结果：其他错误";
+    // Last: the offered update keeps the update checker busy.
+    QTest::newRow("a newer version") << QJsonObject{{"op", "app.release"}, {"version", "2.6.0"}} << QString()
+                                     << "检查更新成功";
+}
+
+void SettingsPageTest::versionCheckTellsItsResult()
+{
+    QFETCH(QJsonObject, rule);
+    QFETCH(QString, toast);
+    QFETCH(QString, logLine);
+    WindowRig rig;
+    HXSettingWidget* settings = page(rig);
+    if (rule.contains("op"))
+        QVERIFY(m_cloud->Control(rule).value("ok").toBool());
+    else if (!rule.isEmpty())
+        QVERIFY(m_cloud->Script(rule));
+    m_log->last_formatted();
+    rig.window().onTitleBarClicked(btnCtrl_setting);
+    settings->form()->pushButton_version->click();
+    QTRY_VERIFY_WITH_TIMEOUT(logLines().join('\n').contains(logLine), kWaitMs);
+    QVERIFY(logLines().join('\n').contains("版本按钮点击"));
+    QTRY_VERIFY(settings->findChildren<HXLoadingControl*>().isEmpty());
+    if (toast.isEmpty()) {
+        QVERIFY(ToastTexts().isEmpty());
+        QVERIFY(m_frameworkCalls->contains("CheckUpdateWithUi"));
+        // The checker is busy: another click only says so.
+        settings->form()->pushButton_version->click();
+        QVERIFY(logLines().join('\n').contains("sparkle updaing"));
+        QVERIFY(settings->findChildren<HXLoadingControl*>().isEmpty());
+    } else {
+        QCOMPARE(ToastTexts(), QStringList{toast});
+    }
+    QTRY_VERIFY(uitest::ReceivedEventNames(*m_cloud).contains("APP_SETTING_VERSION_CLICK"));
+}
+
+void SettingsPageTest::privacyChoicesOnlyInTheUnitedStates()
+{
+    for (const QString& region : {QString("us"), QString("US")}) {
+        CUtility::setRegionAbbr(region);
+        WindowRig rig;
+        QCOMPARE(!page(rig)->form()->yourPrivacyChoices->isHidden(), region == "US");
+    }
+    WindowRig rig;
+    HXSettingWidget* settings = page(rig);
+    EventModels::RegionChangedEvent germany;
+    germany.Region = "DE";
+    EventBus::Global().Publish(germany);
+    QVERIFY(settings->form()->yourPrivacyChoices->isHidden());
+    EventModels::RegionChangedEvent states;
+    states.Region = "US";
+    EventBus::Global().Publish(states);
+    QVERIFY(!settings->form()->yourPrivacyChoices->isHidden());
+    m_urls.opened.clear();
+    settings->form()->pushButton_YourPrivacyChoices->click();
+    QCOMPARE(m_urls.opened.size(), 1);
+    QCOMPARE(m_urls.opened.first().path(), QString("/privacy-request"));
+    QCOMPARE(m_urls.opened.first().query(), QString("app=helmix-usa"));
+    QCOMPARE(m_urls.opened.first().toString(), HXSettingWidget::PrivacyRequestUrl());
+}
+
+void SettingsPageTest::mediaRowFollowsTheRecordingHeadsets_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("A6150B") << "A6150B" << true;
+    QTest::newRow("A6152") << "A6152" << true;
+    QTest::newRow("A6154") << "A6154" << true;
+    QTest::newRow("A5230") << "A5230" << false;
+}
+
+void SettingsPageTest::mediaRowFollowsTheRecordingHeadsets()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, shown);
+    QFile::remove(DataPath::GetConfigsPath() + "/ConnectedDeviceInfoConfig.json");
+    AppConfig::Init();
+    WindowRig rig;
+    HXSettingWidget* settings = page(rig);
+    QVERIFY(settings->form()->mediaLocation->isHidden());
+    HXDeviceInfo info;
+    info.Name = "Helmix " + code;
+    info.ProductCode = code;
+    info.SN = "SN-" + code;
+    info.FWVersion = "1.0";
+    AppConfig::SaveConnectedDeviceInfo(info);
+    emit rig.window().controlCenter()->ConnectDeviceCountChanged();
+    QCOMPARE(!settings->form()->mediaLocation->isHidden(), shown);
+    AppConfig::WaitForBindings();
+}
+
+void SettingsPageTest::versionShowsTheServerEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("MP") << QByteArray(R"({"AppEnvironment":"MP"})") << "V 2.5.9";
+    QTest::newRow("CI") << QByteArray(R"({"AppEnvironment":"CI"})") << "V 2.5.9 CI";
+    QTest::newRow("BETA") << QByteArray(R"({"AppEnvironment":"BETA"})") << "V 2.5.9 BETA";
+}
+
+void SettingsPageTest::versionShowsTheServerEnvironment()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QString, text);
+    WriteDebugConfig(config);
+    AppConfig::Init();
+    WindowRig rig;
+    QCOMPARE(page(rig)->form()->label_version_val->text(), text);
+    WriteDebugConfig(R"({"AppEnvironment":"MP"})");
+    AppConfig::Init();
+}
+
+void SettingsPageTest::languageListChecksTheConfiguredLanguage_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("ja-JP") << "ja-JP" << 1;
+    QTest::newRow("zh-TW") << "zh-TW" << 5;
+    QTest::newRow("a code no row has") << "fr-FR" << 0;
+    QTest::newRow("none") << QString() << 0;
+}
+
+void SettingsPageTest::languageListChecksTheConfiguredLanguage()
+{
+    QFETCH(QString, configured);
+    QFETCH(int, checked);
+    AppConfig::SetLanguage(configured);
+    HXSettingLanguageWidget list;
+    const QList<HXSettingLanguageItem*> items = list.items();
+    QStringList names;
+    for (int i = 0; i < items.size(); ++i) {
+        names.append(items[i]->name());
+        QCOMPARE(items[i]->isChecked(), i == checked);
+    }
+    QCOMPARE(names, (QStringList{"English", "日本語", "Deutsch", "中文", "한국어", "繁體中文"}));
+    QCOMPARE(list.findChild<QWidget*>("widget_center")->minimumHeight(), 480);
+    AppConfig::SetLanguage("en-US");
+}
+
+void SettingsPageTest::clickingARowChecksItAloneAndTellsItsCode()
+{
+    AppConfig::SetLanguage("en-US");
+    HXSettingLanguageWidget list;
+    list.show();
+    QSignalSpy chosen(&list, &HXSettingLanguageWidget::sigChangeLanguage);
+    auto checkBoxOf = [&list](int row) { return list.items()[row]->findChild<QCheckBox*>("checkBox"); };
+    QTest::mouseClick(checkBoxOf(4), Qt::LeftButton);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toString(), QString("ko-KR"));
+    for (int i = 0; i < list.items().size(); ++i)
+        QCOMPARE(list.items()[i]->isChecked(), i == 4);
+    QTest::mouseClick(checkBoxOf(4), Qt::LeftButton);
+    QCOMPARE(chosen.count(), 2);
+    QCOMPARE(chosen.at(1).at(0).toString(), QString("ko-KR"));
+    QVERIFY(list.items()[4]->isChecked());
+    list.setCurrentIndex(6);
+    for (int i = 0; i < list.items().size(); ++i)
+        QCOMPARE(list.items()[i]->isChecked(), i == 4);
+}
+
+void SettingsPageTest::theChosenLanguageReachesTheWindowUnchanged()
+{
+    WindowRig rig;
+    HXSettingWidget* settings = page(rig);
+    QSignalSpy forwarded(settings, &HXSettingWidget::sigChangeLanguage);
+    const QList<QPair<QString, QString>> switches{{"de-DE", "Einstellungen"}, {"fr-FR", "Settings"}};
+    for (const auto& [code, title] : switches) {
+        emit settings->languageList()->sigChangeLanguage(code);
+        QCOMPARE(forwarded.last().at(0).toString(), code);
+        QCOMPARE(AppConfig::GetLanguage(), code);
+        QCOMPARE(settings->form()->label_title->text(), title);
+    }
+    QCOMPARE(LanguageSwitcher::TranslationFileFor("fr-FR"), QString(":/Language/Helmix_en_US.qm"));
+    QCOMPARE(LanguageSwitcher::TranslationFileFor("zh-TW"), QString(":/Language/Helmix_zh_TW.qm"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(rig.window().findChildren<QTranslator*>().size(), 1);
+    QTRY_VERIFY(uitest::ReceivedEventNames(*m_cloud).contains("APP_SETTING_LAUNGUAGE_CLICK"));
+    emit settings->languageList()->sigChangeLanguage("en-US");
+}
+
+HX_QTEST_MAIN(SettingsPageTest)
+#include "SettingsPageTest.moc"
