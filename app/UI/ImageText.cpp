@@ -29,10 +29,26 @@ QString ImageText::StyleSheetFor(const QString& url, bool hoverStyle)
 
 void ImageText::setPixmapUrl(const QString& url, bool hoverStyle)
 {
-    const QString sheet = StyleSheetFor(url, hoverStyle);
-    qDebug().noquote() << "setPixmapUrl:" << sheet;
-    setStyleSheet(sheet);
+    m_pendingSheet = StyleSheetFor(url, hoverStyle);
+    qDebug().noquote() << "setPixmapUrl:" << m_pendingSheet;
+    // A hidden button (most catalogue buttons) decodes its picture only once it shows.
+    if (isVisible())
+        applyPendingSheet();
+}
+
+void ImageText::applyPendingSheet()
+{
+    if (m_pendingSheet.isEmpty())
+        return;
+    setStyleSheet(m_pendingSheet);
+    m_pendingSheet.clear();
     update();
+}
+
+void ImageText::showEvent(QShowEvent* event)
+{
+    applyPendingSheet();
+    QPushButton::showEvent(event);
 }
 
 QRect ImageText::captionRect() const

@@ -13,7 +13,7 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return m_caption; }
     // The button's sheet: the icon at 160 px over #444444 (hover style, lighter when hovered
-    // and pressed) or a transparent background.
+    // and pressed) or a transparent background; applied when the button shows.
     void setPixmapUrl(const QString& url, bool hoverStyle);
     // Where the caption is painted: the button's width, 18 px high, its top at
     // height - bottom margin - 14.
@@ -30,8 +30,12 @@ protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void applyPendingSheet();
+
+    QString m_pendingSheet;
     QString m_caption;
     int m_captionBottomMargin;
 };

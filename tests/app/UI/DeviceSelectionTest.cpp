@@ -13,6 +13,11 @@
 
 #include "hxtest/QtTestMain.h"
 
+#include "CameraEmulator.h"
+#include "FakeVideoSystem.h"
+
+#include <Vexlen/VideoSystem.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QStackedWidget>
@@ -84,6 +89,7 @@ private slots:
     void choosingACatalogueButtonEntersItsType();
     void the5110IsEnteredOnlyWhenOnline();
     void retranslationKeepsTheCatalogueNames();
+    void aRescanFindsThePluggedCamera();
 
 private:
     std::unique_ptr<hxtest::FakeCloud> m_cloud;
@@ -343,6 +349,27 @@ void DeviceSelectionTest::retranslationKeepsTheCatalogueNames()
     Selection()->RetranslateUi();
     QCOMPARE(Selection()->catalogueButton(DEVICE_5232)->caption(), caption);
     QCOMPARE(Selection()->findChild<QLabel*>("Title0")->text(), QString("Select Device"));
+}
+
+void DeviceSelectionTest::aRescanFindsThePluggedCamera()
+{
+    auto video = std::make_shared<hxemu::FakeVideoSystem>();
+    vexlen::VideoSystem::install(video);
+    {
+        WindowRig rig;
+        hxemu::CameraEmulator camera(hxemu::CameraEmulator::identityFor(0x5232, 0));
+        camera.plugInto(*video);
+        MultiDevSel::rescanDevices();
+        QVERIFY(Catalogue()->is5232Online());
+        QVERIFY(Selection()->catalogueButton(DEVICE_5232)->isVisibleTo(Selection()));
+        QCOMPARE(Catalogue()->getDeviceType(), DEVICE_5232);
+        QCOMPARE(GlobalPage(rig.window()), 1);
+        camera.unplugFrom(*video);
+        MultiDevSel::rescanDevices();
+        QVERIFY(!Catalogue()->is5232Online());
+        QCOMPARE(Selection()->visibleDeviceCount(), 0);
+    }
+    vexlen::VideoSystem::install(nullptr);
 }
 
 HX_QTEST_MAIN(DeviceSelectionTest)

@@ -1,6 +1,8 @@
 #include "UiTestSupport.h"
 
 #include "Common/CUtility.h"
+#include "ConfigManager/AppConfig.h"
+#include "Controls/HXTipWidget.h"
 #include "ConfigManager/EventModels.h"
 #include "HXViews/CoreViews/HXConfigDevNetworkView.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
@@ -20,6 +22,7 @@
 
 #include "hxtest/QtTestMain.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QScreen>
@@ -77,6 +80,11 @@ private slots:
     void closeAsksTheBusFirstForEveryType_data();
     void closeAsksTheBusFirstForEveryType();
     void windowStatesReportUsageAndTheMaximiseLook();
+    void startUpReportsTheVersionAndTheLastRunsUsageTime();
+    void theExitWatchdogActsOnlyAfterTheWindowWent();
+    void getInstanceMakesOneWindow();
+    void anotherModelOnTheCameraFramePromptsASwitch_data();
+    void anotherModelOnTheCameraFramePromptsASwitch();
 
     void titleBarIgnoresValuesWithoutAButton();
     void newDeviceTipEndsAfterItsTimeOrOnDeviceSwitch_data();
@@ -103,6 +111,7 @@ void HomeWindowTest::initTestCase()
 {
     m_cloud = std::make_unique<hxtest::FakeCloud>();
     QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
+    AppConfig::Init();
 }
 
 void HomeWindowTest::init()
@@ -220,6 +229,84 @@ void HomeWindowTest::windowStatesReportUsageAndTheMaximiseLook()
     QTRY_VERIFY(uitest::ReceivedEventNames(*m_cloud).contains("COMMON_APP_ENTER_FRONT"));
     // Only the minimised state reports going to the background.
     QCOMPARE(uitest::ReceivedEventNames(*m_cloud).count("COMMON_APP_ENTER_BACKEND"), 1);
+}
+
+void HomeWindowTest::startUpReportsTheVersionAndTheLastRunsUsageTime()
+{
+    AppConfig::SetAppUsegeTime(4321);
+    WindowRig rig;
+    const auto valueOf = [this](const QString& name) {
+        const QJsonArray records = m_cloud->Control(QJsonObject{{"op", "event.records"}}).value("records").toArray();
+        for (const auto& entry : records) {
+            for (const auto& detail : entry.toObject().value("record").toObject().value("detail").toArray()) {
+                for (const auto& event : detail.toObject().value("events").toArray()) {
+                    if (event.toObject().value("type").toString() == name)
+                        return event.toObject().value("value_string").toString();
+                }
+            }
+        }
+        return QString("(none)");
+    };
+    QTRY_COMPARE(valueOf("APP_USE_TIME"), QString("4321"));
+    QTRY_COMPARE(valueOf("APP_START"), QString("2.5.9"));
+}
+
+void HomeWindowTest::theExitWatchdogActsOnlyAfterTheWindowWent()
+{
+    auto acted = std::make_shared<std::atomic<int>>(0);
+    {
+        WindowRig rig;
+        HXHomeWindow::SetExitWatchdog(20, [acted] { ++*acted; });
+        QTest::qWait(60);
+        QCOMPARE(acted->load(), 0);
+    }
+    QTRY_COMPARE(acted->load(), 1);
+    HXHomeWindow::SetExitWatchdog(0, [] {});
+}
+
+void HomeWindowTest::getInstanceMakesOneWindow()
+{
+    HXHomeWindow* first = HXHomeWindow::GetInstance();
+    QVERIFY(first);
+    QCOMPARE(HXHomeWindow::GetInstance(), first);
+}
+
+void HomeWindowTest::anotherModelOnTheCameraFramePromptsASwitch_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("prompts");
+    QTest::newRow("5230 on the camera frame") << 1 << 1 << true;
+    QTest::newRow("5230 on the settings page") << 1 << 2 << false;
+    QTest::newRow("5110 on the firmware page") << 5 << 4 << false;
+}
+
+void HomeWindowTest::anotherModelOnTheCameraFramePromptsASwitch()
+{
+    QFETCH(int, type);
+    QFETCH(int, page);
+    QFETCH(bool, prompts);
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    rig.addPages({MakePage("A6154", "Helmix E33")});
+    multiDevInf::GetInstance()->setDeviceType(type);
+    window.setGlobalPage(page);
+    bool shown = false;
+    QTimer::singleShot(0, &window, [&window, &shown] {
+        shown = window.newDeviceTip()->isVisible();
+        if (shown)
+            window.newDeviceTip()->on_closeButton_right_clicked();
+    });
+    emit multiDevInf::GetInstance()->s_devicePlugIn();
+    if (!prompts) {
+        QCoreApplication::processEvents();
+        QVERIFY(!shown);
+        QCOMPARE(GlobalStack(window)->currentIndex(), page);
+        return;
+    }
+    QVERIFY(shown);
+    QCOMPARE(GlobalStack(window)->currentIndex(), 0);
+    QCOMPARE(multiDevInf::GetInstance()->getDeviceType(), DEVICE_NONE);
 }
 
 void HomeWindowTest::titleBarIgnoresValuesWithoutAButton()
