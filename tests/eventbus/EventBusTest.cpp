@@ -356,7 +356,8 @@ TEST(EventBus, DestroyingHandlersWhilePublishersRunNeverCallsADeadHandler)
     std::vector<std::thread> publishers;
     for (int i = 0; i < 3; ++i)
         publishers.emplace_back([&] {
-            while (!stop.load()) {
+            // Some publishes even when the churners finish before this thread first runs.
+            for (long published = 0; !stop.load() || published < 50; ++published) {
                 TextEvent event;
                 bus.Publish(event);
             }
