@@ -8,6 +8,7 @@
 #include "HXViews/CoreViews/IHXDeviceView.h"
 #include "UI/HXHomeWindow.h"
 #include "UI/ImageText.h"
+#include "SparkDeal.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -200,9 +201,13 @@ void MultiDevSel::updateDeviceButtons()
     if (visible > 0) {
         m_title->show();
         m_emptyImage->hide();
-    } else if (previous != 0) {
-        m_title->hide();
-        m_emptyImage->show();
+    } else {
+        if (previous != 0) {
+            m_title->hide();
+            m_emptyImage->show();
+        }
+        // Nothing to choose: the application-update check (only the first call starts it).
+        SparkDeal::GetInstance()->AutoCheckUpdate();
     }
     m_grid->setAlignment(visibleDeviceCount() < 3 ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft);
 }
@@ -284,6 +289,8 @@ void MultiDevSel::updateDeviceViews(QList<std::shared_ptr<IHXDeviceView>> views)
         updateDeviceButtons();
     if (visibleDeviceCount() < 1)
         m_pollTimer.start(kPollMs);
+    if (!views.isEmpty())
+        SparkDeal::GetInstance()->AutoCheckUpdate();
 }
 
 void MultiDevSel::rescanDevices()

@@ -10,6 +10,8 @@
 #include "UI/MultiDevSel.h"
 #include "UI/Ui_HXHomeWindow.h"
 #include "UI/Ui_HXSettingWidget.h"
+#include "SparkDeal.h"
+#include "WebApi/AppWebApi.h"
 
 #include "hxtest/QtTestMain.h"
 
@@ -90,6 +92,7 @@ private slots:
     void the5110IsEnteredOnlyWhenOnline();
     void retranslationKeepsTheCatalogueNames();
     void aRescanFindsThePluggedCamera();
+    void anEmptySelectionStartsTheUpdateCheckOnce();
 
 private:
     std::unique_ptr<hxtest::FakeCloud> m_cloud;
@@ -99,6 +102,7 @@ void DeviceSelectionTest::initTestCase()
 {
     m_cloud = std::make_unique<hxtest::FakeCloud>();
     QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
+    AppWebApi::GetInstance()->SetBaseUrl(m_cloud->Url("app", "/v1"));
 }
 
 void DeviceSelectionTest::theFirstRebuildLeavesTheCatalogueButtonsToThePoll()
@@ -370,6 +374,16 @@ void DeviceSelectionTest::aRescanFindsThePluggedCamera()
         QCOMPARE(Selection()->visibleDeviceCount(), 0);
     }
     vexlen::VideoSystem::install(nullptr);
+}
+
+void DeviceSelectionTest::anEmptySelectionStartsTheUpdateCheckOnce()
+{
+    WindowRig rig;
+    for (int poll = 0; poll < 3; ++poll)
+        Selection()->checkDeviceList();
+    QTRY_COMPARE_WITH_TIMEOUT(m_cloud->RequestsUnder("/v1/app/helmix/info").size(), 1, 15000);
+    SparkDeal::GetInstance()->waitForRequests();
+    QCOMPARE(m_cloud->RequestsUnder("/v1/app/helmix/info").size(), 1);
 }
 
 HX_QTEST_MAIN(DeviceSelectionTest)
