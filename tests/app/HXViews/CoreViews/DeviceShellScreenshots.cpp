@@ -4,6 +4,7 @@
 // mismatch prompt. Saved as PNG under <build>/screenshots/shell/.
 #include "ShellDeviceFactory.h"
 #include "ShellTestPages.h"
+#include "ShellTestSupport.h"
 
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/DataPath.h"
@@ -148,11 +149,7 @@ class DeviceShellScreenshots : public QObject {
 private slots:
     void initTestCase()
     {
-        QDir(DataPath::GetConfigsPath()).removeRecursively();
-        AppConfig::Init();
-        AppConfig::SetDontShowNoDevConGuidview(true);
-        AppConfig::SetDontShowDevConGuidview(true);
-        AppConfig::SetDontShowMiniModeGuidview(true);
+        FreshConfiguration(true); // no tour holds a device unless a test says so
         m_window = std::make_unique<hxtest::FakeMainWindowServices>();
         m_window->install();
         m_picture = Folder() + "/product@3x.png";

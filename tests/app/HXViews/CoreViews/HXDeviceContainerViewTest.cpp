@@ -118,12 +118,7 @@ class HXDeviceContainerViewTest : public QObject {
 private slots:
     void init()
     {
-        QDir(DataPath::GetConfigsPath()).removeRecursively();
-        AppConfig::Init();
-        // The guides are done unless a test says otherwise: no tour hold.
-        AppConfig::SetDontShowNoDevConGuidview(true);
-        AppConfig::SetDontShowDevConGuidview(true);
-        AppConfig::SetDontShowMiniModeGuidview(true);
+        FreshConfiguration(true); // no tour holds a device unless a test says so
         tracking = std::make_unique<TrackingRecorder>();
         audio = std::make_shared<FakeAudioFactory>();
         container = std::make_unique<HXDeviceContainerView>(audio);

@@ -118,11 +118,7 @@ class HXDeviceFirmwarePromptsTest : public QObject {
 private slots:
     void init()
     {
-        QDir(DataPath::GetConfigsPath()).removeRecursively();
-        AppConfig::Init();
-        AppConfig::SetDontShowNoDevConGuidview(true);
-        AppConfig::SetDontShowDevConGuidview(true);
-        AppConfig::SetDontShowMiniModeGuidview(true);
+        FreshConfiguration(true); // no tour holds a device unless a test says so
         tracking = std::make_unique<TrackingRecorder>();
         window = std::make_unique<hxtest::FakeMainWindowServices>();
         window->install();

@@ -1,5 +1,10 @@
 #include "ShellTestSupport.h"
 
+#include "ConfigManager/AppConfig.h"
+#include "ConfigManager/DataPath.h"
+
+#include <QDir>
+
 namespace shelltest {
 
 namespace {
@@ -106,6 +111,17 @@ int PageReports::Count(HXType::ConnectEventType type, const std::shared_ptr<IHXD
         if (report.type == type && report.view == view)
             ++count;
     return count;
+}
+
+void FreshConfiguration(bool guidesDone)
+{
+    QDir(DataPath::GetConfigsPath()).removeRecursively();
+    AppConfig::Init();
+    if (!guidesDone)
+        return;
+    AppConfig::SetDontShowNoDevConGuidview(true);
+    AppConfig::SetDontShowDevConGuidview(true);
+    AppConfig::SetDontShowMiniModeGuidview(true);
 }
 
 std::shared_ptr<IHXDeviceView> ViewOfType(const QList<std::shared_ptr<IHXDeviceView>>& views, int deviceType)

@@ -58,6 +58,10 @@ public slots:
     void OnChanged(HXType::ConnectEventType type, std::shared_ptr<IHXDeviceView> view);
 };
 
+// Empty configuration files, loaded; with guidesDone the three guide tours count as finished
+// (then the container holds no device for a tour).
+void FreshConfiguration(bool guidesDone);
+
 // The page of the first device of that type in the list, or none.
 std::shared_ptr<IHXDeviceView> ViewOfType(const QList<std::shared_ptr<IHXDeviceView>>& views, int deviceType);
 

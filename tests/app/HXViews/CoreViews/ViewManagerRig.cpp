@@ -31,8 +31,7 @@ ViewManagerRig::ViewManagerRig()
 {
     if (qEnvironmentVariableIsSet("HX_TEST_LOG"))
         HXLog::SetDefaultLoggerFactory(HXLog::HXLoggerFactory::CreateFactory("", true, false));
-    QDir(DataPath::GetConfigsPath()).removeRecursively();
-    AppConfig::Init();
+    FreshConfiguration(false);
     CoreLinks::Install({});
     tracking = std::make_unique<TrackingRecorder>();
     bed = std::make_unique<ShellDeviceBed>();
