@@ -418,6 +418,10 @@ QImage DrawnContentBackground()
     for (int ring = 1; ring <= 4; ++ring) {
         const double r = ring * 240.0;
         painter.drawEllipse(QPointF(image.width() / 2.0, image.height() / 2.0), r, r);
+    }
+    return image;
+}
+
 // A device of the camera catalogue as a simple line drawing on a 480 x 480 canvas (shown at
 // 160 px): webcams on their clip, the video bar, the round speakerphones.
 enum class DeviceDrawing { Webcam, WideWebcam, ConferenceCamera, VideoBar, Speakerphone, LargeSpeakerphone };
@@ -533,6 +537,8 @@ void MakeShellPictures(const QString& icons, const QString& out)
     WriteFile(out + "/Images/Common/HelmixDeviceTitle.svg", DrawnTitleArtwork());
     SaveImage(DrawnContentBackground(), out + "/Images/Common/DeviceContentBackground@3x.png");
     SaveImage(DrawnNoDevice(), out + "/image/empty@3x.png");
+}
+
 // The main window's pictures: the title bar's buttons, the camera frame's left column, the
 // device selection's devices and empty state, and the settings page's marks.
 void MakeMainWindowPictures(const QString& icons, const QString& out)
@@ -588,6 +594,17 @@ void MakeMainWindowPictures(const QString& icons, const QString& out)
     WriteFile(out + "/icon3/icChoose.svg", icon("check-circle-fill", "#128FFF", 20));
 }
 
+// The account information dialog's row icons.
+void MakeAccountInfoPictures(const QString& icons, const QString& out)
+{
+    const QString rows = out + "/icon/AccountInfo";
+    const QList<QPair<const char*, const char*>> pictures{{"username", "person"}, {"email", "envelope"},
+                                                          {"phoneNumber", "phone"}, {"region", "globe"},
+                                                          {"password", "lock"}, {"delete", "trash"}};
+    for (const auto& picture : pictures)
+        WriteFile(rows + "/" + picture.first + ".svg", RecolouredIcon(icons, picture.second, "#FFFFFF", 24));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -618,6 +635,7 @@ int main(int argc, char** argv)
     MakeDevicePictures(icons, out, frames);
     MakeShellPictures(icons, out);
     MakeMainWindowPictures(icons, out);
+    MakeAccountInfoPictures(icons, out);
 
     MakeSpinnerFrames(frames, "loading_mini", 60, 30);
     MakeSpinnerFrames(frames, "loading_max", 240, 30);
