@@ -689,6 +689,89 @@
     </message>
 </context>
 <context>
+    <name>LoginInfWid</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Account Information</source>
+        <translation>Kontoinformationen</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Spitzname</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Konto löschen</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Nickname length up to 20 characters</source>
+        <translation>Spitzname (bis zu 20 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Retype New Password</source>
+        <translation>Neues Passwort wiederholen</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>Das Passwort muss 8–20 Zeichen lang sein und Groß- und Kleinbuchstaben, Ziffern und Sonderzeichen enthalten. Erlaubte Symbole: !@#$%^&amp;*()_-|[{]}/?.&gt;,;:</translation>
+    </message>
+    <message>
+        <source>Dear </source>
+        <translation>Hallo</translation>
+    </message>
+    <message>
+        <source>After account deletion, all of your information on the Tolvar Innovations brand websites/App (including Tolvar, Ombry, Stellin, Kalvo, Helmix, and Miteq) will be erased and you will be unable to sign in.</source>
+        <translation>Nach dem Löschen Ihres Kontos werden alle Ihre Daten auf den Webportalen und in den Apps von Tolvar (einschließlich Tolvar, Ombry, Stellin, Kalvo, Helmix und Miteq) gelöscht. Sie können sich danach nicht mehr anmelden.</translation>
+    </message>
+    <message>
+        <source>Bind  phone number</source>
+        <translation>Telefonnummer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>Bestätigungscode</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>LoginWid</name>
     <message>
         <source>Password</source>
@@ -1162,7 +1245,99 @@
     <name>hxLoginInf</name>
     <message>
         <source>Account</source>
-        <translation>Konto</translation>
+        <translation type="vanished">Konto</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>Bitte geben Sie Ihr Passwort ein</translation>
+    </message>
+    <message>
+        <source>Nickname cannot be empty</source>
+        <translation>Der Spitzname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Current password is incorrect</source>
+        <translation>Das aktuelle Passwort ist falsch</translation>
+    </message>
+    <message>
+        <source>Please enter your new password</source>
+        <translation>Bitte geben Sie Ihr neues Passwort ein</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>Das Passwort muss 8–20 Zeichen lang sein und Groß- und Kleinbuchstaben, Ziffern und Sonderzeichen enthalten. Erlaubte Symbole: %1</translation>
+    </message>
+    <message>
+        <source>Inconsistent passwords</source>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>Same as the original password, please re-enter</source>
+        <translation>Das ist Ihr altes Passwort. Wählen Sie ein neues.</translation>
+    </message>
+    <message>
+        <source>change password successfully</source>
+        <translation>Passwort erfolgreich geändert</translation>
+    </message>
+    <message>
+        <source>No Network Detected</source>
+        <translation>Kein Netzwerk erkannt</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Möchten Sie sich wirklich abmelden?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Account?</source>
+        <translation>Möchten Sie Ihr Konto wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Your account information has been deleted.</source>
+        <translation>Ihre Kontodaten wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Dear </source>
+        <translation>Hallo</translation>
+    </message>
+    <message>
+        <source>Bind  phone number</source>
+        <translation>Telefonnummer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>Bitte geben Sie Ihre Telefonnummer ein</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number</source>
+        <translation>Bitte geben Sie eine gültige Telefonnummer ein</translation>
+    </message>
+    <message>
+        <source>Verification code has been sent, please pay attention to check</source>
+        <translation>Bestätigungscode gesendet</translation>
+    </message>
+    <message>
+        <source>The  phone number has been bound</source>
+        <translation>Diese Telefonnummer wurde bereits hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong/invalid, please re-enter</source>
+        <translation>Der Bestätigungscode ist falsch oder ungültig. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please click send and enter the verification code</source>
+        <translation>Klicken Sie auf Senden und geben Sie Ihren Bestätigungscode ein</translation>
+    </message>
+    <message>
+        <source>Bind successfully</source>
+        <translation>Erfolgreich hinzugefügt</translation>
     </message>
 </context>
 <context>

@@ -689,6 +689,89 @@
     </message>
 </context>
 <context>
+    <name>LoginInfWid</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Account Information</source>
+        <translation>Account Information</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Nickname</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Delete Account</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Log Out</translation>
+    </message>
+    <message>
+        <source>Nickname length up to 20 characters</source>
+        <translation>Nickname (Up to 20 characters)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>Current Password</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>Retype New Password</source>
+        <translation>Retype New Password</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>The password must be 8-20 characters long and contain uppercase and lowercase letters, numbers, and special characters. Allowed symbols: !@#$%^&amp;*()_-|[{]}/?.&gt;,;:</translation>
+    </message>
+    <message>
+        <source>Dear </source>
+        <translation>Dear</translation>
+    </message>
+    <message>
+        <source>After account deletion, all of your information on the Tolvar Innovations brand websites/App (including Tolvar, Ombry, Stellin, Kalvo, Helmix, and Miteq) will be erased and you will be unable to sign in.</source>
+        <translation>After you delete your account, all of your information on Tolvar  web portals and apps (including Tolvar, Ombry, Stellin, kalvo, Helmix, and Miteq) will be erased. You will be unable to sign in.</translation>
+    </message>
+    <message>
+        <source>Bind  phone number</source>
+        <translation>Add phone number</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>Verification code</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
     <name>LoginWid</name>
     <message>
         <source>Password</source>
@@ -1162,7 +1245,99 @@
     <name>hxLoginInf</name>
     <message>
         <source>Account</source>
-        <translation>Account</translation>
+        <translation type="vanished">Account</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>Please enter your password</translation>
+    </message>
+    <message>
+        <source>Nickname cannot be empty</source>
+        <translation>Nickname cannot be empty</translation>
+    </message>
+    <message>
+        <source>Current password is incorrect</source>
+        <translation>Current password is incorrect</translation>
+    </message>
+    <message>
+        <source>Please enter your new password</source>
+        <translation>Please enter your new password</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>The password must be 8-20 characters long and contain uppercase and lowercase letters, numbers, and special characters. Allowed symbols: %1</translation>
+    </message>
+    <message>
+        <source>Inconsistent passwords</source>
+        <translation>Inconsistent passwords</translation>
+    </message>
+    <message>
+        <source>Same as the original password, please re-enter</source>
+        <translation>This is your old password. Try a new one.</translation>
+    </message>
+    <message>
+        <source>change password successfully</source>
+        <translation>Password changed successfully</translation>
+    </message>
+    <message>
+        <source>No Network Detected</source>
+        <translation>No Network Detected</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Are you sure you want to log out?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Account?</source>
+        <translation>Are you sure you want to delete your account?</translation>
+    </message>
+    <message>
+        <source>Your account information has been deleted.</source>
+        <translation>Your account information has been deleted.</translation>
+    </message>
+    <message>
+        <source>Dear </source>
+        <translation>Dear</translation>
+    </message>
+    <message>
+        <source>Bind  phone number</source>
+        <translation>Add phone number</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>Please enter your phone number</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number</source>
+        <translation>Please enter the correct format</translation>
+    </message>
+    <message>
+        <source>Verification code has been sent, please pay attention to check</source>
+        <translation>Verification code sent</translation>
+    </message>
+    <message>
+        <source>The  phone number has been bound</source>
+        <translation>This phone number has been added</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong/invalid, please re-enter</source>
+        <translation>The verification code is incorrect or invalid. Please try again.</translation>
+    </message>
+    <message>
+        <source>Please click send and enter the verification code</source>
+        <translation>Click send and enter your verification code</translation>
+    </message>
+    <message>
+        <source>Bind successfully</source>
+        <translation>Added successfully</translation>
     </message>
 </context>
 <context>

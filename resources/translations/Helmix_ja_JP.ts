@@ -689,6 +689,89 @@
     </message>
 </context>
 <context>
+    <name>LoginInfWid</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Account Information</source>
+        <translation>アカウント情報</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>ニックネーム</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地域</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>パスワードの変更</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>アカウントの削除</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>Nickname length up to 20 characters</source>
+        <translation>ニックネーム（最大20文字）</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>現在のパスワード</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新しいパスワード</translation>
+    </message>
+    <message>
+        <source>Retype New Password</source>
+        <translation>新しいパスワード（確認）</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>パスワードは8～20文字で、英大文字、英小文字、数字、記号をそれぞれ含める必要があります。使用できる記号：!@#$%^&amp;*()_-|[{]}/?.&gt;,;:</translation>
+    </message>
+    <message>
+        <source>Dear </source>
+        <translation>こんにちは</translation>
+    </message>
+    <message>
+        <source>After account deletion, all of your information on the Tolvar Innovations brand websites/App (including Tolvar, Ombry, Stellin, Kalvo, Helmix, and Miteq) will be erased and you will be unable to sign in.</source>
+        <translation>アカウントを削除すると、Tolvar のウェブポータルおよびアプリ（Tolvar、Ombry、Stellin、Kalvo、Helmix、Miteq を含む）上のすべての情報が消去され、サインインできなくなります。</translation>
+    </message>
+    <message>
+        <source>Bind  phone number</source>
+        <translation>電話番号を追加</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>認証コード</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
     <name>LoginWid</name>
     <message>
         <source>Password</source>
@@ -1162,7 +1245,99 @@
     <name>hxLoginInf</name>
     <message>
         <source>Account</source>
-        <translation>アカウント</translation>
+        <translation type="vanished">アカウント</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Nickname cannot be empty</source>
+        <translation>ニックネームを入力してください</translation>
+    </message>
+    <message>
+        <source>Current password is incorrect</source>
+        <translation>現在のパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>Please enter your new password</source>
+        <translation>新しいパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>パスワードは8～20文字で、英大文字、英小文字、数字、記号をそれぞれ含める必要があります。使用できる記号：%1</translation>
+    </message>
+    <message>
+        <source>Inconsistent passwords</source>
+        <translation>パスワードが一致しません</translation>
+    </message>
+    <message>
+        <source>Same as the original password, please re-enter</source>
+        <translation>以前のパスワードと同じです。別のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>change password successfully</source>
+        <translation>パスワードを変更しました</translation>
+    </message>
+    <message>
+        <source>No Network Detected</source>
+        <translation>ネットワークに接続されていません</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>ログアウトしますか？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Account?</source>
+        <translation>アカウントを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Your account information has been deleted.</source>
+        <translation>アカウント情報は削除されました。</translation>
+    </message>
+    <message>
+        <source>Dear </source>
+        <translation>こんにちは</translation>
+    </message>
+    <message>
+        <source>Bind  phone number</source>
+        <translation>電話番号を追加</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>電話番号を入力してください</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number</source>
+        <translation>正しい形式の電話番号を入力してください</translation>
+    </message>
+    <message>
+        <source>Verification code has been sent, please pay attention to check</source>
+        <translation>認証コードを送信しました</translation>
+    </message>
+    <message>
+        <source>The  phone number has been bound</source>
+        <translation>この電話番号はすでに追加されています</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong/invalid, please re-enter</source>
+        <translation>認証コードが正しくないか無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Please click send and enter the verification code</source>
+        <translation>「送信」をクリックして認証コードを入力してください</translation>
+    </message>
+    <message>
+        <source>Bind successfully</source>
+        <translation>追加しました</translation>
     </message>
 </context>
 <context>

@@ -689,6 +689,89 @@
     </message>
 </context>
 <context>
+    <name>LoginInfWid</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>Account Information</source>
+        <translation>계정 정보</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>닉네임</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>전화번호</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>지역</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>비밀번호 변경</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>계정 삭제</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>Nickname length up to 20 characters</source>
+        <translation>닉네임(최대 20자)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>현재 비밀번호</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>새 비밀번호</translation>
+    </message>
+    <message>
+        <source>Retype New Password</source>
+        <translation>새 비밀번호 확인</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>비밀번호는 8~20자여야 하며 영문 대문자, 소문자, 숫자, 특수 문자를 모두 포함해야 합니다. 사용 가능한 기호: !@#$%^&amp;*()_-|[{]}/?.&gt;,;:</translation>
+    </message>
+    <message>
+        <source>Dear </source>
+        <translation>안녕하세요</translation>
+    </message>
+    <message>
+        <source>After account deletion, all of your information on the Tolvar Innovations brand websites/App (including Tolvar, Ombry, Stellin, Kalvo, Helmix, and Miteq) will be erased and you will be unable to sign in.</source>
+        <translation>계정을 삭제하면 Tolvar 웹 포털 및 앱(Tolvar, Ombry, Stellin, Kalvo, Helmix, Miteq 포함)에 있는 모든 정보가 삭제되며 더 이상 로그인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Bind  phone number</source>
+        <translation>전화번호 추가</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>인증 코드</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>추가</translation>
+    </message>
+</context>
+<context>
     <name>LoginWid</name>
     <message>
         <source>Password</source>
@@ -1162,7 +1245,99 @@
     <name>hxLoginInf</name>
     <message>
         <source>Account</source>
-        <translation>계정</translation>
+        <translation type="vanished">계정</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>비밀번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Nickname cannot be empty</source>
+        <translation>닉네임을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Current password is incorrect</source>
+        <translation>현재 비밀번호가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Please enter your new password</source>
+        <translation>새 비밀번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>비밀번호는 8~20자여야 하며 영문 대문자, 소문자, 숫자, 특수 문자를 모두 포함해야 합니다. 사용 가능한 기호: %1</translation>
+    </message>
+    <message>
+        <source>Inconsistent passwords</source>
+        <translation>비밀번호가 일치하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Same as the original password, please re-enter</source>
+        <translation>이전 비밀번호와 같습니다. 새 비밀번호를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>change password successfully</source>
+        <translation>비밀번호가 변경되었습니다</translation>
+    </message>
+    <message>
+        <source>No Network Detected</source>
+        <translation>네트워크가 감지되지 않음</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>로그아웃하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Account?</source>
+        <translation>계정을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Your account information has been deleted.</source>
+        <translation>계정 정보가 삭제되었습니다.</translation>
+    </message>
+    <message>
+        <source>Dear </source>
+        <translation>안녕하세요</translation>
+    </message>
+    <message>
+        <source>Bind  phone number</source>
+        <translation>전화번호 추가</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>전화번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number</source>
+        <translation>올바른 형식의 전화번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Verification code has been sent, please pay attention to check</source>
+        <translation>인증 코드를 보냈습니다</translation>
+    </message>
+    <message>
+        <source>The  phone number has been bound</source>
+        <translation>이미 추가된 전화번호입니다</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong/invalid, please re-enter</source>
+        <translation>인증 코드가 올바르지 않거나 유효하지 않습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Please click send and enter the verification code</source>
+        <translation>전송을 클릭하고 인증 코드를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Bind successfully</source>
+        <translation>추가되었습니다</translation>
     </message>
 </context>
 <context>

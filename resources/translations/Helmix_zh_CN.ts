@@ -689,6 +689,89 @@
     </message>
 </context>
 <context>
+    <name>LoginInfWid</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Account Information</source>
+        <translation>账户信息</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>昵称</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>手机号</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>注销账户</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Nickname length up to 20 characters</source>
+        <translation>昵称长度不超过20个字符</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>当前密码</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Retype New Password</source>
+        <translation>确认新密码</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>密码长度为8-20个字符，须包含大写字母、小写字母、数字和特殊字符。允许使用的符号：!@#$%^&amp;*()_-|[{]}/?.&gt;,;:</translation>
+    </message>
+    <message>
+        <source>Dear </source>
+        <translation>尊敬的</translation>
+    </message>
+    <message>
+        <source>After account deletion, all of your information on the Tolvar Innovations brand websites/App (including Tolvar, Ombry, Stellin, Kalvo, Helmix, and Miteq) will be erased and you will be unable to sign in.</source>
+        <translation>注销账户后，您在 Tolvar 旗下各品牌网站/App（包括 Tolvar、Ombry、Stellin、Kalvo、Helmix 和 Miteq）上的所有信息都将被清除，且您将无法再登录。</translation>
+    </message>
+    <message>
+        <source>Bind  phone number</source>
+        <translation>绑定手机号</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>验证码</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>绑定</translation>
+    </message>
+</context>
+<context>
     <name>LoginWid</name>
     <message>
         <source>Password</source>
@@ -1162,7 +1245,99 @@
     <name>hxLoginInf</name>
     <message>
         <source>Account</source>
-        <translation>账户</translation>
+        <translation type="vanished">账户</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>Nickname cannot be empty</source>
+        <translation>昵称不能为空</translation>
+    </message>
+    <message>
+        <source>Current password is incorrect</source>
+        <translation>当前密码错误</translation>
+    </message>
+    <message>
+        <source>Please enter your new password</source>
+        <translation>请输入新密码</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>密码长度为8-20个字符，须包含大写字母、小写字母、数字和特殊字符。允许使用的符号：%1</translation>
+    </message>
+    <message>
+        <source>Inconsistent passwords</source>
+        <translation>两次输入的密码不一致</translation>
+    </message>
+    <message>
+        <source>Same as the original password, please re-enter</source>
+        <translation>与原密码相同，请重新输入</translation>
+    </message>
+    <message>
+        <source>change password successfully</source>
+        <translation>密码修改成功</translation>
+    </message>
+    <message>
+        <source>No Network Detected</source>
+        <translation>未检测到网络</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>确定要退出登录吗？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Account?</source>
+        <translation>确定要注销账户吗？</translation>
+    </message>
+    <message>
+        <source>Your account information has been deleted.</source>
+        <translation>您的账户信息已被删除。</translation>
+    </message>
+    <message>
+        <source>Dear </source>
+        <translation>尊敬的</translation>
+    </message>
+    <message>
+        <source>Bind  phone number</source>
+        <translation>绑定手机号</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number</source>
+        <translation>请输入正确格式的手机号</translation>
+    </message>
+    <message>
+        <source>Verification code has been sent, please pay attention to check</source>
+        <translation>验证码已发送，请注意查收</translation>
+    </message>
+    <message>
+        <source>The  phone number has been bound</source>
+        <translation>该手机号已被绑定</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong/invalid, please re-enter</source>
+        <translation>验证码错误或已失效，请重新输入</translation>
+    </message>
+    <message>
+        <source>Please click send and enter the verification code</source>
+        <translation>请点击发送并输入验证码</translation>
+    </message>
+    <message>
+        <source>Bind successfully</source>
+        <translation>绑定成功</translation>
     </message>
 </context>
 <context>

@@ -689,6 +689,89 @@
     </message>
 </context>
 <context>
+    <name>LoginInfWid</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Account Information</source>
+        <translation>帳戶資訊</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>暱稱</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>手機號碼</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地區</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>變更密碼</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>刪除帳戶</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>登出</translation>
+    </message>
+    <message>
+        <source>Nickname length up to 20 characters</source>
+        <translation>暱稱長度最多20個字元</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>目前密碼</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>Retype New Password</source>
+        <translation>再次輸入新密碼</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>密碼長度須為8-20個字元，並包含大寫字母、小寫字母、數字及特殊字元。可使用的符號：!@#$%^&amp;*()_-|[{]}/?.&gt;,;:</translation>
+    </message>
+    <message>
+        <source>Dear </source>
+        <translation>親愛的</translation>
+    </message>
+    <message>
+        <source>After account deletion, all of your information on the Tolvar Innovations brand websites/App (including Tolvar, Ombry, Stellin, Kalvo, Helmix, and Miteq) will be erased and you will be unable to sign in.</source>
+        <translation>刪除帳戶後，您在 Tolvar 旗下各品牌網站/App（包括 Tolvar、Ombry、Stellin、Kalvo、Helmix 及 Miteq）上的所有資訊都將被清除，且您將無法再登入。</translation>
+    </message>
+    <message>
+        <source>Bind  phone number</source>
+        <translation>新增手機號碼</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>驗證碼</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>新增</translation>
+    </message>
+</context>
+<context>
     <name>LoginWid</name>
     <message>
         <source>Password</source>
@@ -1162,7 +1245,99 @@
     <name>hxLoginInf</name>
     <message>
         <source>Account</source>
-        <translation>帳戶</translation>
+        <translation type="vanished">帳戶</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>Nickname cannot be empty</source>
+        <translation>暱稱不能為空</translation>
+    </message>
+    <message>
+        <source>Current password is incorrect</source>
+        <translation>目前密碼不正確</translation>
+    </message>
+    <message>
+        <source>Please enter your new password</source>
+        <translation>請輸入新密碼</translation>
+    </message>
+    <message>
+        <source>stronger_password_rule</source>
+        <translation>密碼長度須為8-20個字元，並包含大寫字母、小寫字母、數字及特殊字元。可使用的符號：%1</translation>
+    </message>
+    <message>
+        <source>Inconsistent passwords</source>
+        <translation>兩次輸入的密碼不一致</translation>
+    </message>
+    <message>
+        <source>Same as the original password, please re-enter</source>
+        <translation>與原密碼相同，請重新輸入</translation>
+    </message>
+    <message>
+        <source>change password successfully</source>
+        <translation>密碼變更成功</translation>
+    </message>
+    <message>
+        <source>No Network Detected</source>
+        <translation>未偵測到網路</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>確定要登出嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Account?</source>
+        <translation>確定要刪除帳戶嗎？</translation>
+    </message>
+    <message>
+        <source>Your account information has been deleted.</source>
+        <translation>您的帳戶資訊已被刪除。</translation>
+    </message>
+    <message>
+        <source>Dear </source>
+        <translation>親愛的</translation>
+    </message>
+    <message>
+        <source>Bind  phone number</source>
+        <translation>新增手機號碼</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>請輸入手機號碼</translation>
+    </message>
+    <message>
+        <source>Please enter the correct format of phone number</source>
+        <translation>請輸入正確格式的手機號碼</translation>
+    </message>
+    <message>
+        <source>Verification code has been sent, please pay attention to check</source>
+        <translation>驗證碼已傳送，請注意查收</translation>
+    </message>
+    <message>
+        <source>The  phone number has been bound</source>
+        <translation>此手機號碼已新增過</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong/invalid, please re-enter</source>
+        <translation>驗證碼錯誤或已失效，請重新輸入</translation>
+    </message>
+    <message>
+        <source>Please click send and enter the verification code</source>
+        <translation>請點擊傳送並輸入驗證碼</translation>
+    </message>
+    <message>
+        <source>Bind successfully</source>
+        <translation>新增成功</translation>
     </message>
 </context>
 <context>
