@@ -1,28 +1,14 @@
 #pragma once
-// The upgrade dialog of the 5110 speakerphone, shown in the main window's firmware page. This
-// form answers the main window's close and carries the calls the window makes; the update
-// itself comes with the legacy upgrade dialogs.
+// The upgrade dialog of the 5110 speakerphone, shown in the main window's firmware page; its
+// show asks the main window whether a review invitation is due.
 
-#include <QDialog>
+#include "UI/LegacyUpgradeDialog.h"
 
-class QLabel;
-
-class FirmwareUpgradeWrenly : public QDialog {
+class FirmwareUpgradeWrenly : public LegacyUpgradeDialog {
     Q_OBJECT
 public:
     explicit FirmwareUpgradeWrenly(QWidget* parent = nullptr);
 
-    // delay: wait before asking the service.
-    void startToCheckUpdate(bool delay);
-    int checkCount() const { return m_checkCount; }
-
-public slots:
-    void retranslateUi();
-
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    QLabel* m_title = nullptr;
-    int m_checkCount = 0;
 };

@@ -1,31 +1,17 @@
 #pragma once
-// The upgrade dialog of the 5240 and 5238 cameras. This form answers the main window's close and
-// carries the calls and signals the window uses; the update itself comes with the legacy upgrade
-// dialogs.
+// The upgrade dialog of the 5240 and 5238 cameras, with the signals the main window handles.
 
-#include <QDialog>
+#include "UI/LegacyUpgradeDialog.h"
 
-class QLabel;
-
-class HXFirmwareUpgrade5240 : public QDialog {
+class HXFirmwareUpgrade5240 : public LegacyUpgradeDialog {
     Q_OBJECT
 public:
     explicit HXFirmwareUpgrade5240(QWidget* parent = nullptr);
 
-    // delay: wait before asking the service.
-    void startToCheckUpdate(bool delay);
     // The reload wait after the device entered its update mode (1000 ms).
     void startWaitToReloadDevice();
-    int checkCount() const { return m_checkCount; }
-
-public slots:
-    void retranslateUi();
 
 signals:
     void install();
     void cancel();
-
-private:
-    QLabel* m_title = nullptr;
-    int m_checkCount = 0;
 };

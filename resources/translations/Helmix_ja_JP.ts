@@ -281,20 +281,6 @@
     </message>
 </context>
 <context>
-    <name>FirmwareUpgradeWrenly</name>
-    <message>
-        <source>Firmware Upgrade</source>
-        <translation>ファームウェアのアップグレード</translation>
-    </message>
-</context>
-<context>
-    <name>FirmwareUpgradeWrenly5114</name>
-    <message>
-        <source>Firmware Upgrade</source>
-        <translation>ファームウェアのアップグレード</translation>
-    </message>
-</context>
-<context>
     <name>HXCopyrightDialog</name>
     <message>
         <source>Dialog</source>
@@ -379,20 +365,6 @@
     <message>
         <source>Permission denied, please select other folde</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HXFirmwareUpgrade5240</name>
-    <message>
-        <source>Firmware Upgrade</source>
-        <translation>ファームウェアのアップグレード</translation>
-    </message>
-</context>
-<context>
-    <name>HXFirmwareUpgrade5244</name>
-    <message>
-        <source>Firmware Upgrade</source>
-        <translation>ファームウェアのアップグレード</translation>
     </message>
 </context>
 <context>
@@ -686,6 +658,13 @@
     <message>
         <source>Submit</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LegacyUpgradeDialog</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>ファームウェアのアップグレード</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1222,6 @@
 </context>
 <context>
     <name>hxLoginInf</name>
-    <message>
-        <source>Account</source>
-        <translation type="vanished">アカウント</translation>
-    </message>
     <message>
         <source>Please enter your password</source>
         <translation>パスワードを入力してください</translation>
