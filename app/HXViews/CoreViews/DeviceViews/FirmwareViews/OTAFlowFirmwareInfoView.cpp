@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <mutex>
 
 namespace {
 
@@ -25,22 +24,13 @@ int SilenceLimitMsFromSettings()
 
 } // namespace
 
-// What the device's callbacks hold: the page while it exists, under a mutex that the page's
-// destructor takes to let go of it.
-struct OTAFlowFirmwareInfoView::CallbackState {
-    std::mutex mutex;
-    OTAFlowFirmwareInfoView* page = nullptr;
-};
-
 OTAFlowFirmwareInfoView::OTAFlowFirmwareInfoView(std::shared_ptr<IDeviceFirmwareUpdate> updateInterface,
                                                  std::shared_ptr<IEventTrack> tracker,
                                                  std::shared_ptr<HXLog::HXLogger> logger,
                                                  bool hasBackButton, QWidget* parent)
     : SimpleFirmwareInfoView(std::move(updateInterface), std::move(tracker), std::move(logger),
                              hasBackButton, parent)
-    , m_callbackState(std::make_shared<CallbackState>())
 {
-    m_callbackState->page = this;
     m_silenceTimer = new QTimer(this);
     m_silenceTimer->setSingleShot(true);
     m_silenceTimer->setInterval(SilenceLimitMsFromSettings());
@@ -49,10 +39,7 @@ OTAFlowFirmwareInfoView::OTAFlowFirmwareInfoView(std::shared_ptr<IDeviceFirmware
 
 OTAFlowFirmwareInfoView::~OTAFlowFirmwareInfoView()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_callbackState->mutex);
-        m_callbackState->page = nullptr;
-    }
+    ClosePageGate();
     if (UpdateInterface())
         UpdateInterface()->Finish();
 }
@@ -89,41 +76,40 @@ void OTAFlowFirmwareInfoView::StartInstall()
     const int attempt = ++m_attempt;
     m_awaitingResult = true;
     m_silenceTimer->start();
-    std::shared_ptr<CallbackState> state = m_callbackState;
+    std::shared_ptr<Gate> gate = PageGate();
     std::shared_ptr<HXLog::HXLogger> logger = Logger();
-    auto result = [state, attempt, path, logger](HXFirmwareUpdateErrorCode code, std::string message) {
-        std::lock_guard<std::mutex> lock(state->mutex);
-        if (state->page) {
-            state->page->HandleOtaResult(attempt, path, code, message);
-        } else if (code != kUnitStarts) {
+    auto result = [gate, attempt, path, logger](HXFirmwareUpdateErrorCode code, std::string message) {
+        const bool delivered = gate->Run([&](SimpleFirmwareInfoView& page) {
+            static_cast<OTAFlowFirmwareInfoView&>(page).HandleOtaResult(attempt, path, code, message);
+        });
+        if (!delivered && code != kUnitStarts) {
             HXLOG_INFO(logger, "Upgrade completed!");
             QFile::remove(path);
         }
     };
-    auto progress = [state, attempt](int percent) {
-        std::lock_guard<std::mutex> lock(state->mutex);
-        if (state->page)
-            state->page->HandleOtaProgress(attempt, percent);
+    auto progress = [gate, attempt](int percent) {
+        gate->Run([&](SimpleFirmwareInfoView& page) {
+            static_cast<OTAFlowFirmwareInfoView&>(page).HandleOtaProgress(attempt, percent);
+        });
     };
     UpdateInterface()->Update(path.toStdString(), &m_targetVersion, result, progress);
 }
 
 void OTAFlowFirmwareInfoView::OnOtaResult(HXFirmwareUpdateErrorCode code, std::string message)
 {
-    HandleOtaResult(m_attempt.load(), Package().path, code, message);
+    const int attempt = m_attempt.load();
+    PageGate()->Run([&](SimpleFirmwareInfoView&) { HandleOtaResult(attempt, Package().path, code, message); });
 }
 
 void OTAFlowFirmwareInfoView::OnOtaProgress(int percent)
 {
-    HandleOtaProgress(m_attempt.load(), percent);
+    const int attempt = m_attempt.load();
+    PageGate()->Run([&](SimpleFirmwareInfoView&) { HandleOtaProgress(attempt, percent); });
 }
 
 void OTAFlowFirmwareInfoView::HandleOtaProgress(int attempt, int percent)
 {
-    const QPointer<Dispatcher> dispatcher = GetDispatcher();
-    if (!dispatcher)
-        return;
-    Dispatcher::post(dispatcher, [this, attempt, percent] {
+    Dispatcher::post(GetDispatcher().data(), [this, attempt, percent] {
         NoteCallback(attempt);
         if (attempt == m_attempt.load() && m_awaitingResult)
             SetUpgradeProgress(percent);
@@ -133,15 +119,14 @@ void OTAFlowFirmwareInfoView::HandleOtaProgress(int attempt, int percent)
 void OTAFlowFirmwareInfoView::HandleOtaResult(int attempt, const QString& packagePath,
                                               HXFirmwareUpdateErrorCode code, const std::string& message)
 {
-    const QPointer<Dispatcher> dispatcher = GetDispatcher();
+    Dispatcher* dispatcher = GetDispatcher().data();
     if (code == kUnitStarts) {
         const QString unit = QString::fromLatin1(message.c_str());
-        if (dispatcher)
-            Dispatcher::post(dispatcher, [this, attempt, unit] {
-                NoteCallback(attempt);
-                if (attempt == m_attempt.load() && m_awaitingResult)
-                    SetUpdatingItemName(unit);
-            });
+        Dispatcher::post(dispatcher, [this, attempt, unit] {
+            NoteCallback(attempt);
+            if (attempt == m_attempt.load() && m_awaitingResult)
+                SetUpdatingItemName(unit);
+        });
         return;
     }
     QString text;
@@ -149,8 +134,7 @@ void OTAFlowFirmwareInfoView::HandleOtaResult(int attempt, const QString& packag
         text = tr("%1 update failed, please do not take the device out of the box and do not disconnect "
                   "the box from the PC during the update process.")
                    .arg(QString::fromLatin1(message.c_str()));
-    if (dispatcher)
-        Dispatcher::post(dispatcher, [this, attempt, code, text] { FinishAttempt(attempt, code, text); });
+    Dispatcher::post(dispatcher, [this, attempt, code, text] { FinishAttempt(attempt, code, text); });
     HXLOG_INFO(Logger(), "Upgrade completed!");
     HXLOG_INFO(Logger(), "{}", message);
     QFile::remove(packagePath);

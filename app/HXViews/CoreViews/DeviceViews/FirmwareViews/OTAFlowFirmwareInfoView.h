@@ -16,7 +16,6 @@
 #include <HXDevice/HXFirmwareUpdateErrorCode.h>
 
 #include <atomic>
-#include <memory>
 #include <string>
 
 class QTimer;
@@ -49,8 +48,7 @@ public:
     bool IsAwaitingInstallResult() const { return m_awaitingResult; }
 
 private:
-    struct CallbackState;
-
+    // Both run with the page gate held.
     void HandleOtaResult(int attempt, const QString& packagePath, HXFirmwareUpdateErrorCode code,
                          const std::string& message);
     void HandleOtaProgress(int attempt, int percent);
@@ -59,7 +57,6 @@ private:
     void OnInstallSilent();
     void NoteCallback(int attempt);
 
-    std::shared_ptr<CallbackState> m_callbackState;
     std::atomic<int> m_attempt{0};
     bool m_awaitingResult = false;
     std::string m_targetVersion;

@@ -58,10 +58,13 @@ SimpleFirmwareInfoView::SimpleFirmwareInfoView(std::shared_ptr<IDeviceFirmwareUp
                                                std::shared_ptr<HXLog::HXLogger> logger,
                                                bool hasBackButton, QWidget* parent)
     : BaseFirmwareInfoView(hasBackButton, parent)
+    , m_gate(std::make_shared<Gate>())
     , m_update(std::move(updateInterface))
     , m_tracker(std::move(tracker))
     , m_logger(std::move(logger))
 {
+    m_gate->m_page = this;
+    m_gate->m_dispatcher = GetDispatcher();
     m_versionService = new FirmwareUpdateService(this);
     connect(m_versionService, &FirmwareUpdateService::NewVersion, this,
             [this](FirmwareUpdateService::VersionInfo info) {
@@ -77,6 +80,7 @@ SimpleFirmwareInfoView::SimpleFirmwareInfoView(std::shared_ptr<IDeviceFirmwareUp
 
 SimpleFirmwareInfoView::~SimpleFirmwareInfoView()
 {
+    ClosePageGate();
     m_versionService->Stop();
     if (IsDownloadRunning()) {
         m_cancel = true;
@@ -84,6 +88,31 @@ SimpleFirmwareInfoView::~SimpleFirmwareInfoView()
             m_downloadClient->Abort();
     }
     m_downloadTask.waitForFinished();
+}
+
+bool SimpleFirmwareInfoView::Gate::Run(const std::function<void(SimpleFirmwareInfoView& page)>& call)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_page)
+        return false;
+    call(*m_page);
+    return true;
+}
+
+bool SimpleFirmwareInfoView::Gate::Post(std::function<void()> call)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_page)
+        return false;
+    // The dispatcher lives as long as the page, which the held gate keeps.
+    Dispatcher::post(m_dispatcher.data(), std::move(call));
+    return true;
+}
+
+void SimpleFirmwareInfoView::ClosePageGate()
+{
+    std::lock_guard<std::mutex> lock(m_gate->m_mutex);
+    m_gate->m_page = nullptr;
 }
 
 void SimpleFirmwareInfoView::RetranslateUi()
@@ -283,11 +312,11 @@ void SimpleFirmwareInfoView::StartDownload()
     const FirmwarePackage package = m_package;
     m_downloadClient = std::make_shared<HttpClient>();
     std::shared_ptr<HttpClient> client = m_downloadClient;
-    const QPointer<Dispatcher> dispatcher = GetDispatcher();
-    m_downloadTask = QtConcurrent::run([this, package, client, dispatcher] {
+    std::shared_ptr<Gate> gate = m_gate;
+    // The destructor waits for this task, so it may use the page's members.
+    m_downloadTask = QtConcurrent::run([this, package, client, gate] {
         const int code = RunDownload(package, client);
-        if (dispatcher)
-            Dispatcher::post(dispatcher, [this, code] { OnDownloadFinished(code); });
+        gate->Post([this, code] { OnDownloadFinished(code); });
     });
 }
 
@@ -316,9 +345,8 @@ int SimpleFirmwareInfoView::RunDownload(const FirmwarePackage& package, std::sha
         return PackageFileNotWritable;
     }
     m_lastLoggedPercent = -1;
-    const QPointer<Dispatcher> dispatcher = GetDispatcher();
-    const HttpResult result = client->Download(package.url, &file, [this, dispatcher](qint64 received, qint64 total) {
-        return OnDownloadProgress(received, total, dispatcher);
+    const HttpResult result = client->Download(package.url, &file, [this](qint64 received, qint64 total) {
+        return OnDownloadProgress(received, total);
     });
     file.close();
     int code = TransferOrCheckFailed;
@@ -337,22 +365,19 @@ int SimpleFirmwareInfoView::RunDownload(const FirmwarePackage& package, std::sha
     return code;
 }
 
-bool SimpleFirmwareInfoView::OnDownloadProgress(qint64 received, qint64 total,
-                                                const QPointer<Dispatcher>& dispatcher)
+bool SimpleFirmwareInfoView::OnDownloadProgress(qint64 received, qint64 total)
 {
     if (m_cancel) {
         HXLOG_ERROR(m_logger, "download cancelled");
         return false;
     }
-    if (!dispatcher)
-        return false;
     const int percent = total > 0 ? static_cast<int>(double(received) / double(total) * 100.0) : 0;
     if (percent != m_lastLoggedPercent) {
         m_lastLoggedPercent = percent;
         HXLOG_INFO(m_logger, "download total:{} received:{} percent:{}", total, received, percent);
     }
-    Dispatcher::post(dispatcher, [this, received, total] { SetDownloadProgress(received, total); });
-    return true;
+    // The page is going: the transfer stops.
+    return m_gate->Post([this, received, total] { SetDownloadProgress(received, total); });
 }
 
 void SimpleFirmwareInfoView::OnDownloadFinished(int code)
@@ -402,19 +427,18 @@ void SimpleFirmwareInfoView::StartInstall()
     SetUpdatingState();
     std::shared_ptr<IDeviceFirmwareUpdate> update = m_update;
     const QString path = m_package.path;
-    const QPointer<Dispatcher> dispatcher = GetDispatcher();
-    m_installTask = QtConcurrent::run([this, update, path, dispatcher] {
+    std::shared_ptr<Gate> gate = m_gate;
+    // Not awaited: the task holds its own references and reaches the page through the gate.
+    m_installTask = QtConcurrent::run([this, update, path, gate] {
         int code = HXFirmwareUpdateFileOpenFailed;
         if (update) {
             const QByteArray localPath = path.toLocal8Bit();
-            code = update->Update(localPath.constData(), nullptr, [this, dispatcher](int percent) {
-                if (dispatcher)
-                    Dispatcher::post(dispatcher, [this, percent] { SetUpgradeProgress(percent); });
+            code = update->Update(localPath.constData(), nullptr, [this, gate](int percent) {
+                gate->Post([this, percent] { SetUpgradeProgress(percent); });
             });
         }
         QFile::remove(path);
-        if (dispatcher)
-            Dispatcher::post(dispatcher, [this, code] { OnUpgradeFinished(code, QString()); });
+        gate->Post([this, code] { OnUpgradeFinished(code, QString()); });
     });
 }
 
@@ -492,11 +516,10 @@ bool SimpleFirmwareInfoView::onRestoreConfirm(HXButton* button)
         return false;
     BaseFirmwareInfoView::onRestoreBtnClicked();
     std::shared_ptr<IDeviceFirmwareUpdate> update = m_update;
-    const QPointer<Dispatcher> dispatcher = GetDispatcher();
-    QtConcurrent::run([this, update, dispatcher] {
+    std::shared_ptr<Gate> gate = m_gate;
+    QtConcurrent::run([this, update, gate] {
         const bool ok = update && update->RestoreDevice();
-        if (dispatcher)
-            Dispatcher::post(dispatcher, [this, ok] { OnRestoreFinished(ok); });
+        gate->Post([this, ok] { OnRestoreFinished(ok); });
     });
     TrackEvent(HXEventTrackType::APP_SETTING_RESET_CLICK, 0, QVariant());
     return true;

@@ -18,7 +18,9 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 class FirmwareUpdateService;
 class HttpClient;
@@ -90,6 +92,26 @@ public slots:
     void onUpgradeBtnClicked() override;
 
 protected:
+    // Work off the GUI thread reaches the page only through the gate; the destructor closes it
+    // first, so nothing reaches a page that is being destroyed.
+    class Gate {
+    public:
+        // Runs the call with the gate held while the page exists; false once it is gone. The
+        // call must not wait for the GUI thread.
+        bool Run(const std::function<void(SimpleFirmwareInfoView& page)>& call);
+        // Queues the call to the page's GUI thread while the page exists.
+        bool Post(std::function<void()> call);
+
+    private:
+        friend class SimpleFirmwareInfoView;
+        std::mutex m_mutex;
+        SimpleFirmwareInfoView* m_page = nullptr;
+        QPointer<Dispatcher> m_dispatcher;
+    };
+    std::shared_ptr<Gate> PageGate() const { return m_gate; }
+    // Idempotent; derived pages call it first in their destructors.
+    void ClosePageGate();
+
     std::shared_ptr<IDeviceFirmwareUpdate> UpdateInterface() const { return m_update; }
     std::shared_ptr<HXLog::HXLogger> Logger() const { return m_logger; }
     // Sends a page event when the page has a tracker.
@@ -109,10 +131,11 @@ protected:
 private:
     // The download task, on the thread pool: code as for OnDownloadFinished.
     int RunDownload(const FirmwarePackage& package, std::shared_ptr<HttpClient> client);
-    bool OnDownloadProgress(qint64 received, qint64 total, const QPointer<Dispatcher>& dispatcher);
+    bool OnDownloadProgress(qint64 received, qint64 total);
     void ShowRefusalDialog(const std::vector<std::string>& names, const QString texts[3]);
     void ShowDownloadFailedDialog(const QString& icon, const QString& title, const QString& text);
 
+    std::shared_ptr<Gate> m_gate;
     std::shared_ptr<IDeviceFirmwareUpdate> m_update;
     std::shared_ptr<IEventTrack> m_tracker;
     std::shared_ptr<HXLog::HXLogger> m_logger;

@@ -84,11 +84,6 @@ QString LastToastText()
     return toasts.isEmpty() ? QString() : toasts.last()->TextLabel()->text();
 }
 
-void CloseToasts()
-{
-    for (HXToastControl* toast : Toasts())
-        delete toast;
-}
 
 } // namespace
 
@@ -124,7 +119,7 @@ private slots:
 
 void BaseFirmwareInfoViewTest::cleanup()
 {
-    CloseToasts();
+    firmwaretest::CloseToasts();
 }
 
 void BaseFirmwareInfoViewTest::newVersionIsAnyOtherNonEmptyVersion_data()

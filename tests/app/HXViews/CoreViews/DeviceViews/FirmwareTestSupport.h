@@ -32,6 +32,17 @@ inline QStringList VisibleTexts(const QWidget* widget)
     return texts;
 }
 
+// Deletes the toasts still open (a toast may take other windows with it).
+inline void CloseToasts()
+{
+    QList<QPointer<QWidget>> toasts;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("HXToastControl"))
+            toasts.append(widget);
+    for (const QPointer<QWidget>& toast : toasts)
+        delete toast.data();
+}
+
 // One modal message box as it was shown.
 struct ShownBox {
     QStringList texts;

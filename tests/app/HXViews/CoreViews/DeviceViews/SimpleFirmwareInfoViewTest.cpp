@@ -174,9 +174,7 @@ void SimpleFirmwareInfoViewTest::cleanup()
     m_answerer.reset();
     m_device.reset();
     m_window.reset();
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<HXToastControl*>(widget))
-            delete widget;
+    firmwaretest::CloseToasts();
     WebTimeouts::Reset();
 }
 
