@@ -7,7 +7,7 @@
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154View.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5102View.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5110View.h"
-#include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120View.h"
+#include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120Views/Speakerphone5120View.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126RxView.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126TxView.h"
 
