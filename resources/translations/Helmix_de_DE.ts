@@ -114,6 +114,113 @@
     </message>
 </context>
 <context>
+    <name>BaseFirmwareInfoView</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Inspection Update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Firmware-Info</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version</source>
+        <translation>Dies ist die neueste Version</translation>
+    </message>
+    <message>
+        <source>For more information</source>
+        <translation>Weitere Informationen</translation>
+    </message>
+    <message>
+        <source>Copy Successful</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Device SN</source>
+        <translation>Geräte-SN</translation>
+    </message>
+    <message>
+        <source>Mac Address</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <source>Restore Factory Settings</source>
+        <translation>Werkseinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <translation>Aktuelle Version</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Latest Version</source>
+        <translation>Neueste Version</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Upgrade successfully.</source>
+        <translation>Update erfolgreich</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reset Device</source>
+        <translation>Gerät zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Device reseting will clear all your audio files and initialize all settings,also pairing message maybe lost.</source>
+        <translation>Beim Zurücksetzen werden alle Audiodateien gelöscht und alle Einstellungen zurückgesetzt; auch die Kopplungsdaten können verloren gehen.</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset it?</source>
+        <translation>Möchten Sie das Gerät wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>After restoring the factory settings, all previous settings will be cleared, do you want to continue?</source>
+        <translation>Beim Wiederherstellen der Werkseinstellungen werden alle bisherigen Einstellungen gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Wird zurückgesetzt...</translation>
+    </message>
+    <message>
+        <source>Devices reset finished!</source>
+        <translation>Zurücksetzen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Devices reset fail!</source>
+        <translation>Zurücksetzen fehlgeschlagen. Bitte erneut versuchen.</translation>
+    </message>
+</context>
+<context>
     <name>BaseMessageBox</name>
     <message>
         <source>Yes</source>
@@ -638,11 +745,11 @@
     <name>IHXDeviceView</name>
     <message>
         <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen Sie das Gerät während der Installation nicht und schließen Sie die App nicht, sonst kann das Gerät beschädigt werden.</translation>
     </message>
     <message>
         <source>leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlassen</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1024,13 @@
     </message>
 </context>
 <context>
+    <name>OTAFlowFirmwareInfoView</name>
+    <message>
+        <source>%1 update failed, please do not take the device out of the box and do not disconnect the box from the PC during the update process.</source>
+        <translation>Update von %1 fehlgeschlagen. Lassen Sie RX, TX1 und TX2 während des Updates im Etui und mit dem Computer verbunden.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
@@ -978,6 +1092,61 @@
     <message>
         <source>Connect</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimpleFirmwareInfoView</name>
+    <message>
+        <source>Warning:A suit of Helmix W40 contains one Rx-end and two Tx-ends.now yours lost RX/Tx1/Tx2, Helmix W40 will occur unexpected error if you update now. So we recommend you update them three in a whole.</source>
+        <translation>Für ein erfolgreiches Update legen Sie RX, TX1 und TX2 in das Etui.</translation>
+    </message>
+    <message>
+        <source>%1 battery is below 20% and cannot be updated</source>
+        <translation>Akku von %1 unter 20 %. Update nicht möglich.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both less than 20% and cannot be updated</source>
+        <translation>Akkus von %1 und %2 unter 20 %. Update nicht möglich.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 are all below 20% and cannot be updated</source>
+        <translation>Akkus von %1, %2 und %3 unter 20 %. Update nicht möglich.</translation>
+    </message>
+    <message>
+        <source>%1 battery is below 20% and can not reset device.</source>
+        <translation>Akku von %1 unter 20 %. Zurücksetzen nicht möglich. Zum Zurücksetzen aufladen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both less than 20% and can not reset device.</source>
+        <translation>Akkus von %1 und %2 unter 20 %. Zurücksetzen nicht möglich. Zum Zurücksetzen aufladen.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 are all below 20% and can not reset device.</source>
+        <translation>Akkus von %1, %2 und %3 unter 20 %. Zurücksetzen nicht möglich. Zum Zurücksetzen aufladen.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Before doing this, you need to stop recording</source>
+        <translation>Bitte beenden Sie die Aufnahme, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, please unplug the device and upgrade again.</source>
+        <translation>Update fehlgeschlagen. Bitte trennen Sie das Gerät und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
+        <translation>Trennen Sie das Gerät während der Installation nicht und schließen Sie die App nicht, sonst kann das Gerät beschädigt werden.</translation>
+    </message>
+    <message>
+        <source>Firmware download failed. Please check the network and try again.</source>
+        <translation>Firmware-Download fehlgeschlagen. Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download fehlgeschlagen</translation>
     </message>
 </context>
 <context>

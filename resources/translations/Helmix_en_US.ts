@@ -114,6 +114,113 @@
     </message>
 </context>
 <context>
+    <name>BaseFirmwareInfoView</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Inspection Update</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Firmware Info</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version</source>
+        <translation>It&apos;s the latest version</translation>
+    </message>
+    <message>
+        <source>For more information</source>
+        <translation>More information</translation>
+    </message>
+    <message>
+        <source>Copy Successful</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Device SN</source>
+        <translation>Device SN</translation>
+    </message>
+    <message>
+        <source>Mac Address</source>
+        <translation>MAC Address</translation>
+    </message>
+    <message>
+        <source>Restore Factory Settings</source>
+        <translation>Restore Factory Settings</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <translation>Current Version</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>View All</translation>
+    </message>
+    <message>
+        <source>Latest Version</source>
+        <translation>Latest Version</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Upgrade successfully.</source>
+        <translation>Update Successful</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Reset Device</source>
+        <translation>Restore Device</translation>
+    </message>
+    <message>
+        <source>Device reseting will clear all your audio files and initialize all settings,also pairing message maybe lost.</source>
+        <translation>Restoring the device deletes all your audio files and resets every setting; the pairing information may be lost too.</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset it?</source>
+        <translation>Are you sure you want to restore?</translation>
+    </message>
+    <message>
+        <source>After restoring the factory settings, all previous settings will be cleared, do you want to continue?</source>
+        <translation>Restoring the factory settings clears all previous settings. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Restoring...</translation>
+    </message>
+    <message>
+        <source>Devices reset finished!</source>
+        <translation>Restoring Complete</translation>
+    </message>
+    <message>
+        <source>Devices reset fail!</source>
+        <translation>Reset failed. Try again.</translation>
+    </message>
+</context>
+<context>
     <name>BaseMessageBox</name>
     <message>
         <source>Yes</source>
@@ -917,6 +1024,13 @@
     </message>
 </context>
 <context>
+    <name>OTAFlowFirmwareInfoView</name>
+    <message>
+        <source>%1 update failed, please do not take the device out of the box and do not disconnect the box from the PC during the update process.</source>
+        <translation>%1 update failed. While updating, keep RX, TX1, and TX2 in the case and connected to your computer.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
@@ -978,6 +1092,61 @@
     <message>
         <source>Connect</source>
         <translation>Connect</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleFirmwareInfoView</name>
+    <message>
+        <source>Warning:A suit of Helmix W40 contains one Rx-end and two Tx-ends.now yours lost RX/Tx1/Tx2, Helmix W40 will occur unexpected error if you update now. So we recommend you update them three in a whole.</source>
+        <translation>To successfully update, put RX, TX1, and TX2 in the case. </translation>
+    </message>
+    <message>
+        <source>%1 battery is below 20% and cannot be updated</source>
+        <translation>%1 battery below 20%. Cannot update.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both less than 20% and cannot be updated</source>
+        <translation>%1 and %2 batteries below 20%. Cannot update.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 are all below 20% and cannot be updated</source>
+        <translation>%1, %2, and %3 batteries below 20%. Cannot update.</translation>
+    </message>
+    <message>
+        <source>%1 battery is below 20% and can not reset device.</source>
+        <translation>%1 battery below 20%. Cannot reset device. Charge to reset.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both less than 20% and can not reset device.</source>
+        <translation>%1 and %2 batteries below 20%. Cannot reset device. Charge to reset.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 are all below 20% and can not reset device.</source>
+        <translation>%1, %2, and %3 batteries below 20%.Cannot reset device. Charge to reset.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Before doing this, you need to stop recording</source>
+        <translation>Please stop recording to continue.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, please unplug the device and upgrade again.</source>
+        <translation>Update failed, please unplug the device and upgrade again.</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
+        <translation>Do not disconnect the device or close the app during installation, otherwise the device may be damaged.</translation>
+    </message>
+    <message>
+        <source>Firmware download failed. Please check the network and try again.</source>
+        <translation>Firmware download failed. Please check the network and try again.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download Failed</translation>
     </message>
 </context>
 <context>

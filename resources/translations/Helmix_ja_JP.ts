@@ -114,6 +114,113 @@
     </message>
 </context>
 <context>
+    <name>BaseFirmwareInfoView</name>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Inspection Update</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Firmware Info</source>
+        <translation>ファームウェア情報</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version</source>
+        <translation>最新バージョンです</translation>
+    </message>
+    <message>
+        <source>For more information</source>
+        <translation>詳細情報</translation>
+    </message>
+    <message>
+        <source>Copy Successful</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Device SN</source>
+        <translation>デバイスSN</translation>
+    </message>
+    <message>
+        <source>Mac Address</source>
+        <translation>MACアドレス</translation>
+    </message>
+    <message>
+        <source>Restore Factory Settings</source>
+        <translation>工場出荷時の設定に戻す</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <translation>現在のバージョン</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Latest Version</source>
+        <translation>最新バージョン</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>アップデート中</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message>
+        <source>Upgrade successfully.</source>
+        <translation>アップデートに成功しました</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Reset Device</source>
+        <translation>デバイスをリセット</translation>
+    </message>
+    <message>
+        <source>Device reseting will clear all your audio files and initialize all settings,also pairing message maybe lost.</source>
+        <translation>リセットするとすべての音声ファイルが削除され、すべての設定が初期化されます。ペアリング情報も失われる場合があります。</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset it?</source>
+        <translation>リセットしてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>After restoring the factory settings, all previous settings will be cleared, do you want to continue?</source>
+        <translation>工場出荷時の設定に戻すと、これまでの設定はすべて消去されます。続行しますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>了解</translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>リセット中...</translation>
+    </message>
+    <message>
+        <source>Devices reset finished!</source>
+        <translation>リセットが完了しました</translation>
+    </message>
+    <message>
+        <source>Devices reset fail!</source>
+        <translation>リセットに失敗しました。もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>BaseMessageBox</name>
     <message>
         <source>Yes</source>
@@ -638,11 +745,11 @@
     <name>IHXDeviceView</name>
     <message>
         <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール中はデバイスを取り外したり、アプリを閉じたりしないでください。デバイスが破損するおそれがあります。</translation>
     </message>
     <message>
         <source>leave</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1024,13 @@
     </message>
 </context>
 <context>
+    <name>OTAFlowFirmwareInfoView</name>
+    <message>
+        <source>%1 update failed, please do not take the device out of the box and do not disconnect the box from the PC during the update process.</source>
+        <translation>%1 のアップデートに失敗しました。アップデート中は RX、TX1、TX2 をケースに入れたまま、コンピューターに接続しておいてください。</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
@@ -978,6 +1092,61 @@
     <message>
         <source>Connect</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimpleFirmwareInfoView</name>
+    <message>
+        <source>Warning:A suit of Helmix W40 contains one Rx-end and two Tx-ends.now yours lost RX/Tx1/Tx2, Helmix W40 will occur unexpected error if you update now. So we recommend you update them three in a whole.</source>
+        <translation>アップデートを成功させるには、RX、TX1、TX2 をケースに入れてください。</translation>
+    </message>
+    <message>
+        <source>%1 battery is below 20% and cannot be updated</source>
+        <translation>%1 のバッテリー残量が20%未満のため、アップデートできません。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both less than 20% and cannot be updated</source>
+        <translation>%1 と %2 のバッテリー残量が20%未満のため、アップデートできません。</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 are all below 20% and cannot be updated</source>
+        <translation>%1、%2、%3 のバッテリー残量が20%未満のため、アップデートできません。</translation>
+    </message>
+    <message>
+        <source>%1 battery is below 20% and can not reset device.</source>
+        <translation>%1 のバッテリー残量が20%未満のため、リセットできません。充電してからリセットしてください。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both less than 20% and can not reset device.</source>
+        <translation>%1 と %2 のバッテリー残量が20%未満のため、リセットできません。充電してからリセットしてください。</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 are all below 20% and can not reset device.</source>
+        <translation>%1、%2、%3 のバッテリー残量が20%未満のため、リセットできません。充電してからリセットしてください。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Before doing this, you need to stop recording</source>
+        <translation>続行するには録音を停止してください。</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, please unplug the device and upgrade again.</source>
+        <translation>アップデートに失敗しました。デバイスを取り外してから、もう一度アップデートしてください。</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
+        <translation>インストール中はデバイスを取り外したり、アプリを閉じたりしないでください。デバイスが破損するおそれがあります。</translation>
+    </message>
+    <message>
+        <source>Firmware download failed. Please check the network and try again.</source>
+        <translation>ファームウェアのダウンロードに失敗しました。ネットワークを確認してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>ダウンロードに失敗しました</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,113 @@
     </message>
 </context>
 <context>
+    <name>BaseFirmwareInfoView</name>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Inspection Update</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Firmware Info</source>
+        <translation>펌웨어 정보</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version</source>
+        <translation>최신 버전입니다</translation>
+    </message>
+    <message>
+        <source>For more information</source>
+        <translation>자세히 보기</translation>
+    </message>
+    <message>
+        <source>Copy Successful</source>
+        <translation>복사되었습니다</translation>
+    </message>
+    <message>
+        <source>Device SN</source>
+        <translation>장치 SN</translation>
+    </message>
+    <message>
+        <source>Mac Address</source>
+        <translation>MAC 주소</translation>
+    </message>
+    <message>
+        <source>Restore Factory Settings</source>
+        <translation>공장 초기화</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <translation>현재 버전</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>모두 보기</translation>
+    </message>
+    <message>
+        <source>Latest Version</source>
+        <translation>최신 버전</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>업데이트 중</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>다운로드 중</translation>
+    </message>
+    <message>
+        <source>Upgrade successfully.</source>
+        <translation>업데이트 성공</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Reset Device</source>
+        <translation>장치 초기화</translation>
+    </message>
+    <message>
+        <source>Device reseting will clear all your audio files and initialize all settings,also pairing message maybe lost.</source>
+        <translation>초기화하면 모든 오디오 파일이 삭제되고 모든 설정이 초기화되며, 페어링 정보도 사라질 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset it?</source>
+        <translation>초기화하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>After restoring the factory settings, all previous settings will be cleared, do you want to continue?</source>
+        <translation>공장 초기화를 하면 이전 설정이 모두 지워집니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>초기화 중...</translation>
+    </message>
+    <message>
+        <source>Devices reset finished!</source>
+        <translation>초기화 완료</translation>
+    </message>
+    <message>
+        <source>Devices reset fail!</source>
+        <translation>초기화하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
     <name>BaseMessageBox</name>
     <message>
         <source>Yes</source>
@@ -638,11 +745,11 @@
     <name>IHXDeviceView</name>
     <message>
         <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>설치 중에는 장치를 분리하거나 앱을 닫지 마세요. 장치가 손상될 수 있습니다.</translation>
     </message>
     <message>
         <source>leave</source>
-        <translation type="unfinished"></translation>
+        <translation>나가기</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1024,13 @@
     </message>
 </context>
 <context>
+    <name>OTAFlowFirmwareInfoView</name>
+    <message>
+        <source>%1 update failed, please do not take the device out of the box and do not disconnect the box from the PC during the update process.</source>
+        <translation>%1 업데이트에 실패했습니다. 업데이트하는 동안 RX, TX1, TX2를 케이스에 넣고 컴퓨터에 연결된 상태로 두세요.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
@@ -978,6 +1092,61 @@
     <message>
         <source>Connect</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimpleFirmwareInfoView</name>
+    <message>
+        <source>Warning:A suit of Helmix W40 contains one Rx-end and two Tx-ends.now yours lost RX/Tx1/Tx2, Helmix W40 will occur unexpected error if you update now. So we recommend you update them three in a whole.</source>
+        <translation>업데이트하려면 RX, TX1, TX2를 케이스에 넣으세요.</translation>
+    </message>
+    <message>
+        <source>%1 battery is below 20% and cannot be updated</source>
+        <translation>%1 배터리가 20% 미만이라 업데이트할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both less than 20% and cannot be updated</source>
+        <translation>%1, %2 배터리가 20% 미만이라 업데이트할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 are all below 20% and cannot be updated</source>
+        <translation>%1, %2, %3 배터리가 20% 미만이라 업데이트할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 battery is below 20% and can not reset device.</source>
+        <translation>%1 배터리가 20% 미만이라 초기화할 수 없습니다. 충전 후 초기화하세요.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both less than 20% and can not reset device.</source>
+        <translation>%1, %2 배터리가 20% 미만이라 초기화할 수 없습니다. 충전 후 초기화하세요.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 are all below 20% and can not reset device.</source>
+        <translation>%1, %2, %3 배터리가 20% 미만이라 초기화할 수 없습니다. 충전 후 초기화하세요.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Before doing this, you need to stop recording</source>
+        <translation>계속하려면 녹음을 중지하세요.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, please unplug the device and upgrade again.</source>
+        <translation>업데이트에 실패했습니다. 장치를 분리한 후 다시 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
+        <translation>설치 중에는 장치를 분리하거나 앱을 닫지 마세요. 장치가 손상될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Firmware download failed. Please check the network and try again.</source>
+        <translation>펌웨어를 다운로드하지 못했습니다. 네트워크를 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>다운로드 실패</translation>
     </message>
 </context>
 <context>

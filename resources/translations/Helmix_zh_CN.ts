@@ -114,6 +114,113 @@
     </message>
 </context>
 <context>
+    <name>BaseFirmwareInfoView</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Inspection Update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Firmware Info</source>
+        <translation>固件信息</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <source>For more information</source>
+        <translation>更多信息</translation>
+    </message>
+    <message>
+        <source>Copy Successful</source>
+        <translation>复制成功</translation>
+    </message>
+    <message>
+        <source>Device SN</source>
+        <translation>设备SN</translation>
+    </message>
+    <message>
+        <source>Mac Address</source>
+        <translation>MAC地址</translation>
+    </message>
+    <message>
+        <source>Restore Factory Settings</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <translation>当前版本</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>查看全部</translation>
+    </message>
+    <message>
+        <source>Latest Version</source>
+        <translation>最新版本</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>正在更新</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message>
+        <source>Upgrade successfully.</source>
+        <translation>更新成功</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Reset Device</source>
+        <translation>恢复设备</translation>
+    </message>
+    <message>
+        <source>Device reseting will clear all your audio files and initialize all settings,also pairing message maybe lost.</source>
+        <translation>恢复设备将清除所有音频文件并初始化所有设置，配对信息也可能丢失。</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset it?</source>
+        <translation>确定要恢复吗？</translation>
+    </message>
+    <message>
+        <source>After restoring the factory settings, all previous settings will be cleared, do you want to continue?</source>
+        <translation>恢复出厂设置后，之前的所有设置都将被清除，是否继续？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>正在恢复...</translation>
+    </message>
+    <message>
+        <source>Devices reset finished!</source>
+        <translation>恢复完成</translation>
+    </message>
+    <message>
+        <source>Devices reset fail!</source>
+        <translation>恢复失败，请重试。</translation>
+    </message>
+</context>
+<context>
     <name>BaseMessageBox</name>
     <message>
         <source>Yes</source>
@@ -638,11 +745,11 @@
     <name>IHXDeviceView</name>
     <message>
         <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>安装期间请勿断开设备或关闭应用，否则可能损坏设备。</translation>
     </message>
     <message>
         <source>leave</source>
-        <translation type="unfinished"></translation>
+        <translation>离开</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1024,13 @@
     </message>
 </context>
 <context>
+    <name>OTAFlowFirmwareInfoView</name>
+    <message>
+        <source>%1 update failed, please do not take the device out of the box and do not disconnect the box from the PC during the update process.</source>
+        <translation>%1 更新失败。更新期间请将 RX、TX1 和 TX2 放在收纳盒中，并保持与电脑连接。</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
@@ -978,6 +1092,61 @@
     <message>
         <source>Connect</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimpleFirmwareInfoView</name>
+    <message>
+        <source>Warning:A suit of Helmix W40 contains one Rx-end and two Tx-ends.now yours lost RX/Tx1/Tx2, Helmix W40 will occur unexpected error if you update now. So we recommend you update them three in a whole.</source>
+        <translation>为确保更新成功，请将 RX、TX1 和 TX2 放入收纳盒中。</translation>
+    </message>
+    <message>
+        <source>%1 battery is below 20% and cannot be updated</source>
+        <translation>%1 电量低于20%，无法更新。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both less than 20% and cannot be updated</source>
+        <translation>%1 和 %2 电量均低于20%，无法更新。</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 are all below 20% and cannot be updated</source>
+        <translation>%1、%2、%3 电量均低于20%，无法更新。</translation>
+    </message>
+    <message>
+        <source>%1 battery is below 20% and can not reset device.</source>
+        <translation>%1 电量低于20%，无法恢复设备，请充电后再恢复。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both less than 20% and can not reset device.</source>
+        <translation>%1 和 %2 电量均低于20%，无法恢复设备，请充电后再恢复。</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 are all below 20% and can not reset device.</source>
+        <translation>%1、%2、%3 电量均低于20%，无法恢复设备，请充电后再恢复。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Before doing this, you need to stop recording</source>
+        <translation>请先停止录音再继续。</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, please unplug the device and upgrade again.</source>
+        <translation>更新失败，请拔下设备后重新更新。</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
+        <translation>安装期间请勿断开设备或关闭应用，否则可能损坏设备。</translation>
+    </message>
+    <message>
+        <source>Firmware download failed. Please check the network and try again.</source>
+        <translation>固件下载失败，请检查网络后重试。</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下载失败</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,113 @@
     </message>
 </context>
 <context>
+    <name>BaseFirmwareInfoView</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Inspection Update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Firmware Info</source>
+        <translation>韌體資訊</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <source>For more information</source>
+        <translation>更多資訊</translation>
+    </message>
+    <message>
+        <source>Copy Successful</source>
+        <translation>複製成功</translation>
+    </message>
+    <message>
+        <source>Device SN</source>
+        <translation>裝置SN</translation>
+    </message>
+    <message>
+        <source>Mac Address</source>
+        <translation>MAC位址</translation>
+    </message>
+    <message>
+        <source>Restore Factory Settings</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <translation>目前版本</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>查看全部</translation>
+    </message>
+    <message>
+        <source>Latest Version</source>
+        <translation>最新版本</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>正在更新</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>正在下載</translation>
+    </message>
+    <message>
+        <source>Upgrade successfully.</source>
+        <translation>更新成功</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Reset Device</source>
+        <translation>恢復裝置</translation>
+    </message>
+    <message>
+        <source>Device reseting will clear all your audio files and initialize all settings,also pairing message maybe lost.</source>
+        <translation>恢復裝置將清除所有音訊檔案並初始化所有設定，配對資訊也可能遺失。</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset it?</source>
+        <translation>確定要恢復嗎？</translation>
+    </message>
+    <message>
+        <source>After restoring the factory settings, all previous settings will be cleared, do you want to continue?</source>
+        <translation>恢復原廠設定後，先前的所有設定都將被清除，是否繼續？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>正在恢復...</translation>
+    </message>
+    <message>
+        <source>Devices reset finished!</source>
+        <translation>恢復完成</translation>
+    </message>
+    <message>
+        <source>Devices reset fail!</source>
+        <translation>恢復失敗，請重試。</translation>
+    </message>
+</context>
+<context>
     <name>BaseMessageBox</name>
     <message>
         <source>Yes</source>
@@ -638,11 +745,11 @@
     <name>IHXDeviceView</name>
     <message>
         <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝期間請勿中斷裝置連線或關閉應用程式，否則可能損壞裝置。</translation>
     </message>
     <message>
         <source>leave</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1024,13 @@
     </message>
 </context>
 <context>
+    <name>OTAFlowFirmwareInfoView</name>
+    <message>
+        <source>%1 update failed, please do not take the device out of the box and do not disconnect the box from the PC during the update process.</source>
+        <translation>%1 更新失敗。更新期間請將 RX、TX1 和 TX2 放在收納盒中，並保持與電腦連線。</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
@@ -978,6 +1092,61 @@
     <message>
         <source>Connect</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimpleFirmwareInfoView</name>
+    <message>
+        <source>Warning:A suit of Helmix W40 contains one Rx-end and two Tx-ends.now yours lost RX/Tx1/Tx2, Helmix W40 will occur unexpected error if you update now. So we recommend you update them three in a whole.</source>
+        <translation>為確保更新成功，請將 RX、TX1 和 TX2 放入收納盒中。</translation>
+    </message>
+    <message>
+        <source>%1 battery is below 20% and cannot be updated</source>
+        <translation>%1 電量低於20%，無法更新。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both less than 20% and cannot be updated</source>
+        <translation>%1 和 %2 電量均低於20%，無法更新。</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 are all below 20% and cannot be updated</source>
+        <translation>%1、%2、%3 電量均低於20%，無法更新。</translation>
+    </message>
+    <message>
+        <source>%1 battery is below 20% and can not reset device.</source>
+        <translation>%1 電量低於20%，無法恢復裝置，請充電後再恢復。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both less than 20% and can not reset device.</source>
+        <translation>%1 和 %2 電量均低於20%，無法恢復裝置，請充電後再恢復。</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 are all below 20% and can not reset device.</source>
+        <translation>%1、%2、%3 電量均低於20%，無法恢復裝置，請充電後再恢復。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Before doing this, you need to stop recording</source>
+        <translation>請先停止錄音再繼續。</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, please unplug the device and upgrade again.</source>
+        <translation>更新失敗，請拔下裝置後重新更新。</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the device or close the app during installation, otherwise the device will be damaged.</source>
+        <translation>安裝期間請勿中斷裝置連線或關閉應用程式，否則可能損壞裝置。</translation>
+    </message>
+    <message>
+        <source>Firmware download failed. Please check the network and try again.</source>
+        <translation>韌體下載失敗，請檢查網路後重試。</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下載失敗</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "UI/MainWindowServices/IMainWindowServices.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
@@ -93,6 +94,7 @@ BaseFirmwareInfoView::BaseFirmwareInfoView(bool hasBackButton, QWidget* parent)
 
 BaseFirmwareInfoView::~BaseFirmwareInfoView()
 {
+    m_identityRow->removeEventFilter(this);
     CloseDialog(m_restore);
     CloseDialog(m_battery);
     CloseDialog(m_serial);
@@ -179,29 +181,60 @@ void BaseFirmwareInfoView::BuildWidgets(bool hasBackButton)
 
 QWidget* BaseFirmwareInfoView::BuildIdentityRow(QWidget* parent)
 {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
+    // Serial number and MAC address, then the current version at the right end, or under them
+    // when the row is too narrow for all (see PlaceVersionLabel).
+    m_identityRow = new QWidget(parent);
+    m_identityRow->setObjectName(QStringLiteral("IdentityRow"));
+    m_identityGrid = new QGridLayout(m_identityRow);
+    m_identityGrid->setContentsMargins(0, 0, 0, 0);
+    m_identityGrid->setHorizontalSpacing(8);
+    m_identityGrid->setVerticalSpacing(8);
+    m_identityPart = new QWidget(m_identityRow);
+    auto* layout = new QHBoxLayout(m_identityPart);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    m_snTitle = NamedLabel("SNTitleLabel", row);
-    m_snCopy = new HXCopyLabel(row);
+    m_snTitle = NamedLabel("SNTitleLabel", m_identityPart);
+    m_snCopy = new HXCopyLabel(m_identityPart);
     m_snCopy->setObjectName(QStringLiteral("SNCopyLabel"));
-    m_multiSnButton = new HXButton(row);
+    m_multiSnButton = new HXButton(m_identityPart);
     m_multiSnButton->setObjectName(QStringLiteral("MultiSNBtn"));
     m_multiSnButton->setFixedHeight(24);
     m_multiSnButton->setMinimumWidth(60);
     m_multiSnButton->hide();
-    m_macTitle = NamedLabel("MACTitleLabel", row);
-    m_macCopy = new HXCopyLabel(row);
+    m_macTitle = NamedLabel("MACTitleLabel", m_identityPart);
+    m_macCopy = new HXCopyLabel(m_identityPart);
     m_macCopy->setObjectName(QStringLiteral("MacCopyLabel"));
-    m_curVersionLabel = NamedLabel("CurVersionLabel", row);
     for (QWidget* widget : {static_cast<QWidget*>(m_snTitle), static_cast<QWidget*>(m_snCopy),
                             static_cast<QWidget*>(m_multiSnButton), static_cast<QWidget*>(m_macTitle),
                             static_cast<QWidget*>(m_macCopy)})
         layout->addWidget(widget, 0, Qt::AlignVCenter);
-    layout->addStretch();
-    layout->addWidget(m_curVersionLabel, 0, Qt::AlignVCenter);
-    return row;
+    m_curVersionLabel = NamedLabel("CurVersionLabel", m_identityRow);
+    m_identityGrid->addWidget(m_identityPart, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    m_identityGrid->setColumnStretch(1, 1);
+    m_identityGrid->addWidget(m_curVersionLabel, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    m_identityRow->installEventFilter(this);
+    return m_identityRow;
+}
+
+void BaseFirmwareInfoView::PlaceVersionLabel()
+{
+    const int needed = m_identityPart->sizeHint().width() + 16 + m_curVersionLabel->sizeHint().width();
+    const bool underneath = needed > m_identityRow->width();
+    if (underneath == m_versionUnderneath)
+        return;
+    m_versionUnderneath = underneath;
+    m_identityGrid->removeWidget(m_curVersionLabel);
+    if (underneath)
+        m_identityGrid->addWidget(m_curVersionLabel, 1, 0, 1, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    else
+        m_identityGrid->addWidget(m_curVersionLabel, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+bool BaseFirmwareInfoView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_identityRow && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        PlaceVersionLabel();
+    return IUpgradeView::eventFilter(watched, event);
 }
 
 QWidget* BaseFirmwareInfoView::BuildVersionListArea(QWidget* parent)
@@ -366,6 +399,8 @@ void BaseFirmwareInfoView::RetranslateUi()
     m_macTitle->setText(tr("Mac Address") + QStringLiteral(": "));
     ApplyVersionTexts();
     m_restoreButton->SetText(tr("Restore Factory Settings"));
+    // Room for the label's own margins beside the text.
+    m_restoreButton->setMinimumWidth(m_restoreButton->sizeHint().width() + 8);
     m_versionListTitle->setText(tr("Current version") + QStringLiteral(":"));
     m_multiSnButton->SetText(tr("View All"));
 }
@@ -798,7 +833,7 @@ void BaseFirmwareInfoView::onMultiSNBtnClicked()
         m_serialRowsHolder->layout()->addWidget(row);
         m_serialRows.insert(it.key(), row);
     }
-    box->SetWidget(m_serialRowsHolder);
+    box->SetWidget(m_serialRowsHolder, QMargins(0, 8, 0, 16));
     m_serial.box = box;
     connect(box, &BaseMessageBoxEx::buttonClicked, this, [this] {
         CloseDialog(m_serial);
@@ -840,7 +875,7 @@ void BaseFirmwareInfoView::InitRestoreConfirmDialog()
     auto* box = new BaseMessageBoxEx(this, {DialogButton(tr("No"), "ButtonStyle1"), m_restoreYes});
     box->setObjectName(QStringLiteral("RestoreConfirmDialog"));
     box->hide();
-    box->SetWidget(content);
+    box->SetWidget(content, QMargins(0, 32, 0, 16));
     m_restore.box = box;
     connect(box, &BaseMessageBoxEx::buttonClicked, this, [this](HXButton* button) { onRestoreConfirm(button); });
 }

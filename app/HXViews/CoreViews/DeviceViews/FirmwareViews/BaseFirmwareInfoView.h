@@ -30,6 +30,7 @@ class HXIconButton;
 class HXListPanel;
 class HXTextEditA;
 class IconLabel;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QMovie;
@@ -157,6 +158,7 @@ protected:
     void HideCheckSpinner();
 
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct ShownDialog {
@@ -166,6 +168,9 @@ private:
 
     void BuildWidgets(bool hasBackButton);
     QWidget* BuildIdentityRow(QWidget* parent);
+    // The current version stands at the right end of the identity row, or under it when the row
+    // is too narrow for all its texts.
+    void PlaceVersionLabel();
     QWidget* BuildVersionListArea(QWidget* parent);
     QWidget* BuildVersionArea(QWidget* parent);
     QWidget* BuildProgressRow(QWidget* parent);
@@ -205,6 +210,10 @@ private:
     QWidget* m_content = nullptr;
     QLabel* m_deviceImage = nullptr;
     QLabel* m_title1 = nullptr;
+    QWidget* m_identityRow = nullptr;
+    QGridLayout* m_identityGrid = nullptr;
+    QWidget* m_identityPart = nullptr;
+    bool m_versionUnderneath = false;
     QLabel* m_snTitle = nullptr;
     HXCopyLabel* m_snCopy = nullptr;
     HXButton* m_multiSnButton = nullptr;
