@@ -5,6 +5,9 @@
 #include "Common/CUtility.h"
 
 #include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 
 namespace ConsentGate {
 namespace {
@@ -28,6 +31,11 @@ FirstWindow Open(HelmixConnect* consent, int timeoutMs, const std::function<void
         return FirstWindow::Main;
     }
     QObject::connect(consent, &HelmixConnect::sigOK, consent, showMainWindow, Qt::DirectConnection);
+    // Centred on the primary screen, where a window manager would not place it itself.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        consent->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, consent->size(),
+                                                 screen->availableGeometry()));
+    }
     consent->show();
     qInfo().noquote() << "first window: consent window";
     return FirstWindow::Consent;
