@@ -18,67 +18,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "PictureTools.h"
+
 namespace {
 
-bool g_failed = false;
-
-void Fail(const QString& message)
-{
-    std::fprintf(stderr, "AccountPictures: %s\n", qPrintable(message));
-    g_failed = true;
-}
-
-QByteArray RecolouredIcon(const QString& iconDir, const QString& name, const QString& colour, int sizePx)
-{
-    QFile file(iconDir + "/" + name + ".svg");
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail("missing icon " + file.fileName());
-        return QByteArray();
-    }
-    QString svg = QString::fromUtf8(file.readAll());
-    svg.replace("currentColor", colour);
-    svg.replace(QRegularExpression("width=\"[0-9.]+\""), QString("width=\"%1\"").arg(sizePx));
-    svg.replace(QRegularExpression("height=\"[0-9.]+\""), QString("height=\"%1\"").arg(sizePx));
-    return svg.toUtf8();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        Fail("cannot write " + path);
-}
-
-void SaveImage(const QImage& image, const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    if (!image.save(path, "PNG"))
-        Fail("cannot write " + path);
-}
-
-QImage Canvas(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-// The icon rendered into a square canvas, the icon itself filling iconPx in its middle.
-QImage RenderIcon(const QByteArray& svg, int canvasPx, int iconPx)
-{
-    QImage image = Canvas(canvasPx, canvasPx);
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) {
-        Fail("invalid SVG");
-        return image;
-    }
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double offset = (canvasPx - iconPx) / 2.0;
-    renderer.render(&painter, QRectF(offset, offset, iconPx, iconPx));
-    return image;
-}
+using namespace PictureTools;
 
 // A check-box indicator at three times 20 px: a rounded square, outlined or filled with a tick.
 QImage Indicator(const QString& iconDir, bool checked)
@@ -146,6 +90,7 @@ QImage BackgroundLines()
 
 int main(int argc, char** argv)
 {
+    g_toolName = "AccountPictures";
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 4) {

@@ -17,60 +17,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "PictureTools.h"
+
 namespace {
 
-bool g_failed = false;
-
-void Fail(const QString& message)
-{
-    std::fprintf(stderr, "FirmwarePictures: %s\n", qPrintable(message));
-    g_failed = true;
-}
-
-QByteArray RecolouredIcon(const QString& iconDir, const QString& name, const QString& colour, int sizePx)
-{
-    QFile file(iconDir + "/" + name + ".svg");
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail("missing icon " + file.fileName());
-        return QByteArray();
-    }
-    QString svg = QString::fromUtf8(file.readAll());
-    svg.replace("currentColor", colour);
-    svg.replace(QRegularExpression("width=\"[0-9.]+\""), QString("width=\"%1\"").arg(sizePx));
-    svg.replace(QRegularExpression("height=\"[0-9.]+\""), QString("height=\"%1\"").arg(sizePx));
-    return svg.toUtf8();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        Fail("cannot write " + path);
-}
-
-void SaveImage(const QImage& image, const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    if (!image.save(path, "PNG"))
-        Fail("cannot write " + path);
-}
-
-QImage RenderIcon(const QByteArray& svg, int canvasPx, int iconPx)
-{
-    QImage image(canvasPx, canvasPx, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) {
-        Fail("invalid SVG");
-        return image;
-    }
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double offset = (canvasPx - iconPx) / 2.0;
-    renderer.render(&painter, QRectF(offset, offset, iconPx, iconPx));
-    return image;
-}
+using namespace PictureTools;
 
 const QColor kBody(0x3A, 0x3D, 0x42);
 const QColor kEdge(0xBA, 0xBA, 0xBA);
@@ -198,6 +149,7 @@ void MakeDeviceImages(const QString& out)
 
 int main(int argc, char** argv)
 {
+    g_toolName = "FirmwarePictures";
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 3) {

@@ -17,63 +17,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "PictureTools.h"
+
 namespace {
 
-bool g_failed = false;
-
-void Fail(const QString& message)
-{
-    std::fprintf(stderr, "KitPictures: %s\n", qPrintable(message));
-    g_failed = true;
-}
-
-// A bootstrap icon with its colour written in (the SVG renderer ignores currentColor) and its
-// default size set.
-QByteArray RecolouredIcon(const QString& iconDir, const QString& name, const QString& colour, int sizePx)
-{
-    QFile file(iconDir + "/" + name + ".svg");
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail("missing icon " + file.fileName());
-        return QByteArray();
-    }
-    QString svg = QString::fromUtf8(file.readAll());
-    svg.replace("currentColor", colour);
-    svg.replace(QRegularExpression("width=\"[0-9.]+\""), QString("width=\"%1\"").arg(sizePx));
-    svg.replace(QRegularExpression("height=\"[0-9.]+\""), QString("height=\"%1\"").arg(sizePx));
-    return svg.toUtf8();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        Fail("cannot write " + path);
-}
-
-void SaveImage(const QImage& image, const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    if (!image.save(path, "PNG"))
-        Fail("cannot write " + path);
-}
-
-// The icon rendered into a square canvas, the icon itself filling `iconPx` in its middle.
-QImage RenderIcon(const QByteArray& svg, int canvasPx, int iconPx)
-{
-    QImage image(canvasPx, canvasPx, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) {
-        Fail("invalid SVG");
-        return image;
-    }
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double offset = (canvasPx - iconPx) / 2.0;
-    renderer.render(&painter, QRectF(offset, offset, iconPx, iconPx));
-    return image;
-}
+using namespace PictureTools;
 
 // Tool-tip bubble, drawn at three times its display size: corner radius, arrow depth and base,
 // and the length of each stretchable run.
@@ -609,6 +557,7 @@ void MakeAccountInfoPictures(const QString& icons, const QString& out)
 
 int main(int argc, char** argv)
 {
+    g_toolName = "KitPictures";
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 4) {
