@@ -289,6 +289,7 @@ void HXHomeWindow::connectWindow()
     connect(m_titleBar, &QTitleBar::s_close, this, &QWidget::close, Qt::DirectConnection);
     m_titleBar->setButtonVisible(btnCtrl_userInf, false);
     connect(QLoginSyn::GetInstance(), &QLoginSyn::s_loginSuc, this, &HXHomeWindow::updateAccountButtons);
+    connect(QLoginSyn::GetInstance(), &QLoginSyn::s_tokenTimeout, this, &HXHomeWindow::onTokenTimeout);
     connect(m_titleBar, &QTitleBar::s_clicked, this, &HXHomeWindow::onTitleBarClicked);
     connect(this, &HXHomeWindow::sigSwitchedToRecoveryMode, m_ui->widgetHelpGlo, &FeedBack::switchedToRecoveryMode);
     connectPages();
@@ -649,6 +650,13 @@ void HXHomeWindow::updateAccountButtons(bool signedIn)
     m_navigation.updateAccountButtons(signedIn);
 }
 
+void HXHomeWindow::onTokenTimeout()
+{
+    qDebug().noquote() << "s_tokenTimeout.....";
+    hxLoginInf::GetInstance()->hide();
+    hxLogin::GetInstance()->showLoginPageAfterTimeout();
+}
+
 // --- Title bar ---
 
 void HXHomeWindow::onTitleBarClicked(btnCtrl_type type)
@@ -854,6 +862,8 @@ void HXHomeWindow::onRetranslateUi()
         m_newDeviceTip->setContent(
             tr("A new device has been detected as being connected. Do you want to make a device switch?"),
             tr("Not Now"), tr("Yes"));
+    hxLogin::GetInstance()->RetranslateUi();
+    hxLoginInf::GetInstance()->RetranslateUi();
 }
 
 void HXHomeWindow::resetFaq()

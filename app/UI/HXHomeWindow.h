@@ -125,6 +125,9 @@ public:
     void updateFloatingPanels();
     // Reactions connected to the account worker, tips and pages.
     void updateAccountButtons(bool signedIn);
+    // The service found the sign-in expired: the account dialog closes, the sign-in dialog
+    // opens again with the user's e-mail address.
+    void onTokenTimeout();
     void showFirmwarePage();
     void backToMainPage();
     void lockForDownload();

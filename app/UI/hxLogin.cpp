@@ -47,9 +47,7 @@ QString AgreementLink(const QString& text, const QString& address)
 
 hxLogin* hxLogin::GetInstance()
 {
-    static hxLogin* instance = nullptr;
-    if (!instance)
-        instance = new hxLogin();
+    static hxLogin* const instance = new hxLogin();
     return instance;
 }
 

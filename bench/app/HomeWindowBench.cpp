@@ -89,19 +89,35 @@ BENCHMARK(BM_BareWindowStartUp)->Unit(benchmark::kMillisecond);
 void BM_HomeWindowStartUp(benchmark::State& state)
 {
     Prepare();
+    // Where the time goes, averaged over the iterations (ms).
+    double constructMs = 0, initMs = 0, showMs = 0, paintMs = 0;
     for (auto _ : state) {
+        QElapsedTimer step;
+        step.start();
         auto window = std::make_unique<HXHomeWindow>();
         window->resize(1280, 800);
         FirstPaint paint(window.get());
+        constructMs += step.nsecsElapsed() / 1e6;
+        step.restart();
         window->onInit();
+        initMs += step.nsecsElapsed() / 1e6;
+        step.restart();
         window->showWindow();
+        showMs += step.nsecsElapsed() / 1e6;
+        step.restart();
         WaitForPaint(paint);
+        paintMs += step.nsecsElapsed() / 1e6;
         state.PauseTiming();
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    const double runs = double(state.iterations());
+    state.counters["construct_ms"] = constructMs / runs;
+    state.counters["init_ms"] = initMs / runs;
+    state.counters["show_ms"] = showMs / runs;
+    state.counters["paint_ms"] = paintMs / runs;
 }
 BENCHMARK(BM_HomeWindowStartUp)->Unit(benchmark::kMillisecond);
 

@@ -13,16 +13,24 @@
 #include "UI/QLoginSyn.h"
 #include "UI/QTitleBar.h"
 #include "UI/Ui_HXHomeWindow.h"
+#include "UI/HXNotifyToolButton.h"
+#include "UI/hxLogin.h"
+#include "UI/hxLoginInf.h"
+#include "HXViews/MessageViews/HXMessageView.h"
 
 #include "Controls/HXButton.h"
 #include "Controls/HXIconButton.h"
+#include "Controls/HXNotifyButton.h"
 #include "Controls/HXToolTip.h"
 
 #include <HXEventBus/EventBus.h>
 
 #include "hxtest/QtTestMain.h"
 
+#include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QScreen>
@@ -92,6 +100,11 @@ private slots:
     void miniModeHandsTheCamerasToTheShownPage_data();
     void miniModeHandsTheCamerasToTheShownPage();
     void accountButtonShowsTwentyCharactersOfTheNickName();
+    void anExpiredSignInClosesTheAccountDialogAndAsksAgain();
+    void aLanguageSwitchRetranslatesTheAccountDialogs();
+    void theSolutionButtonShowsItsDotUntilTheHintWasSeen_data();
+    void theSolutionButtonShowsItsDotUntilTheHintWasSeen();
+    void theMessagesButtonShowsTheCentresDotUntilClicked();
 
     void withoutDevicesTheControlCentreShowsAndSwitchStaysOff();
     void aFirmwareUpdateOrARecoverySwitchLocksTheTitleBar_data();
@@ -454,6 +467,104 @@ void HomeWindowTest::accountButtonShowsTwentyCharactersOfTheNickName()
     emit QLoginSyn::GetInstance()->s_loginSuc(false);
     QTRY_VERIFY(RowButton(bar, LogIn)->isVisibleTo(bar));
     QVERIFY(!RowButton(bar, Account)->isVisibleTo(bar));
+}
+
+void HomeWindowTest::anExpiredSignInClosesTheAccountDialogAndAsksAgain()
+{
+    WindowRig rig;
+    QTitleBar* bar = rig.window().titleBar();
+    const QJsonObject added = m_cloud->Control(QJsonObject{{"op", "account.add_user"}, {"email", "cy@example.com"},
+                                                           {"password", "Secret123"}, {"nick_name", "Cy"},
+                                                           {"activated", true}});
+    QVERIFY(added.value("ok").toBool());
+    stLogin request;
+    request.country = "US";
+    request.language = "en-US";
+    request.str1 = "cy@example.com";
+    request.str2 = "Secret123";
+    QLoginSyn::GetInstance()->login(request);
+    QTRY_VERIFY_WITH_TIMEOUT(RowButton(bar, Account)->isVisibleTo(bar), 15000);
+    hxLogin* signIn = hxLogin::GetInstance();
+    hxLoginInf* account = hxLoginInf::GetInstance();
+    auto* email = signIn->findChild<QLineEdit*>("EditEmail");
+    auto* pages = signIn->findChild<QStackedWidget*>("stackedWidget");
+    QVERIFY(email && pages);
+    signIn->hide();
+    email->clear();
+    emit bar->s_clicked(btnCtrl_userInf);
+    QVERIFY(account->isVisible());
+
+    // A request with a token the service no longer knows.
+    const stUserInf user = QLoginSyn::GetInstance()->getUserInf();
+    QLoginSyn::GetInstance()->changeNickName(stUpUserInf{"stale", user.uid.toStdString(), "Dee"});
+    QTRY_VERIFY_WITH_TIMEOUT(signIn->isVisible(), 15000);
+    QVERIFY(!account->isVisible());
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(email->text(), QString("cy@example.com"));
+    signIn->hide();
+    emit QLoginSyn::GetInstance()->s_loginSuc(false);
+}
+
+void HomeWindowTest::aLanguageSwitchRetranslatesTheAccountDialogs()
+{
+    WindowRig rig;
+    QLabel* accountTitle = nullptr;
+    for (QLabel* label : hxLoginInf::GetInstance()->findChildren<QLabel*>())
+        if (label->text() == "Account Information")
+            accountTitle = label;
+    QVERIFY(accountTitle);
+    auto* logIn = hxLogin::GetInstance()->findChild<QPushButton*>("btnLogin");
+    QVERIFY(logIn);
+    QCOMPARE(logIn->text(), QString("Log In"));
+    rig.window().onChangeLanguage("de-DE");
+    QCOMPARE(accountTitle->text(), QString("Kontoinformationen"));
+    QCOMPARE(logIn->text(), QString("Anmelden"));
+    rig.window().onChangeLanguage("en-US");
+    QCOMPARE(accountTitle->text(), QString("Account Information"));
+    QCOMPARE(logIn->text(), QString("Log In"));
+}
+
+void HomeWindowTest::theSolutionButtonShowsItsDotUntilTheHintWasSeen_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("dot");
+    QTest::newRow("none") << QString() << true;
+    QTest::newRow("0") << "0" << true;
+    QTest::newRow("abc") << "abc" << true;
+    QTest::newRow("1") << "1" << false;
+}
+
+void HomeWindowTest::theSolutionButtonShowsItsDotUntilTheHintWasSeen()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, dot);
+    QVERIFY(CUtility::writeUserValue("user.ini", "SolutionNotiy", stored));
+    HXHomeWindow::SetExitWatchdog(0, [] {});
+    HXHomeWindow window;
+    QCOMPARE(window.form()->buttonSolution->isNotifyDotShown(), dot);
+    QVERIFY(CUtility::writeUserValue("user.ini", "SolutionNotiy", QString()));
+}
+
+void HomeWindowTest::theMessagesButtonShowsTheCentresDotUntilClicked()
+{
+    WindowRig rig;
+    QTitleBar* bar = rig.window().titleBar();
+    auto* messages = qobject_cast<HXNotifyButton*>(RowButton(bar, Messages));
+    QVERIFY(messages);
+    QVERIFY(!messages->IsNotifyDotShown());
+    HXMessageView* centre = rig.window().findChild<HXMessageView*>();
+    QVERIFY(centre);
+    emit centre->ShowMessageRedDot();
+    QVERIFY(messages->IsNotifyDotShown());
+    bool ranModal = false;
+    QTimer::singleShot(50, centre, [&] {
+        ranModal = QApplication::activeModalWidget() == centre;
+        centre->close();
+    });
+    emit messages->clicked();
+    QTRY_VERIFY(!centre->isVisible());
+    QVERIFY(ranModal);
+    QVERIFY(!messages->IsNotifyDotShown());
 }
 
 void HomeWindowTest::withoutDevicesTheControlCentreShowsAndSwitchStaysOff()

@@ -6,6 +6,7 @@
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/DataPath.h"
 #include "ConfigManager/EventModels.h"
+#include "Controls/FileBrowseView.h"
 #include "Controls/HXLoadingControl.h"
 #include "Controls/HXTipWidget.h"
 #include "Controls/HXToastControl.h"
@@ -29,6 +30,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -123,6 +126,8 @@ private slots:
     void privacyChoicesOnlyInTheUnitedStates();
     void mediaRowFollowsTheRecordingHeadsets_data();
     void mediaRowFollowsTheRecordingHeadsets();
+    void theMediaFolderChangesOnlyWhenApplied_data();
+    void theMediaFolderChangesOnlyWhenApplied();
     void versionShowsTheServerEnvironment_data();
     void versionShowsTheServerEnvironment();
 
@@ -383,6 +388,40 @@ void SettingsPageTest::mediaRowFollowsTheRecordingHeadsets()
     AppConfig::SaveConnectedDeviceInfo(info);
     emit rig.window().controlCenter()->ConnectDeviceCountChanged();
     QCOMPARE(!settings->form()->mediaLocation->isHidden(), shown);
+    AppConfig::WaitForBindings();
+}
+
+void SettingsPageTest::theMediaFolderChangesOnlyWhenApplied_data()
+{
+    QTest::addColumn<bool>("apply");
+    QTest::newRow("applied") << true;
+    QTest::newRow("closed") << false;
+}
+
+void SettingsPageTest::theMediaFolderChangesOnlyWhenApplied()
+{
+    QFETCH(bool, apply);
+    WindowRig rig;
+    HXSettingWidget* settings = page(rig);
+    const QString before = AppConfig::GetRecordingPath();
+    QCOMPARE(settings->form()->label_Path->text(), before);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    bool chooserRan = false;
+    QTimer::singleShot(50, settings, [&] {
+        auto* chooser = qobject_cast<FileBrowseView*>(QApplication::activeModalWidget());
+        chooserRan = chooser && chooser->parentWidget() == settings;
+        if (!chooser)
+            return;
+        chooser->PathEdit()->setText(folder.path());
+        (apply ? chooser->ApplyButton() : chooser->CloseButton())->click();
+    });
+    emit settings->form()->pushButton_StorageAddress->released();
+    QVERIFY(chooserRan);
+    const QString expected = apply ? folder.path() : before;
+    QCOMPARE(QDir::cleanPath(settings->form()->label_Path->text()), QDir::cleanPath(expected));
+    QCOMPARE(QDir::cleanPath(AppConfig::GetRecordingPath()), QDir::cleanPath(expected));
+    AppConfig::SetRecordingPath(before);
     AppConfig::WaitForBindings();
 }
 
