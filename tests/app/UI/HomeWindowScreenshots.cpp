@@ -1,12 +1,16 @@
 // Screenshots of the main window on a real X server (xvfb-run) with openbox as window manager,
 // saved as PNG under the build folder's screenshots/ui/ for a person to look at: the device
 // selection with two devices to choose, the title bar's new-device notice, the settings page
-// and the language list, in the six languages. Each shot is also checked for texts cut by its
-// layout.
+// and the language list, in the six languages, the title bar in its states and the settings
+// page with the recording-folder row. Each shot is also checked for texts cut by its layout.
 
 #include "UiTestSupport.h"
 
 #include "ConfigManager/AppConfig.h"
+#include "Common/CUtility.h"
+#include "HXViews/MessageViews/HXMessageView.h"
+#include "UI/QTitleBar.h"
+#include "UI/Ui_HXSettingWidget.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "UI/HXHomeWindow.h"
 #include "UI/HXSettingLanguageWidget.h"
@@ -90,6 +94,8 @@ private slots:
     void settingsPageAndLanguageList_data();
     void settingsPageAndLanguageList();
     void maximisedByTheWindowManager();
+    void titleBarStates();
+    void settingsWithTheMediaRow();
 
 private:
     void useLanguage(const QString& code);
@@ -143,7 +149,6 @@ void HomeWindowScreenshots::deviceSelectionWithTwoDevices()
     QCOMPARE(window.form()->stackedWidgetGlobal->currentIndex(), 0);
     QCOMPARE(MultiDevSel::GetInstance()->visibleDeviceCount(), 2);
     Save(&window, "DeviceSelection_" + language);
-    { auto* b = window.titleBar()->controlBar()->layout()->itemAt(5)->widget(); auto* l = b->findChild<QLabel*>("Text"); qInfo() << "DBG" << b->isEnabled() << b->parentWidget()->isEnabled() << l->palette().color(QPalette::WindowText) << l->isEnabled() << l->styleSheet() << b->styleSheet(); }
     { const QStringList cut = CutTexts(&window); QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; "))); }
 }
 
@@ -202,6 +207,59 @@ void HomeWindowScreenshots::maximisedByTheWindowManager()
     QTRY_COMPARE(window.titleBar()->findChild<QAbstractButton*>("maximizeButton")->property("max").toString(),
                  QString("true"));
     SaveScreen("Maximised");
+}
+
+// The bar alone: on the device selection (switch off), on a device page with a message waiting,
+// signed in with a long nick name and the 5236's mini-mode button, and locked by an update.
+void HomeWindowScreenshots::titleBarStates()
+{
+    useLanguage("en-US");
+    uitest::WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTitleBar* bar = window.titleBar();
+    Save(bar, "TitleBar_DeviceSelection");
+
+    auto page = uitest::MakePage("A6154", "Helmix E33");
+    rig.addPages({page});
+    window.SetCurrentDeviceView(page);
+    emit window.findChild<HXMessageView*>()->ShowMessageRedDot();
+    Save(bar, "TitleBar_DevicePageWithMessage");
+
+    bar->setButtonVisible(btnCtrl_login, false);
+    bar->setButtonVisible(btnCtrl_userInf, true);
+    bar->setButtonText(btnCtrl_userInf, QString("abcdefghijklmnopqrstuvwxy").left(20));
+    bar->setButtonVisible(btnCtrl_miniMode, true);
+    Save(bar, "TitleBar_SignedInWithMiniMode");
+    { const QStringList cut = CutTexts(bar); QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; "))); }
+
+    CUtility::GetInstance()->setInteractionAllowed(false);
+    window.RefreshTitleBarButtonEnableStatus();
+    Save(bar, "TitleBar_Locked");
+    CUtility::GetInstance()->setInteractionAllowed(true);
+}
+
+void HomeWindowScreenshots::settingsWithTheMediaRow()
+{
+    useLanguage("en-US");
+    uitest::WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    HXDeviceInfo info;
+    info.Name = "Helmix A6150";
+    info.ProductCode = "A6150";
+    info.SN = "SN-A6150";
+    info.FWVersion = "1.0";
+    AppConfig::SaveConnectedDeviceInfo(info);
+    emit window.controlCenter()->ConnectDeviceCountChanged();
+    window.onTitleBarClicked(btnCtrl_setting);
+    HXSettingWidget* settings = window.form()->widSettingGlobal;
+    QVERIFY(settings->form()->mediaLocation->isVisible());
+    Save(&window, "Settings_MediaRow");
+    QCOMPARE(CutTexts(settings), QStringList());
+    AppConfig::WaitForBindings();
 }
 
 HX_QTEST_MAIN(HomeWindowScreenshots)
