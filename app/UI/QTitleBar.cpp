@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +34,41 @@ const char* const kFormSheet =
     "#closeButton { image: url(\":/image/closeWin@3x.png\"); background: transparent; border-radius: 3px; }\n"
     "#closeButton:hover { border: none; background-color: #e81123; }\n"
     "#closeButton:pressed { border: none; background-color: #8c0a15; }\n";
+
+// The icons are pictures the style cannot grey: a disabled command button (by itself or with
+// its row) is drawn faded instead.
+class DisabledFader : public QObject {
+public:
+    using QObject::QObject;
+    static constexpr double kOpacity = 0.35;
+
+    void watch(QWidget* button)
+    {
+        button->installEventFilter(this);
+        apply(button);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            apply(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static void apply(QWidget* button)
+    {
+        const bool faded = qobject_cast<QGraphicsOpacityEffect*>(button->graphicsEffect()) != nullptr;
+        if (button->isEnabled() == !faded)
+            return;
+        if (button->isEnabled()) {
+            button->setGraphicsEffect(nullptr);
+        } else {
+            auto* effect = new QGraphicsOpacityEffect(button);
+            effect->setOpacity(kOpacity);
+            button->setGraphicsEffect(effect);
+        }
+    }
+};
 
 QPushButton* SystemButton(QWidget* parent, const char* name)
 {
@@ -175,6 +211,12 @@ void QTitleBar::buildButtons()
     m_setting = iconButton(this, "Setting.svg", true);
     m_login = iconButton(this, "Login.svg", false);
     m_userInf = iconButton(this, "UserInf.svg", false);
+    auto* fader = new DisabledFader(this);
+    for (QWidget* button : {static_cast<QWidget*>(m_miniMode), static_cast<QWidget*>(m_deviceSwitch),
+                            static_cast<QWidget*>(m_message), static_cast<QWidget*>(m_help),
+                            static_cast<QWidget*>(m_setting), static_cast<QWidget*>(m_login),
+                            static_cast<QWidget*>(m_userInf)})
+        fader->watch(button);
 }
 
 void QTitleBar::connectButtons()

@@ -28,6 +28,7 @@
 #include "hxtest/QtTestMain.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,7 @@ private slots:
     void aFirmwareUpdateOrARecoverySwitchLocksTheTitleBar_data();
     void aFirmwareUpdateOrARecoverySwitchLocksTheTitleBar();
     void aShownDevicePageEnablesTheDeviceSwitch();
+    void disabledCommandButtonsAreDrawnFaded();
     void a5236PageSendsTheWindowToTheOldFrame();
     void theSolutionsPageKeepsTheWindowInTheNewFrame();
     void closingAPublicPageGoesByTheCatalogueType_data();
@@ -631,6 +633,30 @@ void HomeWindowTest::aShownDevicePageEnablesTheDeviceSwitch()
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(GlobalStack(window)->currentIndex(), 0);
     QVERIFY(!RowButton(window.titleBar(), DeviceSwitch)->isEnabled());
+}
+
+void HomeWindowTest::disabledCommandButtonsAreDrawnFaded()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    QTitleBar* bar = window.titleBar();
+    const auto faded = [bar](Row row) {
+        return qobject_cast<QGraphicsOpacityEffect*>(RowButton(bar, row)->graphicsEffect()) != nullptr;
+    };
+    auto page = MakePage("A6154", "Helmix E33");
+    rig.addPages({page});
+    // On the device selection only the device switch is off.
+    QVERIFY(faded(DeviceSwitch));
+    QVERIFY(!faded(Help) && !faded(Settings) && !faded(Messages) && !faded(LogIn));
+    window.SetCurrentDeviceView(page);
+    QVERIFY(!faded(DeviceSwitch));
+    // The whole row off (a firmware dialog at work), then on again.
+    window.setTitleBarCtrlEnabled(false);
+    for (Row row : {DeviceSwitch, Messages, Help, Settings, LogIn})
+        QVERIFY2(faded(row), qPrintable(QString::number(row)));
+    window.setTitleBarCtrlEnabled(true);
+    for (Row row : {DeviceSwitch, Messages, Help, Settings, LogIn})
+        QVERIFY2(!faded(row), qPrintable(QString::number(row)));
 }
 
 void HomeWindowTest::a5236PageSendsTheWindowToTheOldFrame()
