@@ -1,8 +1,30 @@
 #include "Controls/loadingCtrlTips.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMovie>
+
+namespace {
+
+// The picture turns only while the frame is on screen: a hidden one costs no decoding.
+class MoviePauser : public QObject {
+public:
+    MoviePauser(QWidget* frame, QMovie* movie) : QObject(frame), m_movie(movie) { frame->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_movie->setPaused(false);
+        else if (event->type() == QEvent::Hide)
+            m_movie->setPaused(true);
+        return false;
+    }
+
+private:
+    QMovie* m_movie;
+};
+
+} // namespace
 
 loadingCtrlTips::loadingCtrlTips(QWidget* parent) : QFrame(parent)
 {
@@ -17,8 +39,9 @@ loadingCtrlTips::loadingCtrlTips(QWidget* parent) : QFrame(parent)
     m_movie->setScaledSize(QSize(m_movieWidth, m_movieHeight));
     CentrePicture(width(), height());
     m_picture->setMovie(m_movie);
-    // The picture keeps turning, shown or not.
     m_movie->start();
+    m_movie->setPaused(true);
+    new MoviePauser(this, m_movie);
     hide();
     if (QCoreApplication* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_showing.exchange(false); }, Qt::DirectConnection);

@@ -126,6 +126,13 @@ void PanelTipTest::showTipsCentresThePicture()
     QCOMPARE(label->geometry(), picture);
     QVERIFY(label->movie()->isValid());
     QCOMPARE(label->movie()->state(), QMovie::Running);
+    // Hidden, by itself or with its window, the picture waits.
+    tips.hideTips();
+    QCOMPARE(label->movie()->state(), QMovie::Paused);
+    tips.showTips(area.x(), area.y(), area.width(), area.height());
+    QCOMPARE(label->movie()->state(), QMovie::Running);
+    window.hide();
+    QCOMPARE(label->movie()->state(), QMovie::Paused);
 }
 
 void PanelTipTest::isShowingFollowsShowAndHideOnAnyThread()
