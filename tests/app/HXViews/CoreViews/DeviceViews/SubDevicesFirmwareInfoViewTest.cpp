@@ -112,6 +112,8 @@ void SubDevicesFirmwareInfoViewTest::theStripCollapsesOrPadsToFourCards()
         reading["SUB000" + std::to_string(i)] = "1.0." + std::to_string(i);
     m_speaker->SetUnits(reading);
     SubDevicesFirmwareInfoView strip(kPicture, m_speaker);
+    // Only the readings the test asks for: on a slow machine the 3 s timer could add one.
+    strip.SetRefreshInterval(0);
     QSignalSpy readings(&strip, &SubDevicesFirmwareInfoView::subDevsNotify);
     Refresh(strip);
     QCOMPARE(readings.count(), 1);
@@ -176,6 +178,7 @@ void SubDevicesFirmwareInfoViewTest::theFirmwareChoosesTheQuery()
     QFETCH(int, mode);
     m_speaker->SetVersion(firmware.toStdString());
     SubDevicesFirmwareInfoView strip(kPicture, m_speaker);
+    strip.SetRefreshInterval(0);
     Refresh(strip);
     QCOMPARE(m_speaker->Modes(), std::vector<int>{mode});
 }
@@ -219,6 +222,7 @@ void SubDevicesFirmwareInfoViewTest::aRunningRefreshIsNotStartedTwice()
 {
     m_speaker->Hold(true);
     SubDevicesFirmwareInfoView strip(kPicture, m_speaker);
+    strip.SetRefreshInterval(0);
     strip.RefreshNow();
     m_speaker->WaitUntilStarted(1);
     strip.RefreshNow();
