@@ -244,6 +244,49 @@
     </message>
 </context>
 <context>
+    <name>Camera5236MiniWidget</name>
+    <message>
+        <source>HDR cannot be turned on when the resolution is 4K.</source>
+        <translation>HDR cannot be turned on when the resolution is 4K.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>Face Focus</source>
+        <translation>Face Focus</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Auto Focus</translation>
+    </message>
+    <message>
+        <source>AI Noise Reduction</source>
+        <translation>AI Noise Reduction</translation>
+    </message>
+    <message>
+        <source>Helmix V35 disconnected.</source>
+        <translation>Helmix V35 disconnected.</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>The current field of view is selected as Solo-Frame, which cannot be adjusted using angle fine-tuning mode.</source>
+        <translation>The current field of view is selected as Solo-Frame, which cannot be adjusted using angle fine-tuning mode.</translation>
+    </message>
+    <message>
+        <source>The current field of view is at its maximum and you cannot continue to zoom out or shift.</source>
+        <translation>The current field of view is at its maximum and you cannot continue to zoom out or shift.</translation>
+    </message>
+    <message>
+        <source>The current field of view is at its minimum and you cannot continue to zoom in.</source>
+        <translation>The current field of view is at its minimum and you cannot continue to zoom in.</translation>
+    </message>
+</context>
+<context>
     <name>ComboBoxDongleItem</name>
     <message>
         <source>Connect</source>

@@ -224,7 +224,7 @@
     <name>BaseMessageBox</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">是</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -241,6 +241,49 @@
     <message>
         <source>Don&apos;t show again.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Camera5236MiniWidget</name>
+    <message>
+        <source>HDR cannot be turned on when the resolution is 4K.</source>
+        <translation>分辨率为4K时无法开启HDR。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Face Focus</source>
+        <translation>人脸对焦</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>自动对焦</translation>
+    </message>
+    <message>
+        <source>AI Noise Reduction</source>
+        <translation>AI降噪</translation>
+    </message>
+    <message>
+        <source>Helmix V35 disconnected.</source>
+        <translation>Helmix V35 已断开连接。</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>切换</translation>
+    </message>
+    <message>
+        <source>The current field of view is selected as Solo-Frame, which cannot be adjusted using angle fine-tuning mode.</source>
+        <translation>当前视野已选择Solo-Frame，无法使用角度微调模式进行调整。</translation>
+    </message>
+    <message>
+        <source>The current field of view is at its maximum and you cannot continue to zoom out or shift.</source>
+        <translation>当前视野已达到最大，无法继续缩小或移动。</translation>
+    </message>
+    <message>
+        <source>The current field of view is at its minimum and you cannot continue to zoom in.</source>
+        <translation>当前视野已达到最小，无法继续放大。</translation>
     </message>
 </context>
 <context>
@@ -345,15 +388,15 @@
     <name>FileBrowseView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Helmix</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Helmix</translation>
     </message>
     <message>
         <source>Media File Location</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">媒体文件位置</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -373,7 +416,7 @@
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">警告</translation>
     </message>
     <message>
         <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
@@ -395,7 +438,7 @@
     </message>
     <message>
         <source>Copyright Information</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">版权信息</translation>
     </message>
     <message>
         <source>Name</source>
@@ -418,7 +461,7 @@
     <name>HXCopyrightListItem</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">是</translation>
     </message>
     <message>
         <source>No</source>
@@ -501,7 +544,7 @@
     <name>HXMessageBoxEx</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">是</translation>
     </message>
     <message>
         <source>No</source>
@@ -685,7 +728,7 @@
     <name>HXTipTextWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -703,7 +746,7 @@
     <name>HXUpdateMessageBox</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">更新</translation>
     </message>
 </context>
 <context>
@@ -756,7 +799,7 @@
     <name>InviteReviewWid</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>No,thanks</source>
@@ -1168,7 +1211,7 @@
     <name>frameBtn</name>
     <message>
         <source>Device Switch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">设备切换</translation>
     </message>
 </context>
 <context>
@@ -1488,7 +1531,7 @@
     <name>hxWarningTipsWid</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>No more pop-ups next time</source>
@@ -1507,7 +1550,7 @@
     <name>panelTipWid</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Please check the service agreement</source>

@@ -1,0 +1,610 @@
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236MiniWidget.h"
+
+#include "Common/CUtility.h"
+#include "Controls/HXMenuBtn.h"
+#include "Controls/HXSlider.h"
+#include "Controls/HXTitleMenu.h"
+#include "FakeCloud.h"
+#include "hxtest/FakeMainWindowServices.h"
+#include "hxtest/LogCapture.h"
+#include "hxtest/QtTestMain.h"
+
+#include "CameraEmulator.h"
+
+#include <HXDevice/CameraDevice5236.h>
+#include <Vexlen/VideoSystem.h>
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <linux/videodev2.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr const char* kName = "Helmix V35 Webcam";
+
+// A 5236 camera: its emulator on the shared video-system fake and the library's device object.
+struct EmulatedCamera {
+    EmulatedCamera(hxemu::FakeVideoSystem& system, int index, const std::shared_ptr<HXLog::HXLogger>& logger)
+        : emulator(hxemu::CameraEmulator::identityFor(0x5236, index))
+    {
+        emulator.plugInto(system);
+        device = std::make_shared<CameraDevice5236>(0x4B5D, 0x5236, emulator.identity().captureNode, kName, logger);
+        device->setSleepFunction([](std::chrono::milliseconds) {});
+        device->setCompletionDelay(std::chrono::milliseconds(0));
+    }
+    hxemu::FakeVideoNode& node() { return *emulator.node(); }
+    hxemu::CameraFeatureUnit& unit() { return *emulator.unit(); }
+    // The values written to a V4L2 control, oldest first.
+    QList<int> writes(uint32_t id)
+    {
+        QList<int> values;
+        for (const auto& write : node().controlWrites())
+            if (write.first == id)
+                values.append(write.second);
+        return values;
+    }
+    void setRange(uint32_t id, int minimum, int maximum, int step, int value)
+    {
+        vexlen::ControlInfo info;
+        info.id = id;
+        info.name = "range";
+        info.minimum = minimum;
+        info.maximum = maximum;
+        info.step = step;
+        info.defaultValue = minimum;
+        info.type = V4L2_CTRL_TYPE_INTEGER;
+        node().addControl(info, value);
+    }
+
+    hxemu::CameraEmulator emulator;
+    std::shared_ptr<CameraDevice5236> device;
+};
+
+constexpr int kArcSeconds = 3600;
+
+} // namespace
+
+// The mini window against two emulated 5236 cameras: the real CameraDevice5236 objects over the
+// video-system fake, the main window's services recorded, usage events on the fake cloud.
+class Camera5236MiniWidgetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void theWindowAndItsParts();
+    void refreshReadsTheCamera();
+    void zoomStepsAndStopsAtItsLimits_data();
+    void zoomStepsAndStopsAtItsLimits();
+    void theTipCountsDownThreeTwoOneAndHides();
+    void theWheelMovesAndClamps_data();
+    void theWheelMovesAndClamps();
+    void theDeviceMenuFollowsTheListedCameras();
+    void updateDevicesKeepsACurrentCameraThatIsStillListed();
+    void aLostCameraIsShownAndReported();
+    void autoFocusOffWritesTheSliderAndClearsFaceFocus();
+    void focusSliderAndNoiseReductionWriteTheCamera();
+    void escapeIsIgnoredAndCloseAsksTheMainWindow();
+    void leavingMiniModeAnnouncesTheCameraAndShowsTheMainWindow();
+    void usageEventsReachTheEventService();
+
+private:
+    template <typename T>
+    T* child(const char* name)
+    {
+        T* found = m_widget->findChild<T*>(name);
+        if (!found)
+            qWarning("no child %s", name);
+        return found;
+    }
+    QList<std::shared_ptr<IHXDevice>> both() const { return {m_a->device, m_b->device}; }
+    bool tipShown() { return !child<QWidget>("TooltipWidget")->isHidden(); }
+    QString tipText() { return child<QWidget>("TooltipWidget")->findChild<QLabel*>("TooltipText")->text(); }
+    QPushButton* tipButton() { return child<QWidget>("TooltipWidget")->findChild<QPushButton*>("TooltipText"); }
+    void click(const char* name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    QMultiMap<QString, QString> postedEvents(const QList<QPair<QString, QString>>& expected);
+
+    hxtest::LogCapture m_log;
+    std::unique_ptr<hxtest::FakeCloud> m_cloud;
+    hxtest::FakeMainWindowServices m_mainWindow;
+    std::shared_ptr<hxemu::FakeVideoSystem> m_system;
+    std::unique_ptr<EmulatedCamera> m_a;
+    std::unique_ptr<EmulatedCamera> m_b;
+    std::unique_ptr<Camera5236MiniWidget> m_widget;
+};
+
+void Camera5236MiniWidgetTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_cloud = std::make_unique<hxtest::FakeCloud>();
+    QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
+    m_mainWindow.install();
+}
+
+void Camera5236MiniWidgetTest::init()
+{
+    m_system = std::make_shared<hxemu::FakeVideoSystem>();
+    vexlen::VideoSystem::install(m_system);
+    m_a = std::make_unique<EmulatedCamera>(*m_system, 0, m_log.logger());
+    m_b = std::make_unique<EmulatedCamera>(*m_system, 1, m_log.logger());
+    QVERIFY(m_a->device->Open());
+    QVERIFY(m_b->device->Open());
+    m_a->node().clearLog();
+    m_b->node().clearLog();
+    m_widget = std::make_unique<Camera5236MiniWidget>(nullptr);
+    QVERIFY(m_cloud->Clear());
+    m_mainWindow.clearCalls();
+}
+
+void Camera5236MiniWidgetTest::cleanup()
+{
+    m_widget.reset();
+    // Each test starts from the cameras' default settings.
+    for (const auto* camera : {m_a.get(), m_b.get()})
+        QFile::remove(QString::fromStdString(camera->device->configFilePath()));
+    m_a.reset();
+    m_b.reset();
+    vexlen::VideoSystem::install(nullptr);
+    m_system.reset();
+}
+
+QMultiMap<QString, QString> Camera5236MiniWidgetTest::postedEvents(const QList<QPair<QString, QString>>& expected)
+{
+    // Events of an earlier test may still arrive: wait for the expected ones, whatever else comes.
+    QMultiMap<QString, QString> posted;
+    auto complete = [&] {
+        return std::all_of(expected.begin(), expected.end(),
+                           [&](const auto& e) { return posted.values(e.first).contains(e.second); });
+    };
+    for (int i = 0; i < 500 && !complete(); ++i) {
+        QTest::qWait(20);
+        posted.clear();
+        for (const auto& request : m_cloud->RequestsUnder("/push_log_hdfs")) {
+            const QJsonObject event = request.JsonBody().value("events").toArray().at(0).toObject();
+            if (event.value("type").toString() == "0")
+                posted.insert(event.value("name").toString(), event.value("value_string").toString());
+        }
+    }
+    return posted;
+}
+
+void Camera5236MiniWidgetTest::theWindowAndItsParts()
+{
+    Camera5236MiniWidget* instance = Camera5236MiniWidget::GetInstance();
+    QCOMPARE(Camera5236MiniWidget::GetInstance(), instance);
+    QCOMPARE(instance->objectName(), QString("Camera5236MiniWidget"));
+    QVERIFY(!instance->parentWidget());
+    QVERIFY(instance->isWindow());
+    QVERIFY(instance->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(instance->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(instance->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(!instance->CurrentDevice());
+
+    m_widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+    QCOMPARE(m_widget->size(), QSize(376, 92));
+    struct Part {
+        const char* name;
+        QRect geometry;
+    } parts[] = {
+        {"MiniWidgetCloseBtn", QRect(0, 2, 20, 20)},
+        {"MiniWidgetSeparator", QRect(22, 0, 1, 92)},
+        {"MiniWidgetDevicePanel", QRect(32, 6, 58, 80)},
+        {"CameraWheelTool", QRect(94, 8, 76, 76)},
+        {"TooltipWidget", QRect(23, 0, 353, 92)},
+    };
+    for (const Part& part : parts)
+        QCOMPARE(child<QWidget>(part.name)->geometry(), part.geometry);
+    QCOMPARE(child<QWidget>("MiniWidgetDeviceSeletMenBtn")->geometry(), QRect(0, 0, 58, 80));
+    QCOMPARE(child<QWidget>("MiniWidgetZoomAddBtn")->size(), QSize(30, 30));
+    QCOMPARE(child<QWidget>("MiniWidgetSoundModeBtn")->size(), QSize(150, 22));
+    QVERIFY(child<QAbstractButton>("MiniWidgetZoomAddBtn")->autoRepeat());
+    QCOMPARE(child<QAbstractButton>("MiniWidgetZoomMinBtn")->autoRepeatInterval(), 100);
+    QVERIFY(!tipShown());
+    QCOMPARE(child<QLabel>("MiniWidgetDeviceName")->text(), QString("V35"));
+    // Showing again does not move the window.
+    const QPoint placed = m_widget->pos();
+    m_widget->hide();
+    m_widget->show();
+    QCOMPARE(m_widget->pos(), placed);
+}
+
+void Camera5236MiniWidgetTest::refreshReadsTheCamera()
+{
+    auto state = m_a->unit().state();
+    state.soundMode = 1;
+    state.aiFocus = true;
+    m_a->unit().setState(state);
+    m_a->device->writeConfigFile("autoFocus", "1");
+    m_a->device->writeConfigFile("focusValue", "300");
+    m_widget->UpdateDevices(m_a->device, {m_a->device});
+
+    QCOMPARE(m_widget->CurrentDevice(), std::static_pointer_cast<CameraDevice>(m_a->device));
+    QCOMPARE(child<QLabel>("MiniWidgetDeviceName")->text(), QString("V35"));
+    QVERIFY(!child<QWidget>("MiniWidgetDeviceSeletMenBtn")->isEnabled());
+    // The wheel mode is switched on unless solo frame is on.
+    QCOMPARE(int(m_a->unit().state().wheelMode), 1);
+    QVERIFY(!child<QAbstractButton>("MiniWidgetSoundModeBtn")->isChecked());
+    auto* slider = child<HXSlider>("MiniSlider");
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 1023);
+    QCOMPARE(slider->value(), 300);
+    QCOMPARE(child<QLabel>("FocusValue")->text(), QString("300"));
+    QVERIFY(!slider->isEnabled());
+    QCOMPARE(child<QWidget>("AutoFocusWidget")->property("AutoFocus").toString(), QString("On"));
+    QVERIFY(!child<QWidget>("MiniFaceFocusRow")->isHidden());
+    const auto toggles = m_widget->findChildren<QCheckBox*>("MiniToggleButton");
+    QCOMPARE(toggles.size(), 2);
+    for (QCheckBox* toggle : toggles)
+        QVERIFY(toggle->isChecked());
+    // Loading wrote nothing back.
+    QCOMPARE(m_a->writes(V4L2_CID_FOCUS_ABSOLUTE), QList<int>());
+    QCOMPARE(m_a->writes(V4L2_CID_FOCUS_AUTO), QList<int>());
+}
+
+void Camera5236MiniWidgetTest::zoomStepsAndStopsAtItsLimits_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("soloFrame");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<int>>("written");
+    QTest::addColumn<QString>("tip");
+
+    const QString in = "MiniWidgetZoomAddBtn";
+    const QString out = "MiniWidgetZoomMinBtn";
+    const QString narrowest = "The current field of view is at its minimum and you cannot continue to zoom in.";
+    const QString widest = "The current field of view is at its maximum and you cannot continue to zoom out or shift.";
+    const QString solo = "The current field of view is selected as Solo-Frame, which cannot be adjusted using "
+                         "angle fine-tuning mode.";
+    QTest::newRow("in by twice the step") << 100 << 500 << 1 << 200 << false << in << QList<int>{202} << QString();
+    QTest::newRow("in stops at the maximum") << 0 << 100 << 5 << 95 << false << in << QList<int>{100} << QString();
+    QTest::newRow("in at the maximum") << 0 << 100 << 5 << 100 << false << in << QList<int>() << narrowest;
+    QTest::newRow("out by twice the step") << 100 << 500 << 1 << 200 << false << out << QList<int>{198} << QString();
+    QTest::newRow("out stops at the minimum") << 100 << 500 << 10 << 110 << false << out << QList<int>{100}
+                                              << QString();
+    QTest::newRow("out at the minimum") << 100 << 500 << 10 << 100 << false << out << QList<int>() << widest;
+    QTest::newRow("in with solo frame") << 100 << 500 << 1 << 200 << true << in << QList<int>() << solo;
+    QTest::newRow("out with solo frame") << 100 << 500 << 1 << 200 << true << out << QList<int>() << solo;
+}
+
+void Camera5236MiniWidgetTest::zoomStepsAndStopsAtItsLimits()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, step);
+    QFETCH(int, zoom);
+    QFETCH(bool, soloFrame);
+    QFETCH(QString, button);
+    QFETCH(QList<int>, written);
+    QFETCH(QString, tip);
+
+    m_a->setRange(V4L2_CID_ZOOM_ABSOLUTE, minimum, maximum, step, zoom);
+    m_a->device->writeConfigFile("degreeIndex", soloFrame ? "3" : "1");
+    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    m_a->node().clearLog();
+
+    click(button.toLatin1().constData());
+    QCOMPARE(m_a->writes(V4L2_CID_ZOOM_ABSOLUTE), written);
+    QCOMPARE(tipShown(), !tip.isEmpty());
+    if (!tip.isEmpty())
+        QCOMPARE(tipText(), tip);
+    // The window keeps the zoom it wrote: a second step goes on from there.
+    if (!written.isEmpty() && written.first() != maximum && written.first() != minimum) {
+        click(button.toLatin1().constData());
+        QCOMPARE(m_a->writes(V4L2_CID_ZOOM_ABSOLUTE).size(), 2);
+        QCOMPARE(m_a->writes(V4L2_CID_ZOOM_ABSOLUTE).last() - written.first(), written.first() - zoom);
+    }
+}
+
+void Camera5236MiniWidgetTest::theTipCountsDownThreeTwoOneAndHides()
+{
+    m_a->setRange(V4L2_CID_ZOOM_ABSOLUTE, 100, 500, 1, 500);
+    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    click("MiniWidgetZoomAddBtn");
+    QVERIFY(tipShown());
+    QVERIFY(!tipButton()->isHidden());
+    auto* timer = m_widget->findChild<QTimer*>("TipTimer");
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    QCOMPARE(tipButton()->text(), QString("Got it (3)"));
+    for (const QString& expected : {QString("Got it (2)"), QString("Got it (1)")}) {
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+        QCOMPARE(tipButton()->text(), expected);
+        QVERIFY(tipShown());
+    }
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QVERIFY(!tipShown());
+    QVERIFY(!timer->isActive());
+
+    // A new tip starts at 3 again; its button hides it at once.
+    click("MiniWidgetZoomAddBtn");
+    QCOMPARE(tipButton()->text(), QString("Got it (3)"));
+    QTest::mouseClick(tipButton(), Qt::LeftButton);
+    QVERIFY(!tipShown());
+    QVERIFY(!timer->isActive());
+}
+
+void Camera5236MiniWidgetTest::theWheelMovesAndClamps_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("pan");
+    QTest::addColumn<int>("tilt");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<uint>("control");
+    QTest::addColumn<int>("written"); // degrees; -1000: nothing written
+    QTest::addColumn<bool>("widestTip");
+
+    const uint panId = V4L2_CID_PAN_ABSOLUTE;
+    const uint tiltId = V4L2_CID_TILT_ABSOLUTE;
+    // Pan -170 ... 170, tilt -30 ... 30 degrees, step 1; zoom 100 ... 500.
+    QTest::newRow("up raises the tilt") << int(btn_up) << 0 << 10 << 200 << tiltId << 11 << false;
+    QTest::newRow("up stops at the tilt maximum") << int(btn_up) << 0 << 30 << 200 << tiltId << 30 << false;
+    QTest::newRow("down lowers the tilt") << int(btn_down) << 0 << 10 << 200 << tiltId << 9 << false;
+    QTest::newRow("down stops at the tilt minimum") << int(btn_down) << 0 << -30 << 200 << tiltId << -30 << false;
+    QTest::newRow("left raises the pan") << int(btn_left) << 20 << 0 << 200 << panId << 21 << false;
+    QTest::newRow("left stops at the pan maximum") << int(btn_left) << 170 << 0 << 200 << panId << 170 << false;
+    QTest::newRow("right lowers the pan") << int(btn_rignt) << 20 << 0 << 200 << panId << 19 << false;
+    QTest::newRow("right stops at the pan minimum") << int(btn_rignt) << -170 << 0 << 200 << panId << -170 << false;
+    QTest::newRow("no direction") << int(btn_all) << 0 << 0 << 200 << panId << -1000 << false;
+    QTest::newRow("at the widest view") << int(btn_left) << 0 << 0 << 100 << panId << -1000 << true;
+}
+
+void Camera5236MiniWidgetTest::theWheelMovesAndClamps()
+{
+    QFETCH(int, direction);
+    QFETCH(int, pan);
+    QFETCH(int, tilt);
+    QFETCH(int, zoom);
+    QFETCH(uint, control);
+    QFETCH(int, written);
+    QFETCH(bool, widestTip);
+
+    m_a->node().setControlValue(V4L2_CID_PAN_ABSOLUTE, pan * kArcSeconds);
+    m_a->node().setControlValue(V4L2_CID_TILT_ABSOLUTE, tilt * kArcSeconds);
+    m_a->node().setControlValue(V4L2_CID_ZOOM_ABSOLUTE, zoom);
+    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    m_a->node().clearLog();
+
+    emit child<CameraWheelTool>("CameraWheelTool")->s_wheelClick(btnType(direction));
+    const QList<int> expected = written == -1000 ? QList<int>() : QList<int>{written * kArcSeconds};
+    QCOMPARE(m_a->writes(control), expected);
+    QCOMPARE(m_a->writes(control == V4L2_CID_PAN_ABSOLUTE ? V4L2_CID_TILT_ABSOLUTE : V4L2_CID_PAN_ABSOLUTE),
+             QList<int>());
+    QCOMPARE(tipShown(), widestTip);
+}
+
+void Camera5236MiniWidgetTest::theDeviceMenuFollowsTheListedCameras()
+{
+    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    QVERIFY(!child<QWidget>("MiniWidgetDeviceSeletMenBtn")->isEnabled());
+
+    m_widget->UpdateDevices(m_a->device, both());
+    m_widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+    auto* menuButton = child<HXMenuBtn>("MiniWidgetDeviceSeletMenBtn");
+    QVERIFY(menuButton->isEnabled());
+    auto* menu = child<HXTitleMenu>("MiniWidgetDeviceMenu");
+    QCOMPARE(menu->title(), QString("Switch"));
+
+    // The menu opens on the button; the test picks the second camera from it.
+    QList<QAction*> offered;
+    QList<bool> checked;
+    bool exclusive = false;
+    bool buttonCheckedWhileOpen = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(menu->isVisible());
+        offered = menu->actions();
+        for (QAction* action : offered) {
+            checked.append(action->isChecked());
+            exclusive = action->actionGroup() && action->actionGroup()->isExclusive();
+        }
+        buttonCheckedWhileOpen = menuButton->isChecked();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(offered.value(1)).center());
+    });
+    QTest::mouseClick(menuButton, Qt::LeftButton);
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(offered.at(0)->text(), QString(kName));
+    QCOMPARE(checked, (QList<bool>{true, false}));
+    QVERIFY(exclusive);
+    QVERIFY(buttonCheckedWhileOpen);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!menuButton->isChecked());
+    QCOMPARE(m_widget->CurrentDevice(), std::static_pointer_cast<CameraDevice>(m_b->device));
+    // The menu was rebuilt for the new camera.
+    QCOMPARE(menu->actions().size(), 2);
+    QVERIFY(menu->actions().at(1)->isChecked());
+    QCOMPARE(child<QLabel>("MiniWidgetDeviceName")->text(), QString("V35"));
+}
+
+void Camera5236MiniWidgetTest::updateDevicesKeepsACurrentCameraThatIsStillListed()
+{
+    const auto a = std::static_pointer_cast<CameraDevice>(m_a->device);
+    const auto b = std::static_pointer_cast<CameraDevice>(m_b->device);
+    struct Step {
+        std::shared_ptr<CameraDevice> given;
+        QList<std::shared_ptr<IHXDevice>> listed;
+        std::shared_ptr<CameraDevice> current;
+    } steps[] = {
+        {a, {m_a->device}, a},
+        {b, both(), a},         // a is still listed: it stays
+        {b, {m_b->device}, b},  // a is gone
+        {a, both(), b},
+    };
+    for (const Step& step : steps) {
+        m_widget->UpdateDevices(step.given, step.listed);
+        QCOMPARE(m_widget->CurrentDevice(), step.current);
+        QCOMPARE(m_widget->Devices().size(), step.listed.size());
+        QVERIFY(!tipShown());
+    }
+}
+
+void Camera5236MiniWidgetTest::aLostCameraIsShownAndReported()
+{
+    m_widget->UpdateDevices(m_a->device, both());
+    m_widget->UpdateDevices(nullptr, {});
+    QVERIFY(!m_widget->CurrentDevice());
+    QVERIFY(tipShown());
+    QCOMPARE(tipText(), QString("Helmix V35 disconnected."));
+    QVERIFY(tipButton()->isHidden());
+    QVERIFY(!m_widget->findChild<QTimer*>("TipTimer")->isActive());
+    // Without a camera the controls write nothing.
+    m_a->node().clearLog();
+    click("MiniWidgetZoomAddBtn");
+    click("MiniWidgetSoundModeBtn");
+    QVERIFY(m_a->node().controlWrites().empty());
+    // A camera coming back hides the tip.
+    m_widget->UpdateDevices(m_b->device, {m_b->device});
+    QVERIFY(!tipShown());
+    QCOMPARE(m_widget->CurrentDevice(), std::static_pointer_cast<CameraDevice>(m_b->device));
+}
+
+void Camera5236MiniWidgetTest::autoFocusOffWritesTheSliderAndClearsFaceFocus()
+{
+    auto state = m_a->unit().state();
+    state.aiFocus = true;
+    m_a->unit().setState(state);
+    m_a->device->writeConfigFile("autoFocus", "1");
+    m_a->device->writeConfigFile("focusValue", "300");
+    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    m_a->node().clearLog();
+
+    auto* autoFocus = child<QWidget>("AutoFocusWidget")->findChildren<QCheckBox*>("MiniToggleButton").first();
+    auto* faceFocus = child<QWidget>("MiniFaceFocusRow")->findChild<QCheckBox*>("MiniToggleButton");
+    QVERIFY(autoFocus != faceFocus);
+    autoFocus->setChecked(false);
+    QCOMPARE(m_a->writes(V4L2_CID_FOCUS_AUTO), QList<int>{0});
+    QCOMPARE(m_a->writes(V4L2_CID_FOCUS_ABSOLUTE), QList<int>{300});
+    QVERIFY(!faceFocus->isChecked());
+    QVERIFY(!m_a->unit().state().aiFocus);
+    QCOMPARE(child<QWidget>("AutoFocusWidget")->property("AutoFocus").toString(), QString("Off"));
+    QVERIFY(child<HXSlider>("MiniSlider")->isEnabled());
+    QVERIFY(child<QLabel>("FocusValue")->isEnabled());
+    QVERIFY(child<QWidget>("MiniFaceFocusRow")->isHidden());
+    QCOMPARE(m_a->device->readConfigFile("autoFocus"), std::string("0"));
+
+    autoFocus->setChecked(true);
+    QCOMPARE(m_a->writes(V4L2_CID_FOCUS_AUTO), (QList<int>{0, 1}));
+    QVERIFY(!child<HXSlider>("MiniSlider")->isEnabled());
+    QVERIFY(!child<QWidget>("MiniFaceFocusRow")->isHidden());
+    faceFocus->setChecked(true);
+    QVERIFY(m_a->unit().state().aiFocus);
+}
+
+void Camera5236MiniWidgetTest::focusSliderAndNoiseReductionWriteTheCamera()
+{
+    m_a->device->writeConfigFile("autoFocus", "0");
+    m_a->device->writeConfigFile("focusValue", "100");
+    m_a->node().setControlValue(V4L2_CID_FOCUS_AUTO, 0);
+    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    m_a->node().clearLog();
+
+    child<HXSlider>("MiniSlider")->setValue(420);
+    QCOMPARE(m_a->writes(V4L2_CID_FOCUS_ABSOLUTE), QList<int>{420});
+    QCOMPARE(child<QLabel>("FocusValue")->text(), QString("420"));
+
+    // Checked is mode 0 (AI noise reduction), unchecked mode 1.
+    auto* soundMode = child<QAbstractButton>("MiniWidgetSoundModeBtn");
+    QVERIFY(soundMode->isChecked());
+    click("MiniWidgetSoundModeBtn");
+    QCOMPARE(int(m_a->unit().state().soundMode), 1);
+    click("MiniWidgetSoundModeBtn");
+    QCOMPARE(int(m_a->unit().state().soundMode), 0);
+}
+
+void Camera5236MiniWidgetTest::escapeIsIgnoredAndCloseAsksTheMainWindow()
+{
+    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    m_widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+    QTest::keyClick(m_widget.get(), Qt::Key_Escape);
+    QVERIFY(m_widget->isVisible());
+
+    int closes = 0;
+    QWidget* window = m_mainWindow.mainWidget();
+    struct CloseCounter : QObject {
+        int* count;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Close)
+                ++*count;
+            return false;
+        }
+    } counter;
+    counter.count = &closes;
+    window->installEventFilter(&counter);
+    click("MiniWidgetCloseBtn");
+    window->removeEventFilter(&counter);
+    QCOMPARE(closes, 1);
+    QVERIFY(m_widget->isVisible());
+
+    click("MiniWidgetMinBtn");
+    QVERIFY(m_widget->isMinimized());
+}
+
+void Camera5236MiniWidgetTest::leavingMiniModeAnnouncesTheCameraAndShowsTheMainWindow()
+{
+    m_widget->UpdateDevices(m_b->device, both());
+    m_widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+    QSignalSpy exits(m_widget.get(), &Camera5236MiniWidget::exitMiniMode);
+    click("MiniWidgetMaxBtn");
+    QCOMPARE(exits.size(), 1);
+    QCOMPARE(exits.at(0).at(0).value<std::shared_ptr<CameraDevice>>(),
+             std::static_pointer_cast<CameraDevice>(m_b->device));
+    QVERIFY(m_mainWindow.mainWidget()->isVisible());
+    QVERIFY(!m_widget->isVisible());
+    QVERIFY(!m_widget->CurrentDevice());
+    QVERIFY(m_widget->Devices().isEmpty());
+    QCOMPARE(tipText(), QString("Helmix V35 disconnected."));
+    m_mainWindow.mainWidget()->hide();
+}
+
+void Camera5236MiniWidgetTest::usageEventsReachTheEventService()
+{
+    CUtility::setCurrentModelCode("A5236");
+    m_a->node().setControlValue(V4L2_CID_ZOOM_ABSOLUTE, 200);
+    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    const QList<QPair<QString, QString>> expected = {
+        {"APP_MINI_MODULE_AMPLIFY_CLICK", ""},
+        {"APP_MINI_MODULE_REDUCE_CLICK", ""},
+        {"APP_MINI_MODULE_KEY_CLICK", "left"},
+        {"APP_MINI_MODULE_KEY_CLICK", "down"},
+        {"APP_MINI_MODULE_NOISE_ERDUCTION_CLICK", "AI Noise Reduction"},
+        {"APP_MINI_MODULE_BREAK_LINK_MONITOR", ""},
+    };
+    click("MiniWidgetZoomAddBtn");
+    click("MiniWidgetZoomMinBtn");
+    auto* wheel = child<CameraWheelTool>("CameraWheelTool");
+    // A press on the arrow itself: the left one lies 8 px inside the rim.
+    QTest::mousePress(wheel, Qt::LeftButton, {}, QPoint(12, 38));
+    QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(12, 38));
+    emit wheel->s_wheelClick(btn_down);
+    // The camera starts in mode 0: the click unchecks the button.
+    click("MiniWidgetSoundModeBtn");
+    m_widget->UpdateDevices(nullptr, {});
+
+    const QMultiMap<QString, QString> posted = postedEvents(expected);
+    for (const auto& e : expected)
+        QVERIFY2(posted.values(e.first).contains(e.second), qPrintable(e.first + " " + e.second));
+    // A press of the wheel's arrow is one event, and only one.
+    QCOMPARE(posted.values("APP_MINI_MODULE_KEY_CLICK").count("left"), 1);
+}
+
+HX_QTEST_MAIN(Camera5236MiniWidgetTest)
+#include "Camera5236MiniWidgetTest.moc"
