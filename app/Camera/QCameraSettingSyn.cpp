@@ -156,6 +156,7 @@ void QCameraSettingSyn::connectController()
 {
     auto* op = static_cast<VideoInputOp*>(m_ctrl);
     connect(m_ctrl, &UVCCtrlBase::s_startResult, this, &QCameraSettingSyn::s_startResult);
+    connect(m_ctrl, &UVCCtrlBase::s_previewEnded, this, &QCameraSettingSyn::s_previewEnded);
     connect(m_ctrl, &UVCCtrlBase::s_FingetLightParams, this, &QCameraSettingSyn::s_FingetLightParams);
     connect(m_ctrl, &UVCCtrlBase::s_FingetGesture, this, &QCameraSettingSyn::s_FingetGesture);
     connect(m_ctrl, &UVCCtrlBase::s_FingetGestureUserData, this, &QCameraSettingSyn::s_FingetGestureUserData);

@@ -142,6 +142,8 @@ signals:
 
     // --- answers ---
     void s_startResult(int bRtn);
+    // A preview that had started has ended: the next start may follow.
+    void s_previewEnded();
     void s_deviceSetupReady();
     void s_frameAvailable(QImage pmap);
     void s_finishRangeProperty(RangeInf inf);

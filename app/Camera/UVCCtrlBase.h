@@ -66,6 +66,9 @@ public:
 
 signals:
     void s_startResult(int bRtn);
+    // A preview that had started has ended (stopped, or the camera was lost); the controller is
+    // free for the next start.
+    void s_previewEnded();
     void s_FingetLightParams(bool lightOn, bool autoMode, uint lightTmp, uint lightLum, bool hoare);
     void s_FingetGesture(int gstEnable, int gstPaper, int gstScissors, int gstRock, int gstPhotoFrame);
     void s_FingetGestureUserData(QByteArray data);

@@ -162,12 +162,13 @@ void VideoInputOp::startObtain(QString strDeviceName, QString, int, int)
         m_ready = true;
         m_writer->setCameraReady(true);
         emit s_startResult(kStartOk);
-        if (!previewLoop())
-            return;
-    } else {
-        takeFromBudget(kStartFailed);
-        m_run = false;
+        if (previewLoop())
+            endPreview();
+        emit s_previewEnded();
+        return;
     }
+    takeFromBudget(kStartFailed);
+    m_run = false;
     endPreview();
 }
 

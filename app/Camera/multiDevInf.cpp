@@ -249,9 +249,11 @@ void multiDevInf::countCameras(Counts& counts, std::array<bool, kEntryCount>& se
 
 void multiDevInf::countSerialPorts(Counts& counts, std::array<bool, kEntryCount>& seen) const
 {
+    // One enumeration for all models: each takes several milliseconds.
+    const QSet<int> present = CUtility::serialPortProductIds();
     for (int type = 1; type < kEntryCount; ++type) {
         const stDeviceInf record = getDeviceInf(static_cast<enum_deviceInf>(type));
-        if (CUtility::isSerialPortPresent(record.usbPid, record.recoveryPid)) {
+        if (present.contains(record.usbPid) || present.contains(record.recoveryPid)) {
             ++counts[type];
             seen[type] = true;
         }

@@ -271,14 +271,17 @@ bool CUtility::checkIsRecovery()
 
 bool CUtility::isSerialPortPresent(int productId, int otherProductId)
 {
-    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
-        if (!port.hasProductIdentifier())
-            continue;
-        const int id = int(port.productIdentifier());
-        if (id == productId || id == otherProductId)
-            return true;
-    }
-    return false;
+    const QSet<int> present = serialPortProductIds();
+    return present.contains(productId) || present.contains(otherProductId);
+}
+
+QSet<int> CUtility::serialPortProductIds()
+{
+    QSet<int> ids;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+        if (port.hasProductIdentifier())
+            ids.insert(int(port.productIdentifier()));
+    return ids;
 }
 
 QString CUtility::getCurrentDeviceSn() { return LockedRead(CurrentDeviceSn); }

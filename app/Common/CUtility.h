@@ -9,6 +9,7 @@
 // "pcToken") live in the Secret Service, never in "user.ini", and never reach a log.
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -109,6 +110,9 @@ public:
     static bool checkIsRecovery();
     // Any serial port with one of the two USB product ids (the vendor id is not compared).
     static bool isSerialPortPresent(int productId, int otherProductId);
+    // The USB product ids of the present serial ports, from one enumeration (which costs some
+    // milliseconds: callers that test several ids take this once).
+    static QSet<int> serialPortProductIds();
     static QString getCurrentDeviceSn();
     static void setCurrentDeviceSn(const QString& sn);
     static QString getCurrentModelCode();

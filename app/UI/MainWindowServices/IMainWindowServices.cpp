@@ -9,3 +9,15 @@ QWidget* IMainWindowServices::topWindow()
         return window;
     return deviceSelectionWidget();
 }
+
+bool IMainWindowServices::hasDeviceConnectedChanged() const
+{
+    return false;
+}
+
+void IMainWindowServices::setDeviceConnectedChanged(bool) {}
+
+bool IMainWindowServices::controlCenterHasDeviceView() const
+{
+    return false;
+}

@@ -64,6 +64,12 @@ public:
     // --- Device pages ---
     // A copy of the control centre's device pages in its order, taken under its view manager's lock.
     virtual QList<std::shared_ptr<IHXDeviceView>> getDeviceViews() const = 0;
+    // The control centre's device manager flag that its device list changed since it was last
+    // cleared, and clearing it (the camera list watcher); false, and nothing, without one.
+    virtual bool hasDeviceConnectedChanged() const;
+    virtual void setDeviceConnectedChanged(bool changed);
+    // True while the control centre shows a device page or a device's firmware page.
+    virtual bool controlCenterHasDeviceView() const;
 
     // --- Device-selection view ---
     // Shows one button per online catalogue entry and switches between the list and the empty view.

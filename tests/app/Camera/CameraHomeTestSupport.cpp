@@ -46,6 +46,7 @@ Answers::Answers(QCameraSettingSyn* worker)
 {
     connect(worker, &QCameraSettingSyn::s_startResult, this, [this](int code) { startResults.append(code); });
     connect(worker, &QCameraSettingSyn::s_deviceSetupReady, this, [this] { ++setupReady; });
+    connect(worker, &QCameraSettingSyn::s_previewEnded, this, [this] { ++previewEnded; });
     connect(worker, &QCameraSettingSyn::s_frameAvailable, this, [this](QImage image) {
         ++frameCount;
         if (frames.size() < 4)

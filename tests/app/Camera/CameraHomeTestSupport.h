@@ -56,6 +56,7 @@ public:
 
     QList<int> startResults;
     int setupReady = 0;
+    int previewEnded = 0;
     QList<QImage> frames;
     int frameCount = 0;
     QList<RangeInf> ranges;

@@ -165,8 +165,11 @@ void CameraWorkerTest::previewStartsStopsAndStartsAgain()
     QCOMPARE(m_answers->setupReady, 1);
     QTRY_VERIFY(m_answers->frameCount > 3);
 
+    QCOMPARE(m_answers->previewEnded, 0);
     emit m_worker->s_stopVideo(true);
     QTRY_VERIFY(!m_worker->IsStart());
+    // The end of the preview is reported once.
+    QTRY_COMPARE(m_answers->previewEnded, 1);
     roundTrip();
     const int frames = m_answers->frameCount;
     roundTrip();
@@ -481,8 +484,11 @@ void CameraWorkerTest::aRecordedClipPreviewsWithItsOwnColours()
             pixels.insert(pixels.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 3);
         const double db = camtest::psnr(pixels, reference[0]);
         QVERIFY2(db >= 45.0, qPrintable(QString("%1: PSNR %2 dB").arg(row.flags).arg(db)));
+        const int ended = m_answers->previewEnded;
         emit m_worker->s_stopVideo(true);
         QTRY_VERIFY(!m_worker->IsStart());
+        // Frames sent before the end come before its report: none of this run is left over.
+        QTRY_COMPARE(m_answers->previewEnded, ended + 1);
     }
 }
 

@@ -118,6 +118,18 @@ void FakeMainWindowServices::answerDeviceViews(const QList<std::shared_ptr<IHXDe
     m_deviceViews = views;
 }
 
+void FakeMainWindowServices::answerDeviceConnectedChanged(bool changed)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_deviceConnectedChanged = changed;
+}
+
+void FakeMainWindowServices::answerControlCenterHasDeviceView(bool has)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_controlCenterHasDeviceView = has;
+}
+
 void FakeMainWindowServices::emitClose()
 {
     emit m_signals.s_close();
@@ -202,6 +214,23 @@ QList<std::shared_ptr<IHXDeviceView>> FakeMainWindowServices::getDeviceViews() c
     std::lock_guard<std::mutex> lock(m_lock);
     m_calls.append(Call{QStringLiteral("getDeviceViews"), {}});
     return m_deviceViews;
+}
+
+bool FakeMainWindowServices::hasDeviceConnectedChanged() const
+{
+    return answer("hasDeviceConnectedChanged", m_deviceConnectedChanged);
+}
+
+void FakeMainWindowServices::setDeviceConnectedChanged(bool changed)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_calls.append(Call{QStringLiteral("setDeviceConnectedChanged"), {changed}});
+    m_deviceConnectedChanged = changed;
+}
+
+bool FakeMainWindowServices::controlCenterHasDeviceView() const
+{
+    return answer("controlCenterHasDeviceView", m_controlCenterHasDeviceView);
 }
 
 void FakeMainWindowServices::updateDeviceButtons() { record("updateDeviceButtons"); }

@@ -58,6 +58,9 @@ public:
     // The camera-check flag: true at start; setCameraCheckEnabled changes it too.
     void answerCameraCheckEnabled(bool enabled);
     void answerDeviceViews(const QList<std::shared_ptr<IHXDeviceView>>& views);
+    // The control centre's flag that its device list changed; setDeviceConnectedChanged sets it too.
+    void answerDeviceConnectedChanged(bool changed);
+    void answerControlCenterHasDeviceView(bool has);
 
     // --- The legacy-dialog signals ---
     void emitClose();
@@ -83,6 +86,9 @@ public:
     void setCameraCheckEnabled(bool enabled) override;
     void startCameraPreview() override;
     QList<std::shared_ptr<IHXDeviceView>> getDeviceViews() const override;
+    bool hasDeviceConnectedChanged() const override;
+    void setDeviceConnectedChanged(bool changed) override;
+    bool controlCenterHasDeviceView() const override;
     void updateDeviceButtons() override;
     void selectSpeakerphone5110() override;
     QWidget* mainWidget() override;
@@ -103,6 +109,8 @@ private:
     bool m_solutionPageShown = false;
     bool m_guidePageShown = false;
     bool m_cameraCheckEnabled = true;
+    bool m_deviceConnectedChanged = false;
+    bool m_controlCenterHasDeviceView = false;
     QList<std::shared_ptr<IHXDeviceView>> m_deviceViews;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<QWidget> m_deviceSelection;
