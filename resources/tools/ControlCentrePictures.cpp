@@ -15,46 +15,11 @@
 
 #include <cstdio>
 
+#include "PictureTools.h"
+
 namespace {
 
-bool g_failed = false;
-
-void Fail(const QString& message)
-{
-    std::fprintf(stderr, "ControlCentrePictures: %s\n", qPrintable(message));
-    g_failed = true;
-}
-
-// A bootstrap icon with its colour written in (the SVG renderer ignores currentColor) and its
-// default size set.
-QByteArray RecolouredIcon(const QString& iconDir, const QString& name, const QString& colour, int sizePx)
-{
-    QFile file(iconDir + "/" + name + ".svg");
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail("missing icon " + file.fileName());
-        return QByteArray();
-    }
-    QString svg = QString::fromUtf8(file.readAll());
-    svg.replace("currentColor", colour);
-    svg.replace(QRegularExpression("width=\"[0-9.]+\""), QString("width=\"%1\"").arg(sizePx));
-    svg.replace(QRegularExpression("height=\"[0-9.]+\""), QString("height=\"%1\"").arg(sizePx));
-    return svg.toUtf8();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        Fail("cannot write " + path);
-}
-
-void SaveImage(const QImage& image, const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    if (!image.save(path, "PNG"))
-        Fail("cannot write " + path);
-}
+using namespace PictureTools;
 
 // The 5236 webcam seen from the front, at three times its 50 x 50 display size: a rounded bar
 // with its lens and light, on a clip.
@@ -115,6 +80,7 @@ QImage DrawWebcam()
 
 int main(int argc, char** argv)
 {
+    g_toolName = "ControlCentrePictures";
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 3) {

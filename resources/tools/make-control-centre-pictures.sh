@@ -11,6 +11,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 g++ -std=c++17 -O1 -fPIC -o "$work/ControlCentrePictures" "$tools/ControlCentrePictures.cpp" \
-    $(pkg-config --cflags --libs Qt5Gui Qt5Core)
+    $(pkg-config --cflags --libs Qt5Svg Qt5Gui Qt5Core)
 XDG_RUNTIME_DIR="$work" "$work/ControlCentrePictures" "$icons" "$resources"
 echo "control centre pictures written under $resources"
