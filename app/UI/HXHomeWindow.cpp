@@ -414,6 +414,22 @@ QList<std::shared_ptr<IHXDeviceView>> HXHomeWindow::getDeviceViews() const
     return m_controlCenter ? m_controlCenter->GetDeviceViews() : QList<std::shared_ptr<IHXDeviceView>>();
 }
 
+bool HXHomeWindow::hasDeviceConnectedChanged() const
+{
+    return m_controlCenter && m_controlCenter->hasDeviceConnectedChanged();
+}
+
+void HXHomeWindow::setDeviceConnectedChanged(bool changed)
+{
+    if (m_controlCenter)
+        m_controlCenter->setDeviceConnectedChanged(changed);
+}
+
+bool HXHomeWindow::controlCenterHasDeviceView() const
+{
+    return m_controlCenter && m_controlCenter->HasDeviceView();
+}
+
 void HXHomeWindow::updateDeviceButtons()
 {
     MultiDevSel::GetInstance()->updateDeviceButtons();

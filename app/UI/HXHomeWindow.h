@@ -96,6 +96,9 @@ public:
     void setCameraCheckEnabled(bool enabled) override;
     void startCameraPreview() override;
     QList<std::shared_ptr<IHXDeviceView>> getDeviceViews() const override;
+    bool hasDeviceConnectedChanged() const override;
+    void setDeviceConnectedChanged(bool changed) override;
+    bool controlCenterHasDeviceView() const override;
     void updateDeviceButtons() override;
     void selectSpeakerphone5110() override;
     QWidget* mainWidget() override { return this; }

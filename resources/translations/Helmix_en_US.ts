@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>AsrView</name>
+    <message>
+        <source>My Recordings</source>
+        <translation>My Recordings</translation>
+    </message>
+</context>
+<context>
     <name>BaseFirmwareInfoView</name>
     <message>
         <source>Update</source>
@@ -428,6 +435,25 @@
     <message>
         <source>Firmware Upgrade</source>
         <translation>Firmware Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>HXControlCenterView</name>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribe</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Recordings</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1216,13 @@
     <message>
         <source>Download failed</source>
         <translation>Download Failed</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionMainView</name>
+    <message>
+        <source>Solutions</source>
+        <translation>Solutions</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>AsrView</name>
+    <message>
+        <source>My Recordings</source>
+        <translation>マイ録音</translation>
+    </message>
+</context>
+<context>
     <name>BaseFirmwareInfoView</name>
     <message>
         <source>Update</source>
@@ -428,6 +435,25 @@
     <message>
         <source>Firmware Upgrade</source>
         <translation>ファームウェアのアップグレード</translation>
+    </message>
+</context>
+<context>
+    <name>HXControlCenterView</name>
+    <message>
+        <source>Transcribe</source>
+        <translation>文字起こし</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>ソリューション</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1216,13 @@
     <message>
         <source>Download failed</source>
         <translation>ダウンロードに失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionMainView</name>
+    <message>
+        <source>Solutions</source>
+        <translation>ソリューション</translation>
     </message>
 </context>
 <context>

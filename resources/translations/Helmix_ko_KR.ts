@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>AsrView</name>
+    <message>
+        <source>My Recordings</source>
+        <translation>내 녹음</translation>
+    </message>
+</context>
+<context>
     <name>BaseFirmwareInfoView</name>
     <message>
         <source>Update</source>
@@ -428,6 +435,25 @@
     <message>
         <source>Firmware Upgrade</source>
         <translation>펌웨어 업그레이드</translation>
+    </message>
+</context>
+<context>
+    <name>HXControlCenterView</name>
+    <message>
+        <source>Transcribe</source>
+        <translation>텍스트 변환</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>녹음</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>솔루션</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1216,13 @@
     <message>
         <source>Download failed</source>
         <translation>다운로드 실패</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionMainView</name>
+    <message>
+        <source>Solutions</source>
+        <translation>솔루션</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>AsrView</name>
+    <message>
+        <source>My Recordings</source>
+        <translation>我的錄音</translation>
+    </message>
+</context>
+<context>
     <name>BaseFirmwareInfoView</name>
     <message>
         <source>Update</source>
@@ -428,6 +435,25 @@
     <message>
         <source>Firmware Upgrade</source>
         <translation>韌體升級</translation>
+    </message>
+</context>
+<context>
+    <name>HXControlCenterView</name>
+    <message>
+        <source>Transcribe</source>
+        <translation>轉寫</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>錄音</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>解決方案</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1216,13 @@
     <message>
         <source>Download failed</source>
         <translation>下載失敗</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionMainView</name>
+    <message>
+        <source>Solutions</source>
+        <translation>解決方案</translation>
     </message>
 </context>
 <context>

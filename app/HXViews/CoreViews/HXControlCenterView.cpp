@@ -1,179 +1,240 @@
 #include "HXViews/CoreViews/HXControlCenterView.h"
 
+#include "BackService/UserConfig.h"
+#include "Camera/CameraLog.h"
+#include "Camera/multiDevInf.h"
+#include "Common/CoreLinks.h"
+#include "ConfigManager/AppConfig.h"
+#include "Controls/HXButton.h"
+#include "Controls/HXNotifyButton.h"
+#include "Controls/LogicSiderBarView.h"
+#include "Controls/StyleSheetFiles.h"
+#include "HXViews/CoreViews/ASRViews/AsrView.h"
+#include "HXViews/CoreViews/DeviceUsageTracking.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236MiniWidget.h"
+#include "HXViews/CoreViews/HXDeviceContainerView.h"
+#include "HXViews/CoreViews/HXDeviceViewManager.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
-#include "HXViews/CoreViews/IUpgradeView.h"
+#include "HXViews/SolutionViews/SolutionMainView.h"
+#include "UI/MainWindowServices/IMainWindowServices.h"
+#include "WebApi/HXEventTrackType.h"
+
+#include <HXDevice/CameraDevice.h>
+#include <HXDevice/HXDeviceManager.h>
+#include <HXDevice/IHXDevice.h>
+#include <HXEventBus/EventBus.h>
+#include <HXLogger/HXLogger.h>
+#include <HXMultimedia/HXAudioDeviceFactory.h>
 
 #include <QButtonGroup>
-#include <QIcon>
 #include <QHBoxLayout>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QVBoxLayout>
+#include <QStackedLayout>
 
-#include <algorithm>
+#include <atomic>
+#include <mutex>
 
-HXControlCenterView::HXControlCenterView(QWidget* parent) : QWidget(parent)
+namespace {
+
+const char* const kMiniModeProductCode = "A5236";
+
+std::mutex& CameraLoggerMutex()
 {
-    setObjectName("HXControlCenterView");
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    static std::mutex mutex;
+    return mutex;
+}
 
-    auto* sidebar = new QWidget(this);
-    sidebar->setObjectName("SideBar");
-    sidebar->setFixedWidth(70);
-    sidebar->setAttribute(Qt::WA_StyledBackground);
-    sidebar->setStyleSheet(
-        "#SideBar { background-color: #282828; }\n"
-        "QPushButton { background: transparent; border: none; padding: 11px; qproperty-iconSize: 48px 48px; }\n"
-        "QPushButton:hover { border-image: url(:/Images/Images/Dongle6150/Buttons/toolbutton/uneckedbackground.svg); }\n"
-        "QPushButton:checked { border-image: url(:/Images/Images/Dongle6150/Buttons/toolbutton/checkedbackground.svg); }");
-    auto* sideLayout = new QVBoxLayout(sidebar);
-    sideLayout->setContentsMargins(0, 64, 0, 0);
-    m_deviceButton = new QPushButton(sidebar);
-    m_deviceButton->setObjectName("DeviceButton");
-    m_solutionButton = new QPushButton(sidebar);
-    m_solutionButton->setObjectName("SolutionButton");
-    m_deviceButton->setIcon(QIcon(":/icon/ic_device2.svg"));
-    m_solutionButton->setIcon(QIcon(":/Images/Images/Common/Icons/Solution.svg"));
-    auto* group = new QButtonGroup(this);
-    for (QPushButton* button : {m_deviceButton, m_solutionButton}) {
-        button->setCheckable(true);
-        button->setFixedSize(70, 70);
-        group->addButton(button);
-        sideLayout->addWidget(button);
+std::shared_ptr<HXLog::HXLogger>& CameraLoggerSlot()
+{
+    static std::shared_ptr<HXLog::HXLogger> logger;
+    return logger;
+}
+
+std::atomic<bool>& ControlCenterShown()
+{
+    static std::atomic<bool> shown{false};
+    return shown;
+}
+
+// The capture engine's lines go to the "Camera" logger at information level, whatever level the
+// engine gives them.
+void InstallCameraLogger()
+{
+    {
+        std::lock_guard<std::mutex> lock(CameraLoggerMutex());
+        CameraLoggerSlot() = HXLog::CreateLogger("Camera");
     }
-    sideLayout->addStretch();
-    layout->addWidget(sidebar);
-
-    m_stack = new QStackedWidget(this);
-    m_container = new QStackedWidget(m_stack);
-    m_container->setObjectName("HXDeviceContainerView");
-    m_deviceSelection = new QWidget(m_container);
-    m_deviceSelection->setObjectName("DeviceSelectionPage");
-    m_firmwareInfoButton = new QPushButton(m_deviceSelection);
-    m_firmwareInfoButton->setObjectName("FirmwareInfoButton");
-    m_firmwareInfoButton->hide();
-    m_container->addWidget(m_deviceSelection);
-    m_solutionView = new QWidget(m_stack);
-    m_solutionView->setObjectName("SolutionMainView");
-    m_stack->addWidget(m_container);
-    m_stack->addWidget(m_solutionView);
-    layout->addWidget(m_stack);
-
-    connect(m_deviceButton, &QPushButton::toggled, this, [this](bool checked) {
-        if (checked)
-            showContainer();
+    setCameraLogCallback([](int, const char* text) {
+        if (!text)
+            return;
+        const std::shared_ptr<HXLog::HXLogger> logger = HXControlCenterView::CameraLogger();
+        HXLOG_INFO(logger, "{}", text);
     });
-    connect(m_solutionButton, &QPushButton::toggled, this, [this](bool checked) {
-        if (checked && m_solutionView)
-            m_stack->setCurrentWidget(m_solutionView);
-    });
-    m_deviceButton->setChecked(true);
+}
+
+// The cameras whose connect reports the camera home handles itself while one of its models is
+// selected.
+bool IsCameraHomeProduct(const QString& productCode)
+{
+    static const QStringList codes{"A5230", "A5232", "A5110", "A5238", "A5240"};
+    return codes.contains(productCode);
+}
+
+bool HidesSolution(const QString& language, const QString& region)
+{
+    return language == QLatin1String("ja-JP") || language == QLatin1String("zh-CN") ||
+           language == QLatin1String("zh-TW") || region == QLatin1String("JP") || region == QLatin1String("CN");
+}
+
+} // namespace
+
+HXControlCenterView::HXControlCenterView(QWidget* parent) : HXWidgetBase(parent)
+{
+    Build(std::make_shared<HXDeviceManager>());
+}
+
+HXControlCenterView::HXControlCenterView(std::shared_ptr<HXDeviceManager> deviceManager, QWidget* parent)
+    : HXWidgetBase(parent)
+{
+    Build(std::move(deviceManager));
 }
 
 HXControlCenterView::~HXControlCenterView()
 {
-    // Pages belong to their shared owners, not to the container.
-    std::lock_guard<std::mutex> lock(m_viewsLock);
-    for (const auto& view : m_views) {
-        if (view && view->parentWidget() == m_container) {
-            m_container->removeWidget(view.get());
-            view->setParent(nullptr);
-        }
+    EventHandler<EventModels::TranscribeEnableEvent>::RemoveRegistrations();
+    EventHandler<EventModels::RegionChangedEvent>::RemoveRegistrations();
+    // The pages belong to their shared owners: none goes with the container. The view manager
+    // goes first, so that no device thread hands it anything meanwhile.
+    const QList<std::shared_ptr<IHXDeviceView>> pages = GetDeviceViews();
+    delete m_viewManager;
+    m_viewManager = nullptr;
+    for (const auto& page : pages)
+        if (page)
+            page->setParent(nullptr);
+}
+
+std::shared_ptr<HXLog::HXLogger> HXControlCenterView::CameraLogger()
+{
+    std::lock_guard<std::mutex> lock(CameraLoggerMutex());
+    return CameraLoggerSlot();
+}
+
+void HXControlCenterView::Build(std::shared_ptr<HXDeviceManager> deviceManager)
+{
+    setObjectName("HXControlCenterView");
+    m_logger = HXLog::CreateLogger("HXControlCenterView");
+    InstallCameraLogger();
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(LoadStyleSheetsFromDir(":/QSS/QSS/"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_sideBar = new LogicSiderBarView(this);
+    m_sideBar->setObjectName("LogicSiderBarView");
+    m_sideBar->setFixedWidth(kSideBarWidth);
+    layout->addWidget(m_sideBar);
+    m_stack = new QStackedLayout;
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->setSpacing(0);
+    layout->addLayout(m_stack);
+
+    m_container = new HXDeviceContainerView(std::make_shared<HXAudioDeviceFactory>(), this);
+    m_asrView = new AsrView(this);
+    m_solutionView = new SolutionMainView(this);
+    m_solutionView->hide();
+    m_stack->addWidget(m_container);
+    m_stack->addWidget(m_asrView);
+    BuildButtons();
+
+    m_viewManager = new HXDeviceViewManager(std::move(deviceManager), this);
+    ConnectParts();
+    RetranslateUi();
+    EventBus::Global().AddHandler<EventModels::TranscribeEnableEvent>(*this);
+    EventBus::Global().AddHandler<EventModels::RegionChangedEvent>(*this);
+    UpdateTranscribeButton();
+}
+
+void HXControlCenterView::BuildButtons()
+{
+    m_deviceButton = new HXButton(m_sideBar);
+    m_deviceButton->setObjectName("DeviceButton");
+    m_transcribeButton = new HXButton(m_sideBar);
+    m_transcribeButton->setObjectName("TranscribeButton");
+    m_solutionButton = new HXNotifyButton(m_sideBar);
+    m_solutionButton->setObjectName("SolutionButton");
+    m_buttons = new QButtonGroup(this);
+    m_buttons->setExclusive(true);
+    for (HXButton* button : {m_deviceButton, m_transcribeButton, static_cast<HXButton*>(m_solutionButton)}) {
+        button->setFixedSize(kButtonSize, kButtonSize);
+        button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->SetToolTipDirection(1);
+        m_buttons->addButton(button);
+        m_sideBar->AddWidget(button);
+    }
+    m_deviceButton->setChecked(true);
+    if (UserConfig::NeedSolutionNotify()) {
+        m_solutionButton->SetNotifyDotPosition(QPoint(m_solutionButton->width() - 11, 3));
+        m_solutionButton->SetShowNotifyDot(true);
     }
 }
 
-void HXControlCenterView::AddDeviceView(const std::shared_ptr<IHXDeviceView>& view)
+void HXControlCenterView::ConnectParts()
 {
-    if (!view)
-        return;
-    {
-        std::lock_guard<std::mutex> lock(m_viewsLock);
-        if (m_views.contains(view))
-            return;
-        m_views.append(view);
-    }
-    if (IUpgradeView* upgrade = view->GetUpgradeView())
-        connect(upgrade, &IUpgradeView::UpdateStstusChanged, this, [this] { emit UpdateStstusChanged(); });
-    emit ConnectDeviceCountChanged();
-}
-
-void HXControlCenterView::RemoveDeviceView(const std::shared_ptr<IHXDeviceView>& view)
-{
-    bool wasCurrent = false;
-    {
-        std::lock_guard<std::mutex> lock(m_viewsLock);
-        if (!m_views.removeOne(view))
-            return;
-        wasCurrent = (m_current == view);
-        if (wasCurrent)
-            m_current.reset();
-    }
-    if (view->parentWidget() == m_container) {
-        m_container->removeWidget(view.get());
-        view->setParent(nullptr);
-    }
-    if (wasCurrent)
-        m_container->setCurrentWidget(m_deviceSelection);
-    emit ConnectDeviceCountChanged();
-    if (wasCurrent)
-        emit DevicePageSwitched();
+    connect(m_deviceButton, &QAbstractButton::toggled, this, &HXControlCenterView::OnDeviceButtonToggled);
+    connect(m_transcribeButton, &QAbstractButton::toggled, this, &HXControlCenterView::OnTranscribeButtonToggled);
+    connect(m_solutionButton, &QAbstractButton::toggled, this, &HXControlCenterView::OnSolutionButtonToggled);
+    connect(m_container, &HXDeviceContainerView::CurrentAudioDeviceChanged, m_asrView, &AsrView::SetAudioDevice);
+    connect(m_container, &HXDeviceContainerView::setCurrentView, this, [this] { emit controlCenterViewShow(true); });
+    // Reports from the device library's threads arrive queued, those of the GUI thread at once.
+    connect(m_viewManager, &HXDeviceViewManager::DeviceViewChanged, this, &HXControlCenterView::OnDeviceViewChanged);
+    connect(m_container, &HXDeviceContainerView::UpdateStstusChanged, this,
+            &HXControlCenterView::OnContainerUpdateStatus);
+    connect(m_container, &HXDeviceContainerView::DeviceDisconnected, this,
+            &HXControlCenterView::OnContainerDeviceDisconnected);
+    connect(m_viewManager, &HXDeviceViewManager::DeviceConnected, this, &HXControlCenterView::OnDeviceConnected);
+    connect(Camera5236MiniWidget::GetInstance(), &Camera5236MiniWidget::exitMiniMode, this,
+            &HXControlCenterView::OnExitMiniMode);
+    // The view manager may have announced pages while it was made, before anyone listened.
+    for (const auto& page : m_viewManager->GetDeviceViews())
+        OnDeviceViewChanged(HXType::Connected, page);
 }
 
 QList<std::shared_ptr<IHXDeviceView>> HXControlCenterView::GetDeviceViews() const
 {
-    std::lock_guard<std::mutex> lock(m_viewsLock);
-    return m_views;
+    return m_viewManager ? m_viewManager->GetDeviceViews() : QList<std::shared_ptr<IHXDeviceView>>();
 }
 
 QList<std::shared_ptr<IHXDeviceView>> HXControlCenterView::GetConnectedDeviceViews() const
 {
-    QList<std::shared_ptr<IHXDeviceView>> connected;
-    for (const auto& view : GetDeviceViews()) {
-        if (view->GetViewKind() != IHXDeviceView::HiddenView)
-            connected.append(view);
-    }
-    return connected;
+    return m_viewManager ? m_viewManager->GetConnectedDeviceViews() : QList<std::shared_ptr<IHXDeviceView>>();
 }
 
 std::shared_ptr<IHXDeviceView> HXControlCenterView::GetCurrentDeviceView() const
 {
-    std::lock_guard<std::mutex> lock(m_viewsLock);
-    return m_current;
+    return m_container->GetCurrentDeviceView();
 }
 
 void HXControlCenterView::SetCurrentDeviceView(std::shared_ptr<IHXDeviceView> view)
 {
-    std::shared_ptr<IHXDeviceView> previous;
-    {
-        std::lock_guard<std::mutex> lock(m_viewsLock);
-        if (!view || !m_views.contains(view))
-            return;
-        previous = m_current;
-        m_current = view;
-    }
-    if (previous && previous != view)
-        previous->OnHideView();
-    if (view->parentWidget() != m_container)
-        m_container->addWidget(view.get());
-    m_container->setCurrentWidget(view.get());
-    view->show();
-    view->OnShowView();
-    emit DevicePageSwitched();
+    m_container->SetCurrentDeviceView(std::move(view));
 }
 
-void HXControlCenterView::ClickDeviceButton()
+bool HXControlCenterView::IsUpgrading() const
 {
-    m_deviceButton->setChecked(true);
-    showContainer();
+    return m_container->IsUpgrading();
 }
 
-void HXControlCenterView::ShowSolutionPage()
+bool HXControlCenterView::HasDeviceView() const
 {
-    m_solutionButton->setChecked(true);
-    if (m_solutionView)
-        m_stack->setCurrentWidget(m_solutionView);
+    return m_container->GetCurrentDeviceView() != nullptr || m_container->IsUpgradeViewShown();
+}
+
+bool HXControlCenterView::SwitchToDeviceSelection()
+{
+    if (!m_asrView->TryToDeviceSwitchView())
+        return false;
+    return m_container->SwitchToDeviceSelection();
 }
 
 void HXControlCenterView::SetDeviceButtonChecked(bool checked)
@@ -181,37 +242,28 @@ void HXControlCenterView::SetDeviceButtonChecked(bool checked)
     m_deviceButton->setChecked(checked);
 }
 
-bool HXControlCenterView::SwitchToDeviceSelection()
+void HXControlCenterView::ClickDeviceButton()
 {
-    std::shared_ptr<IHXDeviceView> previous;
-    {
-        std::lock_guard<std::mutex> lock(m_viewsLock);
-        previous = m_current;
-        m_current.reset();
-    }
-    if (previous)
-        previous->OnHideView();
-    m_container->setCurrentWidget(m_deviceSelection);
-    return true;
+    emit m_deviceButton->toggled(true);
 }
 
-bool HXControlCenterView::IsUpgrading() const
+void HXControlCenterView::ShowSolutionPage()
 {
-    const std::shared_ptr<IHXDeviceView> current = GetCurrentDeviceView();
-    if (!current)
-        return false;
-    IUpgradeView* upgrade = current->GetUpgradeView();
-    return upgrade && upgrade->IsUpgrading();
-}
-
-bool HXControlCenterView::HasDeviceView() const
-{
-    return GetCurrentDeviceView() != nullptr && m_container->currentWidget() != m_deviceSelection;
+    m_solutionButton->setChecked(true);
+    emit m_solutionButton->toggled(true);
 }
 
 bool HXControlCenterView::IsSolutionPageShown() const
 {
     return m_solutionView && m_stack->currentWidget() == m_solutionView;
+}
+
+SolutionMainView* HXControlCenterView::TakeSolutionView()
+{
+    if (!m_solutionView)
+        return nullptr;
+    m_stack->removeWidget(m_solutionView);
+    return m_solutionView;
 }
 
 QPoint HXControlCenterView::GetSolutionButtonPos() const
@@ -221,43 +273,185 @@ QPoint HXControlCenterView::GetSolutionButtonPos() const
 
 QPoint HXControlCenterView::GetFirmwareInfoButtonPos()
 {
-    m_firmwareInfoButton->setStyleSheet("border: 1px solid #128fff; border-radius: 5px;");
-    return m_firmwareInfoButton->mapToGlobal(QPoint(0, 0));
+    return m_container->HighlightUpgradeButton();
 }
 
 void HXControlCenterView::SetFirmwareInfoButtonStyle(const QString& styleSheet)
 {
-    m_firmwareInfoButton->setStyleSheet(styleSheet);
+    m_container->SetUpgradeButtonStyle(styleSheet);
 }
 
-QWidget* HXControlCenterView::TakeSolutionView()
+bool HXControlCenterView::hasDeviceConnectedChanged() const
 {
-    QWidget* view = m_solutionView;
-    if (!view)
-        return nullptr;
-    m_stack->removeWidget(view);
-    m_solutionView = nullptr;
-    m_stack->setCurrentWidget(m_container);
-    return view;
+    return m_viewManager && m_viewManager->hasDeviceConnectedChanged();
 }
 
-void HXControlCenterView::onInitDeviceManagerViews() {}
-
-void HXControlCenterView::onResetCurDevViewsState() {}
-
-void HXControlCenterView::showContainer()
+void HXControlCenterView::setDeviceConnectedChanged(bool changed)
 {
+    if (m_viewManager)
+        m_viewManager->setDeviceConnectedChanged(changed);
+}
+
+void HXControlCenterView::AddDeviceView(const std::shared_ptr<IHXDeviceView>& view)
+{
+    m_viewManager->AddOutsideView(view);
+}
+
+void HXControlCenterView::RemoveDeviceView(const std::shared_ptr<IHXDeviceView>& view)
+{
+    m_viewManager->RemoveOutsideView(view);
+}
+
+void HXControlCenterView::onInitDeviceManagerViews()
+{
+    m_viewManager->InitDeviceViews();
+}
+
+void HXControlCenterView::onResetCurDevViewsState()
+{
+    m_container->ResetCurrentDeviceState();
+}
+
+void HXControlCenterView::OnDeviceButtonToggled(bool checked)
+{
+    if (!checked)
+        return;
+    QWidget* previous = m_stack->currentWidget();
     m_stack->setCurrentWidget(m_container);
+    if (previous && previous == m_solutionView)
+        emit DevicePageSwitched();
+}
+
+void HXControlCenterView::OnTranscribeButtonToggled(bool checked)
+{
+    if (checked)
+        m_stack->setCurrentWidget(m_asrView);
+}
+
+void HXControlCenterView::OnSolutionButtonToggled(bool checked)
+{
+    if (!checked || !m_solutionView)
+        return;
+    if (m_stack->indexOf(m_solutionView) < 0)
+        m_stack->addWidget(m_solutionView);
+    m_solutionView->show();
+    m_solutionButton->SetShowNotifyDot(false);
+    UserConfig::SetSolutionNotify();
+    DeviceUsageTracking::TrackEvent(HXEventTrackType::CAM_TAB_SOLUTION, 0, QVariant());
+    m_stack->setCurrentWidget(m_solutionView);
+}
+
+void HXControlCenterView::OnDeviceViewChanged(HXType::ConnectEventType type, std::shared_ptr<IHXDeviceView> view)
+{
+    m_container->DeviceViewChanged(type, view);
+    emit ConnectDeviceCountChanged();
+    UpdateTranscribeButton();
+    RefreshMiniDeviceList(view);
+}
+
+void HXControlCenterView::RefreshMiniDeviceList(const std::shared_ptr<IHXDeviceView>& view)
+{
+    if (!view || view->GetProductCode() != QLatin1String(kMiniModeProductCode))
+        return;
+    QList<std::shared_ptr<IHXDevice>> devices;
+    for (const auto& page : GetDeviceViews()) {
+        const std::shared_ptr<IHXDevice> device = page ? page->GetDevice() : nullptr;
+        if (device && device->ProductCode() == kMiniModeProductCode)
+            devices.append(device);
+    }
+    view->UpdateMiniDeviceList(devices, false);
+}
+
+void HXControlCenterView::UpdateTranscribeButton()
+{
+    m_transcribeButton->hide();
+    for (const HXDeviceInfo& info : AppConfig::GetConnectDeviceInfos()) {
+        const QString& code = info.ProductCode;
+        if (code.contains("A6150") || code.contains("A6152") || code.contains("A6154")) {
+            m_transcribeButton->show();
+            return;
+        }
+    }
+}
+
+void HXControlCenterView::OnDeviceConnected(ushort vendorId, ushort productId, QString path, QString productCode,
+                                            QString productName)
+{
+    // A visible control centre on its device selection handles the arrival itself.
+    if (isVisible() && !HasDeviceView())
+        return;
+    const int type = multiDevInf::GetInstance()->getDeviceType();
+    if (type >= 1 && type <= 8 && IsCameraHomeProduct(productCode))
+        return;
+    emit DeviceConnected(vendorId, productId, path, productCode, productName);
+}
+
+void HXControlCenterView::OnContainerUpdateStatus(int state)
+{
+    emit UpdateStstusChanged();
+    // 0: an update started, 1: it ended.
+    const bool enabled = state != 0;
+    m_deviceButton->setEnabled(enabled);
+    m_transcribeButton->setEnabled(enabled);
+    m_solutionButton->setEnabled(enabled);
+}
+
+void HXControlCenterView::OnContainerDeviceDisconnected()
+{
+    if (GetDeviceViews().isEmpty())
+        return;
+    if (IMainWindowServices* window = CoreLinks::MainWindow())
+        window->requestDeviceSwitch();
+}
+
+void HXControlCenterView::OnExitMiniMode(std::shared_ptr<CameraDevice> camera)
+{
+    if (!camera)
+        return;
+    const QString deviceId = QString::fromStdString(camera->DeviceId());
+    for (const auto& page : GetDeviceViews()) {
+        if (page && page->GetDeviceId() == deviceId) {
+            SetCurrentDeviceView(page);
+            return;
+        }
+    }
+}
+
+void HXControlCenterView::RetranslateUi()
+{
+    const bool transcribe = m_asrView->HasTranscribeDevice() && m_asrView->IsTranscribeRegion();
+    m_transcribeButton->SetToolTip(transcribe ? tr("Transcribe") : tr("Recordings"), -1, true);
+    m_deviceButton->SetToolTip(tr("Device"), -1, true);
+    m_solutionButton->SetToolTip(tr("Solution"), -1, true);
+    ApplySolutionRule(AppConfig::GetCountry());
+}
+
+void HXControlCenterView::ApplySolutionRule(const QString& region)
+{
+    if (HidesSolution(AppConfig::GetLanguage(), region)) {
+        if (m_solutionButton->isChecked())
+            m_deviceButton->setChecked(true);
+        m_solutionButton->hide();
+    } else {
+        m_solutionButton->show();
+    }
+}
+
+void HXControlCenterView::onEvent(EventModels::TranscribeEnableEvent&)
+{
+    RetranslateUi();
+}
+
+void HXControlCenterView::onEvent(EventModels::RegionChangedEvent& event)
+{
+    ApplySolutionRule(event.Region);
+    update();
+    HXLOG_INFO(m_logger, "Solution Change  Region Notify");
 }
 
 void HXControlCenterView::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
-    emit controlCenterViewShow(true);
-}
-
-void HXControlCenterView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    emit controlCenterViewShow(false);
+    HXWidgetBase::showEvent(event);
+    if (!ControlCenterShown().exchange(true))
+        emit controlCenterViewShow(false);
 }

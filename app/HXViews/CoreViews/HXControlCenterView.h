@@ -1,64 +1,103 @@
 #pragma once
-// The control centre: the main window's page of the device library's devices, with a sidebar
-// (Device, Solution) beside a stack of the device container and the solutions page. The device
-// container shows its device-selection page or one hosted device page.
+// The control centre: the main window's device area. A narrow sidebar (Device, Transcribe,
+// Solution) switches the area on its right between the device container, the recordings page
+// and the solutions page. It creates the device view manager and hands its page reports to the
+// container, passes device-connected reports on to the main window, decides when the Transcribe
+// and Solution buttons are offered, locks the sidebar while a firmware update runs, sends the
+// capture engine's log to the "Camera" logger and listens to the 5236 mini window.
 //
-// This form hosts the pages it is given (AddDeviceView, RemoveDeviceView) and answers what the
-// main window asks of it; the view manager, the Transcribe page and the solutions catalogue
-// come with the control centre's own pages. GUI thread only.
+// GUI thread only; the view manager's reports come from the device library's threads and arrive
+// queued.
+
+#include "ConfigManager/EventModels.h"
+#include "Controls/HXWidgetBase.h"
+#include "HXViews/SolutionViews/SolutionMainView.h"
+
+#include <HXDevice/HXType.h>
+#include <HXEventBus/EventHandler.h>
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <memory>
-#include <mutex>
 
+namespace HXLog {
+class HXLogger;
+}
+class AsrView;
+class CameraDevice;
+class HXButton;
+class HXDeviceContainerView;
+class HXDeviceManager;
+class HXDeviceViewManager;
+class HXNotifyButton;
 class IHXDeviceView;
-class QPushButton;
-class QStackedWidget;
+class LogicSiderBarView;
+class QButtonGroup;
+class QStackedLayout;
 
-class HXControlCenterView : public QWidget {
+class HXControlCenterView : public HXWidgetBase,
+                            public EventHandler<EventModels::TranscribeEnableEvent>,
+                            public EventHandler<EventModels::RegionChangedEvent> {
     Q_OBJECT
 public:
+    static constexpr int kSideBarWidth = 75;
+    static constexpr int kButtonSize = 48;
+
+    // Over a default device manager of the system.
     explicit HXControlCenterView(QWidget* parent = nullptr);
+    // Over the given device manager (tests and benchmarks hand in one over emulated devices).
+    HXControlCenterView(std::shared_ptr<HXDeviceManager> deviceManager, QWidget* parent);
     ~HXControlCenterView() override;
 
-    // A page appeared or went; both announce ConnectDeviceCountChanged.
-    void AddDeviceView(const std::shared_ptr<IHXDeviceView>& view);
-    void RemoveDeviceView(const std::shared_ptr<IHXDeviceView>& view);
-
-    // Copies of the page list in its order; the connected ones leave out the kept-only pages.
     QList<std::shared_ptr<IHXDeviceView>> GetDeviceViews() const;
+    // The listed and hosted pages (view kind 0 or 1).
     QList<std::shared_ptr<IHXDeviceView>> GetConnectedDeviceViews() const;
-
     std::shared_ptr<IHXDeviceView> GetCurrentDeviceView() const;
     void SetCurrentDeviceView(std::shared_ptr<IHXDeviceView> view);
-
-    // The Device sidebar button's toggled(true): the device container comes to the front.
-    void ClickDeviceButton();
-    void ShowSolutionPage();
-    void SetDeviceButtonChecked(bool checked);
-    // Leaves the hosted page for the container's device-selection page; false when the page
-    // may not be left.
+    // The shown firmware page runs an update.
+    bool IsUpgrading() const;
+    // The container has a current page or shows a firmware page.
+    bool HasDeviceView() const;
+    // Leaves the pages for the device selection unless a recording must go on; false then.
     bool SwitchToDeviceSelection();
 
-    // The hosted page's firmware page runs an update.
-    bool IsUpgrading() const;
-    // The container shows a device page.
-    bool HasDeviceView() const;
+    void SetDeviceButtonChecked(bool checked);
+    // Switches to the container as the Device button would.
+    void ClickDeviceButton();
+    void ShowSolutionPage();
     bool IsSolutionPageShown() const;
+    // Takes the solutions page out of the stack (the caller re-parents it); the Solution button
+    // adds it back.
+    SolutionMainView* TakeSolutionView();
 
     QPoint GetSolutionButtonPos() const;
     QPoint GetFirmwareInfoButtonPos();
     void SetFirmwareInfoButtonStyle(const QString& styleSheet);
 
-    // Takes the solutions page out of the stack (the camera frame shows it); null when gone.
-    QWidget* TakeSolutionView();
+    // The device manager's flag that its device list changed (the camera list watcher).
+    bool hasDeviceConnectedChanged() const;
+    void setDeviceConnectedChanged(bool changed);
 
-    QPushButton* deviceButton() const { return m_deviceButton; }
-    QPushButton* solutionButton() const { return m_solutionButton; }
+    // Pages made outside the device manager go through the same report path as the view
+    // manager's own (the main window's tests host recording pages this way).
+    void AddDeviceView(const std::shared_ptr<IHXDeviceView>& view);
+    void RemoveDeviceView(const std::shared_ptr<IHXDeviceView>& view);
+
+    void RetranslateUi() override;
+    // Language and region rule of the Solution button; the RegionChangedEvent passes its region.
+    void onEvent(EventModels::TranscribeEnableEvent& event) override;
+    void onEvent(EventModels::RegionChangedEvent& event) override;
+
+    HXDeviceContainerView* container() const { return m_container; }
+    HXDeviceViewManager* viewManager() const { return m_viewManager; }
+    AsrView* asrView() const { return m_asrView; }
+    SolutionMainView* solutionView() const { return m_solutionView; }
+
+    // The process-wide logger of the capture engine; null before the first control centre.
+    static std::shared_ptr<HXLog::HXLogger> CameraLogger();
 
 public slots:
     void onInitDeviceManagerViews();
@@ -73,19 +112,33 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
-    void showContainer();
+    void Build(std::shared_ptr<HXDeviceManager> deviceManager);
+    void BuildButtons();
+    void ConnectParts();
+    void OnDeviceButtonToggled(bool checked);
+    void OnTranscribeButtonToggled(bool checked);
+    void OnSolutionButtonToggled(bool checked);
+    void OnDeviceViewChanged(HXType::ConnectEventType type, std::shared_ptr<IHXDeviceView> view);
+    void OnDeviceConnected(ushort vendorId, ushort productId, QString path, QString productCode,
+                           QString productName);
+    void OnContainerUpdateStatus(int state);
+    void OnContainerDeviceDisconnected();
+    void OnExitMiniMode(std::shared_ptr<CameraDevice> camera);
+    void UpdateTranscribeButton();
+    void RefreshMiniDeviceList(const std::shared_ptr<IHXDeviceView>& view);
+    void ApplySolutionRule(const QString& region);
 
-    mutable std::mutex m_viewsLock;
-    QList<std::shared_ptr<IHXDeviceView>> m_views;
-    std::shared_ptr<IHXDeviceView> m_current;
-    QPushButton* m_deviceButton = nullptr;
-    QPushButton* m_solutionButton = nullptr;
-    QPushButton* m_firmwareInfoButton = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    QStackedWidget* m_container = nullptr;
-    QWidget* m_deviceSelection = nullptr;
-    QWidget* m_solutionView = nullptr;
+    HXDeviceContainerView* m_container = nullptr;
+    HXDeviceViewManager* m_viewManager = nullptr;
+    HXButton* m_deviceButton = nullptr;
+    HXButton* m_transcribeButton = nullptr;
+    HXNotifyButton* m_solutionButton = nullptr;
+    LogicSiderBarView* m_sideBar = nullptr;
+    AsrView* m_asrView = nullptr;
+    QPointer<SolutionMainView> m_solutionView;
+    QStackedLayout* m_stack = nullptr;
+    QButtonGroup* m_buttons = nullptr;
+    std::shared_ptr<HXLog::HXLogger> m_logger;
 };

@@ -150,6 +150,36 @@ QList<std::shared_ptr<IHXDeviceView>> HXDeviceViewManager::GetConnectedDeviceVie
     return views;
 }
 
+void HXDeviceViewManager::AddOutsideView(const std::shared_ptr<IHXDeviceView>& view)
+{
+    if (!view || Closing())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_viewsMutex);
+        for (const Entry& entry : m_views)
+            if (entry.view == view)
+                return;
+        m_views.append(Entry{view->GetDevice().get(), view});
+    }
+    emit DeviceViewChanged(HXType::Connected, view);
+}
+
+void HXDeviceViewManager::RemoveOutsideView(const std::shared_ptr<IHXDeviceView>& view)
+{
+    if (!view || Closing())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_viewsMutex);
+        const auto found = std::find_if(m_views.begin(), m_views.end(),
+                                        [&](const Entry& entry) { return entry.view == view; });
+        if (found == m_views.end())
+            return;
+        m_views.erase(found);
+    }
+    view->OnDeviceRemoved();
+    emit DeviceViewChanged(HXType::Disconnected, view);
+}
+
 bool HXDeviceViewManager::hasDeviceConnectedChanged() const
 {
     return m_deviceManager->hasDeviceConnectedChanged();

@@ -54,6 +54,11 @@ public:
     // The pages that are listed and hosted (view kind 0 or 1).
     QList<std::shared_ptr<IHXDeviceView>> GetConnectedDeviceViews() const;
 
+    // Pages made outside the view factory: stored and announced like the factory's pages (their
+    // device, when they have one, is their key). GUI thread.
+    void AddOutsideView(const std::shared_ptr<IHXDeviceView>& view);
+    void RemoveOutsideView(const std::shared_ptr<IHXDeviceView>& view);
+
     // The device manager's flag that its device list changed.
     bool hasDeviceConnectedChanged() const;
     void setDeviceConnectedChanged(bool changed);

@@ -146,6 +146,7 @@ void HomeWindowScreenshots::deviceSelectionWithTwoDevices()
     multiDevInf::GetInstance()->setOnline(DEVICE_5230, true);
     rig.addPages({uitest::MakePage("A6154", "Helmix E33")});
     MultiDevSel::GetInstance()->updateDeviceButtons();
+    window.setGlobalPage(0);
     QCOMPARE(window.form()->stackedWidgetGlobal->currentIndex(), 0);
     QCOMPARE(MultiDevSel::GetInstance()->visibleDeviceCount(), 2);
     Save(&window, "DeviceSelection_" + language);

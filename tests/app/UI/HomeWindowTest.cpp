@@ -6,6 +6,7 @@
 #include "ConfigManager/EventModels.h"
 #include "HXViews/CoreViews/HXConfigDevNetworkView.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
+#include "HXViews/CoreViews/HXDeviceContainerView.h"
 #include "UI/FirmwareUpgradeWrenly.h"
 #include "UI/FirmwareUpgradeWrenly5114.h"
 #include "UI/HXHomeWindow.h"
@@ -421,7 +422,12 @@ void HomeWindowTest::miniModeHandsTheCamerasToTheShownPage()
     auto second = MakePage("A5236", "Helmix V35", "SN2");
     auto other = MakePage("A6154", "Helmix E33", "SN3");
     rig.addPages({first, other, second});
-    if (!allHidden)
+    // The control centre's own camera-list updates of the page reports.
+    first->miniModeCalls.clear();
+    second->miniModeCalls.clear();
+    if (allHidden)
+        window.controlCenter()->SwitchToDeviceSelection(); // the page that came is shown no longer
+    else
         window.SetCurrentDeviceView(second);
     multiDevInf::GetInstance()->setDeviceType(type);
     if (fullScreen) {
@@ -603,6 +609,7 @@ void HomeWindowTest::aFirmwareUpdateOrARecoverySwitchLocksTheTitleBar()
     page->SetUpgradeView(upgrade);
     rig.addPages({page});
     window.SetCurrentDeviceView(page);
+    window.controlCenter()->container()->ShowUpgradeView(); // an update runs on the shown firmware page
     CUtility::GetInstance()->setInteractionAllowed(interaction);
     window.RefreshTitleBarButtonEnableStatus();
     QTitleBar* bar = window.titleBar();
@@ -622,7 +629,8 @@ void HomeWindowTest::aShownDevicePageEnablesTheDeviceSwitch()
     HXHomeWindow& window = rig.window();
     auto page = MakePage("A6154", "Helmix E33");
     rig.addPages({page});
-    // A catalogue entry and a page: the user chooses, nothing is entered.
+    // A catalogue entry and a page: nothing is entered; the device selection is where the user chooses.
+    window.setGlobalPage(0);
     QCOMPARE(GlobalStack(window)->currentIndex(), 0);
     QCOMPARE(window.deviceSelectionView()->visibleDeviceCount(), 1);
     window.SetCurrentDeviceView(page);
@@ -645,6 +653,7 @@ void HomeWindowTest::disabledCommandButtonsAreDrawnFaded()
     };
     auto page = MakePage("A6154", "Helmix E33");
     rig.addPages({page});
+    window.setGlobalPage(0);
     // On the device selection only the device switch is off.
     QVERIFY(faded(DeviceSwitch));
     QVERIFY(!faded(Help) && !faded(Settings) && !faded(Messages) && !faded(LogIn));

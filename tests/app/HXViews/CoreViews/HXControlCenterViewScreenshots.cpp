@@ -1,0 +1,200 @@
+// Screenshots of the control centre under a real X server with a window manager, for a person to
+// look at: a device group (a dongle with a headset and a speakerphone, the headset shown) with the
+// sidebar, the sidebar's tooltip, the recordings page and the solutions page. Saved as PNG under
+// <build>/screenshots/control-centre/.
+
+#include "ShellDeviceFactory.h"
+#include "ShellTestPages.h"
+#include "ShellTestSupport.h"
+#include "ViewManagerRig.h"
+
+#include "Common/CUtility.h"
+#include "ConfigManager/AppConfig.h"
+#include "Controls/HXButton.h"
+#include "HXViews/CoreViews/BaseDeviceContentView.h"
+#include "HXViews/CoreViews/HXControlCenterView.h"
+#include "hxtest/FakeMainWindowServices.h"
+#include "hxtest/QtTestMain.h"
+#include "hxtest/XvfbWindowManager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace shelltest;
+
+namespace {
+
+QString Folder()
+{
+    const QString folder = qEnvironmentVariable("HX_BINARY_DIR", QDir::currentPath()) + "/screenshots/control-centre";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QPixmap Drawn(int size, const QColor& colour)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, size / 16.0));
+    painter.setBrush(colour.darker(300));
+    painter.drawRoundedRect(QRectF(size * 0.15, size * 0.2, size * 0.7, size * 0.6), size * 0.1, size * 0.1);
+    return pixmap;
+}
+
+class ShotContent : public BaseDeviceContentView {
+public:
+    ShotContent(const QString& name, const QString& picture)
+    {
+        SetTitle(name);
+        SetDeviceImage(picture, 3);
+    }
+};
+
+class ShotPage : public IHXDeviceView {
+public:
+    ShotPage(std::shared_ptr<IHXDevice> device, const QColor& colour, const QString& picture)
+        : IHXDeviceView(std::move(device), OrdinaryView), m_colour(colour)
+    {
+        auto* settings = new QWidget;
+        settings->setStyleSheet("background: transparent;");
+        SetControlView(settings);
+        SetContentView(new ShotContent(GetDeviceName(), picture));
+        firmware = new FakeUpgradeView;
+        SetUpgradeView(firmware.data());
+    }
+    QPixmap GetDeviceMiniImage() override { return Drawn(48, m_colour); }
+    QPixmap GetDeviceImage() override { return Drawn(300, m_colour); }
+    QString GetDeviceImagePath() override { return QString(); }
+    QPointer<FakeUpgradeView> firmware;
+
+private:
+    QColor m_colour;
+};
+
+void Save(QWidget* window, const QString& name)
+{
+    QTest::qWait(150);
+    QPixmap shot = window->grab();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == window || !top->isVisible() || !top->inherits("HXToolTip"))
+            continue;
+        QPainter painter(&shot);
+        painter.drawPixmap(top->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0)), top->grab());
+    }
+    const QString file = Folder() + "/" + name + ".png";
+    QVERIFY2(shot.save(file), qPrintable(file));
+}
+
+} // namespace
+
+class HXControlCenterViewScreenshots : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<hxtest::XvfbWindowManager> m_windowManager;
+    std::unique_ptr<ViewManagerRig> m_rig;
+    std::unique_ptr<hxtest::FakeMainWindowServices> m_window;
+    std::unique_ptr<QTranslator> m_translator;
+    QString m_picture;
+
+    void UseLanguage(const QString& code)
+    {
+        if (m_translator)
+            QCoreApplication::removeTranslator(m_translator.get());
+        m_translator = std::make_unique<QTranslator>();
+        QVERIFY(m_translator->load(":/Language/Helmix_" + QString(code).replace('-', '_') + ".qm"));
+        QCoreApplication::installTranslator(m_translator.get());
+        AppConfig::SetLanguage(code);
+    }
+
+    std::shared_ptr<ShotPage> Page(const QString& name, const QString& code, const QColor& colour)
+    {
+        auto device = std::make_shared<ScriptedDevice>(HXDeviceType::Headset6150, name.toStdString(),
+                                                       code.toStdString(), "SN-" + code.toStdString());
+        return IHXDeviceView::Create<ShotPage>(device, colour, m_picture);
+    }
+
+    std::unique_ptr<HXControlCenterView> ShownCentre()
+    {
+        auto centre = std::make_unique<HXControlCenterView>(m_rig->devices, nullptr);
+        centre->resize(1280, 760);
+        centre->move(40, 40);
+        centre->show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(centre.get())); }();
+        return centre;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_windowManager = std::make_unique<hxtest::XvfbWindowManager>();
+        m_rig = std::make_unique<ViewManagerRig>();
+        FreshConfiguration(true);
+        m_window = std::make_unique<hxtest::FakeMainWindowServices>();
+        m_window->install();
+        CUtility::setRegionAbbr("US");
+        HXDeviceInfo headset;
+        headset.Name = "Helmix E33 Mono";
+        headset.ProductCode = "A6154";
+        headset.SN = "SN-A6154";
+        headset.FWVersion = "1.0.0";
+        AppConfig::SaveConnectedDeviceInfo(headset);
+        m_picture = Folder() + "/product@3x.png";
+        Drawn(1200, QColor("#128FFF")).save(m_picture);
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_rig.reset();
+        m_windowManager.reset();
+    }
+
+    void deviceGroup_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"en-US", "de-DE", "ja-JP", "ko-KR", "zh-CN", "zh-TW"})
+            QTest::newRow(code) << QString(code);
+    }
+
+    void deviceGroup()
+    {
+        QFETCH(QString, language);
+        UseLanguage(language);
+        auto centre = ShownCentre();
+        auto dongle = Page("Bluetooth Dongle", "Dongle-A6150", QColor("#BABABA"));
+        auto headset = Page("Helmix E33 Mono", "A6154", QColor("#128FFF"));
+        auto speaker = Page("Helmix R18", "A5120", QColor("#EB4F00"));
+        for (const auto& child : {headset, speaker}) {
+            dongle->AddChildView(child);
+            child->SetParentView(dongle);
+        }
+        centre->AddDeviceView(dongle);
+        centre->AddDeviceView(headset);
+        centre->AddDeviceView(speaker);
+        centre->SetCurrentDeviceView(headset);
+        Save(centre.get(), "control-centre-group-" + language);
+        // The Transcribe button's tip on its right side.
+        HXButton* transcribe = centre->findChild<HXButton*>("TranscribeButton");
+        QVERIFY(!transcribe->isHidden());
+        QTest::mouseMove(transcribe, transcribe->rect().center());
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(transcribe, &enter);
+        Save(centre.get(), "control-centre-tooltip-" + language);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(transcribe, &leave);
+        transcribe->click();
+        Save(centre.get(), "control-centre-recordings-" + language);
+        if (!centre->findChild<HXButton*>("SolutionButton")->isHidden()) {
+            centre->ShowSolutionPage();
+            Save(centre.get(), "control-centre-solutions-" + language);
+        }
+    }
+};
+
+HX_QTEST_MAIN(HXControlCenterViewScreenshots)
+#include "HXControlCenterViewScreenshots.moc"
