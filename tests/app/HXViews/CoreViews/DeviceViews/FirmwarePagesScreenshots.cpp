@@ -288,10 +288,8 @@ void FirmwarePagesScreenshots::subUnitStrip()
     auto window = Window(page, "A5120");
     auto* strip = new SubDevicesFirmwareInfoView(kImage, speaker);
     page->SetSubDevicesView(strip);
-    QSignalSpy readings(strip, &SubDevicesFirmwareInfoView::subDevsNotify);
     strip->RefreshNow();
-    QVERIFY(readings.wait(5000));
-    QTRY_COMPARE(strip->SubDeviceCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(strip->SubDeviceCount(), 3, 5000);
     strip->SetRefreshInterval(0);
     Shoot(window.get(), "strip-en_US");
     page->SetNewVersionInfo("3.5.0", "00", "Fixes.", "https://storage.example.com/fw/a5120.bin", 4096, false);

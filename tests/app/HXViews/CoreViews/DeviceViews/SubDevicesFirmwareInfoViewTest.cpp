@@ -84,11 +84,15 @@ void SubDevicesFirmwareInfoViewTest::cleanup()
 
 void SubDevicesFirmwareInfoViewTest::Refresh(SubDevicesFirmwareInfoView& strip)
 {
-    QSignalSpy readings(&strip, &SubDevicesFirmwareInfoView::subDevsNotify);
+    // Counted on the GUI thread, after the strip's own queued delivery: a spy's wait() misses a
+    // reading the pool thread emits before the wait starts.
+    int delivered = 0;
+    const QMetaObject::Connection counting = connect(
+        &strip, &SubDevicesFirmwareInfoView::subDevsNotify, this, [&delivered] { ++delivered; },
+        Qt::QueuedConnection);
     strip.RefreshNow();
-    QVERIFY(readings.wait(5000));
-    // The cards follow on the queued delivery.
-    QCoreApplication::processEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(delivered > 0, 5000);
+    disconnect(counting);
 }
 
 void SubDevicesFirmwareInfoViewTest::theStripCollapsesOrPadsToFourCards_data()
