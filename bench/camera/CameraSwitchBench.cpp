@@ -1,6 +1,8 @@
 // A camera switch on the camera home: two cameras of the selected model behind the video-system
 // fake, the preview of the current one running on the camera-settings worker with FFmpeg's test
-// source (lavfi testsrc2, 1280x720 at 30 fps) in place of the capture node. The current camera
+// source (lavfi testsrc2, 1280x720 at 30 fps, paced to real time as a camera delivers it) in place
+// of the capture node. Unpaced, the engine rewrites its shared picture as fast as it can and the
+// worker's every conversion waits for that picture's lock, which no camera causes. The current camera
 // is unplugged; the watcher stops its preview and, once the worker reported the end, the next
 // check sees the other camera. Timed: from the watcher seeing that camera (it asks for its
 // preview, sigCameraStart) to its first frame shown on the pane. Reported beside it: the whole
@@ -45,7 +47,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr const char* kSource = "testsrc2=size=1280x720:rate=30";
+constexpr const char* kSource = "testsrc2=size=1280x720:rate=30,realtime";
 const QSize kPane(1280, 720);
 
 double msSince(Clock::time_point start)
