@@ -3,6 +3,7 @@
 // its firmware page, the firmware prompt, the close warning during an update and the version
 // mismatch prompt. Saved as PNG under <build>/screenshots/shell/.
 #include "ShellDeviceFactory.h"
+#include "ShellShotPages.h"
 #include "ShellTestPages.h"
 #include "ShellTestSupport.h"
 
@@ -38,50 +39,6 @@ QString Folder()
     QDir().mkpath(folder);
     return folder;
 }
-
-QPixmap Drawn(int size, const QColor& colour)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour, size / 16.0));
-    painter.setBrush(colour.darker(300));
-    painter.drawRoundedRect(QRectF(size * 0.15, size * 0.2, size * 0.7, size * 0.6), size * 0.1, size * 0.1);
-    return pixmap;
-}
-
-class ShotContent : public BaseDeviceContentView {
-public:
-    explicit ShotContent(const QString& name, const QString& picture)
-    {
-        SetTitle(name);
-        SetDeviceImage(picture, 3);
-    }
-};
-
-// A page with a settings column, the common content page and a firmware page.
-class ShotPage : public IHXDeviceView {
-public:
-    ShotPage(std::shared_ptr<IHXDevice> device, int kind, const QColor& colour, const QString& picture)
-        : IHXDeviceView(device, kind), m_colour(colour)
-    {
-        auto* settings = new QWidget;
-        settings->setStyleSheet("background: transparent;");
-        SetControlView(settings);
-        SetContentView(new ShotContent(GetDeviceName(), picture));
-        firmware = new FakeUpgradeView;
-        firmware->setStyleSheet("background-color: #222222;");
-        SetUpgradeView(firmware.data());
-    }
-    QPixmap GetDeviceMiniImage() override { return Drawn(48, m_colour); }
-    QPixmap GetDeviceImage() override { return Drawn(300, m_colour); }
-    QString GetDeviceImagePath() override { return QString(); }
-    QPointer<FakeUpgradeView> firmware;
-
-private:
-    QColor m_colour;
-};
 
 void Save(QWidget* window, const QString& name)
 {

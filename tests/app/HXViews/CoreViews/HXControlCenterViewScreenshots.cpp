@@ -4,6 +4,7 @@
 // <build>/screenshots/control-centre/.
 
 #include "ShellDeviceFactory.h"
+#include "ShellShotPages.h"
 #include "ShellTestPages.h"
 #include "ShellTestSupport.h"
 #include "ViewManagerRig.h"
@@ -11,7 +12,6 @@
 #include "Common/CUtility.h"
 #include "ConfigManager/AppConfig.h"
 #include "Controls/HXButton.h"
-#include "HXViews/CoreViews/BaseDeviceContentView.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "hxtest/FakeMainWindowServices.h"
 #include "hxtest/QtTestMain.h"
@@ -33,48 +33,6 @@ QString Folder()
     QDir().mkpath(folder);
     return folder;
 }
-
-QPixmap Drawn(int size, const QColor& colour)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour, size / 16.0));
-    painter.setBrush(colour.darker(300));
-    painter.drawRoundedRect(QRectF(size * 0.15, size * 0.2, size * 0.7, size * 0.6), size * 0.1, size * 0.1);
-    return pixmap;
-}
-
-class ShotContent : public BaseDeviceContentView {
-public:
-    ShotContent(const QString& name, const QString& picture)
-    {
-        SetTitle(name);
-        SetDeviceImage(picture, 3);
-    }
-};
-
-class ShotPage : public IHXDeviceView {
-public:
-    ShotPage(std::shared_ptr<IHXDevice> device, const QColor& colour, const QString& picture)
-        : IHXDeviceView(std::move(device), OrdinaryView), m_colour(colour)
-    {
-        auto* settings = new QWidget;
-        settings->setStyleSheet("background: transparent;");
-        SetControlView(settings);
-        SetContentView(new ShotContent(GetDeviceName(), picture));
-        firmware = new FakeUpgradeView;
-        SetUpgradeView(firmware.data());
-    }
-    QPixmap GetDeviceMiniImage() override { return Drawn(48, m_colour); }
-    QPixmap GetDeviceImage() override { return Drawn(300, m_colour); }
-    QString GetDeviceImagePath() override { return QString(); }
-    QPointer<FakeUpgradeView> firmware;
-
-private:
-    QColor m_colour;
-};
 
 void Save(QWidget* window, const QString& name)
 {
@@ -115,7 +73,7 @@ class HXControlCenterViewScreenshots : public QObject {
     {
         auto device = std::make_shared<ScriptedDevice>(HXDeviceType::Headset6150, name.toStdString(),
                                                        code.toStdString(), "SN-" + code.toStdString());
-        return IHXDeviceView::Create<ShotPage>(device, colour, m_picture);
+        return IHXDeviceView::Create<ShotPage>(device, IHXDeviceView::OrdinaryView, colour, m_picture);
     }
 
     std::unique_ptr<HXControlCenterView> ShownCentre()
