@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "Camera/QCameraSettingSyn.h"
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
@@ -7,6 +8,7 @@
 #include "UI/MultiDevSel.h"
 #include "WebApi/ServiceHosts.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStackedWidget>
@@ -50,6 +52,10 @@ void ResetCatalogue()
 
 WindowRig::WindowRig(bool show, std::function<void()> beforeInit)
 {
+    // The window starts the camera-settings worker, whose thread would otherwise still run while
+    // the process's statics are destroyed; the program releases it at exit as well.
+    static const bool releasesTheWorker = (qAddPostRoutine(&QCameraSettingSyn::DestroyInstance), true);
+    Q_UNUSED(releasesTheWorker)
     HXHomeWindow::SetExitWatchdog(0, [] {});
     ResetCatalogue();
     CUtility::GetInstance()->setInteractionAllowed(true);
