@@ -151,6 +151,8 @@ private:
     std::shared_ptr<Dongle6160HIDTransfer> m_transfer;
     std::atomic<bool> m_stop{true};
     std::future<void> m_childTask;
+    bool m_childRunning = false; // under m_mutex
+    bool m_childAgain = false;   // under m_mutex: a connection reported while the task ran
     std::vector<uint8_t> m_sppUuid;
     std::string m_firmwareVersion;
     std::string m_deviceName;

@@ -254,12 +254,27 @@ void Dongle6160::WaitChildTask()
 void Dongle6160::StartCreateBtDeviceThread()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_childTask.valid() && m_childTask.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return;
     // A notification that arrives while or after the dongle closes starts nothing.
     if (m_stop.load() || !m_open.load() || m_closing.load())
         return;
-    m_childTask = std::async(std::launch::async, [this] { ChildDeviceTask(); });
+    // A connection reported while the task runs may come after its last look: it runs once more.
+    if (m_childRunning) {
+        m_childAgain = true;
+        return;
+    }
+    m_childRunning = true;
+    m_childAgain = false;
+    m_childTask = std::async(std::launch::async, [this] {
+        for (;;) {
+            ChildDeviceTask();
+            std::lock_guard<std::mutex> again(m_mutex);
+            if (!m_childAgain || m_stop.load()) {
+                m_childRunning = false;
+                return;
+            }
+            m_childAgain = false;
+        }
+    });
 }
 
 bool Dongle6160::WaitBeforeAttempt()
