@@ -231,23 +231,23 @@
     <name>BaseMessageBox</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -297,91 +297,91 @@
     <name>ComboBoxDongleItem</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
 </context>
 <context>
     <name>DeviceHelperButtonBox</name>
     <message>
         <source>Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Info</translation>
     </message>
     <message>
         <source>User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
 </context>
 <context>
     <name>DeviceStateSettingItem</name>
     <message>
         <source>Connected_6154</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
 </context>
 <context>
     <name>ExportAllConfirmDialog</name>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle exportieren</translation>
     </message>
     <message>
         <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nach dem Export auf dem Sender löschen. Gelöschte Audiodateien lassen sich nicht wiederherstellen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
     <name>ExportOneConfirmDialog</name>
     <message>
         <source>File Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei exportieren</translation>
     </message>
     <message>
         <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nach dem Export auf dem Sender löschen. Gelöschte Audiodateien lassen sich nicht wiederherstellen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>StartToEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtes Audio</translation>
     </message>
     <message>
         <source>MarkerToMarker</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Marke zu Marke</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Export Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportbereich</translation>
     </message>
     <message>
         <source>File names cannot contain any of the following characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen dürfen keines der folgenden Zeichen enthalten</translation>
     </message>
 </context>
 <context>
@@ -399,35 +399,35 @@
     </message>
     <message>
         <source>Helmix</source>
-        <translation type="unfinished">Helmix</translation>
+        <translation>Helmix</translation>
     </message>
     <message>
         <source>Media File Location</source>
-        <translation type="unfinished">Speicherort der Mediendateien</translation>
+        <translation>Speicherort der Mediendateien</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Sorry, the storage address is not available, please try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Speicherort ist leider nicht verfügbar. Bitte wählen Sie einen anderen.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmix hat leider keinen Zugriff auf diesen Speicherort. Bitte erteilen Sie Helmix den Zugriff oder wählen Sie einen anderen.</translation>
     </message>
 </context>
 <context>
@@ -464,34 +464,34 @@
     </message>
     <message>
         <source>Copyright Information</source>
-        <translation type="unfinished">Urheberrechtsinformationen</translation>
+        <translation>Urheberrechtsinformationen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
     <message>
         <source>Modified or not</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Copyright © 2025 The Helmix developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2025 The Helmix developers. All rights reserved.</translation>
     </message>
 </context>
 <context>
     <name>HXCopyrightListItem</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -529,18 +529,18 @@
     <name>HXDeviceSelectMiniControl</name>
     <message>
         <source>The device does not have a software setting function</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät hat keine Software-Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>HXDirectoryControl</name>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Permission denied, please select other folde</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert, bitte wählen Sie einen anderen Ordner</translation>
     </message>
 </context>
 <context>
@@ -570,19 +570,19 @@
     <name>HXMessageBoxEx</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -596,23 +596,23 @@
     <name>HXNetworkConfigDevControl</name>
     <message>
         <source>Last network configuration time</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Netzwerkkonfiguration</translation>
     </message>
     <message>
         <source>Reconfigure network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk neu konfigurieren</translation>
     </message>
     <message>
         <source>Network unconfigured</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk nicht konfiguriert</translation>
     </message>
     <message>
         <source>Network Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkkonfiguration</translation>
     </message>
     <message>
         <source>In Network Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk wird konfiguriert</translation>
     </message>
 </context>
 <context>
@@ -708,15 +708,15 @@
     <name>HXTipPicWidget</name>
     <message>
         <source>Let us Help？</source>
-        <translation type="unfinished"></translation>
+        <translation>Dürfen wir helfen?</translation>
     </message>
     <message>
         <source>No,thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein, danke</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@
     <name>HXUpdateMessageBox</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@
     </message>
     <message>
         <source>No,thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein, danke</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
 </context>
 <context>
@@ -1103,22 +1103,22 @@
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte lassen Sie das USB-Kabel verbunden!</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich abbrechen?</translation>
     </message>
 </context>
 <context>
     <name>QNetworkReply</name>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -1156,11 +1156,11 @@
     <name>SNInputBox</name>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
 </context>
 <context>
@@ -1229,29 +1229,29 @@
     <name>SubDeviceFirmwareInfoControl</name>
     <message>
         <source>Device SN</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte-SN</translation>
     </message>
     <message>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Version</translation>
     </message>
     <message>
         <source>Copy Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>
     <name>frameBtn</name>
     <message>
         <source>Device Switch</source>
-        <translation type="unfinished">Gerät wechseln</translation>
+        <translation>Gerät wechseln</translation>
     </message>
 </context>
 <context>
     <name>hxLineEditVerification</name>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished">Bestätigungscode</translation>
+        <translation>Bestätigungscode</translation>
     </message>
 </context>
 <context>
@@ -1568,11 +1568,11 @@
     </message>
     <message>
         <source>No more pop-ups next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished">Verstanden</translation>
+        <translation>Verstanden</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>Please check the service agreement</source>
-        <translation type="unfinished">Bitte stimmen Sie den Nutzungsbedingungen zu</translation>
+        <translation>Bitte stimmen Sie den Nutzungsbedingungen zu</translation>
     </message>
 </context>
 <context>

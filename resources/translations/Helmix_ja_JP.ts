@@ -231,23 +231,23 @@
     <name>BaseMessageBox</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">はい</translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>今後表示しない。</translation>
     </message>
 </context>
 <context>
@@ -297,91 +297,91 @@
     <name>ComboBoxDongleItem</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
 </context>
 <context>
     <name>DeviceHelperButtonBox</name>
     <message>
         <source>Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア情報</translation>
     </message>
     <message>
         <source>User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーマニュアル</translation>
     </message>
 </context>
 <context>
     <name>DeviceStateSettingItem</name>
     <message>
         <source>Connected_6154</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
 </context>
 <context>
     <name>ExportAllConfirmDialog</name>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてエクスポート</translation>
     </message>
     <message>
         <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート後に送信機のファイルを削除します。削除した音声ファイルは復元できません。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
 </context>
 <context>
     <name>ExportOneConfirmDialog</name>
     <message>
         <source>File Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのエクスポート</translation>
     </message>
     <message>
         <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート後に送信機のファイルを削除します。削除した音声ファイルは復元できません。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>StartToEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての音声</translation>
     </message>
     <message>
         <source>MarkerToMarker</source>
-        <translation type="unfinished"></translation>
+        <translation>マーカー間</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Export Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート範囲</translation>
     </message>
     <message>
         <source>File names cannot contain any of the following characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名に次の文字は使用できません</translation>
     </message>
 </context>
 <context>
@@ -399,35 +399,35 @@
     </message>
     <message>
         <source>Helmix</source>
-        <translation type="unfinished">Helmix</translation>
+        <translation>Helmix</translation>
     </message>
     <message>
         <source>Media File Location</source>
-        <translation type="unfinished">メディアファイルの保存先</translation>
+        <translation>メディアファイルの保存先</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>参照</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>Sorry, the storage address is not available, please try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>この保存先は使用できません。別の場所を選択してください。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmix はこの保存先にアクセスできません。Helmix にアクセスを許可するか、別の場所を選択してください。</translation>
     </message>
 </context>
 <context>
@@ -464,34 +464,34 @@
     </message>
     <message>
         <source>Copyright Information</source>
-        <translation type="unfinished">著作権情報</translation>
+        <translation>著作権情報</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>ライセンス</translation>
     </message>
     <message>
         <source>Modified or not</source>
-        <translation type="unfinished"></translation>
+        <translation>変更の有無</translation>
     </message>
     <message>
         <source>Copyright © 2025 The Helmix developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2025 The Helmix developers. All rights reserved.</translation>
     </message>
 </context>
 <context>
     <name>HXCopyrightListItem</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">はい</translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
@@ -529,18 +529,18 @@
     <name>HXDeviceSelectMiniControl</name>
     <message>
         <source>The device does not have a software setting function</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスにはソフトウェア設定がありません</translation>
     </message>
 </context>
 <context>
     <name>HXDirectoryControl</name>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Permission denied, please select other folde</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスが拒否されました。別のフォルダーを選択してください</translation>
     </message>
 </context>
 <context>
@@ -570,19 +570,19 @@
     <name>HXMessageBoxEx</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">はい</translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -596,23 +596,23 @@
     <name>HXNetworkConfigDevControl</name>
     <message>
         <source>Last network configuration time</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のネットワーク設定日時</translation>
     </message>
     <message>
         <source>Reconfigure network</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークを再設定</translation>
     </message>
     <message>
         <source>Network unconfigured</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク未設定</translation>
     </message>
     <message>
         <source>Network Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク設定</translation>
     </message>
     <message>
         <source>In Network Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク設定中</translation>
     </message>
 </context>
 <context>
@@ -708,15 +708,15 @@
     <name>HXTipPicWidget</name>
     <message>
         <source>Let us Help？</source>
-        <translation type="unfinished"></translation>
+        <translation>お手伝いしましょうか？</translation>
     </message>
     <message>
         <source>No,thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ、結構です</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバック</translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@
     <name>HXUpdateMessageBox</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished">アップデート</translation>
+        <translation>アップデート</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@
     </message>
     <message>
         <source>No,thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ、結構です</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
 </context>
 <context>
@@ -1103,22 +1103,22 @@
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
-        <translation type="unfinished"></translation>
+        <translation>USB を接続したままにしてください！</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel it?</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしてもよろしいですか？</translation>
     </message>
 </context>
 <context>
     <name>QNetworkReply</name>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>操作がキャンセルされました</translation>
     </message>
 </context>
 <context>
@@ -1156,11 +1156,11 @@
     <name>SNInputBox</name>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
 </context>
 <context>
@@ -1229,29 +1229,29 @@
     <name>SubDeviceFirmwareInfoControl</name>
     <message>
         <source>Device SN</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスSN</translation>
     </message>
     <message>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョン</translation>
     </message>
     <message>
         <source>Copy Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしました</translation>
     </message>
 </context>
 <context>
     <name>frameBtn</name>
     <message>
         <source>Device Switch</source>
-        <translation type="unfinished">デバイス切り替え</translation>
+        <translation>デバイス切り替え</translation>
     </message>
 </context>
 <context>
     <name>hxLineEditVerification</name>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished">認証コード</translation>
+        <translation>認証コード</translation>
     </message>
 </context>
 <context>
@@ -1568,11 +1568,11 @@
     </message>
     <message>
         <source>No more pop-ups next time</source>
-        <translation type="unfinished"></translation>
+        <translation>次回から表示しない</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished">OK</translation>
+        <translation>了解</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>Please check the service agreement</source>
-        <translation type="unfinished">利用規約に同意してください</translation>
+        <translation>利用規約に同意してください</translation>
     </message>
 </context>
 <context>

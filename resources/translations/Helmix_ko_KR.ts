@@ -231,23 +231,23 @@
     <name>BaseMessageBox</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">예</translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 표시하지 않음.</translation>
     </message>
 </context>
 <context>
@@ -297,91 +297,91 @@
     <name>ComboBoxDongleItem</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>연결</translation>
     </message>
 </context>
 <context>
     <name>DeviceHelperButtonBox</name>
     <message>
         <source>Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>펌웨어 정보</translation>
     </message>
     <message>
         <source>User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 설명서</translation>
     </message>
 </context>
 <context>
     <name>DeviceStateSettingItem</name>
     <message>
         <source>Connected_6154</source>
-        <translation type="unfinished"></translation>
+        <translation>연결됨</translation>
     </message>
 </context>
 <context>
     <name>ExportAllConfirmDialog</name>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 내보내기</translation>
     </message>
     <message>
         <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
-        <translation type="unfinished"></translation>
+        <translation>내보낸 후 송신기의 파일을 삭제합니다. 삭제한 오디오 파일은 복구할 수 없습니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기</translation>
     </message>
 </context>
 <context>
     <name>ExportOneConfirmDialog</name>
     <message>
         <source>File Export</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 내보내기</translation>
     </message>
     <message>
         <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
-        <translation type="unfinished"></translation>
+        <translation>내보낸 후 송신기의 파일을 삭제합니다. 삭제한 오디오 파일은 복구할 수 없습니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름</translation>
     </message>
     <message>
         <source>StartToEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 오디오</translation>
     </message>
     <message>
         <source>MarkerToMarker</source>
-        <translation type="unfinished"></translation>
+        <translation>마커 간</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>끝</translation>
     </message>
     <message>
         <source>Export Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기 범위</translation>
     </message>
     <message>
         <source>File names cannot contain any of the following characters</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름에는 다음 문자를 사용할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -399,35 +399,35 @@
     </message>
     <message>
         <source>Helmix</source>
-        <translation type="unfinished">Helmix</translation>
+        <translation>Helmix</translation>
     </message>
     <message>
         <source>Media File Location</source>
-        <translation type="unfinished">미디어 파일 위치</translation>
+        <translation>미디어 파일 위치</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>찾아보기</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 열기</translation>
     </message>
     <message>
         <source>Sorry, the storage address is not available, please try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 저장 위치는 사용할 수 없습니다. 다른 위치를 선택해 주세요.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">경고</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmix가 이 저장 위치에 접근할 수 없습니다. Helmix에 접근 권한을 주거나 다른 위치를 선택해 주세요.</translation>
     </message>
 </context>
 <context>
@@ -464,34 +464,34 @@
     </message>
     <message>
         <source>Copyright Information</source>
-        <translation type="unfinished">저작권 정보</translation>
+        <translation>저작권 정보</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>라이선스</translation>
     </message>
     <message>
         <source>Modified or not</source>
-        <translation type="unfinished"></translation>
+        <translation>수정 여부</translation>
     </message>
     <message>
         <source>Copyright © 2025 The Helmix developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2025 The Helmix developers. All rights reserved.</translation>
     </message>
 </context>
 <context>
     <name>HXCopyrightListItem</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">예</translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>
@@ -529,18 +529,18 @@
     <name>HXDeviceSelectMiniControl</name>
     <message>
         <source>The device does not have a software setting function</source>
-        <translation type="unfinished"></translation>
+        <translation>이 기기에는 소프트웨어 설정 기능이 없습니다</translation>
     </message>
 </context>
 <context>
     <name>HXDirectoryControl</name>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더</translation>
     </message>
     <message>
         <source>Permission denied, please select other folde</source>
-        <translation type="unfinished"></translation>
+        <translation>접근이 거부되었습니다. 다른 폴더를 선택해 주세요</translation>
     </message>
 </context>
 <context>
@@ -570,19 +570,19 @@
     <name>HXMessageBoxEx</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">예</translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -596,23 +596,23 @@
     <name>HXNetworkConfigDevControl</name>
     <message>
         <source>Last network configuration time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 네트워크 구성 시간</translation>
     </message>
     <message>
         <source>Reconfigure network</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 다시 구성</translation>
     </message>
     <message>
         <source>Network unconfigured</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크가 구성되지 않음</translation>
     </message>
     <message>
         <source>Network Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 구성</translation>
     </message>
     <message>
         <source>In Network Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 구성 중</translation>
     </message>
 </context>
 <context>
@@ -708,15 +708,15 @@
     <name>HXTipPicWidget</name>
     <message>
         <source>Let us Help？</source>
-        <translation type="unfinished"></translation>
+        <translation>도와드릴까요?</translation>
     </message>
     <message>
         <source>No,thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>괜찮습니다</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>피드백</translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@
     <name>HXUpdateMessageBox</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished">업데이트</translation>
+        <translation>업데이트</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@
     </message>
     <message>
         <source>No,thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>괜찮습니다</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>제출</translation>
     </message>
 </context>
 <context>
@@ -1103,22 +1103,22 @@
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 연결을 유지해 주세요!</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel it?</source>
-        <translation type="unfinished"></translation>
+        <translation>정말 취소하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>QNetworkReply</name>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>작업이 취소되었습니다</translation>
     </message>
 </context>
 <context>
@@ -1156,11 +1156,11 @@
     <name>SNInputBox</name>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>일련번호</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>연결</translation>
     </message>
 </context>
 <context>
@@ -1229,29 +1229,29 @@
     <name>SubDeviceFirmwareInfoControl</name>
     <message>
         <source>Device SN</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 SN</translation>
     </message>
     <message>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 버전</translation>
     </message>
     <message>
         <source>Copy Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>복사되었습니다</translation>
     </message>
 </context>
 <context>
     <name>frameBtn</name>
     <message>
         <source>Device Switch</source>
-        <translation type="unfinished">기기 전환</translation>
+        <translation>기기 전환</translation>
     </message>
 </context>
 <context>
     <name>hxLineEditVerification</name>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished">인증 코드</translation>
+        <translation>인증 코드</translation>
     </message>
 </context>
 <context>
@@ -1568,11 +1568,11 @@
     </message>
     <message>
         <source>No more pop-ups next time</source>
-        <translation type="unfinished"></translation>
+        <translation>다음부터 표시하지 않음</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>Please check the service agreement</source>
-        <translation type="unfinished">서비스 약관에 동의해 주세요</translation>
+        <translation>서비스 약관에 동의해 주세요</translation>
     </message>
 </context>
 <context>

@@ -231,23 +231,23 @@
     <name>BaseMessageBox</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>不再显示。</translation>
     </message>
 </context>
 <context>
@@ -297,91 +297,91 @@
     <name>ComboBoxDongleItem</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
 </context>
 <context>
     <name>DeviceHelperButtonBox</name>
     <message>
         <source>Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>固件信息</translation>
     </message>
     <message>
         <source>User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>用户手册</translation>
     </message>
 </context>
 <context>
     <name>DeviceStateSettingItem</name>
     <message>
         <source>Connected_6154</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
 </context>
 <context>
     <name>ExportAllConfirmDialog</name>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部导出</translation>
     </message>
     <message>
         <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
-        <translation type="unfinished"></translation>
+        <translation>导出后删除发射端中的此文件，删除后音频文件无法恢复</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
 </context>
 <context>
     <name>ExportOneConfirmDialog</name>
     <message>
         <source>File Export</source>
-        <translation type="unfinished"></translation>
+        <translation>文件导出</translation>
     </message>
     <message>
         <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
-        <translation type="unfinished"></translation>
+        <translation>导出后删除发射端中的此文件，删除后音频文件无法恢复</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>StartToEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>全部音频</translation>
     </message>
     <message>
         <source>MarkerToMarker</source>
-        <translation type="unfinished"></translation>
+        <translation>标记到标记</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>Export Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>导出范围</translation>
     </message>
     <message>
         <source>File names cannot contain any of the following characters</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名不能包含下列任何字符</translation>
     </message>
 </context>
 <context>
@@ -399,35 +399,35 @@
     </message>
     <message>
         <source>Helmix</source>
-        <translation type="unfinished">Helmix</translation>
+        <translation>Helmix</translation>
     </message>
     <message>
         <source>Media File Location</source>
-        <translation type="unfinished">媒体文件位置</translation>
+        <translation>媒体文件位置</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>打开目录</translation>
     </message>
     <message>
         <source>Sorry, the storage address is not available, please try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>抱歉，该存储地址不可用，请尝试其他地址。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>抱歉，Helmix 无权访问该存储地址，请授予 Helmix 访问权限或尝试其他地址。</translation>
     </message>
 </context>
 <context>
@@ -464,34 +464,34 @@
     </message>
     <message>
         <source>Copyright Information</source>
-        <translation type="unfinished">版权信息</translation>
+        <translation>版权信息</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>许可证</translation>
     </message>
     <message>
         <source>Modified or not</source>
-        <translation type="unfinished"></translation>
+        <translation>是否修改</translation>
     </message>
     <message>
         <source>Copyright © 2025 The Helmix developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2025 The Helmix developers. All rights reserved.</translation>
     </message>
 </context>
 <context>
     <name>HXCopyrightListItem</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -529,18 +529,18 @@
     <name>HXDeviceSelectMiniControl</name>
     <message>
         <source>The device does not have a software setting function</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备没有软件设置功能</translation>
     </message>
 </context>
 <context>
     <name>HXDirectoryControl</name>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>目录</translation>
     </message>
     <message>
         <source>Permission denied, please select other folde</source>
-        <translation type="unfinished"></translation>
+        <translation>权限不足，请选择其他文件夹</translation>
     </message>
 </context>
 <context>
@@ -570,19 +570,19 @@
     <name>HXMessageBoxEx</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -596,23 +596,23 @@
     <name>HXNetworkConfigDevControl</name>
     <message>
         <source>Last network configuration time</source>
-        <translation type="unfinished"></translation>
+        <translation>上次配网时间</translation>
     </message>
     <message>
         <source>Reconfigure network</source>
-        <translation type="unfinished"></translation>
+        <translation>重新配网</translation>
     </message>
     <message>
         <source>Network unconfigured</source>
-        <translation type="unfinished"></translation>
+        <translation>未配网</translation>
     </message>
     <message>
         <source>Network Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>网络配置</translation>
     </message>
     <message>
         <source>In Network Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配网中</translation>
     </message>
 </context>
 <context>
@@ -708,15 +708,15 @@
     <name>HXTipPicWidget</name>
     <message>
         <source>Let us Help？</source>
-        <translation type="unfinished"></translation>
+        <translation>需要帮助吗？</translation>
     </message>
     <message>
         <source>No,thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>不用了，谢谢</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>反馈</translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@
     <name>HXUpdateMessageBox</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished">更新</translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@
     </message>
     <message>
         <source>No,thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>不用了，谢谢</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
 </context>
 <context>
@@ -1103,22 +1103,22 @@
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
-        <translation type="unfinished"></translation>
+        <translation>请保持 USB 连接稳定！</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要取消吗？</translation>
     </message>
 </context>
 <context>
     <name>QNetworkReply</name>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>操作已取消</translation>
     </message>
 </context>
 <context>
@@ -1156,11 +1156,11 @@
     <name>SNInputBox</name>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
 </context>
 <context>
@@ -1229,29 +1229,29 @@
     <name>SubDeviceFirmwareInfoControl</name>
     <message>
         <source>Device SN</source>
-        <translation type="unfinished"></translation>
+        <translation>设备SN</translation>
     </message>
     <message>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本</translation>
     </message>
     <message>
         <source>Copy Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>复制成功</translation>
     </message>
 </context>
 <context>
     <name>frameBtn</name>
     <message>
         <source>Device Switch</source>
-        <translation type="unfinished">设备切换</translation>
+        <translation>设备切换</translation>
     </message>
 </context>
 <context>
     <name>hxLineEditVerification</name>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished">验证码</translation>
+        <translation>验证码</translation>
     </message>
 </context>
 <context>
@@ -1568,11 +1568,11 @@
     </message>
     <message>
         <source>No more pop-ups next time</source>
-        <translation type="unfinished"></translation>
+        <translation>下次不再弹出</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished">知道了</translation>
+        <translation>知道了</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>Please check the service agreement</source>
-        <translation type="unfinished">请勾选服务协议</translation>
+        <translation>请勾选服务协议</translation>
     </message>
 </context>
 <context>

@@ -231,23 +231,23 @@
     <name>BaseMessageBox</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>不再顯示。</translation>
     </message>
 </context>
 <context>
@@ -297,91 +297,91 @@
     <name>ComboBoxDongleItem</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
 </context>
 <context>
     <name>DeviceHelperButtonBox</name>
     <message>
         <source>Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體資訊</translation>
     </message>
     <message>
         <source>User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>使用手冊</translation>
     </message>
 </context>
 <context>
     <name>DeviceStateSettingItem</name>
     <message>
         <source>Connected_6154</source>
-        <translation type="unfinished"></translation>
+        <translation>已連線</translation>
     </message>
 </context>
 <context>
     <name>ExportAllConfirmDialog</name>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部匯出</translation>
     </message>
     <message>
         <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出後刪除發射端中的此檔案，刪除後音訊檔案無法復原</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
 </context>
 <context>
     <name>ExportOneConfirmDialog</name>
     <message>
         <source>File Export</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案匯出</translation>
     </message>
     <message>
         <source>Delete this file in the Tx-end after export Audio file can not recover after delete</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出後刪除發射端中的此檔案，刪除後音訊檔案無法復原</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>StartToEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>全部音訊</translation>
     </message>
     <message>
         <source>MarkerToMarker</source>
-        <translation type="unfinished"></translation>
+        <translation>標記到標記</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Export Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出範圍</translation>
     </message>
     <message>
         <source>File names cannot contain any of the following characters</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱不能包含下列任何字元</translation>
     </message>
 </context>
 <context>
@@ -399,35 +399,35 @@
     </message>
     <message>
         <source>Helmix</source>
-        <translation type="unfinished">Helmix</translation>
+        <translation>Helmix</translation>
     </message>
     <message>
         <source>Media File Location</source>
-        <translation type="unfinished">媒體檔案位置</translation>
+        <translation>媒體檔案位置</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟目錄</translation>
     </message>
     <message>
         <source>Sorry, the storage address is not available, please try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>抱歉，該儲存位置無法使用，請嘗試其他位置。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Sorry, Helmix do not have the access to the storage address, please give the access to Helmix or try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>抱歉，Helmix 無權存取該儲存位置，請授予 Helmix 存取權限或嘗試其他位置。</translation>
     </message>
 </context>
 <context>
@@ -464,34 +464,34 @@
     </message>
     <message>
         <source>Copyright Information</source>
-        <translation type="unfinished">版權資訊</translation>
+        <translation>版權資訊</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>授權條款</translation>
     </message>
     <message>
         <source>Modified or not</source>
-        <translation type="unfinished"></translation>
+        <translation>是否修改</translation>
     </message>
     <message>
         <source>Copyright © 2025 The Helmix developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2025 The Helmix developers. All rights reserved.</translation>
     </message>
 </context>
 <context>
     <name>HXCopyrightListItem</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -529,18 +529,18 @@
     <name>HXDeviceSelectMiniControl</name>
     <message>
         <source>The device does not have a software setting function</source>
-        <translation type="unfinished"></translation>
+        <translation>該裝置沒有軟體設定功能</translation>
     </message>
 </context>
 <context>
     <name>HXDirectoryControl</name>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>目錄</translation>
     </message>
     <message>
         <source>Permission denied, please select other folde</source>
-        <translation type="unfinished"></translation>
+        <translation>權限不足，請選擇其他資料夾</translation>
     </message>
 </context>
 <context>
@@ -570,19 +570,19 @@
     <name>HXMessageBoxEx</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">確定</translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -596,23 +596,23 @@
     <name>HXNetworkConfigDevControl</name>
     <message>
         <source>Last network configuration time</source>
-        <translation type="unfinished"></translation>
+        <translation>上次網路設定時間</translation>
     </message>
     <message>
         <source>Reconfigure network</source>
-        <translation type="unfinished"></translation>
+        <translation>重新設定網路</translation>
     </message>
     <message>
         <source>Network unconfigured</source>
-        <translation type="unfinished"></translation>
+        <translation>網路未設定</translation>
     </message>
     <message>
         <source>Network Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>網路設定</translation>
     </message>
     <message>
         <source>In Network Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>網路設定中</translation>
     </message>
 </context>
 <context>
@@ -708,15 +708,15 @@
     <name>HXTipPicWidget</name>
     <message>
         <source>Let us Help？</source>
-        <translation type="unfinished"></translation>
+        <translation>需要協助嗎？</translation>
     </message>
     <message>
         <source>No,thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>不用了，謝謝</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>意見回饋</translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@
     <name>HXUpdateMessageBox</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished">更新</translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@
     </message>
     <message>
         <source>No,thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>不用了，謝謝</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
 </context>
 <context>
@@ -1103,22 +1103,22 @@
     <name>ProgressDialog</name>
     <message>
         <source>Please keep USB in stable!</source>
-        <translation type="unfinished"></translation>
+        <translation>請保持 USB 連線穩定！</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel it?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要取消嗎？</translation>
     </message>
 </context>
 <context>
     <name>QNetworkReply</name>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>操作已取消</translation>
     </message>
 </context>
 <context>
@@ -1156,11 +1156,11 @@
     <name>SNInputBox</name>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
 </context>
 <context>
@@ -1229,29 +1229,29 @@
     <name>SubDeviceFirmwareInfoControl</name>
     <message>
         <source>Device SN</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置SN</translation>
     </message>
     <message>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>目前版本</translation>
     </message>
     <message>
         <source>Copy Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>複製成功</translation>
     </message>
 </context>
 <context>
     <name>frameBtn</name>
     <message>
         <source>Device Switch</source>
-        <translation type="unfinished">裝置切換</translation>
+        <translation>裝置切換</translation>
     </message>
 </context>
 <context>
     <name>hxLineEditVerification</name>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished">驗證碼</translation>
+        <translation>驗證碼</translation>
     </message>
 </context>
 <context>
@@ -1568,11 +1568,11 @@
     </message>
     <message>
         <source>No more pop-ups next time</source>
-        <translation type="unfinished"></translation>
+        <translation>下次不再彈出</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished">知道了</translation>
+        <translation>知道了</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>Please check the service agreement</source>
-        <translation type="unfinished">請勾選服務條款</translation>
+        <translation>請勾選服務條款</translation>
     </message>
 </context>
 <context>
