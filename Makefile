@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test check-tsan check-asan check-asan-fuzz fuzz install clean
+.PHONY: deps configure build run test check-tsan check-tsan-widgets check-asan check-asan-fuzz fuzz install clean
 
 deps:
 	@scripts/install-deps
@@ -27,7 +27,14 @@ test: build
 check-tsan: deps
 	@cmake -S . -B build-tsan -G "$(GENERATOR)" -DHX_SANITIZE=thread -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_tests
-	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt" ctest --output-on-failure -j $(JOBS) -L tsan
+	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt" ctest --output-on-failure -j $(JOBS) -L '^tsan$$'
+
+# The threaded tests of the widget kit, the device pages and the windows under ThreadSanitizer
+# (label "tsan_widgets"): they build the whole widget stack with it, so CI leaves them out.
+check-tsan-widgets: deps
+	@cmake -S . -B build-tsan -G "$(GENERATOR)" -DHX_SANITIZE=thread -DHX_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_widget_tests
+	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt" ctest --output-on-failure -j $(JOBS) -L '^tsan_widgets$$'
 
 # The whole suite under AddressSanitizer and UBSan, leaks included (the fuzz replays with it).
 # umockdev-wrapper preloads its library ahead of the ASan runtime, which ASan accepts with
