@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AppGuideViews</name>
+    <message>
+        <source>View system notification messages to get first access to recommended content and special events.</source>
+        <translation>Sehen Sie sich Systembenachrichtigungen an, um als Erste empfohlene Inhalte und besondere Aktionen zu erhalten.</translation>
+    </message>
+    <message>
+        <source>Enter the help module, you can view the product FAQ, message feedback, or online consulting customer service.</source>
+        <translation>Öffnen Sie die Hilfe: Dort finden Sie die FAQ zu den Produkten, können Feedback senden oder den Kundendienst online kontaktieren.</translation>
+    </message>
+    <message>
+        <source>Recommend the most suitable product mix for different work scenarios.</source>
+        <translation>Empfiehlt die passende Produktkombination für verschiedene Arbeitsumgebungen.</translation>
+    </message>
+    <message>
+        <source>Click here to view and switch between currently connected devices.</source>
+        <translation>Klicken Sie hier, um die verbundenen Geräte anzuzeigen und zwischen ihnen zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Click here to view the firmware information and check if there is a new firmware version.</source>
+        <translation>Klicken Sie hier, um die Firmware-Informationen anzuzeigen und nach einer neuen Firmware-Version zu suchen.</translation>
+    </message>
+    <message>
+        <source>Click here to switch between image, video, and audio settings.</source>
+        <translation>Klicken Sie hier, um zwischen den Bild-, Video- und Audioeinstellungen zu wechseln.</translation>
+    </message>
+    <message>
+        <source>When using third-party conference or live broadcast software, the Helmix App window can be switched to mini mode for quick adjustment of device settings. (This feature currently only supports Helmix V35)</source>
+        <translation>Wenn Sie Konferenz- oder Livestreaming-Software von Drittanbietern verwenden, können Sie das Fenster der Helmix App in den Minimodus schalten, um Geräteeinstellungen schnell anzupassen. (Diese Funktion unterstützt derzeit nur die Helmix V35)</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdate::NoticeDialog</name>
     <message>
         <source>Software Update</source>
@@ -118,6 +149,21 @@
     <message>
         <source>My Recordings</source>
         <translation>Meine Aufnahmen</translation>
+    </message>
+</context>
+<context>
+    <name>BaseAppGuideViews</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -248,6 +294,49 @@
     <message>
         <source>Don&apos;t show again.</source>
         <translation>Nicht mehr anzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>BeginnerGuidview</name>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Wearing Instructions</source>
+        <translation>Hinweise zum Tragen</translation>
+    </message>
+    <message>
+        <source>Adjust the headband to your preference. Please lower the mic boom all the way down when making a call. The headset can be worn with the mic boom on either side. When switching from one side to the other, the mic boom must be lowered all the way down and directed toward your mouth so that the volume direction and sound channels can be adjusted accordingly.</source>
+        <translation>Stellen Sie den Kopfbügel nach Ihren Wünschen ein. Senken Sie den Mikrofonarm bei Anrufen ganz ab. Das Headset kann mit dem Mikrofonarm auf beiden Seiten getragen werden. Wenn Sie die Seite wechseln, muss der Mikrofonarm ganz abgesenkt und auf Ihren Mund gerichtet werden, damit Lautstärkerichtung und Tonkanäle entsprechend angepasst werden.</translation>
+    </message>
+    <message>
+        <source>Audio/Call Control Instructions</source>
+        <translation>Hinweise zu Audio- und Anrufsteuerung</translation>
+    </message>
+    <message>
+        <source>Note: The button can not be rotated continuously. You rotate the button once, the volume will be up or down once. If you want to continuously turn up or down the volume, please rotate the hold the button.</source>
+        <translation>Hinweis: Die Taste lässt sich nicht durchgehend drehen. Mit jeder Drehung wird die Lautstärke um eine Stufe lauter oder leiser. Um die Lautstärke fortlaufend zu ändern, drehen Sie die Taste und halten Sie sie fest.</translation>
+    </message>
+    <message>
+        <source>Mute Instructions</source>
+        <translation>Hinweise zur Stummschaltung</translation>
+    </message>
+    <message>
+        <source>There are three ways to mute your headset: by pressing the mute button, by moving the earpiece with the mic boom outward for 2 seconds, or by lifting the mic boom. </source>
+        <translation>Es gibt drei Möglichkeiten, das Headset stummzuschalten: Drücken Sie die Stummschalttaste, drehen Sie die Hörmuschel mit dem Mikrofonarm 2 Sekunden lang nach außen, oder heben Sie den Mikrofonarm an.</translation>
+    </message>
+    <message>
+        <source>Charging Stand Assemble Instructions</source>
+        <translation>Hinweise zum Zusammenbau der Ladestation</translation>
+    </message>
+    <message>
+        <source>Slide the upper piece into position to securely assemble the charging stand. </source>
+        <translation>Schieben Sie das Oberteil in seine Position, um die Ladestation sicher zusammenzusetzen.</translation>
     </message>
 </context>
 <context>

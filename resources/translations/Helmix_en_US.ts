@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AppGuideViews</name>
+    <message>
+        <source>View system notification messages to get first access to recommended content and special events.</source>
+        <translation>View system notification messages to get first access to recommended content and special events.</translation>
+    </message>
+    <message>
+        <source>Enter the help module, you can view the product FAQ, message feedback, or online consulting customer service.</source>
+        <translation>Enter the help module, you can view the product FAQ, message feedback, or online consulting customer service.</translation>
+    </message>
+    <message>
+        <source>Recommend the most suitable product mix for different work scenarios.</source>
+        <translation>Recommend the most suitable product mix for different work scenarios.</translation>
+    </message>
+    <message>
+        <source>Click here to view and switch between currently connected devices.</source>
+        <translation>Click here to view and switch between currently connected devices.</translation>
+    </message>
+    <message>
+        <source>Click here to view the firmware information and check if there is a new firmware version.</source>
+        <translation>Click here to view the firmware information and check if there is a new firmware version.</translation>
+    </message>
+    <message>
+        <source>Click here to switch between image, video, and audio settings.</source>
+        <translation>Click here to switch between image, video, and audio settings.</translation>
+    </message>
+    <message>
+        <source>When using third-party conference or live broadcast software, the Helmix App window can be switched to mini mode for quick adjustment of device settings. (This feature currently only supports Helmix V35)</source>
+        <translation>When using third-party conference or live broadcast software, the Helmix App window can be switched to mini mode for quick adjustment of device settings. (This feature currently only supports Helmix V35)</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdate::NoticeDialog</name>
     <message>
         <source>Software Update</source>
@@ -118,6 +149,21 @@
     <message>
         <source>My Recordings</source>
         <translation>My Recordings</translation>
+    </message>
+</context>
+<context>
+    <name>BaseAppGuideViews</name>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
     </message>
 </context>
 <context>
@@ -248,6 +294,49 @@
     <message>
         <source>Don&apos;t show again.</source>
         <translation>Don&apos;t show again.</translation>
+    </message>
+</context>
+<context>
+    <name>BeginnerGuidview</name>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Wearing Instructions</source>
+        <translation>Wearing Instructions</translation>
+    </message>
+    <message>
+        <source>Adjust the headband to your preference. Please lower the mic boom all the way down when making a call. The headset can be worn with the mic boom on either side. When switching from one side to the other, the mic boom must be lowered all the way down and directed toward your mouth so that the volume direction and sound channels can be adjusted accordingly.</source>
+        <translation>Adjust the headband to your preference. Please lower the mic boom all the way down when making a call. The headset can be worn with the mic boom on either side. When switching from one side to the other, the mic boom must be lowered all the way down and directed toward your mouth so that the volume direction and sound channels can be adjusted accordingly.</translation>
+    </message>
+    <message>
+        <source>Audio/Call Control Instructions</source>
+        <translation>Audio/Call Control Instructions</translation>
+    </message>
+    <message>
+        <source>Note: The button can not be rotated continuously. You rotate the button once, the volume will be up or down once. If you want to continuously turn up or down the volume, please rotate the hold the button.</source>
+        <translation>Note: The button can not be rotated continuously. You rotate the button once, the volume will be up or down once. If you want to continuously turn up or down the volume, please rotate the hold the button.</translation>
+    </message>
+    <message>
+        <source>Mute Instructions</source>
+        <translation>Mute Instructions</translation>
+    </message>
+    <message>
+        <source>There are three ways to mute your headset: by pressing the mute button, by moving the earpiece with the mic boom outward for 2 seconds, or by lifting the mic boom. </source>
+        <translation>There are three ways to mute your headset: by pressing the mute button, by moving the earpiece with the mic boom outward for 2 seconds, or by lifting the mic boom. </translation>
+    </message>
+    <message>
+        <source>Charging Stand Assemble Instructions</source>
+        <translation>Charging Stand Assemble Instructions</translation>
+    </message>
+    <message>
+        <source>Slide the upper piece into position to securely assemble the charging stand. </source>
+        <translation>Slide the upper piece into position to securely assemble the charging stand. </translation>
     </message>
 </context>
 <context>

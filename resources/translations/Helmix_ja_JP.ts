@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AppGuideViews</name>
+    <message>
+        <source>View system notification messages to get first access to recommended content and special events.</source>
+        <translation>システム通知を確認して、おすすめのコンテンツや特別なイベントをいち早く受け取りましょう。</translation>
+    </message>
+    <message>
+        <source>Enter the help module, you can view the product FAQ, message feedback, or online consulting customer service.</source>
+        <translation>ヘルプを開くと、製品のFAQの閲覧、フィードバックの送信、オンラインでのカスタマーサービスへの相談ができます。</translation>
+    </message>
+    <message>
+        <source>Recommend the most suitable product mix for different work scenarios.</source>
+        <translation>さまざまな作業環境に最適な製品の組み合わせをおすすめします。</translation>
+    </message>
+    <message>
+        <source>Click here to view and switch between currently connected devices.</source>
+        <translation>ここをクリックすると、接続中のデバイスを表示して切り替えられます。</translation>
+    </message>
+    <message>
+        <source>Click here to view the firmware information and check if there is a new firmware version.</source>
+        <translation>ここをクリックすると、ファームウェア情報を表示し、新しいファームウェアがあるか確認できます。</translation>
+    </message>
+    <message>
+        <source>Click here to switch between image, video, and audio settings.</source>
+        <translation>ここをクリックすると、画像・ビデオ・オーディオの設定を切り替えられます。</translation>
+    </message>
+    <message>
+        <source>When using third-party conference or live broadcast software, the Helmix App window can be switched to mini mode for quick adjustment of device settings. (This feature currently only supports Helmix V35)</source>
+        <translation>他社の会議ソフトやライブ配信ソフトを使用しているときは、Helmix Appのウィンドウをミニモードに切り替えて、デバイスの設定をすばやく調整できます。（この機能は現在Helmix V35のみ対応しています）</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdate::NoticeDialog</name>
     <message>
         <source>Software Update</source>
@@ -118,6 +149,21 @@
     <message>
         <source>My Recordings</source>
         <translation>マイ録音</translation>
+    </message>
+</context>
+<context>
+    <name>BaseAppGuideViews</name>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
     </message>
 </context>
 <context>
@@ -248,6 +294,49 @@
     <message>
         <source>Don&apos;t show again.</source>
         <translation>今後表示しない。</translation>
+    </message>
+</context>
+<context>
+    <name>BeginnerGuidview</name>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Wearing Instructions</source>
+        <translation>装着方法</translation>
+    </message>
+    <message>
+        <source>Adjust the headband to your preference. Please lower the mic boom all the way down when making a call. The headset can be worn with the mic boom on either side. When switching from one side to the other, the mic boom must be lowered all the way down and directed toward your mouth so that the volume direction and sound channels can be adjusted accordingly.</source>
+        <translation>ヘッドバンドを好みの長さに調整してください。通話中はマイクブームを一番下まで下げてください。ヘッドセットはマイクブームを左右どちらにしても装着できます。左右を切り替えるときは、マイクブームを一番下まで下げて口元に向けてください。音量の方向とサウンドチャンネルがそれに合わせて調整されます。</translation>
+    </message>
+    <message>
+        <source>Audio/Call Control Instructions</source>
+        <translation>オーディオ・通話操作方法</translation>
+    </message>
+    <message>
+        <source>Note: The button can not be rotated continuously. You rotate the button once, the volume will be up or down once. If you want to continuously turn up or down the volume, please rotate the hold the button.</source>
+        <translation>注意：ボタンは連続して回転できません。ボタンを一度回すごとに、音量が一段階上がるか下がります。音量を連続して上げ下げしたい場合は、ボタンを回したまま保持してください。</translation>
+    </message>
+    <message>
+        <source>Mute Instructions</source>
+        <translation>ミュート方法</translation>
+    </message>
+    <message>
+        <source>There are three ways to mute your headset: by pressing the mute button, by moving the earpiece with the mic boom outward for 2 seconds, or by lifting the mic boom. </source>
+        <translation>ヘッドセットをミュートする方法は3つあります。ミュートボタンを押す、マイクブーム側のイヤーピースを外側に2秒間向ける、またはマイクブームを上げる方法です。</translation>
+    </message>
+    <message>
+        <source>Charging Stand Assemble Instructions</source>
+        <translation>充電スタンドの組み立て方法</translation>
+    </message>
+    <message>
+        <source>Slide the upper piece into position to securely assemble the charging stand. </source>
+        <translation>上部パーツを所定の位置までスライドさせ、充電スタンドをしっかりと組み立ててください。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AppGuideViews</name>
+    <message>
+        <source>View system notification messages to get first access to recommended content and special events.</source>
+        <translation>시스템 알림 메시지를 확인하여 추천 콘텐츠와 특별 이벤트를 가장 먼저 받아 보세요.</translation>
+    </message>
+    <message>
+        <source>Enter the help module, you can view the product FAQ, message feedback, or online consulting customer service.</source>
+        <translation>도움말 모듈에서 제품 FAQ를 보고, 피드백을 남기거나 온라인으로 고객 서비스에 문의할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Recommend the most suitable product mix for different work scenarios.</source>
+        <translation>다양한 업무 환경에 가장 적합한 제품 조합을 추천합니다.</translation>
+    </message>
+    <message>
+        <source>Click here to view and switch between currently connected devices.</source>
+        <translation>여기를 클릭하여 현재 연결된 장치를 보고 전환하세요.</translation>
+    </message>
+    <message>
+        <source>Click here to view the firmware information and check if there is a new firmware version.</source>
+        <translation>여기를 클릭하여 펌웨어 정보를 보고 새 펌웨어 버전이 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Click here to switch between image, video, and audio settings.</source>
+        <translation>여기를 클릭하여 이미지, 비디오, 오디오 설정 간에 전환하세요.</translation>
+    </message>
+    <message>
+        <source>When using third-party conference or live broadcast software, the Helmix App window can be switched to mini mode for quick adjustment of device settings. (This feature currently only supports Helmix V35)</source>
+        <translation>타사 회의 또는 라이브 방송 소프트웨어를 사용할 때 Helmix App 창을 미니 모드로 전환하여 장치 설정을 빠르게 조정할 수 있습니다. (이 기능은 현재 Helmix V35만 지원합니다)</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdate::NoticeDialog</name>
     <message>
         <source>Software Update</source>
@@ -118,6 +149,21 @@
     <message>
         <source>My Recordings</source>
         <translation>내 녹음</translation>
+    </message>
+</context>
+<context>
+    <name>BaseAppGuideViews</name>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>이전</translation>
     </message>
 </context>
 <context>
@@ -248,6 +294,49 @@
     <message>
         <source>Don&apos;t show again.</source>
         <translation>다시 표시하지 않음.</translation>
+    </message>
+</context>
+<context>
+    <name>BeginnerGuidview</name>
+    <message>
+        <source>Skip</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Wearing Instructions</source>
+        <translation>착용 방법</translation>
+    </message>
+    <message>
+        <source>Adjust the headband to your preference. Please lower the mic boom all the way down when making a call. The headset can be worn with the mic boom on either side. When switching from one side to the other, the mic boom must be lowered all the way down and directed toward your mouth so that the volume direction and sound channels can be adjusted accordingly.</source>
+        <translation>헤드밴드를 원하는 대로 조절하세요. 통화할 때는 마이크 붐을 끝까지 내려 주세요. 헤드셋은 마이크 붐을 어느 쪽에 두고도 착용할 수 있습니다. 한쪽에서 다른 쪽으로 바꿀 때는 마이크 붐을 끝까지 내려 입 쪽으로 향하게 해야 볼륨 방향과 사운드 채널이 그에 맞게 조정됩니다.</translation>
+    </message>
+    <message>
+        <source>Audio/Call Control Instructions</source>
+        <translation>오디오/통화 제어 방법</translation>
+    </message>
+    <message>
+        <source>Note: The button can not be rotated continuously. You rotate the button once, the volume will be up or down once. If you want to continuously turn up or down the volume, please rotate the hold the button.</source>
+        <translation>참고: 버튼은 연속으로 회전할 수 없습니다. 버튼을 한 번 돌릴 때마다 볼륨이 한 단계씩 올라가거나 내려갑니다. 볼륨을 연속으로 올리거나 내리려면 버튼을 돌린 상태로 유지하세요.</translation>
+    </message>
+    <message>
+        <source>Mute Instructions</source>
+        <translation>음소거 방법</translation>
+    </message>
+    <message>
+        <source>There are three ways to mute your headset: by pressing the mute button, by moving the earpiece with the mic boom outward for 2 seconds, or by lifting the mic boom. </source>
+        <translation>헤드셋을 음소거하는 방법은 세 가지입니다. 음소거 버튼을 누르거나, 마이크 붐이 있는 이어피스를 2초 동안 바깥쪽으로 돌리거나, 마이크 붐을 들어 올리세요.</translation>
+    </message>
+    <message>
+        <source>Charging Stand Assemble Instructions</source>
+        <translation>충전 거치대 조립 방법</translation>
+    </message>
+    <message>
+        <source>Slide the upper piece into position to securely assemble the charging stand. </source>
+        <translation>위쪽 부품을 제자리로 밀어 넣어 충전 거치대를 단단히 조립하세요.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppGuideViews</name>
+    <message>
+        <source>View system notification messages to get first access to recommended content and special events.</source>
+        <translation>查看系统通知消息，第一时间获取推荐内容和特别活动。</translation>
+    </message>
+    <message>
+        <source>Enter the help module, you can view the product FAQ, message feedback, or online consulting customer service.</source>
+        <translation>进入帮助模块，您可以查看产品常见问题、留言反馈或在线咨询客服。</translation>
+    </message>
+    <message>
+        <source>Recommend the most suitable product mix for different work scenarios.</source>
+        <translation>为不同的工作场景推荐最合适的产品组合。</translation>
+    </message>
+    <message>
+        <source>Click here to view and switch between currently connected devices.</source>
+        <translation>点击此处查看并切换当前已连接的设备。</translation>
+    </message>
+    <message>
+        <source>Click here to view the firmware information and check if there is a new firmware version.</source>
+        <translation>点击此处查看固件信息，并检查是否有新的固件版本。</translation>
+    </message>
+    <message>
+        <source>Click here to switch between image, video, and audio settings.</source>
+        <translation>点击此处在图像、视频和音频设置之间切换。</translation>
+    </message>
+    <message>
+        <source>When using third-party conference or live broadcast software, the Helmix App window can be switched to mini mode for quick adjustment of device settings. (This feature currently only supports Helmix V35)</source>
+        <translation>使用第三方会议或直播软件时，可将 Helmix App 窗口切换为迷你模式，快速调整设备设置。（此功能目前仅支持 Helmix V35）</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdate::NoticeDialog</name>
     <message>
         <source>Software Update</source>
@@ -118,6 +149,21 @@
     <message>
         <source>My Recordings</source>
         <translation>我的录音</translation>
+    </message>
+</context>
+<context>
+    <name>BaseAppGuideViews</name>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
     </message>
 </context>
 <context>
@@ -248,6 +294,49 @@
     <message>
         <source>Don&apos;t show again.</source>
         <translation>不再显示。</translation>
+    </message>
+</context>
+<context>
+    <name>BeginnerGuidview</name>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Wearing Instructions</source>
+        <translation>佩戴说明</translation>
+    </message>
+    <message>
+        <source>Adjust the headband to your preference. Please lower the mic boom all the way down when making a call. The headset can be worn with the mic boom on either side. When switching from one side to the other, the mic boom must be lowered all the way down and directed toward your mouth so that the volume direction and sound channels can be adjusted accordingly.</source>
+        <translation>请根据个人喜好调节头梁。通话时请将麦克风杆完全放下。耳机可将麦克风杆戴在任意一侧。从一侧换到另一侧时，必须将麦克风杆完全放下并朝向嘴部，以便相应地调整音量方向和声道。</translation>
+    </message>
+    <message>
+        <source>Audio/Call Control Instructions</source>
+        <translation>音频/通话控制说明</translation>
+    </message>
+    <message>
+        <source>Note: The button can not be rotated continuously. You rotate the button once, the volume will be up or down once. If you want to continuously turn up or down the volume, please rotate the hold the button.</source>
+        <translation>注意：按键不能连续旋转。每旋转一次按键，音量会增大或减小一级。如需连续调高或调低音量，请旋转并按住按键。</translation>
+    </message>
+    <message>
+        <source>Mute Instructions</source>
+        <translation>静音说明</translation>
+    </message>
+    <message>
+        <source>There are three ways to mute your headset: by pressing the mute button, by moving the earpiece with the mic boom outward for 2 seconds, or by lifting the mic boom. </source>
+        <translation>有三种方式可使耳机静音：按下静音键、将带麦克风杆的耳罩向外转动 2 秒，或抬起麦克风杆。</translation>
+    </message>
+    <message>
+        <source>Charging Stand Assemble Instructions</source>
+        <translation>充电座组装说明</translation>
+    </message>
+    <message>
+        <source>Slide the upper piece into position to securely assemble the charging stand. </source>
+        <translation>将上部部件滑入到位，即可牢固地组装充电座。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AppGuideViews</name>
+    <message>
+        <source>View system notification messages to get first access to recommended content and special events.</source>
+        <translation>查看系統通知訊息，第一時間取得推薦內容和特別活動。</translation>
+    </message>
+    <message>
+        <source>Enter the help module, you can view the product FAQ, message feedback, or online consulting customer service.</source>
+        <translation>進入說明模組，您可以查看產品常見問題、留言回饋或線上諮詢客服。</translation>
+    </message>
+    <message>
+        <source>Recommend the most suitable product mix for different work scenarios.</source>
+        <translation>為不同的工作場景推薦最合適的產品組合。</translation>
+    </message>
+    <message>
+        <source>Click here to view and switch between currently connected devices.</source>
+        <translation>點擊此處查看並切換目前已連線的裝置。</translation>
+    </message>
+    <message>
+        <source>Click here to view the firmware information and check if there is a new firmware version.</source>
+        <translation>點擊此處查看韌體資訊，並檢查是否有新的韌體版本。</translation>
+    </message>
+    <message>
+        <source>Click here to switch between image, video, and audio settings.</source>
+        <translation>點擊此處在影像、視訊和音訊設定之間切換。</translation>
+    </message>
+    <message>
+        <source>When using third-party conference or live broadcast software, the Helmix App window can be switched to mini mode for quick adjustment of device settings. (This feature currently only supports Helmix V35)</source>
+        <translation>使用第三方會議或直播軟體時，可將 Helmix App 視窗切換為迷你模式，快速調整裝置設定。（此功能目前僅支援 Helmix V35）</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdate::NoticeDialog</name>
     <message>
         <source>Software Update</source>
@@ -118,6 +149,21 @@
     <message>
         <source>My Recordings</source>
         <translation>我的錄音</translation>
+    </message>
+</context>
+<context>
+    <name>BaseAppGuideViews</name>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
     </message>
 </context>
 <context>
@@ -248,6 +294,49 @@
     <message>
         <source>Don&apos;t show again.</source>
         <translation>不再顯示。</translation>
+    </message>
+</context>
+<context>
+    <name>BeginnerGuidview</name>
+    <message>
+        <source>Skip</source>
+        <translation>略過</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Wearing Instructions</source>
+        <translation>配戴說明</translation>
+    </message>
+    <message>
+        <source>Adjust the headband to your preference. Please lower the mic boom all the way down when making a call. The headset can be worn with the mic boom on either side. When switching from one side to the other, the mic boom must be lowered all the way down and directed toward your mouth so that the volume direction and sound channels can be adjusted accordingly.</source>
+        <translation>請依個人喜好調整頭帶。通話時請將麥克風桿完全放下。耳機可將麥克風桿戴在任一側。從一側換到另一側時，必須將麥克風桿完全放下並朝向嘴部，以便相應地調整音量方向和聲道。</translation>
+    </message>
+    <message>
+        <source>Audio/Call Control Instructions</source>
+        <translation>音訊/通話控制說明</translation>
+    </message>
+    <message>
+        <source>Note: The button can not be rotated continuously. You rotate the button once, the volume will be up or down once. If you want to continuously turn up or down the volume, please rotate the hold the button.</source>
+        <translation>注意：按鍵無法連續旋轉。每旋轉一次按鍵，音量會調高或調低一級。如需連續調高或調低音量，請旋轉並按住按鍵。</translation>
+    </message>
+    <message>
+        <source>Mute Instructions</source>
+        <translation>靜音說明</translation>
+    </message>
+    <message>
+        <source>There are three ways to mute your headset: by pressing the mute button, by moving the earpiece with the mic boom outward for 2 seconds, or by lifting the mic boom. </source>
+        <translation>有三種方式可讓耳機靜音：按下靜音鍵、將帶麥克風桿的耳罩向外轉動 2 秒，或抬起麥克風桿。</translation>
+    </message>
+    <message>
+        <source>Charging Stand Assemble Instructions</source>
+        <translation>充電座組裝說明</translation>
+    </message>
+    <message>
+        <source>Slide the upper piece into position to securely assemble the charging stand. </source>
+        <translation>將上方部件滑入定位，即可穩固地組裝充電座。</translation>
     </message>
 </context>
 <context>

@@ -1,29 +1,213 @@
 #include "HXViews/GuideViews/BaseAppGuideViews.h"
 
-BaseAppGuideViews::BaseAppGuideViews(QWidget* parent, int pageCount)
-    : HXWidgetBase(parent), m_pageCount(pageCount)
+#include "Controls/HXButton.h"
+#include "Controls/NinePatch.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kPageSheet =
+    "background: transparent; color: #EAEAEA; font-size: 12px; font-weight: 400; line-height: 17px;";
+const char* const kCloseSheet =
+    "QPushButton { background: transparent; border: none; padding: 0px; border-radius: 4px;"
+    " image: url(:/icon/close-normal.png); }"
+    "QPushButton:hover { background: #4AA9FF; }"
+    "QPushButton:pressed { background: #69B8FF; }";
+const char* const kGuideSheet =
+    "background: transparent; color: #FFFFFF; font-size: 14px; font-weight: 400; line-height: 20px;";
+const char* const kPreviousSheet =
+    "QPushButton { color: #FFFFFF; background: transparent; border: 1px solid #FFFFFF; border-radius: 4px;"
+    " padding: 0px; font-size: 14px; }"
+    "QPushButton:hover { background: #4AA9FF; }"
+    "QPushButton:pressed { background: #69B8FF; }";
+const char* const kNextSheet =
+    "QPushButton { color: #128FFF; background: #FFFFFF; border: 1px solid #FFFFFF; border-radius: 4px;"
+    " padding: 0px; font-size: 14px; }"
+    "QPushButton:hover { background: #EAEAEA; }"
+    "QPushButton:pressed { background: #BABABA; }";
+
+} // namespace
+
+BaseAppGuideViews::BaseAppGuideViews(QWidget* parent, const GuidePageList& pages)
+    : HXWidgetBase(parent), m_pages(pages)
 {
     setObjectName("BaseAppGuideViewsWidget");
+    m_backgroundLabel = new QLabel(this);
+    m_backgroundLabel->setScaledContents(true);
+    m_backgroundLabel->setStyleSheet("border:0px;background:#00000000;");
+
+    m_vBoxLayout = new QVBoxLayout(this);
+    m_vBoxLayout->setObjectName("m_vBoxLayout");
+    m_vBoxLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_vBoxLayout->setContentsMargins(16, 16, 16, 8);
+    m_vBoxLayout->setDirection(QBoxLayout::TopToBottom);
+    m_vBoxLayout->setSpacing(0);
+
+    auto* header = new QHBoxLayout;
+    header->setObjectName("horizontalLayout");
+    m_labelPage = new QLabel(this);
+    m_labelPage->setObjectName("labelPage");
+    m_labelPage->setMaximumSize(21, 16);
+    m_labelPage->setStyleSheet(kPageSheet);
+    m_btnClose = new HXButton(this);
+    m_btnClose->setObjectName("btnClose");
+    m_btnClose->setFixedSize(24, 24);
+    m_btnClose->setStyleSheet(kCloseSheet);
+    header->addWidget(m_labelPage);
+    header->addStretch();
+    header->addWidget(m_btnClose);
+    m_vBoxLayout->addLayout(header);
+
+    m_labelGuide = new QLabel(this);
+    m_labelGuide->setObjectName("labelGuide");
+    m_labelGuide->setStyleSheet(kGuideSheet);
+    m_labelGuide->setWordWrap(true);
+    m_labelGuide->setMinimumWidth(268);
+    m_labelGuide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!m_pages.isEmpty())
+        m_labelGuide->setText(m_pages.first().second);
+    m_vBoxLayout->addWidget(m_labelGuide);
+    m_vBoxLayout->addSpacing(8);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName("horizontalLayout_2");
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(18);
+    m_btnPrevious = new HXButton(this);
+    m_btnPrevious->setObjectName("btnPrevious");
+    m_btnPrevious->setFixedSize(88, 32);
+    m_btnPrevious->setStyleSheet(kPreviousSheet);
+    m_btnPrevious->hide();
+    m_btnNext = new HXButton(this);
+    m_btnNext->setObjectName("btnNext");
+    m_btnNext->setFixedSize(66, 32);
+    m_btnNext->setStyleSheet(kNextSheet);
+    buttons->addStretch();
+    buttons->addWidget(m_btnPrevious);
+    buttons->addWidget(m_btnNext);
+    m_vBoxLayout->addLayout(buttons);
+
+    connect(m_btnNext, &QAbstractButton::clicked, this, &BaseAppGuideViews::nextBtnClick);
+    connect(m_btnPrevious, &QAbstractButton::clicked, this, &BaseAppGuideViews::previousBtnClick);
+    connect(m_btnClose, &QAbstractButton::clicked, this, &BaseAppGuideViews::closeBtnClick);
+    RetranslateUi();
+}
+
+BaseAppGuideViews::~BaseAppGuideViews()
+{
+    qInfo().noquote() << "delete BaseAppGuideViews";
+}
+
+void BaseAppGuideViews::SetPages(const GuidePageList& pages)
+{
+    m_pages = pages;
+    updateContent();
 }
 
 void BaseAppGuideViews::SetCurrentPage(int page)
 {
-    if (page < 1 || page > m_pageCount)
+    if (page == m_currentPage && !m_refresh)
         return;
     m_currentPage = page;
-    emit pageUpdate(m_currentPage, false);
+    updateContent();
+    m_refresh = false;
+}
+
+int BaseAppGuideViews::GetCurrentPageType() const
+{
+    if (m_currentPage < 1 || m_currentPage > m_pages.size())
+        return 0;
+    return m_pages.at(m_currentPage - 1).first;
+}
+
+void BaseAppGuideViews::SetBackgroundImage(const QImage* image, int left, int top, int right, int bottom)
+{
+    m_vBoxLayout->setContentsMargins(left, top, right, bottom);
+    m_background = image;
+    RenderBackground();
+}
+
+void BaseAppGuideViews::updateContent()
+{
+    qInfo().noquote() << "BaseAppGuideViews::updateContent:" << m_currentPage << m_pages.size();
+    if (IsLastPage()) {
+        m_btnNext->setText(tr("Done"));
+        if (m_pages.size() > 1)
+            m_btnPrevious->show();
+    } else if (m_currentPage <= 1) {
+        m_btnPrevious->hide();
+        m_btnNext->setText(tr("Next"));
+    } else {
+        m_btnNext->setText(tr("Next"));
+        m_btnPrevious->show();
+    }
+    ShowCounterAndText();
+}
+
+void BaseAppGuideViews::ShowCounterAndText()
+{
+    m_labelPage->setText(QString("%1/%2").arg(m_currentPage).arg(m_pages.size()));
+    if (m_pages.size() == 1)
+        m_labelGuide->setText(m_pages.first().second);
+    else if (m_currentPage >= 1 && m_currentPage <= m_pages.size())
+        m_labelGuide->setText(m_pages.at(m_currentPage - 1).second);
 }
 
 void BaseAppGuideViews::nextBtnClick()
 {
-    if (m_currentPage >= m_pageCount) {
-        emit pageUpdate(m_currentPage, true);
+    qInfo().noquote() << "next click";
+    if (m_currentPage >= m_pages.size()) {
+        emit pageUpdate(GetCurrentPageType(), true);
         return;
     }
-    SetCurrentPage(m_currentPage + 1);
+    ++m_currentPage;
+    if (IsLastPage())
+        m_btnNext->setText(tr("Done"));
+    m_btnPrevious->show();
+    ShowCounterAndText();
+    emit pageUpdate(GetCurrentPageType(), false);
 }
 
 void BaseAppGuideViews::previousBtnClick()
 {
-    SetCurrentPage(m_currentPage - 1);
+    qInfo().noquote() << "previous click";
+    if (IsLastPage())
+        m_btnNext->setText(tr("Next"));
+    m_currentPage = qMax(1, m_currentPage - 1);
+    if (m_currentPage == 1)
+        m_btnPrevious->hide();
+    ShowCounterAndText();
+    emit pageUpdate(GetCurrentPageType(), false);
+}
+
+void BaseAppGuideViews::closeBtnClick()
+{
+    emit closeClick();
+}
+
+void BaseAppGuideViews::RetranslateUi()
+{
+    m_btnNext->setText(IsLastPage() ? tr("Done") : tr("Next"));
+    m_btnPrevious->setText(tr("Previous"));
+}
+
+void BaseAppGuideViews::resizeEvent(QResizeEvent* event)
+{
+    HXWidgetBase::resizeEvent(event);
+    m_backgroundLabel->setGeometry(rect());
+    qInfo().noquote() << "BaseAppGuideViews::resizeEvent" << static_cast<const void*>(m_background);
+    RenderBackground();
+}
+
+void BaseAppGuideViews::RenderBackground()
+{
+    if (!m_background)
+        return;
+    m_backgroundLabel->setPixmap(NinePatchPixmap(*m_background, width() * 3, height() * 3));
 }
