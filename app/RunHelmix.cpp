@@ -1,0 +1,216 @@
+#include "RunHelmix.h"
+
+#include "AppStartup.h"
+#include "ConsentGate.h"
+#include "CrashReporting.h"
+#include "HXSingleApplication.h"
+#include "HelmixConnect.h"
+#include "SparkDeal.h"
+#include "TerminationSignals.h"
+#include "UploadLogTask.h"
+
+#include "Camera/CameraLinks.h"
+#include "Camera/QCameraSettingSyn.h"
+#include "Camera/multiDevInf.h"
+#include "Common/CUtility.h"
+#include "Common/CoreLinks.h"
+#include "Common/LogSystemInformation.h"
+#include "ConfigManager/AppConfig.h"
+#include "ConfigManager/DataPath.h"
+#include "UI/AccountLinks.h"
+#include "UI/HXHomeWindow.h"
+#include "UI/MultiDevSel.h"
+#include "WebApi/DeviceWebApi.h"
+#include "WebApi/HXEventTrackCommon.h"
+#include "WebApi/HXEventTrackType.h"
+#include "WebApi/ServiceHosts.h"
+
+#include <HXLogger/HXLogger.h>
+
+#include <QDebug>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPointer>
+#include <QScreen>
+#include <QVariantMap>
+#include <QtConcurrent>
+
+#include <spdlog/spdlog.h>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+const char* const kInstanceId = "D9CF0D0E-7784-4181-9D91-EBE77E2F1C39";
+const char* const kShowMessage = "show";
+constexpr int kShowTimeoutMs = 3000;
+constexpr int kPolicyTimeoutMs = 3000;
+
+// Qt's messages go through this logger once it exists; until then they are dropped.
+std::shared_ptr<HXLog::HXLogger> g_outputMessage;
+
+void OutputMessageHandler(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    const auto logger = std::atomic_load(&g_outputMessage);
+    if (logger)
+        logger->logger->log(spdlog::source_loc{}, spdlog::level::info, "{}", text.toLocal8Bit().toStdString());
+}
+
+// Scanned left to right; the value after a switch is not skipped, so it may itself be a switch.
+void ParseCommandLine(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        const bool hasValue = i + 1 < argc;
+        if (argument == "-AppDataPathPath" && hasValue)
+            DataPath::SetAppDataPath(QString::fromUtf8(argv[i + 1]));
+        else if (argument == "-DocumentPath" && hasValue)
+            DataPath::SetDocumentPath(QString::fromUtf8(argv[i + 1]));
+        // "-TolvarHelperTool" and anything else: no effect.
+    }
+}
+
+QString LoadApplicationFont(const QString& resourcePath)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+// The style sheets name the Windows families; these are the fonts that stand in for them.
+void InstallFontSubstitutions()
+{
+    QFont::insertSubstitutions(QStringLiteral("Noto Sans JP"), {QStringLiteral("Noto Sans CJK JP")});
+    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"),
+                               {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK JP")});
+}
+
+void InstallLinks(const QPointer<HXHomeWindow>* mainWindow)
+{
+    CoreLinks::Links links;
+    links.baseUrl = [](int kind) { return GetBaseUrl(kind); };
+    links.bindDevice = DeviceWebApi::BindDeviceLink();
+    links.mainWindowWidget = [mainWindow]() -> QWidget* { return mainWindow->data(); };
+    links.deviceSelectionWidget = []() -> QWidget* { return MultiDevSel::GetInstance(); };
+    links.currentDeviceType = [] { return static_cast<int>(multiDevInf::GetInstance()->getDeviceType()); };
+    links.currentDeviceProductId = [] { return multiDevInf::GetInstance()->getPid(); };
+    AccountLinks::Fill(links);
+    CoreLinks::Install(std::move(links));
+
+    CameraLinks::Links camera;
+    camera.trackEvent = [](int eventId, int operation, const QVariant& value) { TrackEvent(eventId, operation, value); };
+    CameraLinks::Install(std::move(camera));
+}
+
+void ScramblerSelfTest()
+{
+    const QString sample = QStringLiteral("Helmix-2.5.9");
+    qDebug() << "strOriginal" << sample;
+    const QString scrambled = CUtility::encryptText(sample);
+    qDebug() << "strOriginal encry:" << scrambled;
+    qDebug() << "strOriginal decry:" << CUtility::decryptText(scrambled);
+}
+
+void ShowMainWindow(HXHomeWindow* window)
+{
+    window->onInit();
+    window->showWindow();
+}
+
+void ReportStartUpEvents()
+{
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
+    const QString resolution = QStringLiteral("%1*%2").arg(screen.width()).arg(screen.height());
+    TrackEvent(HXEventTrackType::USER_USE_RESOLUTION, 1, resolution);
+    const QString language = QLocale(AppConfig::GetLanguage()).name().left(2);
+    TrackEvent(HXEventTrackType::USER_USE_LAUNCH, 1,
+               QVariantMap{{QStringLiteral("resolution"), resolution}, {QStringLiteral("language"), language}});
+    TrackEvent(HXEventTrackType::COMMON_CLIENT_FIRING_CLICK, 0, QVariant());
+    TrackEvent(HXEventTrackType::COMMON_CLIENT_TIME_MONITOR, 2, QString::number(AppConfig::GetAppUsegeTime()));
+}
+
+} // namespace
+
+int RunHelmix(int argc, char** argv)
+{
+    // The font is a resource of this library: pulled in by name.
+    Q_INIT_RESOURCE(fonts);
+    // The data folders are named after the application, also before the application object exists.
+    QCoreApplication::setApplicationName(QStringLiteral("Helmix"));
+    // X11 (or XWayland) unless the user chose a platform: pop-ups and tips place themselves there.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    CrashReporting::Start();
+    qInstallMessageHandler(OutputMessageHandler);
+
+    auto app = std::make_unique<HXSingleApplication>(QString::fromLatin1(kInstanceId), argc, argv);
+    ParseCommandLine(argc, argv);
+    if (app->isRunning()) {
+        CrashReporting::Stop();
+        app->sendMessage(QString::fromLatin1(kShowMessage), kShowTimeoutMs);
+        app.reset();
+        return 0;
+    }
+
+    LoadApplicationFont(QStringLiteral(":/Fonts/NotoSansJP-Regular.ttf"));
+    InstallFontSubstitutions();
+    QPointer<HXHomeWindow> mainWindow;
+    InstallLinks(&mainWindow);
+    SetRegion(CUtility::getRegionAbbr());
+
+    TerminationSignals::QuitOnTermination();
+    auto startup = std::make_unique<AppStartup>();
+    startup->Init();
+    std::atomic_store(&g_outputMessage, HXLog::CreateLogger("outputMessage"));
+    // What the program logs reaches the file within a second, for whoever reads it meanwhile.
+    spdlog::flush_every(std::chrono::seconds(1));
+    LogSystemInformation();
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    ScramblerSelfTest();
+    QCoreApplication::addLibraryPath(QStringLiteral("./"));
+    QCoreApplication::setApplicationName(QStringLiteral("Helmix"));
+
+    mainWindow = HXHomeWindow::GetInstance();
+    ConsentGate::Open(HelmixConnect::GetInstance(), kPolicyTimeoutMs, [&mainWindow] {
+        if (mainWindow)
+            ShowMainWindow(mainWindow);
+    });
+
+    QFuture<void> upload = QtConcurrent::run(UploadLog);
+    QFuture<void> crashReports = CrashReporting::SendPendingReports();
+    ReportStartUpEvents();
+    CUtility::markStartTime();
+    CoreLinks::SetMainWindow(mainWindow.data());
+    app->setActivationWindow(mainWindow.data());
+    QObject::connect(app.get(), &HXSingleApplication::messageReceived, app.get(), [&mainWindow](const QString& message) {
+        qInfo().noquote() << "message from a second start:" << message << "main window visible:"
+                          << (mainWindow && mainWindow->isVisible());
+    });
+
+    const int result = app->exec();
+
+    startup->Exit();
+    // The web requests were aborted: both tasks end at once.
+    upload.waitForFinished();
+    crashReports.waitForFinished();
+    CoreLinks::SetMainWindow(nullptr);
+    app->setActivationWindow(nullptr);
+    delete mainWindow.data();
+    QCameraSettingSyn::DestroyInstance();
+    AppConfig::Release();
+    if (auto logger = spdlog::default_logger())
+        SPDLOG_LOGGER_INFO(logger, "-----------------------Helmix Exit----------------------------");
+    std::atomic_store(&g_outputMessage, std::shared_ptr<HXLog::HXLogger>());
+    spdlog::drop_all();
+    HXLog::SetDefaultLoggerFactory(nullptr);
+    CrashReporting::Stop();
+    startup.reset();
+    app.reset();
+    return result;
+}
