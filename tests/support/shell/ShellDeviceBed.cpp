@@ -36,6 +36,20 @@ const char* kReceiverDescriptor = "050C0901A101850115002501750895018102C0"
 // A transmitter's one vendor collection with the command reports (3).
 const char* kTransmitterDescriptor = "0600FF0901A10185037508953F81028503953F9102C0";
 
+// The sysfs path of the hidraw node of a HID interface as HidInterface lays it out.
+std::string HidrawSysPath(const std::string& usbPath, const std::string& usbName, int number,
+                          const std::string& hidName, const std::string& node)
+{
+    return "/sys" + usbPath + "/" + usbName + ":1." + std::to_string(number) + "/" + hidName + "/hidraw/" + node;
+}
+
+// umockdev keeps a removed device's node name: a device plugged in again gets another node, as
+// the kernel may give it.
+std::string NodeName(int base, int generation)
+{
+    return "hidraw" + std::to_string(base + 10 * generation);
+}
+
 std::string UsbInterface(const std::string& path, int number)
 {
     char text[8];
@@ -95,7 +109,7 @@ ShellDeviceBed::~ShellDeviceBed()
     m_pty.reset();
 }
 
-void ShellDeviceBed::AddTree(const std::string& tree)
+void ShellDeviceBed::AddTree(const std::string& tree, Plugged& plugged)
 {
     std::vector<std::string> records;
     for (size_t start = 0; start < tree.size();) {
@@ -104,9 +118,15 @@ void ShellDeviceBed::AddTree(const std::string& tree)
         records.push_back(tree.substr(start, end - start));
         start = end;
     }
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
         if (!m_bed.addFromString(*it))
             throw std::runtime_error("shell bed: device record refused");
+        const auto field = [&](const std::string& key) {
+            const size_t at = it->find(key);
+            return at == std::string::npos ? std::string() : it->substr(at + key.size(), it->find('\n', at) - at - key.size());
+        };
+        plugged.records.push_back({field("P: "), field("E: SUBSYSTEM="), field("E: DEVNAME=")});
+    }
 }
 
 std::shared_ptr<hxemu::FakeHidDevice> ShellDeviceBed::Node(const std::string& node)
@@ -118,7 +138,8 @@ std::shared_ptr<hxemu::FakeHidDevice> ShellDeviceBed::Node(const std::string& no
 
 void ShellDeviceBed::AddDongle()
 {
-    auto node = Node("hidraw6");
+    m_dongleNode = NodeName(6, m_dongleGeneration);
+    auto node = Node(m_dongleNode);
     node->SetWriteHandler([this](const hxemu::FakeHidDevice::Report& report) { m_dongle.HandleOutputReport(report); });
     std::weak_ptr<hxemu::FakeHidDevice> weak = node;
     m_dongle.SetInputSink([weak](const std::vector<uint8_t>& report) {
@@ -126,19 +147,22 @@ void ShellDeviceBed::AddDongle()
             device->PushInputReport(report);
     });
     const std::string usb = std::string(kRoot) + "/1-2";
+    m_donglePlugged = {usb, {{DongleHidrawSysPath(), m_dongleNode}}, {}};
     AddTree(HidInterface(usb, "1-2", 0, "0003:4B5D:6160.0006", "0003:00004B5D:00006160", "Helmix Bluetooth Dongle",
-                         "DG6160A001", kDongleDescriptor, "hidraw6") +
-            UsbDevice(usb, "4b5d:6160", "0200", "Bluetooth Dongle", "DG6160A001", 3, 2, "2"));
+                         "DG6160A001", kDongleDescriptor, m_dongleNode) +
+            UsbDevice(usb, "4b5d:6160", "0200", "Bluetooth Dongle", "DG6160A001", 3, 2, "2"),
+            m_donglePlugged);
 }
 
 std::string ShellDeviceBed::DongleHidrawSysPath() const
 {
-    return "/sys" + std::string(kRoot) + "/1-2/1-2:1.0/0003:4B5D:6160.0006/hidraw/hidraw6";
+    return "/sys" + std::string(kRoot) + "/1-2/1-2:1.0/0003:4B5D:6160.0006/hidraw/" + m_dongleNode;
 }
 
 void ShellDeviceBed::AddHeadset6154Cable()
 {
-    auto node = Node("hidraw7");
+    m_headset6154Node = NodeName(7, m_headset6154Generation);
+    auto node = Node(m_headset6154Node);
     node->SetWriteHandler(
         [this](const hxemu::FakeHidDevice::Report& report) { m_headset6154Cable.HandleOutputReport(report); });
     std::weak_ptr<hxemu::FakeHidDevice> weak = node;
@@ -148,17 +172,22 @@ void ShellDeviceBed::AddHeadset6154Cable()
     });
     const std::string usb = std::string(kRoot) + "/1-4";
     const std::string serial = m_headset6154->serialNumber;
+    m_headset6154Plugged = {
+        usb, {{HidrawSysPath(usb, "1-4", 3, "0003:4B5D:6154.0007", m_headset6154Node), m_headset6154Node}}, {}};
     AddTree(HidInterface(usb, "1-4", 3, "0003:4B5D:6154.0007", "0003:00004B5D:00006154", "Helmix E33 Mono", serial,
-                         kHeadsetDescriptor, "hidraw7") +
-            UsbDevice(usb, "4b5d:6154", "0109", "Helmix E33 Mono", serial, 4, 3, "4"));
+                         kHeadsetDescriptor, m_headset6154Node) +
+            UsbDevice(usb, "4b5d:6154", "0109", "Helmix E33 Mono", serial, 4, 3, "4"),
+            m_headset6154Plugged);
 }
 
 void ShellDeviceBed::AddMicSet()
 {
     const std::string hub = std::string(kRoot) + "/1-3";
+    m_micSetPlugged = {hub, {}, {}};
     std::string tree;
     for (int unit = 0; unit < 3; ++unit) {
-        const std::string node = "hidraw" + std::to_string(8 + unit);
+        m_micNodes[unit] = NodeName(8 + unit, m_micSetGeneration);
+        const std::string node = m_micNodes[unit];
         auto device = Node(node);
         std::weak_ptr<hxemu::FakeHidDevice> weak = device;
         hxemu::Mic5126Emulator* emulator = &m_mic[unit];
@@ -173,6 +202,7 @@ void ShellDeviceBed::AddMicSet()
         const std::string serial = emulator->state().sn;
         char hidName[32];
         std::snprintf(hidName, sizeof hidName, "0003:4B5D:5126.%04X", 8 + unit);
+        m_micSetPlugged.nodes.emplace_back(HidrawSysPath(usb, name, unit == 0 ? 0 : 1, hidName, node), node);
         if (unit == 0)
             tree += HidInterface(usb, name, 0, hidName, "0003:00004B5D:00005126", "Helmix W40 RX", serial,
                                  kReceiverDescriptor, node);
@@ -185,7 +215,59 @@ void ShellDeviceBed::AddMicSet()
     tree += hxtest::usbDeviceRecord(hub, "A: idVendor=1a40\nA: idProduct=0101\nA: bcdDevice=0111\n"
                                          "A: product=USB 2.0 Hub\nA: bNumInterfaces= 1\nA: busnum=1\nA: devnum=4\n"
                                          "A: devpath=3\n");
-    AddTree(tree);
+    AddTree(tree, m_micSetPlugged);
+}
+
+void ShellDeviceBed::Remove(Plugged& plugged)
+{
+    if (plugged.usbPath.empty())
+        return;
+    for (const auto& [sysPath, node] : plugged.nodes) {
+        m_bed.uevent(sysPath, "remove");
+        m_bus->Remove("/dev/" + node);
+    }
+    m_bed.removeDevice("/sys" + plugged.usbPath);
+    // umockdev leaves the bus and class links and the device node of a removed device, which a
+    // later add of the same name trips over; a real unplug takes them away too.
+    const std::string sys = m_bed.sysRoot();
+    const std::string root = sys.substr(0, sys.size() - 4);
+    for (const Plugged::Record& record : plugged.records) {
+        const std::string name = record.path.substr(record.path.rfind('/') + 1);
+        std::remove((sys + "/bus/" + record.subsystem + "/devices/" + name).c_str());
+        std::remove((sys + "/class/" + record.subsystem + "/" + name).c_str());
+        if (!record.node.empty())
+            std::remove((root + record.node).c_str());
+    }
+    plugged = Plugged();
+}
+
+bool ShellDeviceBed::PushInputReport(const std::string& node, const std::vector<uint8_t>& report)
+{
+    auto device = m_bus->Device("/dev/" + node);
+    if (!device)
+        return false;
+    device->PushInputReport(report);
+    return true;
+}
+
+void ShellDeviceBed::RemoveDongle()
+{
+    m_dongle.SetInputSink(nullptr);
+    Remove(m_donglePlugged);
+    ++m_dongleGeneration;
+}
+
+void ShellDeviceBed::RemoveHeadset6154Cable()
+{
+    m_headset6154Cable.SetInputSink(nullptr);
+    Remove(m_headset6154Plugged);
+    ++m_headset6154Generation;
+}
+
+void ShellDeviceBed::RemoveMicSet()
+{
+    Remove(m_micSetPlugged);
+    ++m_micSetGeneration;
 }
 
 std::vector<UsbInfo> ShellDeviceBed::Records() const
@@ -222,7 +304,7 @@ UsbInfo ShellDeviceBed::ReceiverRecord() const
 
 UsbInfo ShellDeviceBed::TransmitterRecord(int unit) const
 {
-    const std::string node = "/dev/hidraw" + std::to_string(8 + unit);
+    const std::string node = "/dev/" + m_micNodes[unit];
     for (const UsbInfo& info : Records())
         if (info.Path.rfind(node + "#", 0) == 0)
             return info;

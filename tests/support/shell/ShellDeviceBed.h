@@ -1,5 +1,6 @@
 #pragma once
-// The maker's devices plugged in for the device shell's end-to-end tests: one umockdev tree
+// The maker's devices plugged in for the device shell's end-to-end tests and the emulated
+// program (tests/e2e): one umockdev tree
 // (dongle 6160, the 6154 headset's cable, the 5126 receiver with two transmitters on its hub),
 // one fake HID bus serving their hidraw nodes with the device emulators behind them, Bluetooth
 // devices behind the emulated dongle, and the 5120 speakerphone on a pty. Everything above the
@@ -43,6 +44,11 @@ public:
     void AddDongle();
     void AddHeadset6154Cable();
     void AddMicSet();
+    // Each unplugs what its Add plugged: the hidraw nodes' remove events, then the tree and the
+    // nodes go. A later Add plugs the device in again, on new node names.
+    void RemoveDongle();
+    void RemoveHeadset6154Cable();
+    void RemoveMicSet();
 
     // The present interface records as the production enumeration composes them.
     std::vector<UsbInfo> Records() const;
@@ -59,15 +65,48 @@ public:
     void ConnectBluetooth(const std::string& name, std::shared_ptr<hxemu::BtSpeakerEmulator> device);
     void DisconnectBluetooth();
 
+    // An input report on a plugged hidraw node ("hidraw6"), as the device sends one; false when
+    // the node is not plugged.
+    bool PushInputReport(const std::string& node, const std::vector<uint8_t>& report);
+
     hxemu::Dongle6160Emulator& Dongle() { return m_dongle; }
+    hxemu::Headset6154HidEmulator& Headset6154Cable() { return m_headset6154Cable; }
+    // The 5120's emulator once Speaker5120Record made it, else null.
+    hxemu::Speaker5120Emulator* Speaker5120() const { return m_speaker.get(); }
     std::shared_ptr<hxemu::Headset6154Model> Headset6154() const { return m_headset6154; }
     hxemu::Mic5126Emulator& MicUnit(int unit) { return m_mic[unit]; } // 0 receiver, 1 and 2 transmitters
     hxtest::UMockdevBed& Bed() { return m_bed; }
     std::string DongleHidrawSysPath() const;
+    // The node names of the plugged dongle and 6154 cable ("hidraw6" until plugged in again).
+    const std::string& DongleNode() const { return m_dongleNode; }
+    const std::string& Headset6154Node() const { return m_headset6154Node; }
 
 private:
-    void AddTree(const std::string& tree);
+    // A plugged device: its USB device's sysfs path and its hidraw nodes (sysfs path, node name).
+    struct Plugged {
+        std::string usbPath;
+        std::vector<std::pair<std::string, std::string>> nodes;
+        struct Record {
+            std::string path;      // sysfs path without "/sys"
+            std::string subsystem;
+            std::string node;      // "/dev/..." or empty
+        };
+        std::vector<Record> records;
+    };
+    // Adds the records; their paths and subsystems go to plugged.
+    void AddTree(const std::string& tree, Plugged& plugged);
     std::shared_ptr<hxemu::FakeHidDevice> Node(const std::string& node);
+    void Remove(Plugged& plugged);
+
+    std::string m_dongleNode = "hidraw6";
+    std::string m_headset6154Node = "hidraw7";
+    std::string m_micNodes[3] = {"hidraw8", "hidraw9", "hidraw10"};
+    int m_dongleGeneration = 0;
+    int m_headset6154Generation = 0;
+    int m_micSetGeneration = 0;
+    Plugged m_donglePlugged;
+    Plugged m_headset6154Plugged;
+    Plugged m_micSetPlugged;
 
     hxtest::UMockdevBed m_bed;
     hxemu::ScopedFakeHidBus m_bus;
