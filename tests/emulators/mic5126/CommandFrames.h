@@ -27,6 +27,8 @@ public:
     // and dropped.
     void feed(const uint8_t* bytes, size_t count, const std::function<void(const HostFrame&)>& onFrame);
     int badFrames() const { return m_badFrames; }
+    // No frame begun: the next byte is looked at as a frame start.
+    bool idle() const { return m_state == State::Sync; }
     void reset();
 
 private:

@@ -73,6 +73,55 @@ std::vector<HostFrame> Speaker5120Emulator::requests() const
     return m_requests;
 }
 
+void Speaker5120Emulator::attachUpdateTarget(std::shared_ptr<LegacyOtaDevice> target)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_updateTarget = std::move(target);
+}
+
+void Speaker5120Emulator::feed(const uint8_t* bytes, size_t count, std::vector<HostFrame>& frames)
+{
+    // Firmware frames: 08 EE 00 00 00 07, command, length (16-bit little-endian, whole frame).
+    static const uint8_t kHead[] = {0x08, 0xEE, 0x00, 0x00, 0x00, 0x07};
+    const auto onFrame = [&](const HostFrame& frame) { frames.push_back(frame); };
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t b = bytes[i];
+        if (!m_firmwareFrame.empty()) {
+            m_firmwareFrame.push_back(b);
+            const size_t size = m_firmwareFrame.size();
+            if (size <= sizeof kHead && b != kHead[size - 1]) {
+                m_firmwareFrame.clear();
+                continue;
+            }
+            if (size >= 9 && size == static_cast<size_t>(m_firmwareFrame[7] | (m_firmwareFrame[8] << 8))) {
+                m_updateTarget->write(m_firmwareFrame.data(), static_cast<int>(size));
+                m_firmwareFrame.clear();
+            }
+            continue;
+        }
+        if (m_updateTarget && b == kHead[0] && m_decoder.idle()) {
+            m_firmwareFrame.assign(1, b);
+            continue;
+        }
+        m_decoder.feed(&b, 1, onFrame);
+    }
+}
+
+void Speaker5120Emulator::forwardUpdateReplies()
+{
+    std::shared_ptr<LegacyOtaDevice> target;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        target = m_updateTarget;
+    }
+    if (!target)
+        return;
+    uint8_t reply[64];
+    int n;
+    while ((n = target->read(reply, sizeof reply, 0)) > 0)
+        send(std::vector<uint8_t>(reply, reply + n));
+}
+
 int Speaker5120Emulator::badFrames() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -84,11 +133,17 @@ void Speaker5120Emulator::run()
     uint8_t buffer[512];
     while (!m_stop) {
         struct pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
-        int r = ::poll(fds, 2, 1000);
+        bool updating;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            updating = m_updateTarget != nullptr;
+        }
+        int r = ::poll(fds, 2, updating ? 5 : 1000);
         if (r < 0 && errno != EINTR)
             return;
         if (m_stop)
             return;
+        forwardUpdateReplies();
         if (r <= 0 || !(fds[0].revents & POLLIN)) {
             if (fds[0].revents & (POLLHUP | POLLERR)) {
                 // The slave side is not open yet (or was closed): wait a little.
@@ -102,7 +157,7 @@ void Speaker5120Emulator::run()
         std::vector<HostFrame> frames;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_decoder.feed(buffer, static_cast<size_t>(n), [&](const HostFrame& frame) { frames.push_back(frame); });
+            feed(buffer, static_cast<size_t>(n), frames);
         }
         for (const auto& frame : frames)
             onFrame(frame);

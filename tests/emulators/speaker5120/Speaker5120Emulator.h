@@ -1,12 +1,16 @@
 #pragma once
 // The 5120 speakerphone on the far end of a pty pair: decodes the command frames the host
 // writes, answers as the device would, and after its own identity frame sends one FF 09 frame
-// per attached sub-unit. Runs its own reader thread until destroyed.
+// per attached sub-unit. Firmware frames (08 EE ...) on the same line go to the update target
+// when one is attached. Runs its own reader thread until destroyed.
 
 #include "CommandFrames.h"
 
+#include <hxemu/LegacyOtaDevice.h>
+
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -67,9 +71,14 @@ public:
     void setState(const Speaker5120State& state);
     std::vector<HostFrame> requests() const;
     int badFrames() const;
+    // The device's update side: the firmware frames the host writes on the line, answered by it.
+    void attachUpdateTarget(std::shared_ptr<LegacyOtaDevice> target);
 
 private:
     void run();
+    // Splits what arrived into firmware frames for the update target and command bytes.
+    void feed(const uint8_t* bytes, size_t count, std::vector<HostFrame>& frames);
+    void forwardUpdateReplies();
     void onFrame(const HostFrame& frame);
     std::vector<uint8_t> answer(const HostFrame& frame);
     std::vector<uint8_t> identityPayload(const SubUnit& unit) const;
@@ -88,6 +97,8 @@ private:
     int m_silentFromPackage = -1;
     int m_nextDelayMs = 0;
     int m_repliesSent = 0;
+    std::shared_ptr<LegacyOtaDevice> m_updateTarget;
+    std::vector<uint8_t> m_firmwareFrame;
     std::thread m_thread;
 };
 
