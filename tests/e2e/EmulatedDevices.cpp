@@ -1,0 +1,210 @@
+#include "EmulatedDevices.h"
+
+#include "ShellDeviceBed.h"
+#include "Speaker5120Emulator.h"
+
+#include <hxemu/Headset6150Emulator.h>
+#include <hxemu/Speaker5102Emulator.h>
+#include <hxemu/Speaker5110Emulator.h>
+
+#include <HXDevice/HotplugMonitor.h>
+
+namespace e2e {
+
+namespace {
+
+// The names the dongle reports for each Bluetooth device (they select the device class).
+const char* BluetoothName(const std::string& name)
+{
+    if (name == "headset6150")
+        return "Parleo E33";
+    if (name == "speaker5102")
+        return "Tolvar Parleo";
+    return "Parleo R14";
+}
+
+std::shared_ptr<hxemu::BtSpeakerEmulator> MakeBluetooth(const std::string& name)
+{
+    if (name == "headset6150") {
+        auto headset = std::make_shared<hxemu::Headset6150Emulator>();
+        headset->SetIdentity("3.1.4", "E33-SERIAL-0042", {1, 2, 3, 4, 5, 6});
+        return headset;
+    }
+    if (name == "speaker5102")
+        return std::make_shared<hxemu::Speaker5102Emulator>("1.0.2", "SP5102000000001");
+    return std::make_shared<hxemu::Speaker5110Emulator>(1, 7, "SP5110000000001");
+}
+
+bool IsBluetooth(const std::string& name)
+{
+    return name == "headset6150" || name == "speaker5102" || name == "speaker5110";
+}
+
+} // namespace
+
+EmulatedDevices::EmulatedDevices() : m_bed(std::make_unique<shelltest::ShellDeviceBed>()) {}
+
+EmulatedDevices::~EmulatedDevices() = default;
+
+bool EmulatedDevices::IsPlugged(const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_plugged.count(name) > 0;
+}
+
+bool EmulatedDevices::Plug(const std::string& name, std::string& error)
+{
+    if (IsPlugged(name)) {
+        error = name + " is plugged in already";
+        return false;
+    }
+    if (IsBluetooth(name))
+        return PlugBluetooth(name, error);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (name == "dongle") {
+        m_bed->AddDongle();
+    } else if (name == "headset6154") {
+        m_bed->AddHeadset6154Cable();
+    } else if (name == "micset") {
+        m_bed->AddMicSet();
+    } else if (name == "speaker5120") {
+        // udev announces the serial port of a USB device; the pty is no USB device, so its
+        // interface record goes to the monitor directly.
+        const UsbInfo record = m_bed->Speaker5120Record();
+        if (!m_speaker5120Update) {
+            hxemu::LegacyOtaDevice::Config config;
+            config.flow = hxemu::LegacyOtaDevice::Flow::SinglePass;
+            // The verdicts come apart on the line, as the device checks and installs.
+            config.verifyDelayMs = 200;
+            config.installDelayMs = 1000;
+            m_speaker5120Update = std::make_shared<hxemu::LegacyOtaDevice>(config);
+            m_bed->Speaker5120()->attachUpdateTarget(m_speaker5120Update);
+        }
+        HotplugMonitor::Default().PostHotplugEvent(Arrived, record);
+    } else {
+        error = "unknown device \"" + name + "\"";
+        return false;
+    }
+    m_plugged.insert(name);
+    return true;
+}
+
+bool EmulatedDevices::PlugBluetooth(const std::string& name, std::string& error)
+{
+    if (!IsPlugged("dongle") && !Plug("dongle", error))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bluetoothName.empty()) {
+        error = "the dongle holds " + m_bluetoothName + " already (one Bluetooth device at a time)";
+        return false;
+    }
+    m_bluetooth = MakeBluetooth(name);
+    m_bed->ConnectBluetooth(BluetoothName(name), m_bluetooth);
+    m_bluetoothName = name;
+    m_plugged.insert(name);
+    return true;
+}
+
+bool EmulatedDevices::Unplug(const std::string& name, std::string& error)
+{
+    if (!IsPlugged(name)) {
+        error = name + " is not plugged in";
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (IsBluetooth(name)) {
+        m_bed->DisconnectBluetooth();
+        m_bluetoothName.clear();
+    } else if (name == "dongle") {
+        if (!m_bluetoothName.empty()) {
+            m_plugged.erase(m_bluetoothName);
+            m_bluetoothName.clear();
+        }
+        m_bed->RemoveDongle();
+    } else if (name == "headset6154") {
+        m_bed->RemoveHeadset6154Cable();
+    } else if (name == "micset") {
+        m_bed->RemoveMicSet();
+    } else if (name == "speaker5120") {
+        HotplugMonitor::Default().PostHotplugEvent(Removed, m_bed->Speaker5120Record());
+    }
+    m_plugged.erase(name);
+    return true;
+}
+
+bool EmulatedDevices::SetBattery(const std::string& name, int level, std::string& error)
+{
+    if (!IsPlugged(name)) {
+        error = name + " is not plugged in";
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto value = static_cast<uint8_t>(level);
+    if (name == "headset6150") {
+        auto headset = std::static_pointer_cast<hxemu::Headset6150Emulator>(m_bluetooth);
+        headset->SetBattery(value, 0);
+        m_bed->Dongle().SendFrameToHost(headset->BatteryNotification(value));
+    } else if (name == "headset6154") {
+        m_bed->Headset6154()->battery = value;
+    } else if (name == "micset") {
+        for (int unit = 0; unit < 3; ++unit) {
+            hxemu::Mic5126State state = m_bed->MicUnit(unit).state();
+            state.battery = value;
+            m_bed->MicUnit(unit).setState(state);
+        }
+    } else {
+        error = name + " reports no battery";
+        return false;
+    }
+    return true;
+}
+
+bool EmulatedDevices::PressButton(const std::string& name, uint8_t reportId, uint8_t value, std::string& error)
+{
+    const std::string node = name == "dongle"        ? m_bed->DongleNode()
+                             : name == "headset6154" ? m_bed->Headset6154Node()
+                                                     : std::string();
+    if (node.empty() || !IsPlugged(name)) {
+        error = name + (node.empty() ? " has no button collection" : " is not plugged in");
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bed->PushInputReport(node, {reportId, value}) && m_bed->PushInputReport(node, {reportId, 0});
+}
+
+bool EmulatedDevices::StopAnswering(const std::string& name, std::string& error)
+{
+    if (!IsPlugged(name)) {
+        error = name + " is not plugged in";
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (IsBluetooth(name)) {
+        m_bluetooth->silent = true;
+    } else if (name == "headset6154") {
+        m_bed->Headset6154Cable().silent = true;
+    } else if (name == "speaker5120") {
+        m_bed->Speaker5120()->setFault(hxemu::Fault::Silence, true);
+    } else if (name == "micset") {
+        for (int unit = 0; unit < 3; ++unit)
+            m_bed->MicUnit(unit).setFault(hxemu::Fault::Silence, true);
+    } else {
+        error = name + " cannot be told to stop answering";
+        return false;
+    }
+    return true;
+}
+
+std::vector<uint8_t> EmulatedDevices::Speaker5120Image() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_speaker5120Update ? m_speaker5120Update->image() : std::vector<uint8_t>();
+}
+
+bool EmulatedDevices::Speaker5120ImageComplete() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_speaker5120Update && m_speaker5120Update->transferComplete() && m_speaker5120Update->errors().empty();
+}
+
+} // namespace e2e

@@ -1,0 +1,58 @@
+#pragma once
+// The emulated devices of the emulated program, by the names of its command line: the HID devices
+// on one umockdev tree behind the fake HID bus, the Bluetooth devices behind the emulated dongle,
+// the 5120 on a pty, announced to the program's hot-plug monitor as udev would announce its
+// serial port. Plain C++ (the emulators' umockdev headers and Qt's keywords don't mix); any thread.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace shelltest {
+class ShellDeviceBed;
+}
+namespace hxemu {
+class BtSpeakerEmulator;
+class LegacyOtaDevice;
+} // namespace hxemu
+
+namespace e2e {
+
+class EmulatedDevices {
+public:
+    EmulatedDevices();
+    ~EmulatedDevices();
+    EmulatedDevices(const EmulatedDevices&) = delete;
+    EmulatedDevices& operator=(const EmulatedDevices&) = delete;
+
+    // Each returns false with the reason in error. A Bluetooth device plugs the dongle first
+    // when it is out; unplugging the dongle drops its Bluetooth device.
+    bool Plug(const std::string& name, std::string& error);
+    bool Unplug(const std::string& name, std::string& error);
+    bool IsPlugged(const std::string& name) const;
+    bool SetBattery(const std::string& name, int level, std::string& error);
+    // An input report of the consumer (0x10) or telephony (0x20) collection, then its release.
+    bool PressButton(const std::string& name, uint8_t reportId, uint8_t value, std::string& error);
+    bool StopAnswering(const std::string& name, std::string& error);
+
+    // The 5120's update side: the image it received so far and whether all of it came.
+    std::vector<uint8_t> Speaker5120Image() const;
+    bool Speaker5120ImageComplete() const;
+
+    shelltest::ShellDeviceBed& Bed() { return *m_bed; }
+
+private:
+    bool PlugBluetooth(const std::string& name, std::string& error);
+
+    mutable std::mutex m_mutex;
+    std::unique_ptr<shelltest::ShellDeviceBed> m_bed;
+    std::set<std::string> m_plugged;
+    std::string m_bluetoothName;
+    std::shared_ptr<hxemu::BtSpeakerEmulator> m_bluetooth;
+    std::shared_ptr<hxemu::LegacyOtaDevice> m_speaker5120Update;
+};
+
+} // namespace e2e

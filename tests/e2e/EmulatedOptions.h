@@ -1,0 +1,34 @@
+#pragma once
+// The emulated program's own command line: the devices to emulate, a scenario, the fake cloud,
+// screenshots and the tour. Everything it does not know is passed on to the program.
+
+#include "Scenario.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace e2e {
+
+struct EmulatedOptions {
+    QStringList devices;        // device names, in the order given
+    QString scenarioFile;
+    Scenario scenario;
+    bool cloud = false;
+    QString screenshotDir;
+    bool tour = false;
+    QStringList programArguments; // the program's name first, then what is passed on
+};
+
+// The device names --devices takes: "dongle", "headset6150", ... (cameras not yet).
+const QStringList& KnownDevices();
+bool IsKnownDevice(const QString& name);
+// The devices that connect through the dongle over Bluetooth (one at a time).
+bool IsBluetoothDevice(const QString& name);
+
+// Parses the arguments (the program's name first) and reads the scenario. False with a message
+// that names what was wrong.
+bool ParseEmulatedOptions(const QStringList& arguments, EmulatedOptions& options, QString& error);
+
+QString EmulatedUsage();
+
+} // namespace e2e

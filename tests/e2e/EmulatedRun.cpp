@@ -1,0 +1,532 @@
+#include "EmulatedRun.h"
+
+#include "EmulatedDevices.h"
+#include "FakeCloud.h"
+
+#include "HXViews/CoreViews/HXControlCenterView.h"
+#include "HXViews/CoreViews/HXDeviceContainerView.h"
+#include "HXViews/CoreViews/IHXDeviceView.h"
+#include "UI/HXHomeWindow.h"
+#include "UI/ImageText.h"
+#include "UI/QTitleBar.h"
+#include "Controls/HXIconButton.h"
+#include "HXViews/CoreViews/DeviceViews/FirmwareViews/BaseFirmwareInfoView.h"
+
+#include <HXDevice/HXDeviceType.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <cstdio>
+
+namespace e2e {
+
+namespace {
+
+constexpr int kPageWaitMs = 20000;
+constexpr int kStartWaitMs = 60000;
+constexpr int kUpdateWaitMs = 300000;
+
+void Say(const QString& text)
+{
+    std::fprintf(stderr, "HelmixEmulated: %s\n", qPrintable(text));
+    std::fflush(stderr);
+}
+
+// Texts that do not get the width they ask for (the kit gallery's rule).
+QStringList CutTexts(QWidget* window)
+{
+    QStringList cut;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty() && !label->hasScaledContents() &&
+            label->width() < label->sizeHint().width())
+            cut << QStringLiteral("label \"%1\" (%2) %3 < %4")
+                       .arg(label->text(), label->objectName())
+                       .arg(label->width())
+                       .arg(label->sizeHint().width());
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty() && button->width() < button->sizeHint().width())
+            cut << QStringLiteral("button \"%1\" (%2) %3 < %4")
+                       .arg(button->text(), button->objectName())
+                       .arg(button->width())
+                       .arg(button->sizeHint().width());
+    }
+    return cut;
+}
+
+// The title bar's button of a command: the button where the bar places it.
+HXIconButton* TitleBarButton(QTitleBar* bar, btnCtrl_type type)
+{
+    const QPoint corner = bar->buttonGlobalPos(type);
+    if (corner.isNull())
+        return nullptr;
+    const QPoint at = bar->mapFromGlobal(corner + QPoint(4, 4));
+    for (HXIconButton* button : bar->findChildren<HXIconButton*>())
+        if (button->isVisible() && button->rect().contains(button->mapFrom(bar, at)))
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+EmulatedRun::EmulatedRun(const EmulatedOptions& options, EmulatedDevices& devices)
+    : m_options(options), m_devices(devices)
+{
+    m_poll.setInterval(50);
+    connect(&m_poll, &QTimer::timeout, this, &EmulatedRun::CheckForMainWindow);
+}
+
+EmulatedRun::~EmulatedRun() = default;
+
+bool EmulatedRun::Begin(QString& error)
+{
+    if (m_options.cloud) {
+        m_cloud = std::make_unique<hxtest::FakeCloud>();
+        if (!m_cloud->IsReady()) {
+            error = QStringLiteral("the fake cloud did not start: ") + m_cloud->Error();
+            return false;
+        }
+        Say(QStringLiteral("fake cloud on %1").arg(m_cloud->Host("app")));
+    }
+    m_poll.start();
+    QTimer::singleShot(kStartWaitMs, this, [this] {
+        if (m_window)
+            return;
+        Say(QStringLiteral("no main window within %1 s").arg(kStartWaitMs / 1000));
+        QCoreApplication::exit(1);
+    });
+    return true;
+}
+
+void EmulatedRun::CheckForMainWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<HXHomeWindow*>(top);
+        if (!window || !window->isVisible() || window->windowOpacity() < 1.0)
+            continue;
+        m_poll.stop();
+        m_window = window;
+        Say(QStringLiteral("main window shown"));
+        if (m_options.tour)
+            QTimer::singleShot(0, this, &EmulatedRun::RunTour);
+        else
+            PlayScenario();
+        return;
+    }
+}
+
+bool EmulatedRun::WaitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+// --- Scenario ---
+
+void EmulatedRun::PlayScenario()
+{
+    for (const QString& device : m_options.devices) {
+        std::string error;
+        if (!m_devices.IsPlugged(device.toStdString()) && !m_devices.Plug(device.toStdString(), error))
+            Say(QStringLiteral("%1: %2").arg(device, QString::fromStdString(error)));
+    }
+    for (const ScenarioStep& step : m_options.scenario.steps)
+        QTimer::singleShot(step.atMs, this, [this, step] { RunStep(step); });
+}
+
+void EmulatedRun::RunStep(const ScenarioStep& step)
+{
+    const std::string device = step.device.toStdString();
+    std::string error;
+    bool done = true;
+    if (step.step == QLatin1String("plug") || step.step == QLatin1String("bluetooth_connect"))
+        done = m_devices.Plug(device, error);
+    else if (step.step == QLatin1String("unplug") || step.step == QLatin1String("bluetooth_disconnect"))
+        done = m_devices.Unplug(device, error);
+    else if (step.step == QLatin1String("battery"))
+        done = m_devices.SetBattery(device, step.values.value("level").toInt(), error);
+    else if (step.step == QLatin1String("button"))
+        done = m_devices.PressButton(device, step.values.value("report").toString() == "consumer" ? 0x10 : 0x20,
+                                     static_cast<uint8_t>(step.values.value("value").toInt()), error);
+    else if (step.step == QLatin1String("stop_answering"))
+        done = m_devices.StopAnswering(device, error);
+    else if (step.step == QLatin1String("firmware_offer")) {
+        const QString problem = OfferFirmware(step);
+        done = problem.isEmpty();
+        error = problem.toStdString();
+    }
+    if (done)
+        Say(QStringLiteral("step %1 at %2 ms: %3").arg(step.line).arg(step.atMs).arg(step.text));
+    else
+        Say(QStringLiteral("step %1 failed: %2\n  %3").arg(step.line).arg(QString::fromStdString(error), step.text));
+}
+
+QString EmulatedRun::OfferFirmware(const ScenarioStep& step)
+{
+    if (!m_cloud)
+        return QStringLiteral("no fake cloud (--cloud)");
+    const int size = step.values.value("size").toInt(4096);
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(static_cast<quint32>(size));
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator.bounded(256));
+    const QString version = step.values.value("version").toString();
+    QString productCode = step.values.value("product_code").toString();
+    if (productCode.isEmpty()) {
+        for (const TourFamily& family : TourFamilies())
+            if (family.device == step.device)
+                if (auto page = PageOfType(family.deviceType))
+                    productCode = page->GetProductCode();
+    }
+    if (productCode.isEmpty())
+        return QStringLiteral("%1 has no page yet to take its product code from; give \"product_code\"").arg(step.device);
+    return Release(productCode, version, bytes, step.values.value("change_log").toString("Fixes."),
+                   step.values.value("forced").toBool(false));
+}
+
+QString EmulatedRun::Release(const QString& productCode, const QString& version, const QByteArray& bytes,
+                             const QString& changeLog, bool forced)
+{
+    const QString path = QStringLiteral("/fw/%1_%2.bin").arg(productCode.toLower(), version);
+    m_cloud->Control(
+        QJsonObject{{"op", "storage.put"}, {"path", path}, {"body_b64", QString::fromLatin1(bytes.toBase64())}});
+    const QString md5 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()).toUpper();
+    const QJsonObject package{{"version", version},
+                              {"url", m_cloud->Url("storage", path)},
+                              {"md5", md5},
+                              {"size", bytes.size()},
+                              {"change_log", changeLog},
+                              {"is_forced", forced}};
+    const QJsonObject answer =
+        m_cloud->Control(QJsonObject{{"op", "firmware.release"}, {"product_code", productCode}, {"package", package}});
+    if (!answer.value("ok").toBool())
+        return QStringLiteral("the fake cloud refused the release: ") + answer.value("error").toString();
+    return QString();
+}
+
+// --- Tour ---
+
+std::shared_ptr<IHXDeviceView> EmulatedRun::PageOfType(int deviceType) const
+{
+    auto* centre = m_window ? m_window->findChild<HXControlCenterView*>() : nullptr;
+    if (!centre)
+        return nullptr;
+    for (const auto& page : centre->GetDeviceViews())
+        if (page->GetDeviceType() == deviceType)
+            return page;
+    return nullptr;
+}
+
+bool EmulatedRun::PageShown(const std::shared_ptr<IHXDeviceView>& page) const
+{
+    auto* centre = m_window ? m_window->findChild<HXControlCenterView*>() : nullptr;
+    auto* stack = m_window ? m_window->findChild<QStackedWidget*>(QStringLiteral("stackedWidgetGlobal")) : nullptr;
+    if (!centre || !stack || stack->currentWidget() != centre || centre->GetCurrentDeviceView() != page)
+        return false;
+    // A page of firmware only is shown as its firmware page.
+    const QPointer<IUpgradeView> firmware = page->GetUpgradeView();
+    return page->GetViewKind() == IHXDeviceView::FirmwareOnlyView ? firmware && firmware->isVisible()
+                                                                   : page->isVisible();
+}
+
+bool EmulatedRun::ShowPage(const std::shared_ptr<IHXDeviceView>& page)
+{
+    if (WaitFor([&] { return PageShown(page); }, kPageWaitMs))
+        return true;
+    auto* centre = m_window->findChild<HXControlCenterView*>();
+    // A page of the shown group (a headset behind the dongle): the shown page's arrows.
+    for (int step = 0; step < centre->GetConnectedDeviceViews().size(); ++step) {
+        const auto shown = centre->GetCurrentDeviceView();
+        auto* right = shown ? shown->findChild<QAbstractButton*>(QStringLiteral("RightButton")) : nullptr;
+        auto* left = shown ? shown->findChild<QAbstractButton*>(QStringLiteral("LeftButton")) : nullptr;
+        QAbstractButton* arrow = right && right->isVisible() ? right : left && left->isVisible() ? left : nullptr;
+        if (!arrow)
+            break;
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        if (WaitFor([&] { return PageShown(page); }, 2000))
+            return true;
+    }
+    // Another device: the title bar's device switch, then its button on the device selection.
+    auto* deviceSwitch = TitleBarButton(m_window->titleBar(), btnCtrl_deviceSwitch);
+    if (!deviceSwitch || !deviceSwitch->isEnabled())
+        return false;
+    QTest::mouseClick(deviceSwitch, Qt::LeftButton);
+    ImageText* button = nullptr;
+    const QString name = page->GetDeviceName();
+    WaitFor([&] {
+        for (ImageText* candidate : m_window->findChildren<ImageText*>(QStringLiteral("PageButton")))
+            if (candidate->isVisible() && !candidate->caption().isEmpty() && name.startsWith(candidate->caption().trimmed()))
+                button = candidate;
+        return button != nullptr;
+    }, kPageWaitMs);
+    if (!button)
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return WaitFor([&] { return PageShown(page); }, kPageWaitMs);
+}
+
+QString EmulatedRun::WhatIsShown() const
+{
+    auto* centre = m_window->findChild<HXControlCenterView*>();
+    auto* stack = m_window->findChild<QStackedWidget*>(QStringLiteral("stackedWidgetGlobal"));
+    const auto current = centre ? centre->GetCurrentDeviceView() : nullptr;
+    return QStringLiteral("window page %1 \"%2\", current device page %3")
+        .arg(stack ? stack->currentIndex() : -1)
+        .arg(stack && stack->currentWidget() ? stack->currentWidget()->objectName() : QString())
+        .arg(current ? QStringLiteral("%1 of kind %2, %3")
+                           .arg(current->GetDeviceType())
+                           .arg(current->GetViewKind())
+                           .arg(current->isVisible() ? "shown" : "hidden")
+                     : QStringLiteral("none"));
+}
+
+void EmulatedRun::Shot(const QString& name)
+{
+    QTest::qWait(150);
+    // The window with the pop-ups and tips over it, also where they reach past its edges.
+    QRect area(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+    QList<QWidget*> popups;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == m_window || !top->isVisible() || top->windowOpacity() <= 0)
+            continue;
+        popups << top;
+        area |= QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
+    }
+    QPixmap picture(area.size());
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(m_window->mapToGlobal(QPoint(0, 0)) - area.topLeft(), m_window->grab());
+        for (QWidget* top : popups)
+            painter.drawPixmap(top->mapToGlobal(QPoint(0, 0)) - area.topLeft(), top->grab());
+    }
+    QDir().mkpath(m_options.screenshotDir);
+    const QString file = QDir(m_options.screenshotDir).filePath(name + ".png");
+    if (!picture.save(file))
+        Fail(QStringLiteral("%1: cannot save %2").arg(name, file));
+    m_saved << file;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            for (const QString& cut : CutTexts(top))
+                Fail(QStringLiteral("%1: cut %2").arg(name, cut));
+}
+
+void EmulatedRun::Fail(const QString& what)
+{
+    Say(QStringLiteral("FAIL ") + what);
+    m_failures << what;
+}
+
+QString EmulatedRun::PlugAndWait(const QString& device, int deviceType, std::shared_ptr<IHXDeviceView>& page)
+{
+    std::string error;
+    if (!m_devices.IsPlugged(device.toStdString()) && !m_devices.Plug(device.toStdString(), error))
+        return QStringLiteral("plug %1: %2").arg(device, QString::fromStdString(error));
+    if (!WaitFor([&] { return (page = PageOfType(deviceType)) != nullptr; }, kPageWaitMs))
+        return QStringLiteral("%1 plugged in: no page in the main window").arg(device);
+    return QString();
+}
+
+QString EmulatedRun::TourMainPages()
+{
+    QTitleBar* bar = m_window->titleBar();
+    auto* stack = m_window->findChild<QStackedWidget*>(QStringLiteral("stackedWidgetGlobal"));
+    Shot(QStringLiteral("main-device-selection"));
+    const struct {
+        btnCtrl_type button;
+        int page;
+        const char* name;
+    } pages[] = {{btnCtrl_setting, 2, "main-settings"}, {btnCtrl_help, 3, "main-help"}};
+    for (const auto& entry : pages) {
+        auto* button = TitleBarButton(bar, entry.button);
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return QStringLiteral("%1: its title-bar button is not there to click").arg(entry.name);
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!WaitFor([&] { return stack->currentIndex() == entry.page; }, kPageWaitMs))
+            return QStringLiteral("%1: the title-bar button shows page %2").arg(entry.name).arg(stack->currentIndex());
+        Shot(QString::fromLatin1(entry.name));
+        auto* back = TitleBarButton(bar, btnCtrl_deviceSwitch);
+        if (back && back->isVisible() && back->isEnabled())
+            QTest::mouseClick(back, Qt::LeftButton);
+    }
+    return QString();
+}
+
+QString EmulatedRun::VisitFamily(const TourFamily& family)
+{
+    std::shared_ptr<IHXDeviceView> page;
+    if (IsBluetoothDevice(family.device)) {
+        // The dongle's page first: its device reports the Bluetooth link once it is open.
+        std::shared_ptr<IHXDeviceView> dongle;
+        const QString problem = PlugAndWait(QStringLiteral("dongle"), HXDeviceType::Dongle6160, dongle);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    QString problem = PlugAndWait(family.device, family.deviceType, page);
+    if (!problem.isEmpty())
+        return problem;
+    const auto shownOfFamily = [&] {
+        auto* centre = m_window->findChild<HXControlCenterView*>();
+        const auto current = centre->GetCurrentDeviceView();
+        return current && family.peerTypes.contains(current->GetDeviceType()) && PageShown(current);
+    };
+    if (family.hosted && !(WaitFor(shownOfFamily, 2000) || ShowPage(page)))
+        return QStringLiteral("%1: its page is not shown in the control centre (%2)").arg(family.device, WhatIsShown());
+    Shot(family.device + QStringLiteral("-page"));
+    TourContext context;
+    context.window = m_window;
+    context.centre = m_window->findChild<HXControlCenterView*>();
+    context.page = page.get();
+    context.devices = &m_devices;
+    context.waitFor = [this](const std::function<bool()>& condition, int timeoutMs) {
+        return WaitFor(condition, timeoutMs);
+    };
+    context.shot = [this, &family](const QString& state) { Shot(family.device + "-" + state); };
+    for (const TourState& state : family.states) {
+        const QString failed = state.enter(context);
+        if (!failed.isEmpty())
+            Fail(QStringLiteral("%1-%2: %3").arg(family.device, state.name, failed));
+    }
+    std::weak_ptr<IHXDeviceView> gone = page;
+    page.reset();
+    std::string error;
+    if (!m_devices.Unplug(family.device.toStdString(), error))
+        return QStringLiteral("unplug %1: %2").arg(family.device, QString::fromStdString(error));
+    if (!WaitFor([&] { return !PageOfType(family.deviceType); }, kPageWaitMs))
+        return QStringLiteral("%1 unplugged: its page stays in the main window").arg(family.device);
+    Shot(family.device + QStringLiteral("-unplugged"));
+    // The next family starts alone.
+    if (IsBluetoothDevice(family.device) && !m_devices.Unplug("dongle", error))
+        return QStringLiteral("unplug the dongle: ") + QString::fromStdString(error);
+    if (!WaitFor([&] { return !PageOfType(HXDeviceType::Dongle6160); }, kPageWaitMs))
+        return QStringLiteral("dongle unplugged: its page stays in the main window");
+    return QString();
+}
+
+// The 5120's update from its firmware page: the fake cloud offers a package, the page installs
+// it, and the speakerphone ends holding exactly its bytes.
+QString EmulatedRun::TourFirmwareUpdate()
+{
+    QByteArray package(12000, Qt::Uninitialized);
+    QRandomGenerator generator(5120);
+    for (char& byte : package)
+        byte = static_cast<char>(generator.bounded(256));
+    QString problem = Release(QStringLiteral("A5120"), QStringLiteral("3.5.0"), package, QStringLiteral("Fixes."), false);
+    if (!problem.isEmpty())
+        return problem;
+    std::shared_ptr<IHXDeviceView> page;
+    problem = PlugAndWait(QStringLiteral("speaker5120"), HXDeviceType::Speakerphone5120, page);
+    if (!problem.isEmpty())
+        return problem;
+    if (!ShowPage(page))
+        return QStringLiteral("speaker5120: its page is not shown in the control centre (%1)").arg(WhatIsShown());
+    auto* centre = m_window->findChild<HXControlCenterView*>();
+    BaseFirmwareInfoView* firmware = nullptr;
+    problem = steps::OpenFirmwarePage(centre, firmware, [this](const std::function<bool()>& condition, int timeoutMs) {
+        return WaitFor(condition, timeoutMs);
+    });
+    if (!problem.isEmpty())
+        return problem;
+    if (!WaitFor([&] { return firmware->UpdateState() == 2; }, kPageWaitMs))
+        return QStringLiteral("the offered 3.5.0 is not installable on the page (state %1)").arg(firmware->UpdateState());
+    Shot(QStringLiteral("speaker5120-firmware-offered"));
+    auto* button = firmware->findChild<QAbstractButton*>(QStringLiteral("UpgradeButton"));
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return QStringLiteral("the firmware page has no update button to click");
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!WaitFor([&] { return firmware->UpdateState() == 5; }, kPageWaitMs))
+        return QStringLiteral("the update does not start installing (state %1)").arg(firmware->UpdateState());
+    Shot(QStringLiteral("speaker5120-firmware-installing"));
+    if (!WaitFor([&] { return !firmware->IsUpgrading(); }, kUpdateWaitMs))
+        return QStringLiteral("the update did not end within %1 s").arg(kUpdateWaitMs / 1000);
+    Shot(QStringLiteral("speaker5120-firmware-updated"));
+    if (firmware->UpdateState() != 0 || firmware->IsErrorTextVisible())
+        return QStringLiteral("the page shows no success: state %1, error \"%2\"")
+            .arg(firmware->UpdateState())
+            .arg(firmware->ErrorText());
+    const std::vector<uint8_t> image = m_devices.Speaker5120Image();
+    if (!m_devices.Speaker5120ImageComplete() ||
+        QByteArray(reinterpret_cast<const char*>(image.data()), int(image.size())) != package)
+        return QStringLiteral("the speakerphone holds %1 bytes, not the package's %2").arg(image.size()).arg(package.size());
+    std::string error;
+    page.reset();
+    if (!m_devices.Unplug("speaker5120", error))
+        return QStringLiteral("unplug speaker5120: ") + QString::fromStdString(error);
+    if (!WaitFor([&] { return !PageOfType(HXDeviceType::Speakerphone5120); }, kPageWaitMs))
+        return QStringLiteral("speaker5120 unplugged: its page stays in the main window");
+    return problem;
+}
+
+QString EmulatedRun::TourTwoDevices(const QStringList& devices)
+{
+    QList<std::shared_ptr<IHXDeviceView>> pages;
+    for (const QString& device : devices) {
+        for (const TourFamily& family : TourFamilies()) {
+            if (family.device != device)
+                continue;
+            std::shared_ptr<IHXDeviceView> page;
+            const QString problem = PlugAndWait(device, family.deviceType, page);
+            if (!problem.isEmpty())
+                return problem;
+            pages << page;
+        }
+    }
+    // Each page in turn, reached as a user reaches it.
+    for (int round = 0; round < pages.size(); ++round) {
+        if (!ShowPage(pages[round]))
+            return QStringLiteral("two devices: the page of %1 is not reached (%2)").arg(devices[round], WhatIsShown());
+        Shot(QStringLiteral("two-devices-%1").arg(devices[round]));
+    }
+    for (const QString& device : devices) {
+        std::string error;
+        if (m_devices.IsPlugged(device.toStdString()) && !m_devices.Unplug(device.toStdString(), error))
+            return QStringLiteral("unplug %1: %2").arg(device, QString::fromStdString(error));
+    }
+    return QString();
+}
+
+void EmulatedRun::RunTour()
+{
+    if (m_options.screenshotDir.isEmpty())
+        m_options.screenshotDir = QDir::current().filePath(QStringLiteral("screenshots/emulated"));
+    const QString problem = TourMainPages();
+    if (!problem.isEmpty())
+        Fail(problem);
+    QStringList hosted;
+    for (const TourFamily& family : TourFamilies()) {
+        if (!m_options.devices.isEmpty() && !m_options.devices.contains(family.device))
+            continue;
+        const QString failed = VisitFamily(family);
+        if (!failed.isEmpty())
+            Fail(failed);
+        else if (family.hosted && !IsBluetoothDevice(family.device))
+            hosted << family.device;
+    }
+    std::string error;
+    if (m_devices.IsPlugged("dongle"))
+        m_devices.Unplug("dongle", error);
+    if (m_cloud && (m_options.devices.isEmpty() || m_options.devices.contains(QStringLiteral("speaker5120")))) {
+        const QString failed = TourFirmwareUpdate();
+        if (!failed.isEmpty())
+            Fail(QStringLiteral("speaker5120-firmware-update: ") + failed);
+    }
+    if (hosted.size() >= 2) {
+        const QString failed = TourTwoDevices(hosted.mid(0, 2));
+        if (!failed.isEmpty())
+            Fail(failed);
+    }
+    Say(QStringLiteral("tour saved %1 pictures in %2").arg(m_saved.size()).arg(m_options.screenshotDir));
+    if (!m_failures.isEmpty())
+        Say(QStringLiteral("tour failed:\n  ") + m_failures.join(QStringLiteral("\n  ")));
+    QCoreApplication::exit(m_failures.isEmpty() ? 0 : 1);
+}
+
+} // namespace e2e

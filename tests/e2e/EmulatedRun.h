@@ -1,0 +1,71 @@
+#pragma once
+// The emulated program's run inside the real one: made once the application object exists, it
+// waits for the main window, then plays the scenario's steps at their times, or tours every page
+// of the present device families, saving a picture of each page and state, and quits.
+
+#include "EmulatedOptions.h"
+#include "TourPages.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class HXHomeWindow;
+
+namespace hxtest {
+class FakeCloud;
+} // namespace hxtest
+
+namespace e2e {
+
+class EmulatedDevices;
+
+class EmulatedRun : public QObject {
+    Q_OBJECT
+public:
+    EmulatedRun(const EmulatedOptions& options, EmulatedDevices& devices);
+    ~EmulatedRun() override;
+
+    // Starts the fake cloud when asked (before the program reads its settings) and begins to
+    // wait for the main window.
+    bool Begin(QString& error);
+
+private:
+    void CheckForMainWindow();
+    void PlayScenario();
+    void RunStep(const ScenarioStep& step);
+    QString OfferFirmware(const ScenarioStep& step);
+    // Stores a package on the fake cloud's storage and offers it for the product code.
+    QString Release(const QString& productCode, const QString& version, const QByteArray& bytes,
+                    const QString& changeLog, bool forced);
+    void RunTour();
+    QString VisitFamily(const TourFamily& family);
+    QString TourTwoDevices(const QStringList& devices);
+    QString TourMainPages();
+    QString TourFirmwareUpdate();
+
+    bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
+    std::shared_ptr<IHXDeviceView> PageOfType(int deviceType) const;
+    bool PageShown(const std::shared_ptr<IHXDeviceView>& page) const;
+    // Waits for the page in front, going to it with the shown page's arrows when it is not.
+    bool ShowPage(const std::shared_ptr<IHXDeviceView>& page);
+    QString PlugAndWait(const QString& device, int deviceType, std::shared_ptr<IHXDeviceView>& page);
+    // The window's page and the control centre's current page, for a failure's text.
+    QString WhatIsShown() const;
+    void Shot(const QString& name);
+    void Fail(const QString& what);
+
+    EmulatedOptions m_options;
+    EmulatedDevices& m_devices;
+    std::unique_ptr<hxtest::FakeCloud> m_cloud;
+    QPointer<HXHomeWindow> m_window;
+    QTimer m_poll;
+    QStringList m_failures;
+    QStringList m_saved;
+};
+
+} // namespace e2e

@@ -1,0 +1,134 @@
+// The emulated program end to end on a real X server with openbox: HelmixEmulated tours every
+// device family that has a page (plugged, its page seen in the real main window, its states,
+// unplugged, the page gone; two devices switched), saving its pictures under
+// <build>/screenshots/emulated/, and fails on a missing page, a page left after unplugging or a
+// cut text. Bad options and bad scenarios end the program with 2 before any window opens.
+
+#include "hxtest/QtTestMain.h"
+#include "hxtest/XvfbWindowManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kTourTimeoutMs = 400000;
+
+QString ScreenshotFolder()
+{
+    return qEnvironmentVariable("HX_BINARY_DIR", QDir::currentPath()) + "/screenshots/emulated";
+}
+
+struct Run {
+    int exitCode = -1;
+    bool finished = false;
+    QString output;
+};
+
+// HelmixEmulated with the arguments, under umockdev-wrapper when asked.
+Run Start(const QStringList& arguments, bool umockdev, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (umockdev)
+        process.start("umockdev-wrapper", QStringList{HX_EMULATED_PROGRAM} + arguments);
+    else
+        process.start(HX_EMULATED_PROGRAM, arguments);
+    Run run;
+    run.finished = process.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    run.output = QString::fromLocal8Bit(process.readAll());
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+} // namespace
+
+class EmulatedTour : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<hxtest::XvfbWindowManager> m_windowManager;
+
+private slots:
+    void initTestCase()
+    {
+        m_windowManager = std::make_unique<hxtest::XvfbWindowManager>();
+        QVERIFY(m_windowManager->IsRunning());
+        QDir(ScreenshotFolder()).removeRecursively();
+    }
+
+    void cleanupTestCase() { m_windowManager.reset(); }
+
+    // Every family with a page, with the fake cloud.
+    void everyFamilyHasItsPageInTheMainWindow()
+    {
+        const Run run = Start({"--tour", "--cloud", "--screenshot-dir", ScreenshotFolder()}, true, kTourTimeoutMs);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        for (const char* picture : {"main-device-selection", "main-settings", "dongle-page", "headset6154-page",
+                                    "speaker5120-page", "speaker5120-firmware-offered", "speaker5120-firmware-updated", "micset-page", "two-devices-dongle",
+                                    "two-devices-headset6154"})
+            QVERIFY2(QFile::exists(ScreenshotFolder() + "/" + picture + ".png"), picture);
+    }
+
+    void badInputEndsWithTwoBeforeAnyWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("scenario");
+        QTest::addColumn<QStringList>("message");
+        QTest::newRow("unknown device") << QStringList{"--devices", "dongle,toaster"} << QByteArray()
+                                        << QStringList{"unknown device \"toaster\""};
+        QTest::newRow("two Bluetooth devices") << QStringList{"--devices", "headset6150,speaker5110"} << QByteArray()
+                                               << QStringList{"one Bluetooth device at a time"};
+        QTest::newRow("scenario syntax error")
+            << QStringList{} << QByteArray("{\"at_ms\": 0, \"step\": \"plug\", \"device\": \"dongle\"}\n"
+                                           "{\"at_ms\": 100, \"step\": \"unplug\" \"device\": \"dongle\"}\n")
+            << QStringList{"scenario.json:2: not JSON", "{\"at_ms\": 100, \"step\": \"unplug\" \"device\": \"dongle\"}"};
+        QTest::newRow("scenario unknown step")
+            << QStringList{} << QByteArray("{\"at_ms\": 0, \"step\": \"shake\", \"device\": \"dongle\"}\n")
+            << QStringList{"scenario.json:1: unknown step \"shake\"", "{\"at_ms\": 0, \"step\": \"shake\""};
+        QTest::newRow("scenario unknown device")
+            << QStringList{} << QByteArray("\n{\"at_ms\": 5, \"step\": \"plug\", \"device\": \"camera9\"}\n")
+            << QStringList{"scenario.json:2: unknown device \"camera9\""};
+        QTest::newRow("scenario step for another device")
+            << QStringList{} << QByteArray("{\"at_ms\": 0, \"step\": \"battery\", \"device\": \"dongle\", \"level\": 5}\n")
+            << QStringList{"scenario.json:1: step \"battery\" is for"};
+        QTest::newRow("firmware offer without the cloud")
+            << QStringList{} << QByteArray("{\"at_ms\": 0, \"step\": \"firmware_offer\", \"device\": \"speaker5120\", "
+                                           "\"version\": \"3.5.0\"}\n")
+            << QStringList{"scenario.json:1: a firmware offer comes from the fake cloud"};
+    }
+
+    void badInputEndsWithTwoBeforeAnyWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, scenario);
+        QFETCH(QStringList, message);
+        QTemporaryDir folder;
+        if (!scenario.isEmpty()) {
+            QFile file(folder.filePath("scenario.json"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(scenario);
+            file.close();
+            arguments << "--scenario" << file.fileName();
+        }
+        const Run run = Start(arguments, true, 60000);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QVERIFY2(run.exitCode == 2, qPrintable(run.output));
+        for (const QString& part : message)
+            QVERIFY2(run.output.contains(part), qPrintable(run.output));
+        QVERIFY2(!run.output.contains("main window shown"), qPrintable(run.output));
+        QVERIFY2(!run.output.contains("private home"), qPrintable(run.output));
+    }
+};
+
+HX_QTEST_MAIN(EmulatedTour)
+#include "EmulatedTour.moc"

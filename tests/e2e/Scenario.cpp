@@ -1,0 +1,136 @@
+#include "Scenario.h"
+
+#include "EmulatedOptions.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QList>
+
+#include <algorithm>
+
+namespace e2e {
+
+namespace {
+
+struct StepRule {
+    const char* name;
+    bool needsDevice;
+    QStringList devices; // empty: any known device
+    QStringList numbers; // members that must be whole numbers
+};
+
+const QList<StepRule>& Rules()
+{
+    static const QList<StepRule> rules = {
+        {"plug", true, {}, {}},
+        {"unplug", true, {}, {}},
+        {"bluetooth_connect", true, {"headset6150", "speaker5102", "speaker5110"}, {}},
+        {"bluetooth_disconnect", true, {"headset6150", "speaker5102", "speaker5110"}, {}},
+        {"battery", true, {"headset6150", "headset6154", "micset"}, {"level"}},
+        {"button", true, {"dongle", "headset6154"}, {"value"}},
+        {"firmware_offer", true, {}, {}},
+        {"stop_answering", true, {"headset6150", "headset6154", "speaker5102", "speaker5110", "speaker5120", "micset"}, {}},
+    };
+    return rules;
+}
+
+const StepRule* RuleOf(const QString& name)
+{
+    for (const StepRule& rule : Rules())
+        if (name == QLatin1String(rule.name))
+            return &rule;
+    return nullptr;
+}
+
+QString StepNames()
+{
+    QStringList names;
+    for (const StepRule& rule : Rules())
+        names << QString::fromLatin1(rule.name);
+    return names.join(QStringLiteral(", "));
+}
+
+bool IsWholeNumber(const QJsonValue& value)
+{
+    return value.isDouble() && value.toDouble() == static_cast<double>(static_cast<long long>(value.toDouble()));
+}
+
+// The step of one line, or the reason it is none.
+QString ReadStep(const QJsonObject& object, ScenarioStep& step)
+{
+    const QJsonValue at = object.value(QStringLiteral("at_ms"));
+    if (!IsWholeNumber(at) || at.toDouble() < 0 || at.toDouble() > 24.0 * 3600 * 1000)
+        return QStringLiteral("\"at_ms\" must be a whole number of milliseconds from 0");
+    step.atMs = at.toInt();
+    step.step = object.value(QStringLiteral("step")).toString();
+    const StepRule* rule = RuleOf(step.step);
+    if (!rule)
+        return QStringLiteral("unknown step \"%1\" (steps: %2)").arg(step.step, StepNames());
+    step.device = object.value(QStringLiteral("device")).toString();
+    if (rule->needsDevice && !IsKnownDevice(step.device))
+        return QStringLiteral("unknown device \"%1\" (devices: %2)").arg(step.device, KnownDevices().join(", "));
+    if (!rule->devices.isEmpty() && !rule->devices.contains(step.device))
+        return QStringLiteral("step \"%1\" is for %2, not \"%3\"").arg(step.step, rule->devices.join(", "), step.device);
+    for (const QString& member : rule->numbers)
+        if (!IsWholeNumber(object.value(member)))
+            return QStringLiteral("step \"%1\" needs a whole number \"%2\"").arg(step.step, member);
+    if (step.step == QLatin1String("battery")) {
+        const int level = object.value(QStringLiteral("level")).toInt();
+        if (level < 0 || level > 100)
+            return QStringLiteral("\"level\" must lie in 0..100");
+    }
+    if (step.step == QLatin1String("button")) {
+        const int value = object.value(QStringLiteral("value")).toInt();
+        if (value < 0 || value > 255)
+            return QStringLiteral("\"value\" must lie in 0..255");
+        const QString report = object.value(QStringLiteral("report")).toString();
+        if (report != QLatin1String("consumer") && report != QLatin1String("telephony"))
+            return QStringLiteral("\"report\" must be \"consumer\" or \"telephony\"");
+    }
+    if (step.step == QLatin1String("firmware_offer")) {
+        if (object.value(QStringLiteral("version")).toString().isEmpty())
+            return QStringLiteral("step \"firmware_offer\" needs a \"version\"");
+        const QJsonValue size = object.value(QStringLiteral("size"));
+        if (!size.isUndefined() && (!IsWholeNumber(size) || size.toInt() < 1 || size.toInt() > 64 * 1024 * 1024))
+            return QStringLiteral("\"size\" must be a whole number of bytes, 1 to 64 MiB");
+    }
+    step.values = object;
+    return QString();
+}
+
+} // namespace
+
+bool ParseScenario(const QString& fileName, const QByteArray& text, Scenario& scenario, QString& error)
+{
+    scenario.steps.clear();
+    const QList<QByteArray> lines = text.split('\n');
+    for (int index = 0; index < lines.size(); ++index) {
+        const QByteArray line = lines[index].trimmed();
+        if (line.isEmpty())
+            continue;
+        const auto fail = [&](const QString& what) {
+            error = QStringLiteral("%1:%2: %3\n  %4").arg(fileName).arg(index + 1).arg(what, QString::fromUtf8(line));
+            return false;
+        };
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
+        if (parseError.error != QJsonParseError::NoError)
+            return fail(QStringLiteral("not JSON: %1 at character %2")
+                            .arg(parseError.errorString())
+                            .arg(parseError.offset + 1));
+        if (!document.isObject())
+            return fail(QStringLiteral("a step is one JSON object"));
+        ScenarioStep step;
+        step.line = index + 1;
+        step.text = QString::fromUtf8(line);
+        const QString problem = ReadStep(document.object(), step);
+        if (!problem.isEmpty())
+            return fail(problem);
+        scenario.steps.append(step);
+    }
+    std::stable_sort(scenario.steps.begin(), scenario.steps.end(),
+                     [](const ScenarioStep& a, const ScenarioStep& b) { return a.atMs < b.atMs; });
+    return true;
+}
+
+} // namespace e2e

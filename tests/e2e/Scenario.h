@@ -1,0 +1,33 @@
+#pragma once
+// A scenario: what happens to the emulated devices while the program runs, one JSON object a
+// line, each at its time from the start of the main window:
+//   {"at_ms": 0, "step": "plug", "device": "dongle"}
+//   {"at_ms": 1500, "step": "bluetooth_connect", "device": "headset6150"}
+//   {"at_ms": 3000, "step": "battery", "device": "headset6150", "level": 40}
+//   {"at_ms": 4000, "step": "firmware_offer", "device": "speaker5120", "version": "3.5.0", "size": 12000}
+// Steps: plug, unplug, bluetooth_connect, bluetooth_disconnect, battery, button, firmware_offer,
+// stop_answering. Blank lines are skipped.
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+namespace e2e {
+
+struct ScenarioStep {
+    int line = 0;       // 1-based line in the file
+    QString text;       // the line as written
+    int atMs = 0;
+    QString step;
+    QString device;
+    QJsonObject values; // the whole object
+};
+
+struct Scenario {
+    QList<ScenarioStep> steps; // in time order (stable for equal times)
+};
+
+// The steps of a scenario text; false with "<file>:<line>: <what>\n  <the line>".
+bool ParseScenario(const QString& fileName, const QByteArray& text, Scenario& scenario, QString& error);
+
+} // namespace e2e

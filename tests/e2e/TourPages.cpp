@@ -1,0 +1,95 @@
+#include "TourPages.h"
+
+#include "Controls/DeviceHelperButtonBox.h"
+#include "Controls/HXNotifyButton.h"
+#include "HXViews/CoreViews/HXControlCenterView.h"
+#include "HXViews/CoreViews/HXDeviceContainerView.h"
+#include "HXViews/CoreViews/IHXDeviceView.h"
+#include "HXViews/CoreViews/DeviceViews/FirmwareViews/BaseFirmwareInfoView.h"
+
+#include <HXDevice/HXDeviceType.h>
+
+#include <QAbstractButton>
+#include <QTest>
+
+namespace e2e {
+
+namespace {
+
+constexpr int kPageWaitMs = 20000;
+
+// The visible Firmware Info button of the container, or null.
+HXNotifyButton* FirmwareInfoButton(HXControlCenterView* centre)
+{
+    for (DeviceHelperButtonBox* box : centre->container()->findChildren<DeviceHelperButtonBox*>())
+        for (HXNotifyButton* button : box->findChildren<HXNotifyButton*>())
+            if (button->isVisible())
+                return button;
+    return nullptr;
+}
+
+BaseFirmwareInfoView* ShownFirmwarePage(HXControlCenterView* centre)
+{
+    for (BaseFirmwareInfoView* page : centre->findChildren<BaseFirmwareInfoView*>())
+        if (page->isVisible())
+            return page;
+    return nullptr;
+}
+
+} // namespace
+
+namespace steps {
+
+QString OpenFirmwarePage(HXControlCenterView* centre, BaseFirmwareInfoView*& firmware, const WaitFor& waitFor)
+{
+    // A page of firmware only shows it already.
+    if ((firmware = ShownFirmwarePage(centre)) != nullptr)
+        return QString();
+    HXNotifyButton* button = nullptr;
+    if (!waitFor([&] { return (button = FirmwareInfoButton(centre)) != nullptr; }, kPageWaitMs))
+        return QStringLiteral("no Firmware Info button on the page");
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!waitFor([&] { return (firmware = ShownFirmwarePage(centre)) != nullptr; }, kPageWaitMs))
+        return QStringLiteral("the Firmware Info button shows no firmware page");
+    return QString();
+}
+
+QString CloseFirmwarePage(HXControlCenterView* centre, BaseFirmwareInfoView* firmware, const WaitFor& waitFor)
+{
+    auto* back = firmware->findChild<QAbstractButton*>(QStringLiteral("BackButton"));
+    if (!back || !back->isVisible())
+        return QStringLiteral("the firmware page has no Back button");
+    QTest::mouseClick(back, Qt::LeftButton);
+    if (!waitFor([&] { return !ShownFirmwarePage(centre); }, kPageWaitMs))
+        return QStringLiteral("Back leaves the firmware page shown");
+    return QString();
+}
+
+QString FirmwarePage(TourContext& context, const QString& state)
+{
+    BaseFirmwareInfoView* firmware = nullptr;
+    const QString problem = OpenFirmwarePage(context.centre, firmware, context.waitFor);
+    if (!problem.isEmpty())
+        return problem;
+    context.shot(state);
+    return CloseFirmwarePage(context.centre, firmware, context.waitFor);
+}
+
+} // namespace steps
+
+const QList<TourFamily>& TourFamilies()
+{
+    static const QList<TourFamily> families = {
+        {"dongle", HXDeviceType::Dongle6160, true, {}},
+        {"headset6150", HXDeviceType::Headset6150, true, {}},
+        {"headset6154", HXDeviceType::Headset6154, true, {}},
+        {"speaker5102", HXDeviceType::Speakerphone5102, false, {}},
+        {"speaker5110", HXDeviceType::Speakerphone5110, false, {}},
+        // Its page is its firmware page; the tour updates it when the fake cloud runs.
+        {"speaker5120", HXDeviceType::Speakerphone5120, true, {}},
+        {"micset", HXDeviceType::WirelessMicReceiver5126, true, {}, {HXDeviceType::WirelessMicTransmitter5126}},
+    };
+    return families;
+}
+
+} // namespace e2e
