@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
@@ -145,20 +146,36 @@ void EmulatedRun::PlayScenario()
 void EmulatedRun::RunStep(const ScenarioStep& step)
 {
     const std::string device = step.device.toStdString();
+    const QString& kind = step.step;
     std::string error;
     bool done = true;
-    if (step.step == QLatin1String("plug") || step.step == QLatin1String("bluetooth_connect"))
+    if (kind == QLatin1String("expect_page")) {
+        ExpectPage(step);
+        return;
+    }
+    if (kind == QLatin1String("quit")) {
+        Say(QStringLiteral("step %1 at %2 ms: %3").arg(step.line).arg(step.atMs).arg(step.text));
+        if (!m_failures.isEmpty())
+            Say(QStringLiteral("scenario failed:\n  ") + m_failures.join(QStringLiteral("\n  ")));
+        QCoreApplication::exit(m_failures.isEmpty() ? 0 : 1);
+        return;
+    }
+    if (kind == QLatin1String("plug") || kind == QLatin1String("bluetooth_connect")) {
         done = m_devices.Plug(device, error);
-    else if (step.step == QLatin1String("unplug") || step.step == QLatin1String("bluetooth_disconnect"))
+    } else if (kind == QLatin1String("unplug") || kind == QLatin1String("bluetooth_disconnect")) {
         done = m_devices.Unplug(device, error);
-    else if (step.step == QLatin1String("battery"))
+    } else if (kind == QLatin1String("battery")) {
         done = m_devices.SetBattery(device, step.values.value("level").toInt(), error);
-    else if (step.step == QLatin1String("button"))
-        done = m_devices.PressButton(device, step.values.value("report").toString() == "consumer" ? 0x10 : 0x20,
-                                     static_cast<uint8_t>(step.values.value("value").toInt()), error);
-    else if (step.step == QLatin1String("stop_answering"))
+    } else if (kind == QLatin1String("button")) {
+        const uint8_t report = step.values.value("report").toString() == QLatin1String("consumer") ? 0x10 : 0x20;
+        done = m_devices.PressButton(device, report, static_cast<uint8_t>(step.values.value("value").toInt()), error);
+    } else if (kind == QLatin1String("stop_answering")) {
         done = m_devices.StopAnswering(device, error);
-    else if (step.step == QLatin1String("firmware_offer")) {
+    } else if (kind == QLatin1String("screenshot")) {
+        if (m_options.screenshotDir.isEmpty())
+            m_options.screenshotDir = QDir::current().filePath(QStringLiteral("screenshots/emulated"));
+        Shot(step.values.value("name").toString());
+    } else if (kind == QLatin1String("firmware_offer")) {
         const QString problem = OfferFirmware(step);
         done = problem.isEmpty();
         error = problem.toStdString();
@@ -166,7 +183,42 @@ void EmulatedRun::RunStep(const ScenarioStep& step)
     if (done)
         Say(QStringLiteral("step %1 at %2 ms: %3").arg(step.line).arg(step.atMs).arg(step.text));
     else
-        Say(QStringLiteral("step %1 failed: %2\n  %3").arg(step.line).arg(QString::fromStdString(error), step.text));
+        Fail(QStringLiteral("step %1: %2\n  %3").arg(step.line).arg(QString::fromStdString(error), step.text));
+}
+
+void EmulatedRun::ExpectPage(const ScenarioStep& step)
+{
+    int deviceType = -1;
+    for (const TourFamily& family : TourFamilies())
+        if (family.device == step.device)
+            deviceType = family.deviceType;
+    const bool present = step.values.value("present").toBool(true);
+    const int withinMs = step.values.value("within_ms").toInt(kPageWaitMs);
+    auto* timer = new QTimer(this);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [this, timer, started, step, deviceType, present, withinMs] {
+        const bool there = deviceType >= 0 && PageOfType(deviceType) != nullptr;
+        if (there == present) {
+            Say(QStringLiteral("step %1 at %2 ms: %3 (after %4 ms)")
+                    .arg(step.line)
+                    .arg(step.atMs)
+                    .arg(step.text)
+                    .arg(started->elapsed()));
+        } else if (started->elapsed() > withinMs) {
+            Fail(QStringLiteral("step %1: the page of %2 is %3 after %4 ms\n  %5")
+                     .arg(step.line)
+                     .arg(step.device, there ? "there" : "missing")
+                     .arg(withinMs)
+                     .arg(step.text));
+        } else {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start();
 }
 
 QString EmulatedRun::OfferFirmware(const ScenarioStep& step)

@@ -79,6 +79,49 @@ private slots:
             QVERIFY2(QFile::exists(ScreenshotFolder() + "/" + picture + ".png"), picture);
     }
 
+    // A scripted run: the steps happen at their times and the expectations hold.
+    void aScenarioPlaysItsStepsAndQuits()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath("scenario.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"at_ms\": 0, \"step\": \"plug\", \"device\": \"headset6154\"}\n"
+                   "{\"at_ms\": 0, \"step\": \"expect_page\", \"device\": \"headset6154\"}\n"
+                   "{\"at_ms\": 100, \"step\": \"bluetooth_connect\", \"device\": \"headset6150\"}\n"
+                   "{\"at_ms\": 100, \"step\": \"expect_page\", \"device\": \"headset6150\"}\n"
+                   "{\"at_ms\": 3000, \"step\": \"battery\", \"device\": \"headset6150\", \"level\": 40}\n"
+                   "{\"at_ms\": 3000, \"step\": \"button\", \"device\": \"headset6154\", \"report\": "
+                   "\"telephony\", \"value\": 1}\n"
+                   "{\"at_ms\": 3500, \"step\": \"screenshot\", \"name\": \"scenario-two-headsets\"}\n"
+                   "{\"at_ms\": 4000, \"step\": \"unplug\", \"device\": \"dongle\"}\n"
+                   "{\"at_ms\": 4000, \"step\": \"expect_page\", \"device\": \"headset6150\", \"present\": false}\n"
+                   "{\"at_ms\": 4000, \"step\": \"unplug\", \"device\": \"headset6154\"}\n"
+                   "{\"at_ms\": 4000, \"step\": \"expect_page\", \"device\": \"headset6154\", \"present\": false}\n"
+                   "{\"at_ms\": 9000, \"step\": \"quit\"}\n");
+        file.close();
+        const Run run = Start({"--scenario", file.fileName(), "--screenshot-dir", ScreenshotFolder()}, true, 120000);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        for (int line = 1; line <= 12; ++line)
+            QVERIFY2(run.output.contains(QString("step %1 at ").arg(line)), qPrintable(run.output));
+        QVERIFY(QFile::exists(ScreenshotFolder() + "/scenario-two-headsets.png"));
+    }
+
+    // An expectation that does not hold makes the run end with 1.
+    void aScenarioWhoseExpectationFailsEndsWithOne()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath("scenario.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"at_ms\": 0, \"step\": \"expect_page\", \"device\": \"dongle\", \"within_ms\": 500}\n"
+                   "{\"at_ms\": 1000, \"step\": \"quit\"}\n");
+        file.close();
+        const Run run = Start({"--scenario", file.fileName()}, true, 120000);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QVERIFY2(run.output.contains("step 1: the page of dongle is missing after 500 ms"), qPrintable(run.output));
+    }
+
     void badInputEndsWithTwoBeforeAnyWindow_data()
     {
         QTest::addColumn<QStringList>("arguments");

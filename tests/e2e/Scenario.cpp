@@ -30,6 +30,9 @@ const QList<StepRule>& Rules()
         {"button", true, {"dongle", "headset6154"}, {"value"}},
         {"firmware_offer", true, {}, {}},
         {"stop_answering", true, {"headset6150", "headset6154", "speaker5102", "speaker5110", "speaker5120", "micset"}, {}},
+        {"expect_page", true, {}, {}},
+        {"screenshot", false, {}, {}},
+        {"quit", false, {}, {}},
     };
     return rules;
 }
@@ -93,6 +96,19 @@ QString ReadStep(const QJsonObject& object, ScenarioStep& step)
         const QJsonValue size = object.value(QStringLiteral("size"));
         if (!size.isUndefined() && (!IsWholeNumber(size) || size.toInt() < 1 || size.toInt() > 64 * 1024 * 1024))
             return QStringLiteral("\"size\" must be a whole number of bytes, 1 to 64 MiB");
+    }
+    if (step.step == QLatin1String("expect_page")) {
+        const QJsonValue present = object.value(QStringLiteral("present"));
+        if (!present.isUndefined() && !present.isBool())
+            return QStringLiteral("\"present\" must be true or false");
+        const QJsonValue within = object.value(QStringLiteral("within_ms"));
+        if (!within.isUndefined() && (!IsWholeNumber(within) || within.toInt() < 0 || within.toInt() > 600000))
+            return QStringLiteral("\"within_ms\" must be a whole number of milliseconds up to 600000");
+    }
+    if (step.step == QLatin1String("screenshot")) {
+        const QString name = object.value(QStringLiteral("name")).toString();
+        if (name.isEmpty() || name.contains('/') || name.startsWith('.'))
+            return QStringLiteral("step \"screenshot\" needs a \"name\" without \"/\"");
     }
     step.values = object;
     return QString();

@@ -6,7 +6,9 @@
 //   {"at_ms": 3000, "step": "battery", "device": "headset6150", "level": 40}
 //   {"at_ms": 4000, "step": "firmware_offer", "device": "speaker5120", "version": "3.5.0", "size": 12000}
 // Steps: plug, unplug, bluetooth_connect, bluetooth_disconnect, battery, button, firmware_offer,
-// stop_answering. Blank lines are skipped.
+// stop_answering; and for scripted runs expect_page (the device's page is there, or with
+// "present": false gone, within "within_ms", default 20000), screenshot ("name") and quit (the
+// exit code tells whether every expectation held). Blank lines are skipped.
 
 #include <QJsonObject>
 #include <QList>
