@@ -675,10 +675,52 @@
     </message>
 </context>
 <context>
+    <name>HXMessageContentView</name>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>No message yet</source>
+        <translation>Noch keine Nachrichten</translation>
+    </message>
+    <message>
+        <source>It&apos;s already in the bottom</source>
+        <translation>Das Ende der Liste ist erreicht</translation>
+    </message>
+</context>
+<context>
+    <name>HXMessageItemView</name>
+    <message>
+        <source>Just Now</source>
+        <translation>Gerade eben</translation>
+    </message>
+    <message>
+        <source>%1 mins Ago</source>
+        <translation>vor %1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 hour ago</source>
+        <translation>vor %1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>vor %1 Stunden</translation>
+    </message>
+</context>
+<context>
     <name>HXMessageView</name>
     <message>
         <source>Messages</source>
         <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
     </message>
 </context>
 <context>

@@ -675,10 +675,52 @@
     </message>
 </context>
 <context>
+    <name>HXMessageContentView</name>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>No message yet</source>
+        <translation>No message yet</translation>
+    </message>
+    <message>
+        <source>It&apos;s already in the bottom</source>
+        <translation>It&apos;s already in the bottom</translation>
+    </message>
+</context>
+<context>
+    <name>HXMessageItemView</name>
+    <message>
+        <source>Just Now</source>
+        <translation>Just Now</translation>
+    </message>
+    <message>
+        <source>%1 mins Ago</source>
+        <translation>%1 mins Ago</translation>
+    </message>
+    <message>
+        <source>%1 hour ago</source>
+        <translation>%1 hour ago</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>%1 hours ago</translation>
+    </message>
+</context>
+<context>
     <name>HXMessageView</name>
     <message>
         <source>Messages</source>
         <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
     </message>
 </context>
 <context>

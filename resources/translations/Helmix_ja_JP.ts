@@ -675,10 +675,52 @@
     </message>
 </context>
 <context>
+    <name>HXMessageContentView</name>
+    <message>
+        <source>Loading</source>
+        <translation>読み込み中</translation>
+    </message>
+    <message>
+        <source>No message yet</source>
+        <translation>メッセージはまだありません</translation>
+    </message>
+    <message>
+        <source>It&apos;s already in the bottom</source>
+        <translation>これ以上はありません</translation>
+    </message>
+</context>
+<context>
+    <name>HXMessageItemView</name>
+    <message>
+        <source>Just Now</source>
+        <translation>たった今</translation>
+    </message>
+    <message>
+        <source>%1 mins Ago</source>
+        <translation>%1分前</translation>
+    </message>
+    <message>
+        <source>%1 hour ago</source>
+        <translation>%1時間前</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>%1時間前</translation>
+    </message>
+</context>
+<context>
     <name>HXMessageView</name>
     <message>
         <source>Messages</source>
         <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>トップ</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
     </message>
 </context>
 <context>

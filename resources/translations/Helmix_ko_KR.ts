@@ -675,10 +675,52 @@
     </message>
 </context>
 <context>
+    <name>HXMessageContentView</name>
+    <message>
+        <source>Loading</source>
+        <translation>불러오는 중</translation>
+    </message>
+    <message>
+        <source>No message yet</source>
+        <translation>아직 메시지가 없습니다</translation>
+    </message>
+    <message>
+        <source>It&apos;s already in the bottom</source>
+        <translation>마지막 메시지입니다</translation>
+    </message>
+</context>
+<context>
+    <name>HXMessageItemView</name>
+    <message>
+        <source>Just Now</source>
+        <translation>방금</translation>
+    </message>
+    <message>
+        <source>%1 mins Ago</source>
+        <translation>%1분 전</translation>
+    </message>
+    <message>
+        <source>%1 hour ago</source>
+        <translation>%1시간 전</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>%1시간 전</translation>
+    </message>
+</context>
+<context>
     <name>HXMessageView</name>
     <message>
         <source>Messages</source>
         <translation>메시지</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>주요</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
     </message>
 </context>
 <context>

@@ -675,10 +675,52 @@
     </message>
 </context>
 <context>
+    <name>HXMessageContentView</name>
+    <message>
+        <source>Loading</source>
+        <translation>加载中</translation>
+    </message>
+    <message>
+        <source>No message yet</source>
+        <translation>暂无消息</translation>
+    </message>
+    <message>
+        <source>It&apos;s already in the bottom</source>
+        <translation>已经到底了</translation>
+    </message>
+</context>
+<context>
+    <name>HXMessageItemView</name>
+    <message>
+        <source>Just Now</source>
+        <translation>刚刚</translation>
+    </message>
+    <message>
+        <source>%1 mins Ago</source>
+        <translation>%1分钟前</translation>
+    </message>
+    <message>
+        <source>%1 hour ago</source>
+        <translation>%1小时前</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>%1小时前</translation>
+    </message>
+</context>
+<context>
     <name>HXMessageView</name>
     <message>
         <source>Messages</source>
         <translation>消息</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
     </message>
 </context>
 <context>

@@ -675,10 +675,52 @@
     </message>
 </context>
 <context>
+    <name>HXMessageContentView</name>
+    <message>
+        <source>Loading</source>
+        <translation>載入中</translation>
+    </message>
+    <message>
+        <source>No message yet</source>
+        <translation>暫無訊息</translation>
+    </message>
+    <message>
+        <source>It&apos;s already in the bottom</source>
+        <translation>已經到底了</translation>
+    </message>
+</context>
+<context>
+    <name>HXMessageItemView</name>
+    <message>
+        <source>Just Now</source>
+        <translation>剛剛</translation>
+    </message>
+    <message>
+        <source>%1 mins Ago</source>
+        <translation>%1分鐘前</translation>
+    </message>
+    <message>
+        <source>%1 hour ago</source>
+        <translation>%1小時前</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>%1小時前</translation>
+    </message>
+</context>
+<context>
     <name>HXMessageView</name>
     <message>
         <source>Messages</source>
         <translation>訊息</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置頂</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系統</translation>
     </message>
 </context>
 <context>

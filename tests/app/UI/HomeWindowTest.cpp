@@ -17,7 +17,13 @@
 #include "UI/HXNotifyToolButton.h"
 #include "UI/hxLogin.h"
 #include "UI/hxLoginInf.h"
+#include "HXViews/MessageViews/HXMessageContentView.h"
 #include "HXViews/MessageViews/HXMessageView.h"
+#include "BackService/MessageService.h"
+#include "Controls/HXListPanel.h"
+#include "Controls/HXTextNotifyButton.h"
+#include "Controls/HXTextTabControl.h"
+#include "WebApi/UserWebApi.h"
 
 #include "Controls/HXButton.h"
 #include "Controls/HXIconButton.h"
@@ -107,6 +113,7 @@ private slots:
     void theSolutionButtonShowsItsDotUntilTheHintWasSeen_data();
     void theSolutionButtonShowsItsDotUntilTheHintWasSeen();
     void theMessagesButtonShowsTheCentresDotUntilClicked();
+    void theMessageCentreLoadsFromTheCloudAndFollowsTheMenu();
 
     void withoutDevicesTheControlCentreShowsAndSwitchStaysOff();
     void aFirmwareUpdateOrARecoverySwitchLocksTheTitleBar_data();
@@ -128,6 +135,7 @@ void HomeWindowTest::initTestCase()
     m_cloud = std::make_unique<hxtest::FakeCloud>();
     QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
     AppConfig::Init();
+    UserWebApi::GetInstance()->SetBaseUrl(m_cloud->Url("app", "/v1"));
 }
 
 void HomeWindowTest::init()
@@ -573,6 +581,56 @@ void HomeWindowTest::theMessagesButtonShowsTheCentresDotUntilClicked()
     QTRY_VERIFY(!centre->isVisible());
     QVERIFY(ranModal);
     QVERIFY(!messages->IsNotifyDotShown());
+}
+
+void HomeWindowTest::theMessageCentreLoadsFromTheCloudAndFollowsTheMenu()
+{
+    const auto item = [](int id, const char* text) {
+        return QJsonObject{{"id", id}, {"created_at", 1700000000 + id}, {"end_time", 0},
+                           {"content", QJsonObject{{"pop_up_id", id}, {"msg_type", "1"}, {"content", text}}}};
+    };
+    QVERIFY(m_cloud->Control(QJsonObject{{"op", "user.messages"}, {"msg_category", 1},
+                                         {"items", QJsonArray{item(1, "top one"), item(2, "top two")}}})
+                .value("ok")
+                .toBool());
+    QVERIFY(m_cloud->Control(QJsonObject{{"op", "user.messages"}, {"msg_category", 2},
+                                         {"items", QJsonArray{item(3, "system")}}})
+                .value("ok")
+                .toBool());
+    QVERIFY(m_cloud->Control(QJsonObject{{"op", "user.menu"},
+                                         {"msg", QJsonObject{{"red_dot", true}, {"sys_red_dot", true}, {"top_red_dot", true}}}})
+                .value("ok")
+                .toBool());
+    WindowRig rig;
+    QTitleBar* bar = rig.window().titleBar();
+    auto* messages = qobject_cast<HXNotifyButton*>(RowButton(bar, Messages));
+    HXMessageView* centre = rig.window().findChild<HXMessageView*>();
+    QVERIFY(centre);
+    centre->Service()->SetInterval(0);
+    centre->Service()->Trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(messages->IsNotifyDotShown(), 10000);
+    QTRY_VERIFY(centre->Tabs()->Buttons().at(1)->IsNotifyDotShown());
+    QVERIFY(centre->Tabs()->Buttons().at(0)->IsNotifyDotShown());
+    centre->Service()->SetInterval(600);
+
+    QSignalSpy topLoaded(centre->TopPage(), &HXMessageContentView::LoadFinished);
+    QSignalSpy systemLoaded(centre->SystemPage(), &HXMessageContentView::LoadFinished);
+    bool topDotWhileOpen = true;
+    QTimer::singleShot(50, centre, [&] {
+        topDotWhileOpen = centre->Tabs()->Buttons().at(0)->IsNotifyDotShown();
+        QTRY_COMPARE_WITH_TIMEOUT(topLoaded.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(systemLoaded.size(), 1, 20000);
+        centre->close();
+    });
+    emit messages->clicked();
+    QTRY_VERIFY(!centre->isVisible());
+    QVERIFY(!topDotWhileOpen);
+    QVERIFY(!messages->IsNotifyDotShown());
+    QVERIFY(topLoaded.first().first().toBool());
+    QVERIFY(systemLoaded.first().first().toBool());
+    QCOMPARE(centre->Store()->GetConfig()->TopMessageItems.size(), std::size_t(2));
+    QCOMPARE(centre->Store()->GetConfig()->SystemMessageItems.size(), std::size_t(1));
+    QCOMPARE(centre->TopPage()->List()->Items().size(), 2 + 2);
 }
 
 void HomeWindowTest::withoutDevicesTheControlCentreShowsAndSwitchStaysOff()

@@ -1,0 +1,230 @@
+#include "HXViews/MessageViews/HXMessageContentView.h"
+
+#include "HXViews/MessageViews/HXMessageItemView.h"
+#include "HXViews/MessageViews/MessageClock.h"
+#include "HXViews/MessageViews/MessageLoader.h"
+
+#include "ConfigManager/AppConfig.h"
+#include "Controls/HXAnimationControl.h"
+#include "Controls/HXListPanel.h"
+#include "Controls/IconPixmap.h"
+#include "Controls/SafeLinkOpener.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kEmptyPicture = ":/Images/Images/Common/NoInformation.png";
+const char* const kLoadingAnimation = ":/Images/Images/Dongle6150/animations/loading_mini.webp";
+// Rows are added for about this long before the event loop gets its turn.
+constexpr int kSliceMs = 12;
+constexpr int kEndSpacerHeight = 31;
+
+// Runs the work on the GUI thread if the page still exists then; the guard is read only there.
+void PostToPage(const QPointer<HXMessageContentView>& page, std::function<void(HXMessageContentView*)> work)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QMetaObject::invokeMethod(
+        application,
+        [page, work = std::move(work)] {
+            if (page)
+                work(page.data());
+        },
+        Qt::QueuedConnection);
+}
+
+// Each entry's identity and whole content, so that a changed message gives another signature.
+QByteArray SignatureOf(const std::vector<UserMessageItemEx>& entries)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const UserMessageItemEx& entry : entries) {
+        QJsonObject object;
+        entry.ToJson(object);
+        hash.addData(QByteArray::number(entry.MessageId));
+        hash.addData(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        hash.addData("\n", 1);
+    }
+    return hash.result();
+}
+
+} // namespace
+
+HXMessageContentView::HXMessageContentView(MessageCategory category, std::shared_ptr<UserMessageStore> store,
+                                           std::shared_ptr<HXLog::HXLogger> logger, QWidget* parent)
+    : HXWidgetBase(parent),
+      m_category(category),
+      m_store(std::move(store)),
+      m_logger(std::move(logger)),
+      m_abort(std::make_shared<std::atomic<bool>>(false))
+{
+    setAttribute(Qt::WA_StyledBackground);
+    BuildEmptyState();
+
+    m_loadingRow = new QWidget(this);
+    auto* loadingLayout = new QHBoxLayout(m_loadingRow);
+    loadingLayout->setContentsMargins(0, 31, 0, 20);
+    loadingLayout->setSpacing(6);
+    m_loadingAnimation = new HXAnimationControl(m_loadingRow);
+    m_loadingAnimation->setFixedSize(20, 20);
+    m_loadingAnimation->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_loadingAnimation->SetAnimation(kLoadingAnimation);
+    m_loadingLabel = new QLabel(m_loadingRow);
+    m_loadingLabel->setObjectName("LoadingLabel");
+    loadingLayout->addWidget(m_loadingAnimation);
+    loadingLayout->addWidget(m_loadingLabel);
+    m_loadingRow->hide();
+
+    m_list = new HXListPanel(this);
+    m_list->SetContentsMargins(24, 0, 10, 16);
+    m_list->SetItemMargins(0, 0, 6, 32);
+    m_list->SetItemSpacing(0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_loadingRow, 0, Qt::AlignHCenter);
+    layout->addWidget(m_list);
+
+    m_sliceTimer = new QTimer(this);
+    m_sliceTimer->setSingleShot(true);
+    m_sliceTimer->setInterval(0);
+    connect(m_sliceTimer, &QTimer::timeout, this, &HXMessageContentView::AddRowSlice);
+
+    RefreshList();
+    RetranslateUi();
+}
+
+HXMessageContentView::~HXMessageContentView()
+{
+    // The load, if one runs, sees the flag between two pages or two messages and ends without
+    // touching the store; it holds its own references to the store and the logger.
+    m_abort->store(true);
+}
+
+void HXMessageContentView::BuildEmptyState()
+{
+    m_emptyState = new QWidget(this);
+    m_emptyPicture = new QLabel(m_emptyState);
+    const QPixmap picture = LoadIconPixmap(kEmptyPicture, -1, -1);
+    const int side = picture.width() / 3;
+    m_emptyPicture->setFixedSize(side, side);
+    m_emptyPicture->setScaledContents(true);
+    m_emptyPicture->setPixmap(picture);
+    m_emptyText = new QLabel(m_emptyState);
+    m_emptyText->setObjectName("EmptyStateLabel");
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    SafeLinkOpener::Attach(m_emptyText);
+
+    auto* layout = new QVBoxLayout(m_emptyState);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 50);
+    layout->addStretch(1);
+    layout->addWidget(m_emptyPicture, 0, Qt::AlignHCenter);
+    layout->addSpacing(4);
+    layout->addWidget(m_emptyText, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    m_emptyState->hide();
+}
+
+void HXMessageContentView::resizeEvent(QResizeEvent* event)
+{
+    HXWidgetBase::resizeEvent(event);
+    m_emptyState->setGeometry(rect());
+}
+
+void HXMessageContentView::RetranslateUi()
+{
+    m_loadingLabel->setText(tr("Loading") + QStringLiteral("..."));
+    m_emptyText->setText(tr("No message yet"));
+    m_rebuild = true;
+}
+
+void HXMessageContentView::StartLoad()
+{
+    if (m_loading)
+        return;
+    m_loading = true;
+    const QPointer<HXMessageContentView> page(this);
+    auto loader = std::make_shared<MessageLoader>(m_category, m_store, m_logger, m_abort);
+    QtConcurrent::run(QThreadPool::globalInstance(), [page, loader] {
+        PostToPage(page, [](HXMessageContentView* view) { view->m_loadingRow->show(); });
+        const bool succeeded = loader->UpdateMessages();
+        PostToPage(page, [succeeded](HXMessageContentView* view) { view->FinishLoad(succeeded); });
+    });
+}
+
+void HXMessageContentView::FinishLoad(bool succeeded)
+{
+    if (succeeded)
+        RefreshList();
+    m_loadingRow->hide();
+    m_loading = false;
+    emit LoadFinished(succeeded);
+}
+
+void HXMessageContentView::RefreshList()
+{
+    const std::shared_ptr<const UserMessageConfig> config = m_store->GetConfig();
+    std::vector<UserMessageItemEx> entries = config->Items(m_category);
+    std::stable_sort(entries.begin(), entries.end(), [](const UserMessageItemEx& a, const UserMessageItemEx& b) {
+        return a.MessageItem.created_at > b.MessageItem.created_at;
+    });
+    const QByteArray signature = SignatureOf(entries);
+    m_emptyState->setVisible(entries.empty());
+    if (entries.empty())
+        m_emptyState->raise();
+    if (signature == m_signature && !m_rebuild)
+        return;
+    m_signature = signature;
+    m_rebuild = false;
+    m_sliceTimer->stop();
+    m_list->Clear(true);
+    m_pending = std::move(entries);
+    m_next = 0;
+    m_building = true;
+    AddRowSlice();
+}
+
+void HXMessageContentView::AddRowSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (m_next < m_pending.size()) {
+        const UserMessageItemEx& entry = m_pending[m_next++];
+        if (MessageClock::HasExpired(entry.MessageItem.end_time))
+            continue;
+        m_list->AddItem(new HXMessageItemView(entry));
+        if (slice.elapsed() >= kSliceMs)
+            break;
+    }
+    if (m_next < m_pending.size()) {
+        m_sliceTimer->start();
+        return;
+    }
+    if (!m_pending.empty() && AppConfig::GetLanguage() != QLatin1String("ja-JP")) {
+        auto* spacer = new QWidget;
+        spacer->setFixedHeight(kEndSpacerHeight);
+        m_list->AddItem(spacer);
+        auto* end = new QLabel(tr("It's already in the bottom"));
+        end->setObjectName("NoMoreContentLabel");
+        end->setAlignment(Qt::AlignCenter);
+        m_list->AddItem(end);
+    }
+    m_pending.clear();
+    m_pending.shrink_to_fit();
+    m_next = 0;
+    m_building = false;
+    emit ListBuilt();
+}

@@ -1,0 +1,269 @@
+#include "HXViews/MessageViews/HXMessageItemView.h"
+
+#include "HXViews/MessageViews/MessageClock.h"
+#include "HXViews/MessageViews/MessagePictureCache.h"
+
+#include "Controls/HXButton.h"
+#include "Controls/IconLabel.h"
+
+#include <HXLogger/HXLogger.h>
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRadius = 8;
+constexpr int kMargin = 16;
+constexpr int kThumbnailSide = 40;
+constexpr int kThumbnailIndent = 48;
+constexpr int kTitleMaxWidth = 520;
+
+} // namespace
+
+HXMessageItemView::HXMessageItemView(const UserMessageItemEx& entry, QWidget* parent)
+    : HXWidgetBase(parent), m_entry(entry)
+{
+    setFixedWidth(kRowWidth);
+    const UserMessageItemContent& content = m_entry.MessageItem.content;
+    m_link = content.link.url.web;
+    m_picturePath = content.img.url;
+    m_thumbnailPath = content.thumbnail.url;
+
+    m_time = new QLabel(this);
+    m_time->setObjectName("TimeLabel");
+    m_time->setAlignment(Qt::AlignCenter);
+    m_content = new HXButton(this);
+    m_content->setObjectName("ContentWidget");
+    m_content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 16, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_time);
+    layout->addSpacing(8);
+    layout->addWidget(m_content);
+
+    m_kind = LayoutKindOf(content.msg_type);
+    BuildContent();
+    connect(m_content, &HXButton::clicked, this, &HXMessageItemView::OpenLink);
+
+    m_time->setText(TimeText(m_entry.MessageItem.created_at));
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kTimeRefreshMs);
+    connect(m_timer, &QTimer::timeout, this, &HXMessageItemView::RefreshTime);
+    m_timer->start();
+}
+
+MessageLayoutKind HXMessageItemView::LayoutKindOf(const QString& msgType)
+{
+    if (msgType == QLatin1String("2"))
+        return MessageLayoutKind::Picture;
+    if (msgType == QLatin1String("1"))
+        return MessageLayoutKind::Text;
+    if (msgType == QLatin1String("3"))
+        return MessageLayoutKind::PictureText;
+    if (msgType == QLatin1String("4"))
+        return MessageLayoutKind::Thumbnail;
+    return MessageLayoutKind::None;
+}
+
+void HXMessageItemView::BuildContent()
+{
+    const UserMessageItemContent& content = m_entry.MessageItem.content;
+    m_picture = new QLabel(m_content);
+    m_picture->hide();
+    m_title = new IconLabel(Qt::AlignLeft, 8, m_content);
+    m_title->setMaximumWidth(kTitleMaxWidth);
+    m_title->SetIconSize(QSize(kThumbnailSide, kThumbnailSide));
+    m_title->SetObjectName("Thumbnail");
+    m_title->TextPart()->setTextFormat(Qt::PlainText);
+    m_title->hide();
+    m_text = new QLabel(m_content);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setWordWrap(true);
+    m_text->hide();
+
+    m_textRow = new QHBoxLayout;
+    m_textRow->setContentsMargins(0, 0, 0, 0);
+    m_textRow->addWidget(m_text);
+    auto* layout = new QVBoxLayout(m_content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+
+    m_text->setText(content.content);
+    m_title->SetText(content.title);
+    const QImage thumbnail = MessagePictureCache::LoadChecked(m_thumbnailPath);
+    m_title->IconPart()->setScaledContents(true);
+    if (!thumbnail.isNull())
+        m_title->IconPart()->setPixmap(QPixmap::fromImage(
+            thumbnail.scaled(kThumbnailSide * 2, kThumbnailSide * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (m_link.size() <= 2)
+        m_content->setCursor(Qt::ArrowCursor);
+
+    switch (m_kind) {
+    case MessageLayoutKind::Picture:
+        m_picture->show();
+        layout->addWidget(m_picture);
+        break;
+    case MessageLayoutKind::Text:
+        m_textRow->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+        m_text->show();
+        layout->addLayout(m_textRow);
+        break;
+    case MessageLayoutKind::PictureText:
+        m_textRow->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+        m_picture->show();
+        m_text->show();
+        layout->addWidget(m_picture);
+        layout->addLayout(m_textRow);
+        break;
+    case MessageLayoutKind::Thumbnail:
+        layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+        m_textRow->setContentsMargins(kThumbnailIndent, 0, 0, 0);
+        layout->setSpacing(8);
+        m_title->show();
+        m_text->show();
+        layout->addWidget(m_title);
+        layout->addLayout(m_textRow);
+        break;
+    case MessageLayoutKind::None:
+        delete m_textRow;
+        m_textRow = nullptr;
+        break;
+    }
+}
+
+void HXMessageItemView::resizeEvent(QResizeEvent* event)
+{
+    HXWidgetBase::resizeEvent(event);
+    if (width() == m_scaledForWidth)
+        return;
+    m_scaledForWidth = width();
+    ScalePicture();
+    // A wrapped text gets the height it needs at the row's width.
+    if (m_textRow && m_text->isVisibleTo(this)) {
+        const QMargins outer = m_content->layout()->contentsMargins();
+        const QMargins inner = m_textRow->contentsMargins();
+        const int textWidth = width() - outer.left() - outer.right() - inner.left() - inner.right();
+        m_text->setFixedHeight(m_text->heightForWidth(textWidth));
+    }
+}
+
+void HXMessageItemView::ScalePicture()
+{
+    if (m_kind != MessageLayoutKind::Picture && m_kind != MessageLayoutKind::PictureText)
+        return;
+    const QImage image = MessagePictureCache::LoadChecked(m_picturePath);
+    if (image.isNull() || width() <= 0) {
+        m_picture->clear();
+        m_picture->setFixedSize(0, 0);
+        return;
+    }
+    const QPixmap scaled = QPixmap::fromImage(image.scaledToWidth(width(), Qt::SmoothTransformation));
+    const int bottom = m_kind == MessageLayoutKind::Picture ? kRadius : 0;
+    const QPixmap rounded = RoundPixmapCorners(scaled, kRadius, kRadius, bottom, bottom);
+    m_picture->setScaledContents(true);
+    m_picture->setPixmap(rounded);
+    m_picture->setFixedSize(rounded.size());
+}
+
+void HXMessageItemView::OpenLink()
+{
+    if (m_link.isEmpty())
+        return;
+    const QUrl url(m_link, QUrl::TolerantMode);
+    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty()) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    const auto logger = HXLog::CreateLogger("HXMessageView");
+    HXLOG_WARN(logger, "消息{0}的链接不是 https 地址，未打开（scheme \"{1}\"）", m_entry.MessageId,
+               url.scheme().toStdString());
+}
+
+void HXMessageItemView::RefreshTime()
+{
+    m_time->setText(TimeText(m_entry.MessageItem.created_at));
+    if (MessageClock::HasExpired(m_entry.MessageItem.end_time))
+        hide();
+}
+
+void HXMessageItemView::RetranslateUi()
+{
+    m_time->setText(TimeText(m_entry.MessageItem.created_at));
+}
+
+QString HXMessageItemView::TimeText(qint64 createdAt)
+{
+    const qint64 seconds = MessageClock::NowSeconds() - createdAt;
+    const qint64 minutes = seconds / 60;
+    const qint64 hours = minutes / 60;
+    if (minutes < 5)
+        return tr("Just Now");
+    if (minutes < 60)
+        return tr("%1 mins Ago").arg(minutes);
+    if (hours >= 24)
+        return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(createdAt).toLocalTime().date(),
+                                          QLocale::ShortFormat);
+    if (hours == 1)
+        return tr("%1 hour ago").arg(1);
+    return tr("%1 hours ago").arg(hours);
+}
+
+QImage HXMessageItemView::BuildCornerMask(const QSize& size, int topLeft, int topRight, int bottomLeft,
+                                          int bottomRight)
+{
+    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    const int w = size.width();
+    const int h = size.height();
+    const int halfW = w / 2;
+    const int halfH = h / 2;
+    const QRectF whole(0, 0, w, h);
+    const struct {
+        QRectF quarter;
+        int radius;
+    } corners[] = {
+        {QRectF(0, 0, halfW, halfH), topLeft},
+        {QRectF(w - halfW, 0, halfW, halfH), topRight},
+        {QRectF(0, h - halfH, halfW, halfH), bottomLeft},
+        {QRectF(w - halfW, h - halfH, halfW, halfH), bottomRight},
+    };
+    QPainterPath area;
+    for (const auto& corner : corners) {
+        QPainterPath quarter;
+        quarter.addRect(corner.quarter);
+        QPainterPath rounded;
+        rounded.addRoundedRect(whole, corner.radius, corner.radius);
+        area = area.united(quarter.subtracted(rounded));
+    }
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(area, Qt::black);
+    return mask;
+}
+
+QPixmap HXMessageItemView::RoundPixmapCorners(const QPixmap& pixmap, int topLeft, int topRight, int bottomLeft,
+                                              int bottomRight)
+{
+    QImage result(pixmap.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(0, 0, BuildCornerMask(pixmap.size(), topLeft, topRight, bottomLeft, bottomRight));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOut);
+    painter.drawPixmap(0, 0, pixmap);
+    painter.end();
+    return QPixmap::fromImage(result);
+}
