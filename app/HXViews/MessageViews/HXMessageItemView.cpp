@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRadius = 8;
@@ -261,7 +263,19 @@ QPixmap HXMessageItemView::RoundPixmapCorners(const QPixmap& pixmap, int topLeft
     result.fill(Qt::transparent);
     QPainter painter(&result);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(0, 0, BuildCornerMask(pixmap.size(), topLeft, topRight, bottomLeft, bottomRight));
+    // Rows mostly share one picture width: the last mask is kept (GUI thread only).
+    static struct {
+        QSize size;
+        int radii[4] = {-1, -1, -1, -1};
+        QImage mask;
+    } last;
+    const int radii[4] = {topLeft, topRight, bottomLeft, bottomRight};
+    if (last.size != pixmap.size() || !std::equal(radii, radii + 4, last.radii)) {
+        last.mask = BuildCornerMask(pixmap.size(), topLeft, topRight, bottomLeft, bottomRight);
+        last.size = pixmap.size();
+        std::copy(radii, radii + 4, last.radii);
+    }
+    painter.drawImage(0, 0, last.mask);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOut);
     painter.drawPixmap(0, 0, pixmap);
     painter.end();
