@@ -545,8 +545,25 @@ QString EmulatedRun::TourTwoDevices(const QStringList& devices)
     return QString();
 }
 
+void EmulatedRun::CloseUnexpectedDialog()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    QStringList texts;
+    for (QLabel* label : modal->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            texts << label->text();
+    Shot(QStringLiteral("unexpected-dialog-%1").arg(++m_unexpectedDialogs));
+    Fail(QStringLiteral("a dialog opened: %1 (\"%2\")").arg(modal->objectName(), texts.join("\", \"")));
+    modal->close();
+}
+
 void EmulatedRun::RunTour()
 {
+    // A dialog that waits for the user would hold the tour: it is taken, shown and closed.
+    connect(&m_dialogWatch, &QTimer::timeout, this, &EmulatedRun::CloseUnexpectedDialog);
+    m_dialogWatch.start(250);
     if (m_options.screenshotDir.isEmpty())
         m_options.screenshotDir = QDir::current().filePath(QStringLiteral("screenshots/emulated"));
     const QString problem = TourMainPages();

@@ -60,12 +60,15 @@ private:
     QString WhatIsShown() const;
     void Shot(const QString& name);
     void Fail(const QString& what);
+    void CloseUnexpectedDialog();
 
     EmulatedOptions m_options;
     EmulatedDevices& m_devices;
     std::unique_ptr<hxtest::FakeCloud> m_cloud;
     QPointer<HXHomeWindow> m_window;
     QTimer m_poll;
+    QTimer m_dialogWatch;
+    int m_unexpectedDialogs = 0;
     QStringList m_failures;
     QStringList m_saved;
 };
