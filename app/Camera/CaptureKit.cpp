@@ -1,4 +1,5 @@
 #include "Camera/CaptureKit.h"
+#include "Camera/CaptureKitSource.h"
 
 #include "Camera/Camera.h"
 #include "Camera/PreviewScaler.h"
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <future>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -22,6 +24,9 @@ CaptureKit::Source defaultSource(const vexlen::VideoNodeFacts& facts, int, int, 
 {
     return {"video4linux2", facts.devNode, "mjpeg"};
 }
+
+std::mutex g_installedSourceMutex;
+CaptureKit::SourceResolver g_installedSource;
 
 } // namespace
 
@@ -51,9 +56,17 @@ CaptureKit::CaptureKit(Options options)
 {
     if (!m_options.system)
         m_options.system = vexlen::VideoSystem::current();
-    if (!m_options.source)
-        m_options.source = defaultSource;
+    if (!m_options.source) {
+        std::lock_guard<std::mutex> lock(g_installedSourceMutex);
+        m_options.source = g_installedSource ? g_installedSource : SourceResolver(defaultSource);
+    }
     m_receiver = std::make_unique<Receiver>(*this);
+}
+
+void CaptureKitSource::Install(CaptureKit::SourceResolver resolver)
+{
+    std::lock_guard<std::mutex> lock(g_installedSourceMutex);
+    g_installedSource = std::move(resolver);
 }
 
 CaptureKit::~CaptureKit()

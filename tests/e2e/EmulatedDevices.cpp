@@ -7,7 +7,11 @@
 #include <hxemu/Speaker5102Emulator.h>
 #include <hxemu/Speaker5110Emulator.h>
 
+#include "CameraEmulator.h"
+#include "FakeVideoSystem.h"
+
 #include <HXDevice/HotplugMonitor.h>
+#include <Vexlen/VideoSystem.h>
 
 namespace e2e {
 
@@ -40,11 +44,23 @@ bool IsBluetooth(const std::string& name)
     return name == "headset6150" || name == "speaker5102" || name == "speaker5110";
 }
 
+bool IsCamera(const std::string& name)
+{
+    return name.rfind("camera:", 0) == 0;
+}
+
 } // namespace
 
-EmulatedDevices::EmulatedDevices() : m_bed(std::make_unique<shelltest::ShellDeviceBed>()) {}
+EmulatedDevices::EmulatedDevices()
+    : m_bed(std::make_unique<shelltest::ShellDeviceBed>()), m_video(std::make_shared<hxemu::FakeVideoSystem>())
+{
+    vexlen::VideoSystem::install(m_video);
+}
 
-EmulatedDevices::~EmulatedDevices() = default;
+EmulatedDevices::~EmulatedDevices()
+{
+    vexlen::VideoSystem::install(nullptr);
+}
 
 bool EmulatedDevices::IsPlugged(const std::string& name) const
 {
@@ -60,6 +76,8 @@ bool EmulatedDevices::Plug(const std::string& name, std::string& error)
     }
     if (IsBluetooth(name))
         return PlugBluetooth(name, error);
+    if (IsCamera(name))
+        return PlugCamera(name, error);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (name == "dongle") {
         m_bed->AddDongle();
@@ -105,6 +123,29 @@ bool EmulatedDevices::PlugBluetooth(const std::string& name, std::string& error)
     return true;
 }
 
+bool EmulatedDevices::PlugCamera(const std::string& name, std::string& error)
+{
+    const unsigned long productId = std::stoul(name.substr(7), nullptr, 16);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& camera = m_cameras[name];
+    if (camera) {
+        camera->replugInto(*m_video);
+    } else {
+        // Each camera on nodes of its own: /dev/video0 and 1, 2 and 3, ...
+        const int index = static_cast<int>(m_cameras.size()) - 1;
+        camera = std::make_unique<hxemu::CameraEmulator>(
+            hxemu::CameraEmulator::identityFor(static_cast<uint16_t>(productId), index));
+        camera->unit()->setLayout(hxemu::CameraFeatureUnit::Layout::CameraHome);
+        camera->plugInto(*m_video);
+    }
+    if (!camera) {
+        error = "no camera " + name;
+        return false;
+    }
+    m_plugged.insert(name);
+    return true;
+}
+
 bool EmulatedDevices::Unplug(const std::string& name, std::string& error)
 {
     if (!IsPlugged(name)) {
@@ -112,7 +153,9 @@ bool EmulatedDevices::Unplug(const std::string& name, std::string& error)
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (IsBluetooth(name)) {
+    if (IsCamera(name)) {
+        m_cameras[name]->unplugFrom(*m_video);
+    } else if (IsBluetooth(name)) {
         m_bed->DisconnectBluetooth();
         m_bluetoothName.clear();
     } else if (name == "dongle") {

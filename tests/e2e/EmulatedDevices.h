@@ -2,9 +2,11 @@
 // The emulated devices of the emulated program, by the names of its command line: the HID devices
 // on one umockdev tree behind the fake HID bus, the Bluetooth devices behind the emulated dongle,
 // the 5120 on a pty, announced to the program's hot-plug monitor as udev would announce its
-// serial port. Plain C++ (the emulators' umockdev headers and Qt's keywords don't mix); any thread.
+// serial port, and the cameras in a video system of their own, installed for the process (the
+// camera list and the camera controls go to it). Plain C++ (the emulators' umockdev headers and Qt's keywords don't mix); any thread.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -16,6 +18,8 @@ class ShellDeviceBed;
 }
 namespace hxemu {
 class BtSpeakerEmulator;
+class CameraEmulator;
+class FakeVideoSystem;
 class LegacyOtaDevice;
 } // namespace hxemu
 
@@ -46,6 +50,7 @@ public:
 
 private:
     bool PlugBluetooth(const std::string& name, std::string& error);
+    bool PlugCamera(const std::string& name, std::string& error);
 
     mutable std::mutex m_mutex;
     std::unique_ptr<shelltest::ShellDeviceBed> m_bed;
@@ -53,6 +58,8 @@ private:
     std::string m_bluetoothName;
     std::shared_ptr<hxemu::BtSpeakerEmulator> m_bluetooth;
     std::shared_ptr<hxemu::LegacyOtaDevice> m_speaker5120Update;
+    std::shared_ptr<hxemu::FakeVideoSystem> m_video;
+    std::map<std::string, std::unique_ptr<hxemu::CameraEmulator>> m_cameras; // by name, kept once made
 };
 
 } // namespace e2e

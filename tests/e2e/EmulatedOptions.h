@@ -19,7 +19,7 @@ struct EmulatedOptions {
     QStringList programArguments; // the program's name first, then what is passed on
 };
 
-// The device names --devices takes: "dongle", "headset6150", ... (cameras not yet).
+// The device names --devices takes: "dongle", "headset6150", ..., "camera:5230", ...
 const QStringList& KnownDevices();
 bool IsKnownDevice(const QString& name);
 // The devices that connect through the dongle over Bluetooth (one at a time).

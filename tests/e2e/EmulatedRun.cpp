@@ -64,6 +64,12 @@ QStringList CutTexts(QWidget* window)
     return cut;
 }
 
+// A device name as the start of a file name ("camera:5230" gives "camera-5230").
+QString PictureName(const QString& device)
+{
+    return QString(device).replace(':', '-');
+}
+
 // The title bar's button of a command: the button where the bar places it.
 HXIconButton* TitleBarButton(QTitleBar* bar, btnCtrl_type type)
 {
@@ -414,6 +420,8 @@ QString EmulatedRun::TourMainPages()
 
 QString EmulatedRun::VisitFamily(const TourFamily& family)
 {
+    if (family.place == TourPlace::CameraHome)
+        return VisitCamera(family);
     std::shared_ptr<IHXDeviceView> page;
     if (IsBluetoothDevice(family.device)) {
         // The dongle's page first: its device reports the Bluetooth link once it is open.
@@ -430,7 +438,7 @@ QString EmulatedRun::VisitFamily(const TourFamily& family)
         const auto current = centre->GetCurrentDeviceView();
         return current && family.peerTypes.contains(current->GetDeviceType()) && PageShown(current);
     };
-    if (family.hosted && !(WaitFor(shownOfFamily, 2000) || ShowPage(page)))
+    if (family.place == TourPlace::ControlCentre && !(WaitFor(shownOfFamily, 2000) || ShowPage(page)))
         return QStringLiteral("%1: its page is not shown in the control centre (%2)").arg(family.device, WhatIsShown());
     Shot(family.device + QStringLiteral("-page"));
     TourContext context;
@@ -460,6 +468,42 @@ QString EmulatedRun::VisitFamily(const TourFamily& family)
         return QStringLiteral("unplug the dongle: ") + QString::fromStdString(error);
     if (!WaitFor([&] { return !PageOfType(HXDeviceType::Dongle6160); }, kPageWaitMs))
         return QStringLiteral("dongle unplugged: its page stays in the main window");
+    return QString();
+}
+
+// A camera of the camera home: its button on the device selection, the camera frame with its
+// preview, and back to the selection once it is unplugged.
+QString EmulatedRun::VisitCamera(const TourFamily& family)
+{
+    auto* stack = m_window->findChild<QStackedWidget*>(QStringLiteral("stackedWidgetGlobal"));
+    std::string error;
+    if (!m_devices.Plug(family.device.toStdString(), error))
+        return QStringLiteral("plug %1: %2").arg(family.device, QString::fromStdString(error));
+    auto* deviceSwitch = TitleBarButton(m_window->titleBar(), btnCtrl_deviceSwitch);
+    if (deviceSwitch && deviceSwitch->isVisible() && deviceSwitch->isEnabled())
+        QTest::mouseClick(deviceSwitch, Qt::LeftButton);
+    const QString name = QStringLiteral("CatalogueButton%1").arg(family.deviceType);
+    ImageText* button = nullptr;
+    // The camera frame opens by itself when the camera is the only device.
+    if (!WaitFor([&] {
+            button = m_window->findChild<ImageText*>(name);
+            return stack->currentIndex() == 1 || (button && button->isVisible());
+        }, kPageWaitMs))
+        return QStringLiteral("%1 plugged in: no camera button on the device selection (%2)").arg(family.device, WhatIsShown());
+    if (stack->currentIndex() != 1) {
+        Shot(PictureName(family.device) + QStringLiteral("-selection"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!WaitFor([&] { return stack->currentIndex() == 1; }, kPageWaitMs))
+            return QStringLiteral("%1: its button opens no camera frame (%2)").arg(family.device, WhatIsShown());
+    }
+    // The preview runs: its pictures come from FFmpeg's test source.
+    QTest::qWait(1500);
+    Shot(PictureName(family.device) + QStringLiteral("-camera-frame"));
+    if (!m_devices.Unplug(family.device.toStdString(), error))
+        return QStringLiteral("unplug %1: %2").arg(family.device, QString::fromStdString(error));
+    if (!WaitFor([&] { return stack->currentIndex() != 1; }, kPageWaitMs))
+        return QStringLiteral("%1 unplugged: the camera frame stays").arg(family.device);
+    Shot(PictureName(family.device) + QStringLiteral("-unplugged"));
     return QString();
 }
 
@@ -576,7 +620,7 @@ void EmulatedRun::RunTour()
         const QString failed = VisitFamily(family);
         if (!failed.isEmpty())
             Fail(failed);
-        else if (family.hosted && !IsBluetoothDevice(family.device))
+        else if (family.place == TourPlace::ControlCentre && !IsBluetoothDevice(family.device))
             hosted << family.device;
     }
     std::string error;

@@ -46,6 +46,7 @@ private:
                     const QString& changeLog, bool forced);
     void RunTour();
     QString VisitFamily(const TourFamily& family);
+    QString VisitCamera(const TourFamily& family);
     QString TourTwoDevices(const QStringList& devices);
     QString TourMainPages();
     QString TourFirmwareUpdate();

@@ -8,6 +8,7 @@
 #include "EmulatedOptions.h"
 #include "EmulatedRun.h"
 
+#include "Camera/CaptureKitSource.h"
 #include "ConfigManager/AppConfig.h"
 #include "RunHelmix.h"
 
@@ -87,7 +88,7 @@ int main(int argc, char** argv)
     }
     bool needsUmockdev = options.tour && options.devices.isEmpty();
     for (const QString& device : options.devices)
-        needsUmockdev = needsUmockdev || device != QLatin1String("speaker5120");
+        needsUmockdev = needsUmockdev || (device != QLatin1String("speaker5120") && !device.startsWith("camera:"));
     // umockdev's library is preloaded; its test bed, made later, would report the wrapper only then.
     if (needsUmockdev && !qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("libumockdev-preload"))) {
         std::fprintf(stderr, "HelmixEmulated: the HID devices need umockdev: run it under umockdev-wrapper "
@@ -103,6 +104,13 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Helmix"));
 
     auto devices = std::make_unique<e2e::EmulatedDevices>();
+    // The cameras' pictures: FFmpeg's test source at the size and rate the preview asks for.
+    CaptureKitSource::Install([](const vexlen::VideoNodeFacts&, int width, int height, int fps) {
+        const int rate = fps > 0 ? fps : 30;
+        const std::string size = width > 0 && height > 0 ? std::to_string(width) + "x" + std::to_string(height)
+                                                         : std::string("1280x720");
+        return CaptureKit::Source{"lavfi", "testsrc2=size=" + size + ":rate=" + std::to_string(rate) + ",realtime", ""};
+    });
     g_run = std::make_unique<e2e::EmulatedRun>(options, *devices);
     std::vector<QByteArray> storage;
     for (const QString& argument : options.programArguments)
@@ -113,6 +121,7 @@ int main(int argc, char** argv)
     programArgv.push_back(nullptr);
     const int result = RunHelmix(static_cast<int>(storage.size()), programArgv.data());
     g_run.reset();
+    CaptureKitSource::Install({});
     devices.reset();
     QDir(home).removeRecursively();
     return result;

@@ -98,6 +98,8 @@ QString ReadStep(const QJsonObject& object, ScenarioStep& step)
             return QStringLiteral("\"size\" must be a whole number of bytes, 1 to 64 MiB");
     }
     if (step.step == QLatin1String("expect_page")) {
+        if (step.device.startsWith(QLatin1String("camera:")))
+            return QStringLiteral("step \"expect_page\" is for the devices with a page in the control centre");
         const QJsonValue present = object.value(QStringLiteral("present"));
         if (!present.isUndefined() && !present.isBool())
             return QStringLiteral("\"present\" must be true or false");

@@ -7,6 +7,8 @@
 #include "HXViews/CoreViews/IHXDeviceView.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/BaseFirmwareInfoView.h"
 
+#include "Camera/multiDevInf.h"
+
 #include <HXDevice/HXDeviceType.h>
 
 #include <QAbstractButton>
@@ -79,15 +81,21 @@ QString FirmwarePage(TourContext& context, const QString& state)
 
 const QList<TourFamily>& TourFamilies()
 {
+    using P = TourPlace;
     static const QList<TourFamily> families = {
-        {"dongle", HXDeviceType::Dongle6160, true, {}},
-        {"headset6150", HXDeviceType::Headset6150, true, {}},
-        {"headset6154", HXDeviceType::Headset6154, true, {}},
-        {"speaker5102", HXDeviceType::Speakerphone5102, false, {}},
-        {"speaker5110", HXDeviceType::Speakerphone5110, false, {}},
+        {"dongle", HXDeviceType::Dongle6160, P::ControlCentre, {}},
+        {"headset6150", HXDeviceType::Headset6150, P::ControlCentre, {}},
+        {"headset6154", HXDeviceType::Headset6154, P::ControlCentre, {}},
+        {"speaker5102", HXDeviceType::Speakerphone5102, P::Kept, {}},
+        {"speaker5110", HXDeviceType::Speakerphone5110, P::Kept, {}},
         // Its page is its firmware page; the tour updates it when the fake cloud runs.
-        {"speaker5120", HXDeviceType::Speakerphone5120, true, {}},
-        {"micset", HXDeviceType::WirelessMicReceiver5126, true, {}, {HXDeviceType::WirelessMicTransmitter5126}},
+        {"speaker5120", HXDeviceType::Speakerphone5120, P::ControlCentre, {}},
+        {"micset", HXDeviceType::WirelessMicReceiver5126, P::ControlCentre, {}, {HXDeviceType::WirelessMicTransmitter5126}},
+        {"camera:5230", DEVICE_5230, P::CameraHome, {}},
+        {"camera:5232", DEVICE_5232, P::CameraHome, {}},
+        {"camera:5238", DEVICE_5238, P::CameraHome, {}},
+        {"camera:5240", DEVICE_5240, P::CameraHome, {}},
+        {"camera:5244", DEVICE_5244, P::CameraHome, {}},
     };
     return families;
 }

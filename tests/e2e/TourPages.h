@@ -36,10 +36,17 @@ struct TourState {
     TourStep enter; // brings the page into the state and takes its pictures
 };
 
+// Where a family's page is seen.
+enum class TourPlace {
+    ControlCentre, // the control centre's device container
+    Kept,          // kept by the view manager, never shown (the Bluetooth speakerphones)
+    CameraHome,    // the device selection's camera button and the camera frame
+};
+
 struct TourFamily {
     QString device;  // the --devices name
-    int deviceType;  // HXDeviceType of its page
-    bool hosted;     // shown in the control centre; else only kept (the Bluetooth speakerphones)
+    int deviceType;  // HXDeviceType of its page; for the camera home the catalogue's type
+    TourPlace place;
     QList<TourState> states;
     // Pages of the same set that may be in front in its place (the microphones of the receiver).
     QList<int> peerTypes = {};
