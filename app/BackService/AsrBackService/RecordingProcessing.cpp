@@ -1,0 +1,131 @@
+#include "BackService/AsrBackService/RecordingProcessing.h"
+
+#include "BackService/AsrBackService/WaveFile.h"
+
+#include <quazip5/JlCompress.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kMixBlockBytes = 1024;
+constexpr qint16 kMaxSample = 32767;
+
+// Fills the buffer from the device as far as it goes; the bytes read.
+qint64 ReadBlock(QIODevice& device, char* buffer, qint64 size)
+{
+    qint64 total = 0;
+    while (total < size) {
+        const qint64 read = device.read(buffer + total, size - total);
+        if (read <= 0)
+            break;
+        total += read;
+    }
+    return total;
+}
+
+// A hard link where the file system allows one, else a copy.
+bool LinkOrCopy(const QString& from, const QString& to)
+{
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    return QFile::copy(from, to);
+}
+
+} // namespace
+
+int MixWaveFiles(const QString& mixPath, QIODevice& down, QIODevice& up)
+{
+    down.seek(WaveFile::kHeaderBytes);
+    up.seek(WaveFile::kHeaderBytes);
+    WaveFile mix(16, 1, 16000);
+    if (!mix.Create(mixPath))
+        return mix.error() == QFileDevice::NoError ? int(QFileDevice::OpenError) : int(mix.error());
+    char first[kMixBlockBytes];
+    char second[kMixBlockBytes];
+    char out[kMixBlockBytes];
+    for (;;) {
+        memset(first, 0, sizeof(first));
+        memset(second, 0, sizeof(second));
+        const qint64 countA = ReadBlock(down, first, kMixBlockBytes);
+        const qint64 countB = ReadBlock(up, second, kMixBlockBytes);
+        if (countA <= 0 && countB <= 0)
+            break;
+        for (int i = 0; i < kMixBlockBytes; i += 2) {
+            const int sum = int(qFromLittleEndian<qint16>(first + i)) + int(qFromLittleEndian<qint16>(second + i));
+            qToLittleEndian(qint16(qBound(-int(kMaxSample), sum, int(kMaxSample))), out + i);
+        }
+        if (!mix.AppendPcm(QByteArray::fromRawData(out, int(qMax(countA, countB))))) {
+            const int error = mix.error() == QFileDevice::NoError ? int(QFileDevice::WriteError) : int(mix.error());
+            mix.Finalise();
+            return error;
+        }
+    }
+    return mix.Finalise() ? 0 : int(QFileDevice::WriteError);
+}
+
+bool PadChannels(WaveFile& up, WaveFile& down)
+{
+    const qint64 upBytes = up.DataBytes();
+    const qint64 downBytes = down.DataBytes();
+    if (upBytes < downBytes)
+        return up.AppendSilence(downBytes - upBytes);
+    if (downBytes < upBytes)
+        return down.AppendSilence(upBytes - downBytes);
+    return true;
+}
+
+bool PackChannels(const AsrModels::AsrAudioInfo& info, const QString& temporaryFolder, QString* error)
+{
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QDir folder(temporaryFolder);
+    if (!QDir().mkpath(folder.absolutePath()) || !QFileInfo(folder.absolutePath()).isDir())
+        return fail("cannot create the folder " + folder.absolutePath());
+    const bool meeting = info.RecordingMode == AsrModels::Meeting;
+    QStringList channels{info.UpPath};
+    QStringList entries{"up.wav"};
+    if (meeting) {
+        channels.append(info.DownPath);
+        entries.append("down.wav");
+    }
+    bool packed = true;
+    QString why;
+    for (int i = 0; i < channels.size() && packed; ++i) {
+        if (!LinkOrCopy(channels.at(i), folder.filePath(entries.at(i)))) {
+            packed = false;
+            why = "cannot place " + channels.at(i) + " in " + folder.absolutePath();
+        }
+    }
+    const QString partial = info.ZipPath + ".part";
+    if (packed) {
+        QFile::remove(partial);
+        if (!JlCompress::compressDir(partial, folder.absolutePath(), true)) {
+            packed = false;
+            why = "cannot write the archive " + partial;
+        }
+    }
+    if (packed) {
+        QFile::remove(info.ZipPath);
+        if (!QFile::rename(partial, info.ZipPath)) {
+            packed = false;
+            why = "cannot rename the archive to " + info.ZipPath;
+        }
+    }
+    folder.removeRecursively();
+    if (!packed) {
+        QFile::remove(partial);
+        return fail(why);
+    }
+    for (const QString& channel : channels)
+        QFile::remove(channel);
+    return true;
+}
