@@ -1350,6 +1350,127 @@
     </message>
 </context>
 <context>
+    <name>SolutionController</name>
+    <message>
+        <source>Simple Your Workspace</source>
+        <translation>Vereinfachen Sie Ihren Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>1. 4 in 1 Video Bar2. 4-mic array be heard at every meeting3. Look Great in Any Light</source>
+        <translation>1. 4-in-1-Videobar
+2. Array mit 4 Mikrofonen
+3. Gutes Bild bei jedem Licht</translation>
+    </message>
+    <message>
+        <source>Perfect your professional image</source>
+        <translation>Ein professioneller Auftritt</translation>
+    </message>
+    <message>
+        <source>1. Shine bright in low light2. Fit everyone in frame3. Automatically focuses in 0.35s</source>
+        <translation>1. Hell auch bei wenig Licht
+2. Alle im Bild
+3. Autofokus in 0,35 s</translation>
+    </message>
+    <message>
+        <source>2K Stunningly Clear Images</source>
+        <translation>Beeindruckend klare 2K-Bilder</translation>
+    </message>
+    <message>
+        <source>1.Optimal Look in ambient dark2.Built in privacy cover to protect your privacy3.The sound is received as far as the picture can be seen</source>
+        <translation>1. Gutes Bild bei jedem Licht
+2. Eingebaute Sichtschutzklappe
+3. Gerichtete Tonaufnahme</translation>
+    </message>
+    <message>
+        <source>Plug and Paly Meetings</source>
+        <translation>Meetings per Plug-and-Play</translation>
+    </message>
+    <message>
+        <source>1. USB speakerphone with hub2. pulg and play3. Smart Voice Enhancement</source>
+        <translation>1. USB-Freisprecher mit Hub
+2. Plug-and-Play
+3. Intelligente Sprachverbesserung</translation>
+    </message>
+    <message>
+        <source>Flawless Sound and Zero Noise</source>
+        <translation>Makelloser Klang ohne Rauschen</translation>
+    </message>
+    <message>
+        <source>1. TalkBeacon Technology2. 4 microphones with 32KHz sampling rate3. Zoom Rooms and Google Meet Certifications</source>
+        <translation>1. TalkBeacon-Technik
+2. 4 Mikrofone mit 32 kHz Abtastrate
+3. Zertifiziert für Zoom Rooms und Google Meet</translation>
+    </message>
+    <message>
+        <source>Hear and be heard on every call</source>
+        <translation>Bei jedem Anruf hören und gehört werden</translation>
+    </message>
+    <message>
+        <source>1. 6 mic array for up to 8 people meeting2. 24 hour call time3. Perfectly Portable</source>
+        <translation>1. Array mit 6 Mikrofonen
+2. 24 Stunden Gesprächszeit
+3. Ideal für unterwegs</translation>
+    </message>
+    <message>
+        <source>1. pulg and play2. 4 mic array for up to 6 people meeting3. Smart Voice Enhancement</source>
+        <translation>1. Plug-and-Play
+2. Array mit 4 Mikrofonen
+3. Intelligente Sprachverbesserung</translation>
+    </message>
+    <message>
+        <source>Soundproof Your Meetings</source>
+        <translation>Störungsfreie Meetings</translation>
+    </message>
+    <message>
+        <source>1.Soundproof meetings with NoiseMantle noise reduction2.Stay focused with active noise cancelling3.Effortless compatibility with leading conferencing platforms</source>
+        <translation>1. Störungsfreie Meetings mit NoiseMantle™
+2. Konzentriert dank aktiver Geräuschunterdrückung
+3. Kompatibel mit führenden Konferenzplattformen</translation>
+    </message>
+    <message>
+        <source>1. Soundproof meetings with NoiseMantle noise reduction2. Effortless compatibility with leading conferencing platforms3talk time ensures you re always ready for meetings.</source>
+        <translation>1. Störungsfreie Meetings mit NoiseMantle™-Geräuschunterdrückung
+2. Mühelos kompatibel mit führenden Konferenzplattformen
+3. Dank 24 Stunden Sprechzeit immer bereit für Meetings</translation>
+    </message>
+    <message>
+        <source>Perfect for You</source>
+        <translation>Perfekt für Sie</translation>
+    </message>
+    <message>
+        <source>Great for You</source>
+        <translation>Sehr gut für Sie</translation>
+    </message>
+    <message>
+        <source>Maybe for You</source>
+        <translation>Vielleicht für Sie</translation>
+    </message>
+    <message>
+        <source>Fixed Workspace</source>
+        <translation>Fester Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>I work at the same desk every day.</source>
+        <translation>Ich arbeite jeden Tag am selben Schreibtisch.</translation>
+    </message>
+    <message>
+        <source>Flexible Workspace</source>
+        <translation>Flexibler Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>I usually work at a desk, but sometimes I ll work somewhere else.</source>
+        <translation>Meist arbeite ich am Schreibtisch, manchmal aber auch woanders.</translation>
+    </message>
+    <message>
+        <source>The World is My Workspace</source>
+        <translation>Die Welt ist mein Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>Bed, sofa, or even at the park. I work wherever I want.</source>
+        <translation>Im Bett, auf dem Sofa oder sogar im Park: Ich arbeite, wo ich will.</translation>
+    </message>
+</context>
+<context>
     <name>SolutionMainView</name>
     <message>
         <source>Solutions</source>

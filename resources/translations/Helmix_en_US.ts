@@ -1350,6 +1350,127 @@
     </message>
 </context>
 <context>
+    <name>SolutionController</name>
+    <message>
+        <source>Simple Your Workspace</source>
+        <translation>Simplify Your Workspace</translation>
+    </message>
+    <message>
+        <source>1. 4 in 1 Video Bar2. 4-mic array be heard at every meeting3. Look Great in Any Light</source>
+        <translation>1. 4-in-1 Video Bar
+2. 4-Mic Array
+3. Look Great in Any Light</translation>
+    </message>
+    <message>
+        <source>Perfect your professional image</source>
+        <translation>Perfect Your Professional Image</translation>
+    </message>
+    <message>
+        <source>1. Shine bright in low light2. Fit everyone in frame3. Automatically focuses in 0.35s</source>
+        <translation>1. Shine Bright in Low Light
+2. Fit Everyone in Frame
+3. Automatically Focuses in 0.35s</translation>
+    </message>
+    <message>
+        <source>2K Stunningly Clear Images</source>
+        <translation>2K Stunningly Clear Images</translation>
+    </message>
+    <message>
+        <source>1.Optimal Look in ambient dark2.Built in privacy cover to protect your privacy3.The sound is received as far as the picture can be seen</source>
+        <translation>1. Look Great in Any Light
+2. Built-In Privacy Cover
+3. Directional Sound Pick-Up</translation>
+    </message>
+    <message>
+        <source>Plug and Paly Meetings</source>
+        <translation>Plug and Play Meetings</translation>
+    </message>
+    <message>
+        <source>1. USB speakerphone with hub2. pulg and play3. Smart Voice Enhancement</source>
+        <translation>1. USB Speakerphone and Hub
+2. Plug and Play
+3. Smart Voice Enhancement</translation>
+    </message>
+    <message>
+        <source>Flawless Sound and Zero Noise</source>
+        <translation>Flawless Sound and Zero Noise</translation>
+    </message>
+    <message>
+        <source>1. TalkBeacon Technology2. 4 microphones with 32KHz sampling rate3. Zoom Rooms and Google Meet Certifications</source>
+        <translation>1. TalkBeacon Technology
+2. 4 Mics with 32kHz Sampling
+3. Zoom Rooms and Google Meet Certified</translation>
+    </message>
+    <message>
+        <source>Hear and be heard on every call</source>
+        <translation>Hear and Be Heard on Every Call</translation>
+    </message>
+    <message>
+        <source>1. 6 mic array for up to 8 people meeting2. 24 hour call time3. Perfectly Portable</source>
+        <translation>1. 6-Mic Array
+2. 24 Hour Call Time
+3. Perfectly Portable</translation>
+    </message>
+    <message>
+        <source>1. pulg and play2. 4 mic array for up to 6 people meeting3. Smart Voice Enhancement</source>
+        <translation>1. Plug and Play
+2. 4-Mic Array
+3. Smart Voice Enhancement</translation>
+    </message>
+    <message>
+        <source>Soundproof Your Meetings</source>
+        <translation>Soundproof Your Meetings</translation>
+    </message>
+    <message>
+        <source>1.Soundproof meetings with NoiseMantle noise reduction2.Stay focused with active noise cancelling3.Effortless compatibility with leading conferencing platforms</source>
+        <translation>1. Soundproof Meetings with NoiseMantle™
+2. Stay Focused with Active Noise Cancelling
+3. Compatible with Leading Conferencing Platforms</translation>
+    </message>
+    <message>
+        <source>1. Soundproof meetings with NoiseMantle noise reduction2. Effortless compatibility with leading conferencing platforms3talk time ensures you re always ready for meetings.</source>
+        <translation>1. Soundproof Meetings with NoiseMantle™ Noise Reduction
+2. Effortless Compatibility with Leading Conferencing Platforms
+3. Always Be Ready for Meetings with a 24-Hour Talk Time</translation>
+    </message>
+    <message>
+        <source>Perfect for You</source>
+        <translation>Perfect for You</translation>
+    </message>
+    <message>
+        <source>Great for You</source>
+        <translation>Great for You</translation>
+    </message>
+    <message>
+        <source>Maybe for You</source>
+        <translation>Maybe for You</translation>
+    </message>
+    <message>
+        <source>Fixed Workspace</source>
+        <translation>Fixed Workspace</translation>
+    </message>
+    <message>
+        <source>I work at the same desk every day.</source>
+        <translation>I work at the same desk every day.</translation>
+    </message>
+    <message>
+        <source>Flexible Workspace</source>
+        <translation>Flexible Workspace</translation>
+    </message>
+    <message>
+        <source>I usually work at a desk, but sometimes I ll work somewhere else.</source>
+        <translation>I usually work at a desk, but sometimes I&apos;ll work somewhere else.</translation>
+    </message>
+    <message>
+        <source>The World is My Workspace</source>
+        <translation>The World is My Workspace</translation>
+    </message>
+    <message>
+        <source>Bed, sofa, or even at the park. I work wherever I want.</source>
+        <translation>Bed, sofa, or even at the park. I work wherever I want.</translation>
+    </message>
+</context>
+<context>
     <name>SolutionMainView</name>
     <message>
         <source>Solutions</source>

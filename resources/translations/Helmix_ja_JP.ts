@@ -1350,6 +1350,127 @@
     </message>
 </context>
 <context>
+    <name>SolutionController</name>
+    <message>
+        <source>Simple Your Workspace</source>
+        <translation>ワークスペースをシンプルに</translation>
+    </message>
+    <message>
+        <source>1. 4 in 1 Video Bar2. 4-mic array be heard at every meeting3. Look Great in Any Light</source>
+        <translation>1. 4-in-1 ビデオバー
+2. 4 マイクアレイ
+3. どんな照明でも美しく</translation>
+    </message>
+    <message>
+        <source>Perfect your professional image</source>
+        <translation>プロフェッショナルな印象を</translation>
+    </message>
+    <message>
+        <source>1. Shine bright in low light2. Fit everyone in frame3. Automatically focuses in 0.35s</source>
+        <translation>1. 暗い場所でも明るく
+2. 全員をフレームに収める
+3. 0.35 秒でオートフォーカス</translation>
+    </message>
+    <message>
+        <source>2K Stunningly Clear Images</source>
+        <translation>驚くほど鮮明な 2K 映像</translation>
+    </message>
+    <message>
+        <source>1.Optimal Look in ambient dark2.Built in privacy cover to protect your privacy3.The sound is received as far as the picture can be seen</source>
+        <translation>1. どんな照明でも美しく
+2. プライバシーカバー内蔵
+3. 指向性集音</translation>
+    </message>
+    <message>
+        <source>Plug and Paly Meetings</source>
+        <translation>プラグ＆プレイで会議</translation>
+    </message>
+    <message>
+        <source>1. USB speakerphone with hub2. pulg and play3. Smart Voice Enhancement</source>
+        <translation>1. ハブ付き USB スピーカーフォン
+2. プラグ＆プレイ
+3. スマート音声強調</translation>
+    </message>
+    <message>
+        <source>Flawless Sound and Zero Noise</source>
+        <translation>完璧な音質、ノイズゼロ</translation>
+    </message>
+    <message>
+        <source>1. TalkBeacon Technology2. 4 microphones with 32KHz sampling rate3. Zoom Rooms and Google Meet Certifications</source>
+        <translation>1. TalkBeacon テクノロジー
+2. 32kHz サンプリングの 4 マイク
+3. Zoom Rooms・Google Meet 認定</translation>
+    </message>
+    <message>
+        <source>Hear and be heard on every call</source>
+        <translation>どの通話でも、聞こえて伝わる</translation>
+    </message>
+    <message>
+        <source>1. 6 mic array for up to 8 people meeting2. 24 hour call time3. Perfectly Portable</source>
+        <translation>1. 6 マイクアレイ
+2. 24 時間通話
+3. 持ち運びに最適</translation>
+    </message>
+    <message>
+        <source>1. pulg and play2. 4 mic array for up to 6 people meeting3. Smart Voice Enhancement</source>
+        <translation>1. プラグ＆プレイ
+2. 4 マイクアレイ
+3. スマート音声強調</translation>
+    </message>
+    <message>
+        <source>Soundproof Your Meetings</source>
+        <translation>会議を静かに</translation>
+    </message>
+    <message>
+        <source>1.Soundproof meetings with NoiseMantle noise reduction2.Stay focused with active noise cancelling3.Effortless compatibility with leading conferencing platforms</source>
+        <translation>1. NoiseMantle™ で静かな会議
+2. アクティブノイズキャンセリングで集中
+3. 主要な会議プラットフォームに対応</translation>
+    </message>
+    <message>
+        <source>1. Soundproof meetings with NoiseMantle noise reduction2. Effortless compatibility with leading conferencing platforms3talk time ensures you re always ready for meetings.</source>
+        <translation>1. NoiseMantle™ ノイズリダクションで静かな会議
+2. 主要な会議プラットフォームに簡単に対応
+3. 24 時間通話でいつでも会議に参加</translation>
+    </message>
+    <message>
+        <source>Perfect for You</source>
+        <translation>あなたに最適</translation>
+    </message>
+    <message>
+        <source>Great for You</source>
+        <translation>あなたにおすすめ</translation>
+    </message>
+    <message>
+        <source>Maybe for You</source>
+        <translation>こちらもおすすめ</translation>
+    </message>
+    <message>
+        <source>Fixed Workspace</source>
+        <translation>固定ワークスペース</translation>
+    </message>
+    <message>
+        <source>I work at the same desk every day.</source>
+        <translation>毎日同じデスクで仕事をしています。</translation>
+    </message>
+    <message>
+        <source>Flexible Workspace</source>
+        <translation>フレキシブルワークスペース</translation>
+    </message>
+    <message>
+        <source>I usually work at a desk, but sometimes I ll work somewhere else.</source>
+        <translation>普段はデスクで仕事をしますが、ほかの場所で働くこともあります。</translation>
+    </message>
+    <message>
+        <source>The World is My Workspace</source>
+        <translation>世界が私のワークスペース</translation>
+    </message>
+    <message>
+        <source>Bed, sofa, or even at the park. I work wherever I want.</source>
+        <translation>ベッドでもソファでも、公園でも。好きな場所で仕事をします。</translation>
+    </message>
+</context>
+<context>
     <name>SolutionMainView</name>
     <message>
         <source>Solutions</source>

@@ -1350,6 +1350,127 @@
     </message>
 </context>
 <context>
+    <name>SolutionController</name>
+    <message>
+        <source>Simple Your Workspace</source>
+        <translation>작업 공간을 간편하게</translation>
+    </message>
+    <message>
+        <source>1. 4 in 1 Video Bar2. 4-mic array be heard at every meeting3. Look Great in Any Light</source>
+        <translation>1. 4-in-1 비디오 바
+2. 4 마이크 어레이
+3. 어떤 조명에서도 선명하게</translation>
+    </message>
+    <message>
+        <source>Perfect your professional image</source>
+        <translation>전문가다운 모습을 완벽하게</translation>
+    </message>
+    <message>
+        <source>1. Shine bright in low light2. Fit everyone in frame3. Automatically focuses in 0.35s</source>
+        <translation>1. 어두운 곳에서도 밝게
+2. 모두를 한 화면에
+3. 0.35초 자동 초점</translation>
+    </message>
+    <message>
+        <source>2K Stunningly Clear Images</source>
+        <translation>놀랍도록 선명한 2K 화질</translation>
+    </message>
+    <message>
+        <source>1.Optimal Look in ambient dark2.Built in privacy cover to protect your privacy3.The sound is received as far as the picture can be seen</source>
+        <translation>1. 어떤 조명에서도 선명하게
+2. 사생활 보호 커버 내장
+3. 지향성 집음</translation>
+    </message>
+    <message>
+        <source>Plug and Paly Meetings</source>
+        <translation>플러그 앤 플레이 회의</translation>
+    </message>
+    <message>
+        <source>1. USB speakerphone with hub2. pulg and play3. Smart Voice Enhancement</source>
+        <translation>1. 허브 내장 USB 스피커폰
+2. 플러그 앤 플레이
+3. 스마트 음성 향상</translation>
+    </message>
+    <message>
+        <source>Flawless Sound and Zero Noise</source>
+        <translation>완벽한 음질, 제로 노이즈</translation>
+    </message>
+    <message>
+        <source>1. TalkBeacon Technology2. 4 microphones with 32KHz sampling rate3. Zoom Rooms and Google Meet Certifications</source>
+        <translation>1. TalkBeacon 기술
+2. 32kHz 샘플링 마이크 4개
+3. Zoom Rooms 및 Google Meet 인증</translation>
+    </message>
+    <message>
+        <source>Hear and be heard on every call</source>
+        <translation>모든 통화에서 잘 듣고 잘 들리게</translation>
+    </message>
+    <message>
+        <source>1. 6 mic array for up to 8 people meeting2. 24 hour call time3. Perfectly Portable</source>
+        <translation>1. 6 마이크 어레이
+2. 24시간 통화
+3. 뛰어난 휴대성</translation>
+    </message>
+    <message>
+        <source>1. pulg and play2. 4 mic array for up to 6 people meeting3. Smart Voice Enhancement</source>
+        <translation>1. 플러그 앤 플레이
+2. 4 마이크 어레이
+3. 스마트 음성 향상</translation>
+    </message>
+    <message>
+        <source>Soundproof Your Meetings</source>
+        <translation>방해 없는 회의</translation>
+    </message>
+    <message>
+        <source>1.Soundproof meetings with NoiseMantle noise reduction2.Stay focused with active noise cancelling3.Effortless compatibility with leading conferencing platforms</source>
+        <translation>1. NoiseMantle™로 방해 없는 회의
+2. 액티브 노이즈 캔슬링으로 집중
+3. 주요 회의 플랫폼과 호환</translation>
+    </message>
+    <message>
+        <source>1. Soundproof meetings with NoiseMantle noise reduction2. Effortless compatibility with leading conferencing platforms3talk time ensures you re always ready for meetings.</source>
+        <translation>1. NoiseMantle™ 노이즈 리덕션으로 방해 없는 회의
+2. 주요 회의 플랫폼과 손쉽게 호환
+3. 24시간 통화로 언제든 회의 준비 완료</translation>
+    </message>
+    <message>
+        <source>Perfect for You</source>
+        <translation>가장 잘 맞는 제품</translation>
+    </message>
+    <message>
+        <source>Great for You</source>
+        <translation>잘 맞는 제품</translation>
+    </message>
+    <message>
+        <source>Maybe for You</source>
+        <translation>이것도 고려해 보세요</translation>
+    </message>
+    <message>
+        <source>Fixed Workspace</source>
+        <translation>고정 작업 공간</translation>
+    </message>
+    <message>
+        <source>I work at the same desk every day.</source>
+        <translation>매일 같은 책상에서 일합니다.</translation>
+    </message>
+    <message>
+        <source>Flexible Workspace</source>
+        <translation>유연한 작업 공간</translation>
+    </message>
+    <message>
+        <source>I usually work at a desk, but sometimes I ll work somewhere else.</source>
+        <translation>보통 책상에서 일하지만 가끔은 다른 곳에서도 일합니다.</translation>
+    </message>
+    <message>
+        <source>The World is My Workspace</source>
+        <translation>세상이 나의 작업 공간</translation>
+    </message>
+    <message>
+        <source>Bed, sofa, or even at the park. I work wherever I want.</source>
+        <translation>침대, 소파, 심지어 공원에서도. 원하는 곳 어디서나 일합니다.</translation>
+    </message>
+</context>
+<context>
     <name>SolutionMainView</name>
     <message>
         <source>Solutions</source>

@@ -1350,6 +1350,127 @@
     </message>
 </context>
 <context>
+    <name>SolutionController</name>
+    <message>
+        <source>Simple Your Workspace</source>
+        <translation>简化您的工作区</translation>
+    </message>
+    <message>
+        <source>1. 4 in 1 Video Bar2. 4-mic array be heard at every meeting3. Look Great in Any Light</source>
+        <translation>1. 四合一视频会议一体机
+2. 4 麦克风阵列
+3. 任何光线下都好看</translation>
+    </message>
+    <message>
+        <source>Perfect your professional image</source>
+        <translation>展现专业形象</translation>
+    </message>
+    <message>
+        <source>1. Shine bright in low light2. Fit everyone in frame3. Automatically focuses in 0.35s</source>
+        <translation>1. 弱光下依然明亮
+2. 所有人都在画面中
+3. 0.35 秒自动对焦</translation>
+    </message>
+    <message>
+        <source>2K Stunningly Clear Images</source>
+        <translation>2K 超清画质</translation>
+    </message>
+    <message>
+        <source>1.Optimal Look in ambient dark2.Built in privacy cover to protect your privacy3.The sound is received as far as the picture can be seen</source>
+        <translation>1. 任何光线下都好看
+2. 内置隐私保护盖
+3. 定向拾音</translation>
+    </message>
+    <message>
+        <source>Plug and Paly Meetings</source>
+        <translation>即插即用的会议</translation>
+    </message>
+    <message>
+        <source>1. USB speakerphone with hub2. pulg and play3. Smart Voice Enhancement</source>
+        <translation>1. 带扩展坞的 USB 会议扬声器
+2. 即插即用
+3. 智能人声增强</translation>
+    </message>
+    <message>
+        <source>Flawless Sound and Zero Noise</source>
+        <translation>完美音质，零噪音</translation>
+    </message>
+    <message>
+        <source>1. TalkBeacon Technology2. 4 microphones with 32KHz sampling rate3. Zoom Rooms and Google Meet Certifications</source>
+        <translation>1. TalkBeacon 技术
+2. 4 麦克风，32kHz 采样
+3. 通过 Zoom Rooms 和 Google Meet 认证</translation>
+    </message>
+    <message>
+        <source>Hear and be heard on every call</source>
+        <translation>每次通话都听得清、说得清</translation>
+    </message>
+    <message>
+        <source>1. 6 mic array for up to 8 people meeting2. 24 hour call time3. Perfectly Portable</source>
+        <translation>1. 6 麦克风阵列
+2. 24 小时通话
+3. 便携随行</translation>
+    </message>
+    <message>
+        <source>1. pulg and play2. 4 mic array for up to 6 people meeting3. Smart Voice Enhancement</source>
+        <translation>1. 即插即用
+2. 4 麦克风阵列
+3. 智能人声增强</translation>
+    </message>
+    <message>
+        <source>Soundproof Your Meetings</source>
+        <translation>让会议免受噪音干扰</translation>
+    </message>
+    <message>
+        <source>1.Soundproof meetings with NoiseMantle noise reduction2.Stay focused with active noise cancelling3.Effortless compatibility with leading conferencing platforms</source>
+        <translation>1. NoiseMantle™ 降噪，会议不受干扰
+2. 主动降噪，保持专注
+3. 兼容主流会议平台</translation>
+    </message>
+    <message>
+        <source>1. Soundproof meetings with NoiseMantle noise reduction2. Effortless compatibility with leading conferencing platforms3talk time ensures you re always ready for meetings.</source>
+        <translation>1. NoiseMantle™ 降噪，会议不受干扰
+2. 轻松兼容主流会议平台
+3. 24 小时通话，随时准备开会</translation>
+    </message>
+    <message>
+        <source>Perfect for You</source>
+        <translation>最适合您</translation>
+    </message>
+    <message>
+        <source>Great for You</source>
+        <translation>非常适合您</translation>
+    </message>
+    <message>
+        <source>Maybe for You</source>
+        <translation>或许适合您</translation>
+    </message>
+    <message>
+        <source>Fixed Workspace</source>
+        <translation>固定工作区</translation>
+    </message>
+    <message>
+        <source>I work at the same desk every day.</source>
+        <translation>我每天都在同一张办公桌前工作。</translation>
+    </message>
+    <message>
+        <source>Flexible Workspace</source>
+        <translation>灵活工作区</translation>
+    </message>
+    <message>
+        <source>I usually work at a desk, but sometimes I ll work somewhere else.</source>
+        <translation>我通常在办公桌前工作，但有时也会在别处办公。</translation>
+    </message>
+    <message>
+        <source>The World is My Workspace</source>
+        <translation>世界就是我的工作区</translation>
+    </message>
+    <message>
+        <source>Bed, sofa, or even at the park. I work wherever I want.</source>
+        <translation>床上、沙发上，甚至公园里。我想在哪儿工作就在哪儿工作。</translation>
+    </message>
+</context>
+<context>
     <name>SolutionMainView</name>
     <message>
         <source>Solutions</source>

@@ -1350,6 +1350,127 @@
     </message>
 </context>
 <context>
+    <name>SolutionController</name>
+    <message>
+        <source>Simple Your Workspace</source>
+        <translation>簡化您的工作區</translation>
+    </message>
+    <message>
+        <source>1. 4 in 1 Video Bar2. 4-mic array be heard at every meeting3. Look Great in Any Light</source>
+        <translation>1. 四合一視訊會議一體機
+2. 4 麥克風陣列
+3. 任何光線下都好看</translation>
+    </message>
+    <message>
+        <source>Perfect your professional image</source>
+        <translation>展現專業形象</translation>
+    </message>
+    <message>
+        <source>1. Shine bright in low light2. Fit everyone in frame3. Automatically focuses in 0.35s</source>
+        <translation>1. 弱光下依然明亮
+2. 所有人都在畫面中
+3. 0.35 秒自動對焦</translation>
+    </message>
+    <message>
+        <source>2K Stunningly Clear Images</source>
+        <translation>2K 超清畫質</translation>
+    </message>
+    <message>
+        <source>1.Optimal Look in ambient dark2.Built in privacy cover to protect your privacy3.The sound is received as far as the picture can be seen</source>
+        <translation>1. 任何光線下都好看
+2. 內建隱私保護蓋
+3. 定向收音</translation>
+    </message>
+    <message>
+        <source>Plug and Paly Meetings</source>
+        <translation>隨插即用的會議</translation>
+    </message>
+    <message>
+        <source>1. USB speakerphone with hub2. pulg and play3. Smart Voice Enhancement</source>
+        <translation>1. 附擴充埠的 USB 會議揚聲器
+2. 隨插即用
+3. 智慧人聲增強</translation>
+    </message>
+    <message>
+        <source>Flawless Sound and Zero Noise</source>
+        <translation>完美音質，零噪音</translation>
+    </message>
+    <message>
+        <source>1. TalkBeacon Technology2. 4 microphones with 32KHz sampling rate3. Zoom Rooms and Google Meet Certifications</source>
+        <translation>1. TalkBeacon 技術
+2. 4 麥克風，32kHz 取樣
+3. 通過 Zoom Rooms 和 Google Meet 認證</translation>
+    </message>
+    <message>
+        <source>Hear and be heard on every call</source>
+        <translation>每次通話都聽得清、說得清</translation>
+    </message>
+    <message>
+        <source>1. 6 mic array for up to 8 people meeting2. 24 hour call time3. Perfectly Portable</source>
+        <translation>1. 6 麥克風陣列
+2. 24 小時通話
+3. 便攜隨行</translation>
+    </message>
+    <message>
+        <source>1. pulg and play2. 4 mic array for up to 6 people meeting3. Smart Voice Enhancement</source>
+        <translation>1. 隨插即用
+2. 4 麥克風陣列
+3. 智慧人聲增強</translation>
+    </message>
+    <message>
+        <source>Soundproof Your Meetings</source>
+        <translation>讓會議免受噪音干擾</translation>
+    </message>
+    <message>
+        <source>1.Soundproof meetings with NoiseMantle noise reduction2.Stay focused with active noise cancelling3.Effortless compatibility with leading conferencing platforms</source>
+        <translation>1. NoiseMantle™ 降噪，會議不受干擾
+2. 主動降噪，保持專注
+3. 相容主流會議平台</translation>
+    </message>
+    <message>
+        <source>1. Soundproof meetings with NoiseMantle noise reduction2. Effortless compatibility with leading conferencing platforms3talk time ensures you re always ready for meetings.</source>
+        <translation>1. NoiseMantle™ 降噪，會議不受干擾
+2. 輕鬆相容主流會議平台
+3. 24 小時通話，隨時準備開會</translation>
+    </message>
+    <message>
+        <source>Perfect for You</source>
+        <translation>最適合您</translation>
+    </message>
+    <message>
+        <source>Great for You</source>
+        <translation>非常適合您</translation>
+    </message>
+    <message>
+        <source>Maybe for You</source>
+        <translation>或許適合您</translation>
+    </message>
+    <message>
+        <source>Fixed Workspace</source>
+        <translation>固定工作區</translation>
+    </message>
+    <message>
+        <source>I work at the same desk every day.</source>
+        <translation>我每天都在同一張辦公桌前工作。</translation>
+    </message>
+    <message>
+        <source>Flexible Workspace</source>
+        <translation>彈性工作區</translation>
+    </message>
+    <message>
+        <source>I usually work at a desk, but sometimes I ll work somewhere else.</source>
+        <translation>我通常在辦公桌前工作，但有時也會在別處辦公。</translation>
+    </message>
+    <message>
+        <source>The World is My Workspace</source>
+        <translation>世界就是我的工作區</translation>
+    </message>
+    <message>
+        <source>Bed, sofa, or even at the park. I work wherever I want.</source>
+        <translation>床上、沙發上，甚至公園裡。我想在哪裡工作就在哪裡工作。</translation>
+    </message>
+</context>
+<context>
     <name>SolutionMainView</name>
     <message>
         <source>Solutions</source>

@@ -1,0 +1,236 @@
+#include "HXViews/SolutionViews/SolutionController.h"
+
+#include "WebApi/SolutionWebApi.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QUuid>
+#include <QtConcurrent>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+struct SolutionController::FetchResult {
+    SolutionDevResponse variants;
+    SolutionCouponResponse coupons;
+    bool variantsOk = false;
+    bool couponsOk = false;
+};
+
+SolutionController::SolutionController(QObject* parent)
+    : QObject(parent), m_shop(std::make_shared<SolutionWebApi>())
+{
+    m_solutions = SolutionCatalogue::BuildSolutions();
+    m_devices = SolutionCatalogue::BuildDevices();
+}
+
+SolutionController::~SolutionController() = default;
+
+void SolutionController::RetranslateTexts()
+{
+    for (auto& solution : SolutionCatalogue::BuildSolutions())
+        m_solutions[solution.first] = solution.second;
+    SolutionCatalogue::ApplyTexts(m_devices);
+}
+
+SolutionModle SolutionController::GetCurrentSolution()
+{
+    return m_solutions[m_currentSolution];
+}
+
+void SolutionController::SetCurrentSolution(int category)
+{
+    m_currentSolution = category;
+    m_selected.clear();
+    for (const auto& device : m_devices[category]) {
+        if (device.second.level == 0 && !device.second.soldOut)
+            m_selected[device.second.category] = device.second.code;
+    }
+    if (category == SolutionModle::FixedWorkspace)
+        m_selected.erase(SolutionDeviceModle::CategorySpeakerphone);
+}
+
+std::map<std::string, SolutionDeviceModle>& SolutionController::GetCurrentDevices()
+{
+    return m_devices.at(m_currentSolution);
+}
+
+void SolutionController::SelectDevice(int category, const std::string& code)
+{
+    m_selected[category] = code;
+}
+
+void SolutionController::UnselectDevice(int category)
+{
+    m_selected.erase(category);
+}
+
+void SolutionController::AddConnectedDevice(const std::string& code)
+{
+    m_connected[code] = code;
+}
+
+void SolutionController::RemoveConnectedDevice(const std::string& code)
+{
+    m_connected.erase(code);
+}
+
+void SolutionController::OpenDevicePage(const std::string& code)
+{
+    const SolutionDeviceModle& device = GetCurrentDevices().at(code);
+    m_shop->OpenShopPage(QByteArray::fromStdString(device.shopPath));
+}
+
+QByteArray SolutionController::SkuList() const
+{
+    std::map<std::string, std::string> skus;
+    for (const auto& workspace : m_devices)
+        for (const auto& device : workspace.second)
+            skus[device.first] = device.second.sku;
+    QByteArray list;
+    for (const auto& sku : skus) {
+        if (!list.isEmpty())
+            list += ',';
+        list += QByteArray::fromStdString(sku.second);
+    }
+    return list;
+}
+
+void SolutionController::FetchPrices()
+{
+    m_fetchToken = QUuid::createUuid().toString();
+    for (auto& workspace : m_devices) {
+        for (auto& device : workspace.second) {
+            device.second.price = "--.--";
+            device.second.coupon.clear();
+            device.second.soldOut = false;
+        }
+    }
+    const QString token = m_fetchToken;
+    const QByteArray skus = SkuList();
+    const std::shared_ptr<SolutionWebApi> shop = m_shop;
+    const QPointer<SolutionController> guard(this);
+    QtConcurrent::run(QThreadPool::globalInstance(), [token, skus, shop, guard] {
+        auto result = std::make_shared<FetchResult>();
+        result->variants = shop->GetVariants(skus);
+        result->variantsOk = result->variants.res_code == 0;
+        if (result->variantsOk) {
+            result->coupons = shop->GetCoupons(skus);
+            result->couponsOk = result->coupons.res_code == 0;
+        }
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [token, result, guard] {
+                if (guard)
+                    guard->ApplyFetch(token, *result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SolutionController::ApplyFetch(const QString& token, const FetchResult& result)
+{
+    if (token != m_fetchToken)
+        return;
+    if (!result.variantsOk) {
+        emit networkError();
+        return;
+    }
+    for (auto& workspace : m_devices) {
+        for (auto& device : workspace.second) {
+            SolutionDeviceModle& record = device.second;
+            record.price.clear();
+            const auto variant = result.variants.devices.constFind(QByteArray::fromStdString(record.sku));
+            if (variant == result.variants.devices.constEnd())
+                continue;
+            record.price = variant->price.toStdString();
+            record.variantId = variant->shopify_id.toStdString();
+            bool ok = false;
+            record.soldOut = variant->shopify_sale_status.toInt(&ok) == 1 && ok;
+        }
+    }
+    if (result.couponsOk) {
+        for (auto& workspace : m_devices) {
+            for (auto& device : workspace.second) {
+                const auto coupon = result.coupons.coupons.constFind(QByteArray::fromStdString(device.second.sku));
+                if (coupon != result.coupons.coupons.constEnd())
+                    device.second.coupon = CouponDiscount(*coupon);
+            }
+        }
+    }
+    emit priceChanged();
+}
+
+std::string SolutionController::CouponDiscount(const SolutionCouponInfo& coupon)
+{
+    float discount = std::fabs(coupon.value.toFloat());
+    if (coupon.value_type == QLatin1String("percentage"))
+        discount = coupon.variant_price.toFloat() * discount / 100.0f;
+    return std::to_string(static_cast<int>(std::floor(discount)));
+}
+
+float SolutionController::PriceValue(const std::string& price)
+{
+    std::string digits;
+    std::size_t at = 0;
+    while (at < price.size() && std::isspace(static_cast<unsigned char>(price[at])))
+        ++at;
+    for (; at < price.size(); ++at) {
+        const char c = price[at];
+        // A comma between digits separates thousands.
+        if (c == ',' && !digits.empty() && at + 1 < price.size() &&
+            std::isdigit(static_cast<unsigned char>(price[at + 1])))
+            continue;
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+')
+            break;
+        digits += c;
+    }
+    return std::strtof(digits.c_str(), nullptr);
+}
+
+std::string SolutionController::GetCurrencySymbol() const
+{
+    return m_shop->GetCurrencySymbol().toStdString();
+}
+
+float SolutionController::GetTotalPrice()
+{
+    float sum = 0;
+    const auto& devices = GetCurrentDevices();
+    for (const auto& entry : m_selected) {
+        const auto device = devices.find(entry.second);
+        if (device == devices.end() || device->second.price.empty() || device->second.price == "--.--")
+            continue;
+        sum += PriceValue(device->second.price);
+    }
+    return sum;
+}
+
+std::string SolutionController::CartText() const
+{
+    std::string items;
+    const auto workspace = m_devices.find(m_currentSolution);
+    for (const auto& entry : m_selected) {
+        if (workspace == m_devices.end())
+            break;
+        const auto device = workspace->second.find(entry.second);
+        if (device == workspace->second.end())
+            continue;
+        const std::string& id = device->second.variantId;
+        if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        items += "{%22id%22:%22" + id + "%22,%22quantity%22:%22" + "1" + "%22},";
+    }
+    if (!items.empty() && items.back() == ',')
+        items.pop_back();
+    return "[" + items + "]";
+}
+
+void SolutionController::OpenCart()
+{
+    m_shop->OpenCartUrl(QByteArray::fromStdString(CartText()));
+}
