@@ -6,6 +6,8 @@
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "HXViews/CoreViews/HXDeviceContainerView.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
+#include "HXViews/MessageViews/HXMessageContentView.h"
+#include "HXViews/MessageViews/HXMessageView.h"
 #include "UI/HXHomeWindow.h"
 #include "UI/ImageText.h"
 #include "UI/QTitleBar.h"
@@ -17,14 +19,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -415,7 +420,41 @@ QString EmulatedRun::TourMainPages()
         if (back && back->isVisible() && back->isEnabled())
             QTest::mouseClick(back, Qt::LeftButton);
     }
-    return QString();
+    return m_cloud ? TourMessageCentre() : QString();
+}
+
+QString EmulatedRun::TourMessageCentre()
+{
+    const QJsonObject message{{"id", 1},
+                              {"created_at", QDateTime::currentSecsSinceEpoch() - 600},
+                              {"end_time", 0},
+                              {"content", QJsonObject{{"pop_up_id", 1},
+                                                      {"msg_type", "1"},
+                                                      {"content", "Helmix has a message centre now."},
+                                                      {"link", QJsonObject{{"url", QJsonObject{{"web", ""}}}}}}}};
+    m_cloud->Control(QJsonObject{{"op", "user.messages"}, {"msg_category", 1}, {"items", QJsonArray{message}}});
+    auto* button = TitleBarButton(m_window->titleBar(), btnCtrl_message);
+    auto* centre = m_window->findChild<HXMessageView*>();
+    if (!button || !button->isVisible() || !button->isEnabled() || !centre)
+        return QStringLiteral("main-messages: its title-bar button is not there to click");
+    // The button runs the dialog modally: the shot is taken from inside its loop.
+    QString problem;
+    QTimer::singleShot(0, centre, [&] {
+        const bool loaded = WaitFor(
+            [&] {
+                return centre->isVisible() && !centre->TopPage()->IsLoading() && !centre->SystemPage()->IsLoading() &&
+                       !centre->TopPage()->IsBuilding();
+            },
+            kPageWaitMs);
+        if (!loaded)
+            problem = QStringLiteral("main-messages: the message centre did not load");
+        Shot(QStringLiteral("main-messages"));
+        centre->close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (problem.isEmpty() && !WaitFor([&] { return !centre->isVisible(); }, kPageWaitMs))
+        problem = QStringLiteral("main-messages: the message centre stayed open");
+    return problem;
 }
 
 QString EmulatedRun::VisitFamily(const TourFamily& family)

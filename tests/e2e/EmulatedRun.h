@@ -49,6 +49,8 @@ private:
     QString VisitCamera(const TourFamily& family);
     QString TourTwoDevices(const QStringList& devices);
     QString TourMainPages();
+    // With the fake cloud: the message centre opened from the title bar, loaded.
+    QString TourMessageCentre();
     QString TourFirmwareUpdate();
 
     bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
