@@ -191,6 +191,8 @@ void HXMessageContentView::RefreshList()
     m_rebuild = false;
     m_sliceTimer->stop();
     m_list->Clear(true);
+    // The end marker follows the language the build started in.
+    m_endMarker = !entries.empty() && AppConfig::GetLanguage() != QLatin1String("ja-JP");
     m_pending = std::move(entries);
     m_next = 0;
     m_building = true;
@@ -213,7 +215,7 @@ void HXMessageContentView::AddRowSlice()
         m_sliceTimer->start();
         return;
     }
-    if (!m_pending.empty() && AppConfig::GetLanguage() != QLatin1String("ja-JP")) {
+    if (m_endMarker) {
         auto* spacer = new QWidget;
         spacer->setFixedHeight(kEndSpacerHeight);
         m_list->AddItem(spacer);

@@ -70,6 +70,7 @@ private:
     QByteArray m_signature;
     bool m_rebuild = false;
     bool m_building = false;
+    bool m_endMarker = false;
     std::vector<UserMessageItemEx> m_pending;
     std::size_t m_next = 0;
     QTimer* m_sliceTimer = nullptr;

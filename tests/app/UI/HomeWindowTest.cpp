@@ -630,7 +630,7 @@ void HomeWindowTest::theMessageCentreLoadsFromTheCloudAndFollowsTheMenu()
     QVERIFY(systemLoaded.first().first().toBool());
     QCOMPARE(centre->Store()->GetConfig()->TopMessageItems.size(), std::size_t(2));
     QCOMPARE(centre->Store()->GetConfig()->SystemMessageItems.size(), std::size_t(1));
-    QCOMPARE(centre->TopPage()->List()->Items().size(), 2 + 2);
+    QTRY_COMPARE(centre->TopPage()->List()->Items().size(), 2 + 2);
 }
 
 void HomeWindowTest::withoutDevicesTheControlCentreShowsAndSwitchStaysOff()

@@ -139,6 +139,7 @@ void MessageViewsTest::anAllExpiredListShowsOnlyTheEndMarker()
     alsoGone.MessageItem.end_time = kNow - 300;
     Fill(*store, MessageCategory::System, {gone, alsoGone});
     HXMessageContentView page(MessageCategory::System, store, Logger());
+    QVERIFY(WaitBuilt(page));
     QCOMPARE(ItemNames(page.List()), (QStringList{"", "NoMoreContentLabel"}));
     QCOMPARE(page.List()->Items().first()->height(), 31);
     auto* end = qobject_cast<QLabel*>(page.List()->Items().last());
@@ -150,6 +151,7 @@ void MessageViewsTest::anAllExpiredListShowsOnlyTheEndMarker()
     lasting.MessageItem.end_time = kNow;
     Fill(*store, MessageCategory::System, {gone, lasting});
     page.RefreshList();
+    QVERIFY(WaitBuilt(page));
     QCOMPARE(ItemNames(page.List()), (QStringList{"row", "", "NoMoreContentLabel"}));
 }
 
@@ -161,8 +163,10 @@ void MessageViewsTest::japaneseHasNoEndMarker()
     HXMessageContentView japanese(MessageCategory::Top, store, Logger());
     AppConfig::SetLanguage("en-US");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(WaitBuilt(japanese));
     QCOMPARE(ItemNames(japanese.List()), (QStringList{"row", "row"}));
     HXMessageContentView english(MessageCategory::Top, store, Logger());
+    QVERIFY(WaitBuilt(english));
     QCOMPARE(ItemNames(english.List()), (QStringList{"row", "row", "", "NoMoreContentLabel"}));
 }
 
@@ -280,6 +284,7 @@ void MessageViewsTest::aRowClickHandsOnlyHttpsLinksToTheDesktop()
     page.resize(600, 500);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(WaitBuilt(page));
     auto* row = qobject_cast<HXMessageItemView*>(page.List()->Items().first());
     QTest::mouseClick(row->ContentButton(), Qt::LeftButton);
     if (opened.isEmpty()) {
