@@ -350,7 +350,8 @@ void SolutionControllerTest::onlyTheNewestFetchCounts()
     QSignalSpy prices(&controller, &SolutionController::priceChanged);
     QSignalSpy errors(&controller, &SolutionController::networkError);
     controller.FetchPrices();
-    QTest::qWait(100);
+    // The second fetch starts once the first one's request is at the store (and held there).
+    QTRY_COMPARE_WITH_TIMEOUT(m_cloud->RequestsUnder("/api/variants").size(), 1, 10000);
     controller.FetchPrices();
     QVERIFY(prices.wait(10000));
     QThreadPool::globalInstance()->waitForDone();
