@@ -145,6 +145,21 @@
     </message>
 </context>
 <context>
+    <name>AreaSelectWidget</name>
+    <message>
+        <source>Please select the country where the device will be used</source>
+        <translation>Bitte wählen Sie das Land, in dem das Gerät verwendet wird</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
     <name>AsrView</name>
     <message>
         <source>My Recordings</source>
@@ -524,6 +539,89 @@
     <message>
         <source>Firmware Upgrade</source>
         <translation>Firmware-Update</translation>
+    </message>
+</context>
+<context>
+    <name>HXConfigDevNetworkView</name>
+    <message>
+        <source>Device Network Configuration</source>
+        <translation>Netzwerkkonfiguration der Geräte</translation>
+    </message>
+    <message>
+        <source>Please complete the relevant settings before Network Configuration</source>
+        <translation>Bitte nehmen Sie vor der Netzwerkkonfiguration die nötigen Einstellungen vor</translation>
+    </message>
+    <message>
+        <source>No network-configured device connection yet</source>
+        <translation>Noch kein netzwerkfähiges Gerät verbunden</translation>
+    </message>
+    <message>
+        <source>If you are an enterprise user and want to associate networkable devices to the %1, please perform device networking to complete server validation first.If you do not have such a need, you can ignore the networking operation.</source>
+        <translation>Wenn Sie Unternehmenskunde sind und netzwerkfähige Geräte mit der %1 verbinden möchten, führen Sie bitte zuerst die Netzwerkkonfiguration der Geräte durch, um die Servervalidierung abzuschließen. Wenn Sie das nicht benötigen, können Sie diesen Schritt überspringen.</translation>
+    </message>
+    <message>
+        <source>Helmix device management platform</source>
+        <translation>Helmix-Geräteverwaltungsplattform</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Go to Settings</source>
+        <translation>Zu den Einstellungen</translation>
+    </message>
+    <message>
+        <source>Deployment Type</source>
+        <translation>Bereitstellungsart</translation>
+    </message>
+    <message>
+        <source>Public Deployment</source>
+        <translation>Öffentliche Bereitstellung</translation>
+    </message>
+    <message>
+        <source>Private Deployment</source>
+        <translation>Private Bereitstellung</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>Network Setup</source>
+        <translation>Netzwerkeinrichtung</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</source>
+        <translation>Zum Schutz Ihrer Daten und zur Einhaltung der örtlichen Gesetze wählen Sie bitte die Region, in der Sie derzeit leben.</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Wechseln</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>Netzwerkfehler, bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1037,36 @@
     <message>
         <source>Decline</source>
         <translation>Ablehnen</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualViewNew</name>
+    <message>
+        <source>User Manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>Netzwerkfehler, bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>We are in the final stages of editing our User Manual. Please check later.</source>
+        <translation>Wir stellen unser Benutzerhandbuch gerade fertig. Bitte schauen Sie später wieder vorbei.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Wird geladen</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,21 @@
     </message>
 </context>
 <context>
+    <name>AreaSelectWidget</name>
+    <message>
+        <source>Please select the country where the device will be used</source>
+        <translation>Please select the country where the device will be used</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommended</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
     <name>AsrView</name>
     <message>
         <source>My Recordings</source>
@@ -524,6 +539,89 @@
     <message>
         <source>Firmware Upgrade</source>
         <translation>Firmware Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>HXConfigDevNetworkView</name>
+    <message>
+        <source>Device Network Configuration</source>
+        <translation>Device Network Configuration</translation>
+    </message>
+    <message>
+        <source>Please complete the relevant settings before Network Configuration</source>
+        <translation>Please complete the relevant settings before Network Configuration</translation>
+    </message>
+    <message>
+        <source>No network-configured device connection yet</source>
+        <translation>No network-configured device connection yet</translation>
+    </message>
+    <message>
+        <source>If you are an enterprise user and want to associate networkable devices to the %1, please perform device networking to complete server validation first.If you do not have such a need, you can ignore the networking operation.</source>
+        <translation>If you are an enterprise user and want to associate networkable devices to the %1, please perform device networking to complete server validation first.If you do not have such a need, you can ignore the networking operation.</translation>
+    </message>
+    <message>
+        <source>Helmix device management platform</source>
+        <translation>Helmix device management platform</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Go to Settings</source>
+        <translation>Go to Settings</translation>
+    </message>
+    <message>
+        <source>Deployment Type</source>
+        <translation>Deployment Type</translation>
+    </message>
+    <message>
+        <source>Public Deployment</source>
+        <translation>Public Deployment</translation>
+    </message>
+    <message>
+        <source>Private Deployment</source>
+        <translation>Private Deployment</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>Server Address</translation>
+    </message>
+    <message>
+        <source>Network Setup</source>
+        <translation>Network Setup</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</source>
+        <translation>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>Network abnormality, please try again.</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1037,36 @@
     <message>
         <source>Decline</source>
         <translation>Decline</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>User Manual</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualViewNew</name>
+    <message>
+        <source>User Manual</source>
+        <translation>User Manual</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>Network abnormality, please try again.</translation>
+    </message>
+    <message>
+        <source>We are in the final stages of editing our User Manual. Please check later.</source>
+        <translation>We are in the final stages of editing our User Manual. Please check later.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>loading</translation>
     </message>
 </context>
 <context>

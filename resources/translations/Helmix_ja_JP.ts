@@ -145,6 +145,21 @@
     </message>
 </context>
 <context>
+    <name>AreaSelectWidget</name>
+    <message>
+        <source>Please select the country where the device will be used</source>
+        <translation>デバイスを使用する国を選択してください</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+</context>
+<context>
     <name>AsrView</name>
     <message>
         <source>My Recordings</source>
@@ -524,6 +539,89 @@
     <message>
         <source>Firmware Upgrade</source>
         <translation>ファームウェアのアップグレード</translation>
+    </message>
+</context>
+<context>
+    <name>HXConfigDevNetworkView</name>
+    <message>
+        <source>Device Network Configuration</source>
+        <translation>デバイスのネットワーク設定</translation>
+    </message>
+    <message>
+        <source>Please complete the relevant settings before Network Configuration</source>
+        <translation>ネットワーク設定の前に関連する設定を完了してください</translation>
+    </message>
+    <message>
+        <source>No network-configured device connection yet</source>
+        <translation>ネットワーク設定可能なデバイスはまだ接続されていません</translation>
+    </message>
+    <message>
+        <source>If you are an enterprise user and want to associate networkable devices to the %1, please perform device networking to complete server validation first.If you do not have such a need, you can ignore the networking operation.</source>
+        <translation>法人ユーザーでネットワーク対応デバイスを%1に関連付けたい場合は、まずデバイスのネットワーク設定を行ってサーバー認証を完了してください。その必要がない場合は、この操作を省略できます。</translation>
+    </message>
+    <message>
+        <source>Helmix device management platform</source>
+        <translation>Helmixデバイス管理プラットフォーム</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Go to Settings</source>
+        <translation>設定へ</translation>
+    </message>
+    <message>
+        <source>Deployment Type</source>
+        <translation>導入方式</translation>
+    </message>
+    <message>
+        <source>Public Deployment</source>
+        <translation>パブリック導入</translation>
+    </message>
+    <message>
+        <source>Private Deployment</source>
+        <translation>プライベート導入</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地域</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>サーバーアドレス</translation>
+    </message>
+    <message>
+        <source>Network Setup</source>
+        <translation>ネットワーク設定</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</source>
+        <translation>お客様のデータを保護し現地の法律を遵守するため、現在お住まいの地域を選択してください。</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>切り替え</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>ネットワークに異常があります。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1037,36 @@
     <message>
         <source>Decline</source>
         <translation>同意しない</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>ユーザーマニュアル</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualViewNew</name>
+    <message>
+        <source>User Manual</source>
+        <translation>ユーザーマニュアル</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>ネットワークに異常があります。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>We are in the final stages of editing our User Manual. Please check later.</source>
+        <translation>ユーザーマニュアルは最終編集中です。後ほどご確認ください。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>読み込み中</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,21 @@
     </message>
 </context>
 <context>
+    <name>AreaSelectWidget</name>
+    <message>
+        <source>Please select the country where the device will be used</source>
+        <translation>기기를 사용할 국가를 선택해 주세요</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>추천</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+</context>
+<context>
     <name>AsrView</name>
     <message>
         <source>My Recordings</source>
@@ -524,6 +539,89 @@
     <message>
         <source>Firmware Upgrade</source>
         <translation>펌웨어 업그레이드</translation>
+    </message>
+</context>
+<context>
+    <name>HXConfigDevNetworkView</name>
+    <message>
+        <source>Device Network Configuration</source>
+        <translation>기기 네트워크 구성</translation>
+    </message>
+    <message>
+        <source>Please complete the relevant settings before Network Configuration</source>
+        <translation>네트워크 구성 전에 관련 설정을 완료해 주세요</translation>
+    </message>
+    <message>
+        <source>No network-configured device connection yet</source>
+        <translation>아직 네트워크 구성 가능한 기기가 연결되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>If you are an enterprise user and want to associate networkable devices to the %1, please perform device networking to complete server validation first.If you do not have such a need, you can ignore the networking operation.</source>
+        <translation>기업 사용자로서 네트워크 가능 기기를 %1에 연결하려면 먼저 기기 네트워크 구성을 진행하여 서버 인증을 완료해 주세요. 필요하지 않다면 이 작업은 건너뛰어도 됩니다.</translation>
+    </message>
+    <message>
+        <source>Helmix device management platform</source>
+        <translation>Helmix 기기 관리 플랫폼</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>변경</translation>
+    </message>
+    <message>
+        <source>Go to Settings</source>
+        <translation>설정으로 이동</translation>
+    </message>
+    <message>
+        <source>Deployment Type</source>
+        <translation>배포 방식</translation>
+    </message>
+    <message>
+        <source>Public Deployment</source>
+        <translation>퍼블릭 배포</translation>
+    </message>
+    <message>
+        <source>Private Deployment</source>
+        <translation>프라이빗 배포</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>국가</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>지역</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>서버 주소</translation>
+    </message>
+    <message>
+        <source>Network Setup</source>
+        <translation>네트워크 설정</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</source>
+        <translation>데이터를 보호하고 현지 법률을 준수하기 위해 현재 거주 중인 지역을 선택해 주세요.</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>전환</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>네트워크에 이상이 있습니다. 다시 시도해 주세요.</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1037,36 @@
     <message>
         <source>Decline</source>
         <translation>거부</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>사용 설명서</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualViewNew</name>
+    <message>
+        <source>User Manual</source>
+        <translation>사용 설명서</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>네트워크에 이상이 있습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <source>We are in the final stages of editing our User Manual. Please check later.</source>
+        <translation>사용 설명서를 마무리하는 중입니다. 나중에 다시 확인해 주세요.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>불러오는 중</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,21 @@
     </message>
 </context>
 <context>
+    <name>AreaSelectWidget</name>
+    <message>
+        <source>Please select the country where the device will be used</source>
+        <translation>請選擇裝置使用的國家</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>推薦</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+</context>
+<context>
     <name>AsrView</name>
     <message>
         <source>My Recordings</source>
@@ -524,6 +539,89 @@
     <message>
         <source>Firmware Upgrade</source>
         <translation>韌體升級</translation>
+    </message>
+</context>
+<context>
+    <name>HXConfigDevNetworkView</name>
+    <message>
+        <source>Device Network Configuration</source>
+        <translation>裝置配網</translation>
+    </message>
+    <message>
+        <source>Please complete the relevant settings before Network Configuration</source>
+        <translation>配網前請先完成相關設定</translation>
+    </message>
+    <message>
+        <source>No network-configured device connection yet</source>
+        <translation>暫無可配網裝置連線</translation>
+    </message>
+    <message>
+        <source>If you are an enterprise user and want to associate networkable devices to the %1, please perform device networking to complete server validation first.If you do not have such a need, you can ignore the networking operation.</source>
+        <translation>如果您是企業使用者，並希望將可連網裝置關聯到%1，請先進行裝置配網以完成伺服器驗證。如果您沒有此需求，可以忽略配網操作。</translation>
+    </message>
+    <message>
+        <source>Helmix device management platform</source>
+        <translation>Helmix裝置管理平台</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>變更</translation>
+    </message>
+    <message>
+        <source>Go to Settings</source>
+        <translation>前往設定</translation>
+    </message>
+    <message>
+        <source>Deployment Type</source>
+        <translation>部署方式</translation>
+    </message>
+    <message>
+        <source>Public Deployment</source>
+        <translation>公有部署</translation>
+    </message>
+    <message>
+        <source>Private Deployment</source>
+        <translation>私有部署</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>國家</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地區</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>伺服器位址</translation>
+    </message>
+    <message>
+        <source>Network Setup</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>In order to protect your data and comply with local laws, please ensure you select the region that you currently live in.</source>
+        <translation>為保護您的資料並遵守當地法律，請確保選擇您目前居住的地區。</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>切換</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>網路異常，請重試。</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1037,36 @@
     <message>
         <source>Decline</source>
         <translation>拒絕</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>使用手冊</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualViewNew</name>
+    <message>
+        <source>User Manual</source>
+        <translation>使用手冊</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>網路異常，請重試。</translation>
+    </message>
+    <message>
+        <source>We are in the final stages of editing our User Manual. Please check later.</source>
+        <translation>使用手冊正在進行最後的編輯，請稍後查看。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>載入中</translation>
     </message>
 </context>
 <context>
