@@ -35,24 +35,12 @@ namespace {
 
 QString Folder()
 {
-    const QString folder = qEnvironmentVariable("HX_BINARY_DIR", QDir::currentPath()) + "/screenshots/shell";
-    QDir().mkpath(folder);
-    return folder;
+    return ShotFolder("shell");
 }
 
 void Save(QWidget* window, const QString& name)
 {
-    QTest::qWait(100);
-    QPixmap shot = window->grab();
-    // Top-level boxes over the window are drawn at their places, as a compositor shows them.
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top == window || !top->isVisible() || !top->inherits("HXDialogBase"))
-            continue;
-        QPainter painter(&shot);
-        painter.drawPixmap(top->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0)), top->grab());
-    }
-    const QString file = Folder() + "/" + name + ".png";
-    QVERIFY2(shot.save(file), qPrintable(file));
+    SaveShot(window, Folder(), name, "HXDialogBase");
 }
 
 void SaveModal(QWidget* window, const QString& name, const QString& answer)

@@ -29,23 +29,12 @@ namespace {
 
 QString Folder()
 {
-    const QString folder = qEnvironmentVariable("HX_BINARY_DIR", QDir::currentPath()) + "/screenshots/control-centre";
-    QDir().mkpath(folder);
-    return folder;
+    return ShotFolder("control-centre");
 }
 
 void Save(QWidget* window, const QString& name)
 {
-    QTest::qWait(150);
-    QPixmap shot = window->grab();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top == window || !top->isVisible() || !top->inherits("HXToolTip"))
-            continue;
-        QPainter painter(&shot);
-        painter.drawPixmap(top->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0)), top->grab());
-    }
-    const QString file = Folder() + "/" + name + ".png";
-    QVERIFY2(shot.save(file), qPrintable(file));
+    SaveShot(window, Folder(), name, "HXToolTip");
 }
 
 } // namespace

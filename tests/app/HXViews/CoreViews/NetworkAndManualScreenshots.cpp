@@ -3,6 +3,7 @@
 // setup steps, in English, German and simplified Chinese. Saved as PNG under
 // <build>/screenshots/network/.
 #include "ShellDeviceFactory.h"
+#include "ShellShotPages.h"
 #include "ShellTestSupport.h"
 
 #include "Common/CUtility.h"
@@ -49,23 +50,12 @@ namespace {
 
 QString Folder()
 {
-    const QString folder = qEnvironmentVariable("HX_BINARY_DIR", QDir::currentPath()) + "/screenshots/network";
-    QDir().mkpath(folder);
-    return folder;
+    return ShotFolder("network");
 }
 
 void Save(QWidget* window, const QString& name)
 {
-    QTest::qWait(150);
-    QPixmap shot = window->grab();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top == window || !top->isVisible() || !top->inherits("HXDialogBase"))
-            continue;
-        QPainter painter(&shot);
-        painter.drawPixmap(top->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0)), top->grab());
-    }
-    const QString file = Folder() + "/" + name + ".png";
-    QVERIFY2(shot.save(file), qPrintable(file));
+    SaveShot(window, Folder(), name, "HXDialogBase");
 }
 
 // Runs the steps on the modal boxes as they open: each gets the box and ends it.

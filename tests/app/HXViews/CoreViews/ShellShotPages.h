@@ -6,11 +6,38 @@
 
 #include "HXViews/CoreViews/BaseDeviceContentView.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QDir>
 #include <QPainter>
 #include <QPixmap>
+#include <QtTest>
 
 namespace shelltest {
+
+// <build>/screenshots/<name>, made when missing.
+inline QString ShotFolder(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("HX_BINARY_DIR", QDir::currentPath()) + "/screenshots/" + name;
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// Saves the window as <folder>/<name>.png, with the visible top-level widgets of the class drawn
+// over it at their places (boxes and tips, as a compositor shows them).
+inline void SaveShot(QWidget* window, const QString& folder, const QString& name, const char* overClass)
+{
+    QTest::qWait(150);
+    QPixmap shot = window->grab();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == window || !top->isVisible() || !top->inherits(overClass))
+            continue;
+        QPainter painter(&shot);
+        painter.drawPixmap(top->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0)), top->grab());
+    }
+    const QString file = folder + "/" + name + ".png";
+    QVERIFY2(shot.save(file), qPrintable(file));
+}
 
 // A rounded frame in the colour, on a transparent square.
 inline QPixmap Drawn(int size, const QColor& colour)
