@@ -442,6 +442,43 @@ private slots:
         QVERIFY(!stored.contains("admin"));
     }
 
+    void recommendClosesTheRegionStep()
+    {
+        PublicSettings();
+        HXConfigDevNetworkView page;
+        BoxScript script({Pressing("Next"),
+                          [](QWidget* box) { box->findChild<AreaSelectWidget*>()->RecommendButton()->click(); },
+                          Pressing("Switch")});
+        page.SettingButton()->click();
+        QVERIFY(script.Done());
+        QCOMPARE(script.shown, 3);
+        QCOMPARE(User("RegionToB"), QString("United States"));
+        QCOMPARE(User("RegionAbbrToB"), QString("US"));
+        QCOMPARE(User("DeployAddress"), QString("United States"));
+    }
+
+    void aPrivateDeploymentSendsAnUnsignedRequest()
+    {
+        SetUser("NetworkDeployType", "private");
+        SetUser("DeployAddress", "mqtt.corp.example");
+        SetUser("RegionAbbrToB", "DE");
+        HXConfigDevNetworkView page;
+        auto device = Networkable("SN1");
+        Notify(true, device);
+        QTRY_VERIFY(page.Cards().contains("SN1"));
+        QSignalSpy progress(&page, &HXConfigDevNetworkView::refreshConfigProgress);
+        page.Cards().value("SN1")->ConfigButton()->click();
+        // The scripted device refuses the server data.
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(1).toInt() < 0, kWaitMs);
+        QCOMPARE(progress.last().at(1).toInt(), int(HXConfigDevNetworkView::DeviceFailed));
+        const auto sent = cloud->RequestsUnder(kConfigPath);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent[0].HasHeader("token"));
+        QCOMPARE(sent[0].Header("token"), QString());
+        QCOMPARE(sent[0].Header("region"), QString("DE"));
+        QCOMPARE(sent[0].Header("trace-id").size(), 8);
+    }
+
     // --- the cards ---
 
     void cardsFormTheGrid()
