@@ -2,10 +2,13 @@
 
 #include "Controls/DeviceHelperButtonBox.h"
 #include "Controls/HXNotifyButton.h"
+#include "Controls/HXNetworkConfigDevControl.h"
+#include "HXViews/CoreViews/HXConfigDevNetworkView.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "HXViews/CoreViews/HXDeviceContainerView.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/BaseFirmwareInfoView.h"
+#include "UI/HXHomeWindow.h"
 
 #include "Camera/multiDevInf.h"
 
@@ -36,6 +39,21 @@ BaseFirmwareInfoView* ShownFirmwarePage(HXControlCenterView* centre)
         if (page->isVisible())
             return page;
     return nullptr;
+}
+
+// The network page with the plugged 5120's card, then back to the page it was opened from.
+QString NetworkPage(TourContext& context)
+{
+    HXConfigDevNetworkView* network = context.window->networkConfigView();
+    const QString sn = context.page->GetSN();
+    context.window->showNetworkConfigPage();
+    if (!context.waitFor([&] { return network->isVisible() && network->Cards().contains(sn); }, kPageWaitMs))
+        return QStringLiteral("the network page shows no card of %1").arg(sn);
+    context.shot(QStringLiteral("network"));
+    QTest::mouseClick(network->backButton(), Qt::LeftButton);
+    if (!context.waitFor([&] { return !network->isVisible(); }, kPageWaitMs))
+        return QStringLiteral("Back leaves the network page shown");
+    return QString();
 }
 
 } // namespace
@@ -89,7 +107,7 @@ const QList<TourFamily>& TourFamilies()
         {"speaker5102", HXDeviceType::Speakerphone5102, P::Kept, {}},
         {"speaker5110", HXDeviceType::Speakerphone5110, P::Kept, {}},
         // Its page is its firmware page; the tour updates it when the fake cloud runs.
-        {"speaker5120", HXDeviceType::Speakerphone5120, P::ControlCentre, {}},
+        {"speaker5120", HXDeviceType::Speakerphone5120, P::ControlCentre, {{"network", NetworkPage}}},
         {"micset", HXDeviceType::WirelessMicReceiver5126, P::ControlCentre, {}, {HXDeviceType::WirelessMicTransmitter5126}},
         {"camera:5230", DEVICE_5230, P::CameraHome, {}},
         {"camera:5232", DEVICE_5232, P::CameraHome, {}},

@@ -60,8 +60,6 @@ public:
     UsbInfo TransmitterRecord(int unit) const; // unit 1 or 2
     // The 5120 on a pty (made on first use); needs no umockdev.
     UsbInfo Speaker5120Record();
-    // The 5120's emulator; Speaker5120Record makes it.
-    hxemu::Speaker5120Emulator& Speaker5120() { return *m_speaker; }
 
     // A Bluetooth device connects through the dongle (its name selects the device class).
     void ConnectBluetooth(const std::string& name, std::shared_ptr<hxemu::BtSpeakerEmulator> device);

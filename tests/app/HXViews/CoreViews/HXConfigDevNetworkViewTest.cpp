@@ -541,15 +541,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page.Cards().contains("SP5120000042"), kWaitMs);
         HXNetworkConfigDevControl* card = page.Cards().value("SP5120000042");
         QCOMPARE(card->ConfigTime(), 0);
-        auto state = rig.bed->Speaker5120().state();
+        auto state = rig.bed->Speaker5120()->state();
         state.configTime = 1700000000;
-        rig.bed->Speaker5120().setState(state);
+        rig.bed->Speaker5120()->setState(state);
         QSignalSpy progress(&page, &HXConfigDevNetworkView::refreshConfigProgress);
         card->ConfigButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(1).toInt() == 100, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!card->IsConfiguring() && card->ConfigTime() != 0, kWaitMs);
 
-        const auto held = rig.bed->Speaker5120().state();
+        const auto held = rig.bed->Speaker5120()->state();
         QCOMPARE(QString::fromStdString(held.host), QString("mqtt.business.example.com"));
         QCOMPARE(int(held.port), 8883);
         QCOMPARE(QString::fromStdString(held.user), QString("device-SP5120000042"));
@@ -598,9 +598,9 @@ private slots:
         if (failure == "platform")
             QVERIFY(cloud->Script(QJsonObject{{"path", kConfigPath}, {"json", QJsonObject{{"code", 0}}}}));
         if (failure == "refuse")
-            rig.bed->Speaker5120().setFault(hxemu::Fault::BadStatus, true);
+            rig.bed->Speaker5120()->setFault(hxemu::Fault::BadStatus, true);
         if (failure == "silent")
-            rig.bed->Speaker5120().setFault(hxemu::Fault::Silence, true);
+            rig.bed->Speaker5120()->setFault(hxemu::Fault::Silence, true);
         if (failure == "port")
             QVERIFY(cloud->Script(QJsonObject{{"path", kConfigPath},
                                               {"json", QJsonObject{{"code", 1}, {"data", QJsonObject{{"port", "70000"}}}}}}));
@@ -616,7 +616,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(1).toInt() < 0, kWaitMs);
         QCOMPARE(progress.last().at(1).toInt(), result);
-        const auto state = rig.bed->Speaker5120().state();
+        const auto state = rig.bed->Speaker5120()->state();
         if (failure == "port" || failure == "platform")
             QVERIFY(state.host.empty());
         const auto clicks = rig.tracking->EventsOf(HXEventTrackType::DEVICE_NETWORK_CLICK);
@@ -629,7 +629,7 @@ private slots:
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!page.Cards().value("SP5120000042")->IsConfiguring(), kWaitMs);
         }
-        rig.bed->Speaker5120().setFault(hxemu::Fault::None, false);
+        rig.bed->Speaker5120()->setFault(hxemu::Fault::None, false);
     }
 };
 
