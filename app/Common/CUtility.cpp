@@ -237,6 +237,28 @@ QWidget* CUtility::getTopWindow()
 
 // --- devices ---
 
+int CUtility::serialPortVendorId()
+{
+    bool ok = false;
+    const uint id = DeploymentSettings::Value("SerialPorts/VendorId").trimmed().toUInt(&ok, 0);
+    return ok && id > 0 && id <= 0xFFFF ? int(id) : kDefaultSerialVendorId;
+}
+
+bool CUtility::isMakerSerialPort(int vendorId, int productId, int wantedProductId, int otherProductId)
+{
+    if (vendorId < 0 || productId < 0 || vendorId != serialPortVendorId())
+        return false;
+    return (wantedProductId > 0 && productId == wantedProductId) ||
+           (otherProductId > 0 && productId == otherProductId);
+}
+
+bool CUtility::isMakerSerialPort(const QSerialPortInfo& port, int wantedProductId, int otherProductId)
+{
+    return isMakerSerialPort(port.hasVendorIdentifier() ? int(port.vendorIdentifier()) : -1,
+                             port.hasProductIdentifier() ? int(port.productIdentifier()) : -1, wantedProductId,
+                             otherProductId);
+}
+
 bool CUtility::checkIsRecovery()
 {
     const CoreLinks::Links& links = CoreLinks::Get();
@@ -248,8 +270,7 @@ bool CUtility::checkIsRecovery()
         const int productId = port.hasProductIdentifier() ? int(port.productIdentifier()) : -1;
         qDebug().noquote() << QString::asprintf("[checkIsRecovery] PID : %d", productId);
         qDebug().noquote() << "[checkIsRecovery] SN : " + port.serialNumber();
-        if (productId >= 0 &&
-            (productId == kRecoveryProductId || (catalogueProductId > 0 && productId == catalogueProductId))) {
+        if (isMakerSerialPort(port, kRecoveryProductId, catalogueProductId)) {
             found = &port;
             break;
         }
@@ -278,8 +299,9 @@ bool CUtility::isSerialPortPresent(int productId, int otherProductId)
 QSet<int> CUtility::serialPortProductIds()
 {
     QSet<int> ids;
+    const int vendorId = serialPortVendorId();
     for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
-        if (port.hasProductIdentifier())
+        if (port.hasVendorIdentifier() && int(port.vendorIdentifier()) == vendorId && port.hasProductIdentifier())
             ids.insert(int(port.productIdentifier()));
     return ids;
 }

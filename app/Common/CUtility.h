@@ -17,6 +17,7 @@
 #include <mutex>
 
 class QObject;
+class QSerialPortInfo;
 class QWidget;
 
 // The sixteen camera parameters of a "datainfo_" file, in this order.
@@ -45,6 +46,8 @@ public:
     static constexpr const char* kAppVersion = "2.5.9";
     // The USB product id under which a device in recovery mode shows its serial port.
     static constexpr int kRecoveryProductId = 0x0019;
+    // The maker's USB vendor id, when the deployment settings name none.
+    static constexpr int kDefaultSerialVendorId = 0x4B5D;
 
     // The singleton, created on first use and never destroyed.
     static CUtility* GetInstance();
@@ -104,14 +107,23 @@ public:
     static QWidget* getTopWindow();
 
     // --- devices ---
-    // A serial port of the recovery product id or of the catalogue's current product id: its
-    // serial number becomes the device serial number and "1.00" the firmware version (not for
-    // catalogue type 5).
+    // The USB vendor id of the maker's serial ports, in normal and in update (recovery) mode:
+    // the deployment setting "SerialPorts/VendorId" (decimal or 0x hex), 0x4B5D when it is
+    // missing or unreadable.
+    static int serialPortVendorId();
+    // The one rule of every serial-port check: the port belongs to the maker (its vendor id is
+    // serialPortVendorId) and its product id is one of the two (an id <= 0 matches nothing).
+    // A port without USB ids (vendorId or productId -1) never matches.
+    static bool isMakerSerialPort(int vendorId, int productId, int wantedProductId, int otherProductId);
+    static bool isMakerSerialPort(const QSerialPortInfo& port, int wantedProductId, int otherProductId);
+    // The first maker serial port of the recovery product id or of the catalogue's current
+    // product id: its serial number becomes the device serial number and "1.00" the firmware
+    // version (not for catalogue type 5).
     static bool checkIsRecovery();
-    // Any serial port with one of the two USB product ids (the vendor id is not compared).
+    // Any maker serial port with one of the two USB product ids.
     static bool isSerialPortPresent(int productId, int otherProductId);
-    // The USB product ids of the present serial ports, from one enumeration (which costs some
-    // milliseconds: callers that test several ids take this once).
+    // The USB product ids of the present maker serial ports, from one enumeration (which costs
+    // some milliseconds: callers that test several ids take this once).
     static QSet<int> serialPortProductIds();
     static QString getCurrentDeviceSn();
     static void setCurrentDeviceSn(const QString& sn);

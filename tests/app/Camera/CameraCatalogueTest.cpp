@@ -62,6 +62,8 @@ private slots:
     void plugInIsAnnouncedOnceForAnotherModel();
     void theCameraScanNeverMatchesEntry15();
     void aRecoveryPortMarksEveryModelThatUsesIt();
+    void serialPortsCountByVendorAndProductId_data();
+    void serialPortsCountByVendorAndProductId();
     void speakerphoneInterfacesAreCountedByUsagePage();
 
     void selectionReportsUseTimeAndStoresTheModelCode();
@@ -83,7 +85,7 @@ private:
     // A speakerphone HID interface at /dev/hidraw<index> on root-hub port index + 2.
     std::shared_ptr<hxemu::FakeHidDevice> addSpeakerphone(int index, int productId, int usagePage,
                                                           const std::string& serial);
-    void addSerialPort(int index, int productId);
+    void addSerialPort(int index, int productId, const char* vendorId = "4b5d");
 
     std::shared_ptr<hxemu::FakeVideoSystem> m_video;
     std::vector<std::unique_ptr<hxemu::CameraEmulator>> m_cameras;
@@ -168,16 +170,16 @@ std::shared_ptr<hxemu::FakeHidDevice> CameraCatalogueTest::addSpeakerphone(int i
     return (*m_bus)->Add("/dev/" + node);
 }
 
-void CameraCatalogueTest::addSerialPort(int index, int productId)
+void CameraCatalogueTest::addSerialPort(int index, int productId, const char* vendorId)
 {
     char pid[8];
     std::snprintf(pid, sizeof pid, "%04x", productId);
     const std::string usb = m_bed->addDevice("usb", "2-" + std::to_string(index + 1), "",
-                                             {{"idVendor", "4b5d"}, {"idProduct", pid}, {"serial", "SP"}},
+                                             {{"idVendor", vendorId}, {"idProduct", pid}, {"serial", "SP"}},
                                              {{"DEVTYPE", "usb_device"}});
     const std::string tty = "ttyACM" + std::to_string(index);
     m_bed->addDevice("tty", tty, usb, {},
-                     {{"DEVNAME", "/dev/" + tty}, {"ID_VENDOR_ID", "4b5d"}, {"ID_MODEL_ID", pid},
+                     {{"DEVNAME", "/dev/" + tty}, {"ID_VENDOR_ID", vendorId}, {"ID_MODEL_ID", pid},
                       {"ID_SERIAL_SHORT", "SP"}});
 }
 
@@ -300,6 +302,27 @@ void CameraCatalogueTest::aRecoveryPortMarksEveryModelThatUsesIt()
     m_catalogue->setOnline(DEVICE_6150, true);
     QVERIFY(m_catalogue->is6150Online());
     QCOMPARE(m_catalogue->getOnlineCount(), 13);
+}
+
+void CameraCatalogueTest::serialPortsCountByVendorAndProductId_data()
+{
+    QTest::addColumn<QString>("vendorId");
+    QTest::addColumn<int>("productId");
+    QTest::addColumn<bool>("online5240");
+    QTest::newRow("the maker's 5240 port") << "4b5d" << 0x5240 << true;
+    QTest::newRow("another vendor's port with the 5240's id") << "1a86" << 0x5240 << false;
+    QTest::newRow("another vendor's port with the recovery id") << "1a86" << 0x0019 << false;
+}
+
+void CameraCatalogueTest::serialPortsCountByVendorAndProductId()
+{
+    QFETCH(QString, vendorId);
+    QFETCH(int, productId);
+    addSerialPort(0, productId, vendorId.toLatin1().constData());
+    m_catalogue->refreshOnlineDevices(true);
+    QTEST(m_catalogue->is5240Online(), "online5240");
+    m_catalogue->setDeviceType(DEVICE_5240);
+    QTEST(m_catalogue->isCurrentOnline(), "online5240");
 }
 
 void CameraCatalogueTest::speakerphoneInterfacesAreCountedByUsagePage()
