@@ -24,7 +24,21 @@ uint8_t sum8(const uint8_t* p, int n)
 }
 } // namespace
 
-LegacyOtaDevice::LegacyOtaDevice(Config config) : m_config(config) {}
+LegacyOtaDevice::LegacyOtaDevice(Config config) : m_config(config)
+{
+    switch (m_config.model) {
+    case Model::Generic:
+        break;
+    case Model::Webcam:
+        m_config.flow = Flow::SinglePass;
+        m_config.windowFrames = 1000;
+        break;
+    default:
+        m_config.flow = Flow::Windowed;
+        m_config.windowFrames = 2000;
+        break;
+    }
+}
 
 std::vector<uint8_t> LegacyOtaDevice::reply(uint8_t kind, uint32_t value)
 {
@@ -93,9 +107,30 @@ int LegacyOtaDevice::write(const uint8_t* f, int n)
     return n;
 }
 
+// The control frame of a model of the program's serial update; false when it is refused or
+// is an abandon frame (nothing more to do).
+bool LegacyOtaDevice::modelControl(const uint8_t* f, int n)
+{
+    const bool webcam = m_config.model == Model::Webcam;
+    const bool speakerphone = m_config.model == Model::Speakerphone;
+    const bool modeValid = f[9] == 0x00 || (speakerphone && f[9] == 0x01);
+    if (n != 26 || !modeValid || f[10] != (webcam ? 0x1F : 0x05) || le16(f + 11) != 498 ||
+        le16(f + 23) != (webcam ? 1000 : 2000) || (!speakerphone && le16(f + 21) != 0)) {
+        error("bad control frame");
+        return false;
+    }
+    if (f[9] == 0x01 || (le32(f + 13) == 0 && le32(f + 17) == 0)) {
+        ++m_abandons;
+        return false;
+    }
+    return true;
+}
+
 void LegacyOtaDevice::onControl(const uint8_t* f, int n)
 {
-    if (n != 26 || f[9] != 0x00 || f[10] != 0x05 || le16(f + 23) != 2000) {
+    if (m_config.model != Model::Generic && !modelControl(f, n))
+        return;
+    if (m_config.model == Model::Generic && (n != 26 || f[9] != 0x00 || f[10] != 0x05 || le16(f + 23) != 2000)) {
         error("bad control frame");
         return;
     }
@@ -115,6 +150,21 @@ void LegacyOtaDevice::onControl(const uint8_t* f, int n)
     m_windowStart = m_config.startIndex;
     m_windowsDone = 0;
     m_complete = false;
+    if (m_config.model != Model::Generic) {
+        // A new announcement: what the device received starts afresh.
+        m_order.clear();
+        m_sizes.clear();
+    }
+    switch (m_config.model) {
+    case Model::Generic:
+    case Model::Webcam:
+        break;
+    default:
+        queueReply(4, m_config.faults.rejectControl ? 0 : 1);
+        if (m_config.faults.rejectControl)
+            return;
+        break;
+    }
     queueReply(2, m_config.startIndex);
 }
 
@@ -165,6 +215,8 @@ void LegacyOtaDevice::windowDone(uint32_t end)
     if (m_windowsDone == m_config.faults.repeatAfterWindow)
         next = end > m_config.faults.repeatBack ? end - m_config.faults.repeatBack : 0;
     m_windowStart = next;
+    if (m_config.model == Model::Camera5240 || m_config.model == Model::VideoBar5244)
+        queueReply(5, 1);
     queueReply(2, next);
 }
 
@@ -178,6 +230,24 @@ void LegacyOtaDevice::completed()
     const uint32_t verified = m_config.faults.failVerify ? 0 : 1;
     const int verifyAt = m_config.verifyDelayMs;
     const int installAt = m_config.verifyDelayMs + m_config.installDelayMs;
+    const uint32_t codes = m_config.faults.resultCode0 | (uint32_t(m_config.faults.resultCode1) << 8);
+    switch (m_config.model) {
+    case Model::Generic:
+        break;
+    case Model::Camera5240:
+    case Model::VideoBar5244:
+        queueReply(5, verified, verifyAt);
+        queueReply(6, codes, installAt);
+        return;
+    case Model::Speakerphone:
+        queueReply(5, 50, verifyAt);
+        queueReply(5, 100, installAt);
+        queueReply(6, m_config.faults.failInstall ? 0 : 1, installAt);
+        return;
+    case Model::Webcam:
+        queueReply(5, verified, verifyAt);
+        return;
+    }
     switch (m_config.flow) {
     case Flow::SinglePass:
         queueReply(4, verified, verifyAt);
@@ -229,6 +299,11 @@ int LegacyOtaDevice::controlFrames() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_controlFrames;
+}
+int LegacyOtaDevice::abandonFrames() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_abandons;
 }
 uint32_t LegacyOtaDevice::announcedPayload() const
 {

@@ -16,10 +16,21 @@ namespace hxemu {
 //    the last frame;
 //  - windowed: kind 2 after the control frame and after every window of 2000 frames with the
 //    frame to go on from, kind 5 (verified) after the last frame, and for the 5236 also kind 7.
+// The models of the program's serial update (Model other than Generic) have their own control
+// frame variants and reply tables (sub-commands 2, 4, 5, 6):
+//  - Camera5240 and VideoBar5244: 4 (accepted) and 2 after the control frame; 5 and 2 after
+//    every window; 5 (verified) and 6 (the two result codes) after the last frame;
+//  - Speakerphone: control byte 9 00 (update) or 01 (abandon); 4 and 2 after the control frame,
+//    2 after every window, then 5 (install progress 50, 100) and 6 (install result);
+//  - Webcam: control kind 1F and window 1000; 2 (frame 0) after the control frame, the whole
+//    package in one pass, then 5 (verified).
+// A control frame with file size 0 and frame count 0 (or a speakerphone's byte 9 01) is an
+// abandon frame: counted, not answered.
 class LegacyOtaDevice {
 public:
     using Clock = std::chrono::steady_clock;
     enum class Flow { SinglePass, Windowed, Windowed5236 };
+    enum class Model { Generic, Camera5240, VideoBar5244, Speakerphone, Webcam };
 
     struct Faults {
         int dropReply = 0;            // the nth reply (1-based) is never sent
@@ -32,9 +43,14 @@ public:
         int noiseBytes = 0;           // junk in front of every reply
         int writeDelayUs = 0;         // every data-frame write takes this long (a slow link)
         bool failVerify = false;      // the verify reply carries value 0
+        bool rejectControl = false;   // models: sub-command 4 with 0 after the control frame
+        bool failInstall = false;     // Speakerphone: sub-command 6 with 0
+        uint8_t resultCode0 = 0;      // Camera5240 / VideoBar5244: the codes of sub-command 6
+        uint8_t resultCode1 = 0;
     };
     struct Config {
         Flow flow = Flow::SinglePass;
+        Model model = Model::Generic; // a model sets its own flow
         uint32_t windowFrames = 2000;
         uint32_t startIndex = 0;      // the frame named in the reply to the control frame
         int verifyDelayMs = 0;
@@ -55,6 +71,7 @@ public:
     uint32_t announcedFileSize() const;
     uint32_t announcedFrames() const;
     uint16_t announcedVersion() const;
+    int abandonFrames() const;
     std::vector<uint32_t> frameOrder() const;
     std::vector<uint32_t> frameSizes() const; // payload bytes of each data frame, in order
     std::vector<std::string> errors() const;
@@ -69,6 +86,7 @@ private:
         std::vector<uint8_t> bytes;
     };
     void onControl(const uint8_t* f, int n);
+    bool modelControl(const uint8_t* f, int n);
     void onData(const uint8_t* f, int n);
     void windowDone(uint32_t end);
     void completed();
@@ -83,6 +101,7 @@ private:
     int m_repliesSent = 0;
 
     int m_controlFrames = 0;
+    int m_abandons = 0;
     uint32_t m_payload = 0;
     uint32_t m_fileSize = 0;
     uint32_t m_frames = 0;

@@ -1,0 +1,78 @@
+#include "UI/FirmwareUpgrade/SerialOta/OTACtrl5244.h"
+
+namespace LegacyOta {
+
+OTACtrl5244::OTACtrl5244(QObject* parent) : OTACtrlBase(parent)
+{
+    connect(m_port, &QSerialPort::readyRead, this, &OTACtrl5244::slot_seriesReady);
+    connect(m_port, &QSerialPort::errorOccurred, this, &OTACtrl5244::error);
+}
+
+void OTACtrl5244::slot_seriesReady()
+{
+    getData();
+}
+
+void OTACtrl5244::error(QSerialPort::SerialPortError) {}
+
+bool OTACtrl5244::prepareOTA(int pass)
+{
+    return searchPort(pass == 1, false);
+}
+
+bool OTACtrl5244::findPort(int pass)
+{
+    return prepareOTA(pass);
+}
+
+void OTACtrl5244::sendOTAControl(int fileSize, int frameCount, bool flag)
+{
+    if (!flag)
+        return;
+    OtaFrame::Control control;
+    control.fileSize = quint32(fileSize);
+    control.frameCount = quint32(frameCount);
+    m_port->write(OtaFrame::control(control));
+    m_port->flush();
+}
+
+void OTACtrl5244::sendFrame(int index, const uchar* data, int length)
+{
+    writeToPort(OtaFrame::data(quint32(index), data, length));
+    m_port->flush();
+}
+
+void OTACtrl5244::sendOtaData()
+{
+    sendWindow();
+}
+
+void OTACtrl5244::getData()
+{
+    readReplies();
+}
+
+void OTACtrl5244::handleReply(const OtaReply& reply)
+{
+    switch (reply.subCommand()) {
+    case 2:
+        storeNextFrame(reply);
+        if (m_nextFrame < 1 && !loadPackage(false))
+            return;
+        sendOtaData();
+        break;
+    case 4:
+        emit s_checkOTAFileResult(reply.payload(0) == 1);
+        break;
+    case 5:
+        emit s_receiveDeivceResponse();
+        break;
+    case 6:
+        emit s_installResultCode({{QStringLiteral("NN[0]"), reply.payload(0)}, {QStringLiteral("NN[1]"), reply.payload(1)}});
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace LegacyOta

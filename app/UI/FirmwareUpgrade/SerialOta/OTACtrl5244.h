@@ -1,0 +1,30 @@
+#pragma once
+// The serial update of the video bar 5244: the first matching port on every other search, the
+// package file kept, and no abandon frame (a control frame with the flag false sends nothing).
+
+#include "UI/FirmwareUpgrade/SerialOta/OTACtrlBase.h"
+
+namespace LegacyOta {
+
+class OTACtrl5244 : public OTACtrlBase {
+    Q_OBJECT
+public:
+    explicit OTACtrl5244(QObject* parent = nullptr);
+
+    void sendOTAControl(int fileSize, int frameCount, bool flag) override;
+    void sendFrame(int index, const uchar* data, int length) override;
+    void getData() override;
+    bool findPort(int pass) override;
+    void sendOtaData() override;
+    // The port search: stops at the first match when pass is 1, else the last match wins.
+    bool prepareOTA(int pass);
+
+public slots:
+    void slot_seriesReady() override;
+    void error(QSerialPort::SerialPortError error) override;
+
+protected:
+    void handleReply(const OtaReply& reply) override;
+};
+
+} // namespace LegacyOta
