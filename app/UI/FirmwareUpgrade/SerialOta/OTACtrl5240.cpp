@@ -77,12 +77,7 @@ void OTACtrl5240::handleReply(const OtaReply& reply)
         sendOtaData();
         break;
     case 4:
-        if (reply.payload(0) == 1) {
-            emit s_checkOTAFileResult(true);
-        } else {
-            emit s_checkOTAFileResult(false);
-            closePort();
-        }
+        checkResultClosingOnRefusal(reply);
         break;
     case 5:
         if (m_transferTimer->isActive())
@@ -90,7 +85,7 @@ void OTACtrl5240::handleReply(const OtaReply& reply)
         emit s_receiveDeviceFrame5(reply.payload(0) != 0);
         break;
     case 6:
-        emit s_installResultCode({{QStringLiteral("NN[0]"), reply.payload(0)}, {QStringLiteral("NN[1]"), reply.payload(1)}});
+        emitResultCodes(reply);
         break;
     default:
         break;

@@ -68,7 +68,7 @@ void OTACtrl5244::handleReply(const OtaReply& reply)
         emit s_receiveDeivceResponse();
         break;
     case 6:
-        emit s_installResultCode({{QStringLiteral("NN[0]"), reply.payload(0)}, {QStringLiteral("NN[1]"), reply.payload(1)}});
+        emitResultCodes(reply);
         break;
     default:
         break;

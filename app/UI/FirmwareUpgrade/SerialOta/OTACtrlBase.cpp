@@ -199,6 +199,19 @@ void OTACtrlBase::storeNextFrame(const OtaReply& reply)
     m_nextFrame = reply.payloadU32();
 }
 
+void OTACtrlBase::checkResultClosingOnRefusal(const OtaReply& reply)
+{
+    const bool accepted = reply.payload(0) == 1;
+    emit s_checkOTAFileResult(accepted);
+    if (!accepted)
+        closePort();
+}
+
+void OTACtrlBase::emitResultCodes(const OtaReply& reply)
+{
+    emit s_installResultCode({{QStringLiteral("NN[0]"), reply.payload(0)}, {QStringLiteral("NN[1]"), reply.payload(1)}});
+}
+
 void OTACtrlBase::sendWindow()
 {
     const uchar* image = reinterpret_cast<const uchar*>(m_image.constData());

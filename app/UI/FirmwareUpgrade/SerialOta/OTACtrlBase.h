@@ -102,6 +102,10 @@ protected:
     virtual qint64 writeToPort(const QByteArray& frame);
     // Sub-command 2: the next frame the device wants (a u32).
     void storeNextFrame(const OtaReply& reply);
+    // Sub-command 4 of the controllers that close on a refusal: the package check's result.
+    void checkResultClosingOnRefusal(const OtaReply& reply);
+    // Sub-command 6 of the cameras: the two result codes.
+    void emitResultCodes(const OtaReply& reply);
     void closePort();
     // The pause between two port searches; false when a stop was requested.
     bool pauseForRetry(int ms);

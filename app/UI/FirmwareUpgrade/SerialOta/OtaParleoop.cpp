@@ -70,12 +70,7 @@ void OtaParleoop::handleReply(const OtaReply& reply)
         sendOtaData();
         break;
     case 4:
-        if (reply.payload(0) == 1) {
-            emit s_checkOTAFileResult(true);
-        } else {
-            emit s_checkOTAFileResult(false);
-            closePort();
-        }
+        checkResultClosingOnRefusal(reply);
         break;
     case 5:
         emit s_intsallProgress(reply.payload(0));
