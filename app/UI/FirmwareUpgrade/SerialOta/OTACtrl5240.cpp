@@ -52,7 +52,6 @@ void OTACtrl5240::sendFrame(int index, const uchar* data, int length)
                                                 int(frame.size()));
         writeToPort(frame.mid(sent));
     }
-    m_port->flush();
 }
 
 void OTACtrl5240::sendOtaData()

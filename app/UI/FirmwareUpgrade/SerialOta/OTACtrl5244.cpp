@@ -39,7 +39,6 @@ void OTACtrl5244::sendOTAControl(int fileSize, int frameCount, bool flag)
 void OTACtrl5244::sendFrame(int index, const uchar* data, int length)
 {
     writeToPort(OtaFrame::data(quint32(index), data, length));
-    m_port->flush();
 }
 
 void OTACtrl5244::sendOtaData()

@@ -218,6 +218,9 @@ void OTACtrlBase::sendWindow()
     const qint64 end = qMin<qint64>(m_frameCount, qint64(m_nextFrame) + OtaFrame::kDefaultWindow);
     for (qint64 i = m_nextFrame; i < end; ++i)
         sendFrame(int(i), image + i * OtaFrame::kDataBytes, OtaFrame::kDataBytes);
+    // The window goes to the port's buffer frame by frame and out in one flush: a flush per
+    // frame costs a system call and a notifier switch for every 512 bytes.
+    m_port->flush();
 }
 
 qint64 OTACtrlBase::writeToPort(const QByteArray& frame)

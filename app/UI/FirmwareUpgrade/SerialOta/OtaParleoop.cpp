@@ -45,7 +45,6 @@ void OtaParleoop::sendOTAControl(int fileSize, int frameCount, bool flag)
 void OtaParleoop::sendFrame(int index, const uchar* data, int length)
 {
     writeToPort(OtaFrame::data(quint32(index), data, length));
-    m_port->flush();
 }
 
 void OtaParleoop::sendOtaData()

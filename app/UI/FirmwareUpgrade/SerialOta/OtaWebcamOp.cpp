@@ -36,7 +36,6 @@ void OtaWebcamOp::sendOTAControl(int fileSize, int frameCount, bool)
 void OtaWebcamOp::sendFrame(int index, const uchar* data, int length)
 {
     writeToPort(OtaFrame::data(quint32(index), data, length));
-    m_port->flush();
 }
 
 void OtaWebcamOp::sendOtaData()
@@ -44,6 +43,7 @@ void OtaWebcamOp::sendOtaData()
     const uchar* image = reinterpret_cast<const uchar*>(m_image.constData());
     for (int i = 0; i < m_frameCount; ++i)
         sendFrame(i, image + qint64(i) * OtaFrame::kDataBytes, OtaFrame::kDataBytes);
+    m_port->flush();
 }
 
 void OtaWebcamOp::getData()
