@@ -437,7 +437,10 @@ QString EmulatedRun::TourMessageCentre()
     auto* centre = m_window->findChild<HXMessageView*>();
     if (!button || !button->isVisible() || !button->isEnabled() || !centre)
         return QStringLiteral("main-messages: its title-bar button is not there to click");
-    // The button runs the dialog modally: the shot is taken from inside its loop.
+    // The button runs the dialog modally: the shot is taken from inside its loop, and the watch
+    // for unexpected dialogs leaves this one alone meanwhile.
+    const bool watching = m_dialogWatch.isActive();
+    m_dialogWatch.stop();
     QString problem;
     QTimer::singleShot(0, centre, [&] {
         const bool loaded = WaitFor(
@@ -454,6 +457,8 @@ QString EmulatedRun::TourMessageCentre()
     QTest::mouseClick(button, Qt::LeftButton);
     if (problem.isEmpty() && !WaitFor([&] { return !centre->isVisible(); }, kPageWaitMs))
         problem = QStringLiteral("main-messages: the message centre stayed open");
+    if (watching)
+        m_dialogWatch.start();
     return problem;
 }
 
