@@ -160,6 +160,33 @@
     </message>
 </context>
 <context>
+    <name>AsrLicenseView</name>
+    <message>
+        <source>Usage Agreement</source>
+        <translation>Nutzungsvereinbarung</translation>
+    </message>
+    <message>
+        <source>I have read and understood the terms and want to use the recording function.</source>
+        <translation>Ich habe die Bedingungen gelesen und verstanden und möchte die Aufnahmefunktion nutzen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Remember my option in the following use</source>
+        <translation>Meine Auswahl für die weitere Nutzung merken</translation>
+    </message>
+    <message>
+        <source>User, and not Tolvar, is solely responsible for all User Data and giving all required notices and obtaining all necessary consents before recording conversations or submitting User Data through or to the Platform. Users shall not record, submit, upload, email, transmit or otherwise make available through the Platform any data not owned by the User or for which the User does not have all necessary authorization to record, submit, upload, email, transmit or otherwise make available through the Platform.</source>
+        <translation>Allein der Nutzer und nicht Tolvar ist für alle Nutzerdaten verantwortlich sowie dafür, alle erforderlichen Hinweise zu geben und alle notwendigen Einwilligungen einzuholen, bevor Gespräche aufgezeichnet oder Nutzerdaten über die Plattform oder an sie übermittelt werden. Nutzer dürfen über die Plattform keine Daten aufzeichnen, übermitteln, hochladen, per E-Mail senden, übertragen oder anderweitig verfügbar machen, die nicht dem Nutzer gehören oder für die der Nutzer nicht über alle erforderlichen Berechtigungen verfügt.</translation>
+    </message>
+</context>
+<context>
     <name>AsrView</name>
     <message>
         <source>My Recordings</source>
@@ -1005,6 +1032,36 @@
     </message>
 </context>
 <context>
+    <name>HXUserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualViewNew</name>
+    <message>
+        <source>User Manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>Netzwerkfehler, bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>We are in the final stages of editing our User Manual. Please check later.</source>
+        <translation>Wir stellen unser Benutzerhandbuch gerade fertig. Bitte schauen Sie später wieder vorbei.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
     <name>HelmixConnect</name>
     <message>
         <source>User Agreement</source>
@@ -1037,36 +1094,6 @@
     <message>
         <source>Decline</source>
         <translation>Ablehnen</translation>
-    </message>
-</context>
-<context>
-    <name>HXUserManualView</name>
-    <message>
-        <source>User Manual</source>
-        <translation>Benutzerhandbuch</translation>
-    </message>
-</context>
-<context>
-    <name>HXUserManualViewNew</name>
-    <message>
-        <source>User Manual</source>
-        <translation>Benutzerhandbuch</translation>
-    </message>
-    <message>
-        <source>Network abnormality, please try again.</source>
-        <translation>Netzwerkfehler, bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>We are in the final stages of editing our User Manual. Please check later.</source>
-        <translation>Wir stellen unser Benutzerhandbuch gerade fertig. Bitte schauen Sie später wieder vorbei.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>loading</source>
-        <translation>Wird geladen</translation>
     </message>
 </context>
 <context>

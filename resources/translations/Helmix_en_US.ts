@@ -160,6 +160,33 @@
     </message>
 </context>
 <context>
+    <name>AsrLicenseView</name>
+    <message>
+        <source>Usage Agreement</source>
+        <translation>Usage Agreement</translation>
+    </message>
+    <message>
+        <source>I have read and understood the terms and want to use the recording function.</source>
+        <translation>I have read and understood the terms and want to use the recording function.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Remember my option in the following use</source>
+        <translation>Remember my option in the following use</translation>
+    </message>
+    <message>
+        <source>User, and not Tolvar, is solely responsible for all User Data and giving all required notices and obtaining all necessary consents before recording conversations or submitting User Data through or to the Platform. Users shall not record, submit, upload, email, transmit or otherwise make available through the Platform any data not owned by the User or for which the User does not have all necessary authorization to record, submit, upload, email, transmit or otherwise make available through the Platform.</source>
+        <translation>User, and not Tolvar, is solely responsible for all User Data and giving all required notices and obtaining all necessary consents before recording conversations or submitting User Data through or to the Platform. Users shall not record, submit, upload, email, transmit or otherwise make available through the Platform any data not owned by the User or for which the User does not have all necessary authorization to record, submit, upload, email, transmit or otherwise make available through the Platform.</translation>
+    </message>
+</context>
+<context>
     <name>AsrView</name>
     <message>
         <source>My Recordings</source>
@@ -1005,6 +1032,36 @@
     </message>
 </context>
 <context>
+    <name>HXUserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>User Manual</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualViewNew</name>
+    <message>
+        <source>User Manual</source>
+        <translation>User Manual</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>Network abnormality, please try again.</translation>
+    </message>
+    <message>
+        <source>We are in the final stages of editing our User Manual. Please check later.</source>
+        <translation>We are in the final stages of editing our User Manual. Please check later.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>loading</translation>
+    </message>
+</context>
+<context>
     <name>HelmixConnect</name>
     <message>
         <source>User Agreement</source>
@@ -1037,36 +1094,6 @@
     <message>
         <source>Decline</source>
         <translation>Decline</translation>
-    </message>
-</context>
-<context>
-    <name>HXUserManualView</name>
-    <message>
-        <source>User Manual</source>
-        <translation>User Manual</translation>
-    </message>
-</context>
-<context>
-    <name>HXUserManualViewNew</name>
-    <message>
-        <source>User Manual</source>
-        <translation>User Manual</translation>
-    </message>
-    <message>
-        <source>Network abnormality, please try again.</source>
-        <translation>Network abnormality, please try again.</translation>
-    </message>
-    <message>
-        <source>We are in the final stages of editing our User Manual. Please check later.</source>
-        <translation>We are in the final stages of editing our User Manual. Please check later.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Retry</translation>
-    </message>
-    <message>
-        <source>loading</source>
-        <translation>loading</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,33 @@
     </message>
 </context>
 <context>
+    <name>AsrLicenseView</name>
+    <message>
+        <source>Usage Agreement</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>I have read and understood the terms and want to use the recording function.</source>
+        <translation>規約を読んで理解し、録音機能を使用します。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Remember my option in the following use</source>
+        <translation>次回以降もこの選択を記憶する</translation>
+    </message>
+    <message>
+        <source>User, and not Tolvar, is solely responsible for all User Data and giving all required notices and obtaining all necessary consents before recording conversations or submitting User Data through or to the Platform. Users shall not record, submit, upload, email, transmit or otherwise make available through the Platform any data not owned by the User or for which the User does not have all necessary authorization to record, submit, upload, email, transmit or otherwise make available through the Platform.</source>
+        <translation>すべてのユーザーデータについて、また会話を録音する前やユーザーデータをプラットフォーム経由で、またはプラットフォームに送信する前に必要な通知を行い、必要な同意をすべて得ることについては、Tolvarではなくユーザーが単独で責任を負います。ユーザーは、ユーザーが所有していないデータ、または録音、送信、アップロード、メール送信、転送その他の方法で提供するために必要な権限をユーザーが持っていないデータを、プラットフォームを通じて録音、送信、アップロード、メール送信、転送その他の方法で提供してはなりません。</translation>
+    </message>
+</context>
+<context>
     <name>AsrView</name>
     <message>
         <source>My Recordings</source>
@@ -1005,6 +1032,36 @@
     </message>
 </context>
 <context>
+    <name>HXUserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>ユーザーマニュアル</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualViewNew</name>
+    <message>
+        <source>User Manual</source>
+        <translation>ユーザーマニュアル</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>ネットワークに異常があります。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>We are in the final stages of editing our User Manual. Please check later.</source>
+        <translation>ユーザーマニュアルは最終編集中です。後ほどご確認ください。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>読み込み中</translation>
+    </message>
+</context>
+<context>
     <name>HelmixConnect</name>
     <message>
         <source>User Agreement</source>
@@ -1037,36 +1094,6 @@
     <message>
         <source>Decline</source>
         <translation>同意しない</translation>
-    </message>
-</context>
-<context>
-    <name>HXUserManualView</name>
-    <message>
-        <source>User Manual</source>
-        <translation>ユーザーマニュアル</translation>
-    </message>
-</context>
-<context>
-    <name>HXUserManualViewNew</name>
-    <message>
-        <source>User Manual</source>
-        <translation>ユーザーマニュアル</translation>
-    </message>
-    <message>
-        <source>Network abnormality, please try again.</source>
-        <translation>ネットワークに異常があります。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>We are in the final stages of editing our User Manual. Please check later.</source>
-        <translation>ユーザーマニュアルは最終編集中です。後ほどご確認ください。</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>再試行</translation>
-    </message>
-    <message>
-        <source>loading</source>
-        <translation>読み込み中</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,33 @@
     </message>
 </context>
 <context>
+    <name>AsrLicenseView</name>
+    <message>
+        <source>Usage Agreement</source>
+        <translation>사용 약관</translation>
+    </message>
+    <message>
+        <source>I have read and understood the terms and want to use the recording function.</source>
+        <translation>약관을 읽고 이해했으며 녹음 기능을 사용하겠습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Remember my option in the following use</source>
+        <translation>다음 사용 시에도 내 선택 기억하기</translation>
+    </message>
+    <message>
+        <source>User, and not Tolvar, is solely responsible for all User Data and giving all required notices and obtaining all necessary consents before recording conversations or submitting User Data through or to the Platform. Users shall not record, submit, upload, email, transmit or otherwise make available through the Platform any data not owned by the User or for which the User does not have all necessary authorization to record, submit, upload, email, transmit or otherwise make available through the Platform.</source>
+        <translation>모든 사용자 데이터에 대한 책임과, 대화를 녹음하거나 플랫폼을 통해 또는 플랫폼에 사용자 데이터를 제출하기 전에 필요한 모든 고지를 하고 필요한 모든 동의를 얻을 책임은 Tolvar가 아닌 사용자에게 전적으로 있습니다. 사용자는 사용자가 소유하지 않은 데이터나 녹음, 제출, 업로드, 이메일 전송, 전송 또는 기타 방법으로 제공하는 데 필요한 모든 권한이 없는 데이터를 플랫폼을 통해 녹음, 제출, 업로드, 이메일 전송, 전송하거나 기타 방법으로 제공해서는 안 됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>AsrView</name>
     <message>
         <source>My Recordings</source>
@@ -1005,6 +1032,36 @@
     </message>
 </context>
 <context>
+    <name>HXUserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>사용 설명서</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualViewNew</name>
+    <message>
+        <source>User Manual</source>
+        <translation>사용 설명서</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>네트워크에 이상이 있습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <source>We are in the final stages of editing our User Manual. Please check later.</source>
+        <translation>사용 설명서를 마무리하는 중입니다. 나중에 다시 확인해 주세요.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>불러오는 중</translation>
+    </message>
+</context>
+<context>
     <name>HelmixConnect</name>
     <message>
         <source>User Agreement</source>
@@ -1037,36 +1094,6 @@
     <message>
         <source>Decline</source>
         <translation>거부</translation>
-    </message>
-</context>
-<context>
-    <name>HXUserManualView</name>
-    <message>
-        <source>User Manual</source>
-        <translation>사용 설명서</translation>
-    </message>
-</context>
-<context>
-    <name>HXUserManualViewNew</name>
-    <message>
-        <source>User Manual</source>
-        <translation>사용 설명서</translation>
-    </message>
-    <message>
-        <source>Network abnormality, please try again.</source>
-        <translation>네트워크에 이상이 있습니다. 다시 시도해 주세요.</translation>
-    </message>
-    <message>
-        <source>We are in the final stages of editing our User Manual. Please check later.</source>
-        <translation>사용 설명서를 마무리하는 중입니다. 나중에 다시 확인해 주세요.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>다시 시도</translation>
-    </message>
-    <message>
-        <source>loading</source>
-        <translation>불러오는 중</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,33 @@
     </message>
 </context>
 <context>
+    <name>AsrLicenseView</name>
+    <message>
+        <source>Usage Agreement</source>
+        <translation>使用协议</translation>
+    </message>
+    <message>
+        <source>I have read and understood the terms and want to use the recording function.</source>
+        <translation>我已阅读并理解相关条款，并希望使用录音功能。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Remember my option in the following use</source>
+        <translation>在后续使用中记住我的选择</translation>
+    </message>
+    <message>
+        <source>User, and not Tolvar, is solely responsible for all User Data and giving all required notices and obtaining all necessary consents before recording conversations or submitting User Data through or to the Platform. Users shall not record, submit, upload, email, transmit or otherwise make available through the Platform any data not owned by the User or for which the User does not have all necessary authorization to record, submit, upload, email, transmit or otherwise make available through the Platform.</source>
+        <translation>对于所有用户数据，以及在录制对话或通过平台或向平台提交用户数据之前发出所有必要通知并取得所有必要同意，均由用户而非 Tolvar 承担全部责任。用户不得通过平台录制、提交、上传、通过电子邮件发送、传输或以其他方式提供任何不归用户所有、或用户不具备录制、提交、上传、通过电子邮件发送、传输或以其他方式提供所需全部授权的数据。</translation>
+    </message>
+</context>
+<context>
     <name>AsrView</name>
     <message>
         <source>My Recordings</source>
@@ -1005,6 +1032,36 @@
     </message>
 </context>
 <context>
+    <name>HXUserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>用户手册</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualViewNew</name>
+    <message>
+        <source>User Manual</source>
+        <translation>用户手册</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>网络异常，请重试。</translation>
+    </message>
+    <message>
+        <source>We are in the final stages of editing our User Manual. Please check later.</source>
+        <translation>用户手册正在进行最后的编辑，请稍后查看。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>加载中</translation>
+    </message>
+</context>
+<context>
     <name>HelmixConnect</name>
     <message>
         <source>User Agreement</source>
@@ -1037,36 +1094,6 @@
     <message>
         <source>Decline</source>
         <translation>拒绝</translation>
-    </message>
-</context>
-<context>
-    <name>HXUserManualView</name>
-    <message>
-        <source>User Manual</source>
-        <translation>用户手册</translation>
-    </message>
-</context>
-<context>
-    <name>HXUserManualViewNew</name>
-    <message>
-        <source>User Manual</source>
-        <translation>用户手册</translation>
-    </message>
-    <message>
-        <source>Network abnormality, please try again.</source>
-        <translation>网络异常，请重试。</translation>
-    </message>
-    <message>
-        <source>We are in the final stages of editing our User Manual. Please check later.</source>
-        <translation>用户手册正在进行最后的编辑，请稍后查看。</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>loading</source>
-        <translation>加载中</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,33 @@
     </message>
 </context>
 <context>
+    <name>AsrLicenseView</name>
+    <message>
+        <source>Usage Agreement</source>
+        <translation>使用協議</translation>
+    </message>
+    <message>
+        <source>I have read and understood the terms and want to use the recording function.</source>
+        <translation>我已閱讀並理解相關條款，並希望使用錄音功能。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Remember my option in the following use</source>
+        <translation>在後續使用中記住我的選擇</translation>
+    </message>
+    <message>
+        <source>User, and not Tolvar, is solely responsible for all User Data and giving all required notices and obtaining all necessary consents before recording conversations or submitting User Data through or to the Platform. Users shall not record, submit, upload, email, transmit or otherwise make available through the Platform any data not owned by the User or for which the User does not have all necessary authorization to record, submit, upload, email, transmit or otherwise make available through the Platform.</source>
+        <translation>對於所有使用者資料，以及在錄製對話或透過平台或向平台提交使用者資料之前發出所有必要通知並取得所有必要同意，均由使用者而非 Tolvar 承擔全部責任。使用者不得透過平台錄製、提交、上傳、以電子郵件傳送、傳輸或以其他方式提供任何不屬於使用者所有、或使用者不具備錄製、提交、上傳、以電子郵件傳送、傳輸或以其他方式提供所需全部授權的資料。</translation>
+    </message>
+</context>
+<context>
     <name>AsrView</name>
     <message>
         <source>My Recordings</source>
@@ -1005,6 +1032,36 @@
     </message>
 </context>
 <context>
+    <name>HXUserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>使用手冊</translation>
+    </message>
+</context>
+<context>
+    <name>HXUserManualViewNew</name>
+    <message>
+        <source>User Manual</source>
+        <translation>使用手冊</translation>
+    </message>
+    <message>
+        <source>Network abnormality, please try again.</source>
+        <translation>網路異常，請重試。</translation>
+    </message>
+    <message>
+        <source>We are in the final stages of editing our User Manual. Please check later.</source>
+        <translation>使用手冊正在進行最後的編輯，請稍後查看。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>載入中</translation>
+    </message>
+</context>
+<context>
     <name>HelmixConnect</name>
     <message>
         <source>User Agreement</source>
@@ -1037,36 +1094,6 @@
     <message>
         <source>Decline</source>
         <translation>拒絕</translation>
-    </message>
-</context>
-<context>
-    <name>HXUserManualView</name>
-    <message>
-        <source>User Manual</source>
-        <translation>使用手冊</translation>
-    </message>
-</context>
-<context>
-    <name>HXUserManualViewNew</name>
-    <message>
-        <source>User Manual</source>
-        <translation>使用手冊</translation>
-    </message>
-    <message>
-        <source>Network abnormality, please try again.</source>
-        <translation>網路異常，請重試。</translation>
-    </message>
-    <message>
-        <source>We are in the final stages of editing our User Manual. Please check later.</source>
-        <translation>使用手冊正在進行最後的編輯，請稍後查看。</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>重試</translation>
-    </message>
-    <message>
-        <source>loading</source>
-        <translation>載入中</translation>
     </message>
 </context>
 <context>
