@@ -1,7 +1,9 @@
 #include "Common/UserSettings.h"
 
+#include "Common/InputLimits.h"
 #include "ConfigManager/DataPath.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -13,6 +15,17 @@ namespace {
 QString GroupKey(const QString& key)
 {
     return QStringLiteral("config/") + key;
+}
+
+// QSettings reads the whole file: one over the limit is left alone.
+bool TooLarge(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() <= InputLimits::ConfigFileBytes())
+        return false;
+    qWarning().noquote() << "settings file" << path << "is larger than" << InputLimits::ConfigFileBytes()
+                         << "bytes, not read";
+    return true;
 }
 
 bool Sync(QSettings& settings)
@@ -31,6 +44,8 @@ QString FilePath(const QString& file)
 bool ReadValue(const QString& path, const QString& key, QString& value)
 {
     value.clear();
+    if (TooLarge(path))
+        return false;
     QSettings settings(path, QSettings::IniFormat);
     const QVariant stored = settings.value(GroupKey(key));
     // A hand-written value with commas reads as a list.
@@ -43,6 +58,8 @@ bool ReadValue(const QString& path, const QString& key, QString& value)
 
 bool WriteValue(const QString& path, const QString& key, const QString& value)
 {
+    if (TooLarge(path))
+        return false;
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(GroupKey(key), value);
     return Sync(settings);
@@ -50,7 +67,7 @@ bool WriteValue(const QString& path, const QString& key, const QString& value)
 
 bool Contains(const QString& path, const QString& key)
 {
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) || TooLarge(path))
         return false;
     QSettings settings(path, QSettings::IniFormat);
     return settings.contains(GroupKey(key));
@@ -58,6 +75,8 @@ bool Contains(const QString& path, const QString& key)
 
 bool RemoveValue(const QString& path, const QString& key)
 {
+    if (TooLarge(path))
+        return false;
     QSettings settings(path, QSettings::IniFormat);
     settings.remove(GroupKey(key));
     return Sync(settings);

@@ -1,7 +1,9 @@
 #pragma once
 // INI settings files of the application-data folder (such as "user.ini") through QSettings,
 // one open-read-close or open-write-close per call: every key lives in the group "config",
-// every value is text. QSettings writes the file aside and renames it.
+// every value is text. QSettings writes the file aside and renames it. A file larger than
+// InputLimits::ConfigFileBytes() is neither read nor written: reads give empty and false,
+// writes false, and the file stays as it is.
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "ConfigManager/ConfigManager.h"
 
+#include "Common/InputLimits.h"
 #include "ConfigManager/AtomicFile.h"
 
 #include <QDir>
@@ -56,7 +57,14 @@ bool ReadAll(const QString& path, const char* function, QByteArray& bytes)
         LogError(function, __LINE__, "config file {} cannot be opened: {}", Text(path), Text(file.errorString()));
         return false;
     }
-    bytes = file.readAll();
+    // Never more than the limit in memory: a longer file is refused as a malformed one.
+    const qint64 limit = InputLimits::ConfigFileBytes();
+    bytes = file.read(limit + 1);
+    if (bytes.size() > limit) {
+        bytes.clear();
+        LogError(function, __LINE__, "config file {} is larger than {} bytes", Text(path), limit);
+        return false;
+    }
     return true;
 }
 

@@ -29,7 +29,8 @@ std::string TypeNameFrom(const char* prettyFunction);
 // The function text of the manager's log records, "ConfigManager<Type,0>::Operation".
 std::string FunctionText(const std::string& typeName, int tag, const char* operation);
 
-// Reads the whole file; logs why when it is missing or cannot be opened.
+// Reads the whole file; logs why when it is missing, cannot be opened or is larger than
+// InputLimits::ConfigFileBytes() (then nothing of it is kept).
 bool ReadAll(const QString& path, const char* function, QByteArray& bytes);
 // Parses the bytes; logs a null or empty document.
 bool Parse(const QString& path, const char* function, const QByteArray& bytes, QJsonDocument& document);

@@ -1,5 +1,6 @@
 #include "WebApi/HttpClient.h"
 
+#include "Common/InputLimits.h"
 #include "WebApi/HttpExchange.h"
 #include "WebApi/ServiceHosts.h"
 #include "WebApi/WebSecurity.h"
@@ -78,7 +79,8 @@ HttpResult HttpClient::Request(QString method, QString url, HttpHeaderMap header
     const QNetworkRequest request =
         HttpExchange::BuildRequest(url, headers, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = SendByMethod(manager, method, request, body);
-    const End end = HttpExchange::Run(reply, *this, {qMax(0, timeoutMs), 0});
+    const End end =
+        HttpExchange::Run(reply, *this, {qMax(0, timeoutMs), 0, InputLimits::JsonReplyBytes()});
     if (peerCheck) {
         const CertificateCheckResult check = CheckCertificate(reply);
         if (check.failed) {
@@ -105,7 +107,8 @@ HttpResult HttpClient::RequestMultipart(QString method, QString url, HttpHeaderM
         HttpExchange::BuildRequest(url, headers, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = SendByMethod(manager, method, request, form.get());
     const auto cancelled = HttpExchange::ReportProgress(reply, progress, true);
-    const End end = HttpExchange::Run(reply, *this, {qMax(0, timeoutMs), 0});
+    const End end =
+        HttpExchange::Run(reply, *this, {qMax(0, timeoutMs), 0, InputLimits::JsonReplyBytes()});
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid())

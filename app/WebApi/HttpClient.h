@@ -23,7 +23,8 @@ class HttpClient : public QObject {
 public:
     explicit HttpClient(QObject* parent = nullptr);
 
-    // Any method other than exactly "POST" or "PUT" goes out as GET. Redirects are followed only
+    // Any method other than exactly "POST" or "PUT" goes out as GET. A reply body longer than
+    // InputLimits::JsonReplyBytes() ends the exchange at once and gives the status and no body. Redirects are followed only
     // within the same origin (scheme, host, port). With peerCheck the server certificate must
     // also pass CheckCertificate.
     HttpResult Request(QString method, QString url, HttpHeaderMap headers, QByteArray body,

@@ -4,6 +4,7 @@
 #include "WebApi/WebSecurity.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QSslConfiguration>
@@ -59,6 +60,21 @@ End Run(QNetworkReply* reply, const HttpClient& client, Limits limits)
         QObject::connect(reply, &QNetworkReply::uploadProgress, &idle, moved);
     }
 
+    if (limits.maxBodyBytes > 0) {
+        const qint64 limit = limits.maxBodyBytes;
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [reply, limit, &stop] {
+            bool announced = false;
+            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+            if (announced && length > limit)
+                stop(End::TooLarge);
+        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop,
+                         [limit, &stop](qint64 received, qint64) {
+                             if (received > limit)
+                                 stop(End::TooLarge);
+                         });
+    }
+
     // Abort sets the flag before it signals: a call that connected after the signal sees the flag.
     if (client.IsExiting())
         return reply->isFinished() ? End::Finished : End::Aborted;
@@ -69,6 +85,10 @@ End Run(QNetworkReply* reply, const HttpClient& client, Limits limits)
     if (limits.idleMs > 0)
         idle.start(limits.idleMs);
     loop.exec();
+    // A reply that finished within one read still counts its bytes against the limit.
+    if (end == End::TooLarge ||
+        (limits.maxBodyBytes > 0 && reply->bytesAvailable() > limits.maxBodyBytes))
+        return End::TooLarge;
     return reply->isFinished() ? End::Finished : end;
 }
 
@@ -117,6 +137,15 @@ HttpResult Outcome(QNetworkReply* reply, End end, const std::shared_ptr<bool>& c
         result.message = reply->error() == QNetworkReply::OperationCanceledError
                              ? reply->errorString()
                              : QCoreApplication::translate("QNetworkReply", "Operation canceled");
+        return result;
+    }
+    if (end == End::TooLarge) {
+        qWarning().noquote() << "reply of" << reply->url().adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString()
+                             << "is over its size limit, refused";
+        HttpResult result;
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid())
+            result.code = status.toInt();
         return result;
     }
     if (end != End::Finished)

@@ -1,4 +1,6 @@
 #include "Common/CUtility.h"
+#include "Common/DeploymentSettings.h"
+#include "Common/UserSettings.h"
 #include "Common/DeviceSettingsFile.h"
 #include "ConfigManager/DataPath.h"
 
@@ -32,6 +34,8 @@ private slots:
     void specialValuesRoundTrip_data();
     void specialValuesRoundTrip();
     void failedWritesReturnFalseAndKeepTheOldFile();
+    void aFileOverTheSizeLimitIsNeitherReadNorWritten_data();
+    void aFileOverTheSizeLimitIsNeitherReadNorWritten();
     void writersOfDifferentKeysOnSeveralThreadsLoseNone();
 
     void deviceValueFirstWriteByteForByte();
@@ -166,6 +170,45 @@ void UserSettingsTest::failedWritesReturnFalseAndKeepTheOldFile()
     QVERIFY(QDir(root()).mkpath("taken.ini"));
     QVERIFY(!CUtility::writeUserValue("taken.ini", "key", "value"));
     QVERIFY(QFileInfo(root() + "/taken.ini").isDir());
+}
+
+void UserSettingsTest::aFileOverTheSizeLimitIsNeitherReadNorWritten_data()
+{
+    QTest::addColumn<int>("fileBytes");
+    QTest::addColumn<bool>("usable");
+
+    QTest::newRow("at the limit") << 200 << true;
+    QTest::newRow("one byte over") << 201 << false;
+    QTest::newRow("far over") << 1024 * 1024 << false;
+}
+
+void UserSettingsTest::aFileOverTheSizeLimitIsNeitherReadNorWritten()
+{
+    QFETCH(int, fileBytes);
+    QFETCH(bool, usable);
+
+    QVERIFY(QDir().mkpath(root()));
+    const QString settings = root() + "/deployment.ini";
+    writeBytes(settings, "[Limits]\nConfigFileMaxBytes=200\n");
+    DeploymentSettings::SetFilePath(settings);
+    struct Restore {
+        ~Restore() { DeploymentSettings::SetFilePath(QString()); }
+    } restore;
+
+    // A valid file padded with a comment line to the size.
+    QByteArray content = "[config]\nLanguage=ja-JP\n;";
+    content += QByteArray(fileBytes - content.size() - 1, 'x') + "\n";
+    const QString path = UserSettings::FilePath("user.ini");
+    writeBytes(path, content);
+
+    QString value = "stale";
+    QCOMPARE(UserSettings::ReadValue(path, "Language", value), usable);
+    QCOMPARE(value, QString(usable ? "ja-JP" : ""));
+    QCOMPARE(UserSettings::Contains(path, "Language"), usable);
+    QCOMPARE(UserSettings::WriteValue(path, "Region", "JP"), usable);
+    QCOMPARE(UserSettings::RemoveValue(path, "Language"), usable);
+    if (!usable)
+        QCOMPARE(bytes(path), content);
 }
 
 void UserSettingsTest::writersOfDifferentKeysOnSeveralThreadsLoseNone()

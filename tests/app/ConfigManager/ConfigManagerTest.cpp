@@ -1,3 +1,4 @@
+#include "Common/DeploymentSettings.h"
 #include "ConfigManager/ConfigManager.h"
 #include "ConfigManager/ConnnectedDeviceInfoConfig.h"
 #include "ConfigManager/NormalConfig.h"
@@ -101,6 +102,8 @@ private slots:
 
     void loadReadsOrKeepsTheRecord_data();
     void loadReadsOrKeepsTheRecord();
+    void aFileOverTheSizeLimitIsRefusedAsMalformed_data();
+    void aFileOverTheSizeLimitIsRefusedAsMalformed();
     void aMissingFileKeepsDefaultsAndTheFirstSaveMakesItsFolders();
     void saveWritesOneCompactLineThatLoadsBackEqual();
     void aHolderOfTheOldRecordKeepsItAcrossAReload();
@@ -163,6 +166,46 @@ void ConfigManagerTest::loadReadsOrKeepsTheRecord()
     QCOMPARE(record->lastDeviceSN, sn);
     QCOMPARE(record->lastProductCode, productCode);
     QCOMPARE(int(record->ConnectDeviceInfos.size()), devices);
+}
+
+void ConfigManagerTest::aFileOverTheSizeLimitIsRefusedAsMalformed_data()
+{
+    QTest::addColumn<int>("fileBytes");
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("at the limit") << 100 << true;
+    QTest::newRow("one byte over") << 101 << false;
+    QTest::newRow("far over") << 1024 * 1024 << false;
+}
+
+void ConfigManagerTest::aFileOverTheSizeLimitIsRefusedAsMalformed()
+{
+    QFETCH(int, fileBytes);
+    QFETCH(bool, loaded);
+
+    const QString settings = Path("deployment.ini");
+    QVERIFY(WriteBytes(settings, "[Limits]\nConfigFileMaxBytes=100\n"));
+    DeploymentSettings::SetFilePath(settings);
+    struct Restore {
+        ~Restore() { DeploymentSettings::SetFilePath(QString()); }
+    } restore;
+
+    // A valid record padded with spaces to the size.
+    QByteArray content = R"({"lastDeviceSN":"NEW"})";
+    content += QByteArray(fileBytes - content.size(), ' ');
+    const QString path = Path("ConnectedDeviceInfoConfig.json");
+    QVERIFY(WriteBytes(path, R"({"lastDeviceSN":"OLD"})"));
+    DeviceManager manager(path);
+    QVERIFY(manager.LoadConfig());
+    QVERIFY(WriteBytes(path, content));
+
+    LogLines log;
+    QCOMPARE(manager.LoadConfig(), loaded);
+    QCOMPARE(manager.GetConfig()->lastDeviceSN, QString(loaded ? "NEW" : "OLD"));
+    QCOMPARE(ReadBytes(path), content);
+    const QString refused = "error|ConfigManager<ConnnectedDeviceInfoConfig,0>::LoadConfig|config file " + path +
+                            " is larger than 100 bytes";
+    QCOMPARE(log.Lines().contains(refused), !loaded);
 }
 
 void ConfigManagerTest::aMissingFileKeepsDefaultsAndTheFirstSaveMakesItsFolders()

@@ -284,6 +284,23 @@ private slots:
         QCOMPARE(Describe(answer), Describe(stInviteState()));
     }
 
+    // A valid answer longer than the reply limit reads as one that is not JSON.
+    void anAnswerOverTheSizeLimitReadsAsMalformed()
+    {
+        struct Limit {
+            FakeCloud& cloud;
+            ~Limit() { cloud.SetSetting("Limits/JsonReplyMaxBytes", "4194304"); }
+        } limit{*m_cloud};
+        m_cloud->SetSetting("Limits/JsonReplyMaxBytes", "2000");
+        QJsonObject big = Invitation(3, 5);
+        big["message"] = QString(3000, 'x');
+        QVERIFY(m_cloud->Script(QJsonObject{{"path", kQueryPath}, {"json", big}, {"times", 1}}));
+        QCOMPARE(Describe(m_worker->queryInviteState(Query(1))), Describe(stInviteState()));
+        big["message"] = "ok";
+        QVERIFY(m_cloud->Script(QJsonObject{{"path", kQueryPath}, {"json", big}}));
+        QVERIFY(m_worker->queryInviteState(Query(1)).need);
+    }
+
     void noticeAnswers_data()
     {
         QTest::addColumn<QJsonObject>("reply");

@@ -114,6 +114,8 @@ private slots:
     void modelConversions();
     void typedCallResults_data();
     void typedCallResults();
+    void repliesOverTheSizeLimitReadAsMalformed_data();
+    void repliesOverTheSizeLimitReadAsMalformed();
     void typedCallsOfAnAbortedClientReturnAtOnce();
     void typedBodiesAreCompactJson();
     void pathSegmentsStayOneSegment_data();
@@ -321,6 +323,50 @@ void WebBaseTest::typedCallResults()
                  qPrintable(response.message));
     else
         QCOMPARE(response.message, message);
+}
+
+void WebBaseTest::repliesOverTheSizeLimitReadAsMalformed_data()
+{
+    QTest::addColumn<int>("bodyBytes");
+    QTest::addColumn<QJsonObject>("trickle");
+    QTest::addColumn<qint64>("code");
+
+    const QJsonObject whole;
+    const QJsonObject pieces{{"chunk_bytes", 700}, {"interval_ms", 5}};
+    QTest::newRow("at the limit") << 2000 << whole << qint64(1);
+    QTest::newRow("one byte over") << 2001 << whole << qint64(0);
+    QTest::newRow("over, in pieces") << 5000 << pieces << qint64(0);
+    QTest::newRow("far over") << 3 * 1024 * 1024 << whole << qint64(0);
+}
+
+void WebBaseTest::repliesOverTheSizeLimitReadAsMalformed()
+{
+    QFETCH(int, bodyBytes);
+    QFETCH(QJsonObject, trickle);
+    QFETCH(qint64, code);
+
+    struct Limit {
+        FakeCloud& cloud;
+        ~Limit() { cloud.SetSetting("Limits/JsonReplyMaxBytes", "4194304"); }
+    } limit{*m_cloud};
+    m_cloud->SetSetting("Limits/JsonReplyMaxBytes", "2000");
+    // A valid reply of exactly bodyBytes bytes.
+    const QByteArray head = R"({"res_code":1,"message":"ok","pad":")";
+    const QByteArray body = head + QByteArray(bodyBytes - head.size() - 2, 'x') + "\"}";
+    QCOMPARE(body.size(), bodyBytes);
+    QJsonObject rule{{"path", "/v1/big"}, {"body_b64", QString::fromLatin1(body.toBase64())}};
+    if (!trickle.isEmpty())
+        rule.insert("trickle", trickle);
+    QVERIFY(m_cloud->Script(rule));
+
+    hxtest::QtMessageLog log;
+    WebBase api;
+    api.SetBaseUrl(m_cloud->Url("app", "/v1"));
+    const BaseHttpResponse response = api.TypedGet<BaseHttpResponse>(api.BaseUrl() + "/big", api.Headers(), 15000);
+    // Refused as a body that is not JSON: a fresh model.
+    QCOMPARE(response.res_code, code);
+    QCOMPARE(response.message, code ? QString("ok") : QString());
+    QCOMPARE(log.Contains("is over its size limit, refused"), code == 0);
 }
 
 void WebBaseTest::typedCallsOfAnAbortedClientReturnAtOnce()
