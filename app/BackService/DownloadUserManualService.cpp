@@ -23,7 +23,8 @@ namespace {
 // Letters, digits, "-" and "_" only: such a text can neither leave the folder nor change the URL.
 bool IsNamePart(const QString& text)
 {
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    // Anchored at both ends: "$" alone would also match before a final line break.
+    static const QRegularExpression allowed(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
     return allowed.match(text).hasMatch();
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <limits>
 #include <vector>
 
 namespace Json {
@@ -53,11 +54,19 @@ inline void Read(const QJsonObject& object, const QString& key, int& field)
         field = value->toInt();
 }
 
-// 64-bit numbers go through the variant conversion (a numeric text counts too).
+// 64-bit numbers go through the variant conversion (a numeric text counts too); a number beyond
+// the 64-bit range reads as the nearest end of it (the conversion's result there is undefined).
 inline void Read(const QJsonObject& object, const QString& key, qint64& field)
 {
     const auto value = object.constFind(key);
-    if (value != object.constEnd())
+    if (value == object.constEnd())
+        return;
+    constexpr double kBeyond = 9223372036854775808.0; // 2^63
+    if (value->isDouble() && value->toDouble() >= kBeyond)
+        field = std::numeric_limits<qint64>::max();
+    else if (value->isDouble() && value->toDouble() < -kBeyond)
+        field = std::numeric_limits<qint64>::min();
+    else
         field = value->toVariant().toLongLong();
 }
 

@@ -187,6 +187,8 @@ void UserManualServiceTest::namesOfTheManual_data()
     QTest::newRow("a blank") << "A 5230" << "en-US" << "";
     QTest::newRow("a non-ASCII letter") << QString::fromUtf8("A5230é") << "en-US" << "";
     QTest::newRow("a language with a slash") << "A5230" << "en/../US" << "";
+    QTest::newRow("a final line break") << "A5230\n" << "en-US" << "";
+    QTest::newRow("a language with a final line break") << "A5230" << "en-US\n" << "";
 }
 
 void UserManualServiceTest::namesOfTheManual()

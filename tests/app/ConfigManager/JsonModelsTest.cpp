@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 QJsonObject Object(const char* json)
@@ -92,6 +94,13 @@ void JsonModelsTest::deviceInfoReadsPresentKeysWithTheirConversions_data()
                                              << true << "old";
     QTest::newRow("wrong types") << QByteArray(R"({"is_active":"true","device_sn":12,"link_time":null})") << 0LL << 6LL
                                  << false << "";
+    // Beyond the 64-bit range: the nearest end, so that the value writes and reads back as itself.
+    QTest::newRow("numbers beyond the range")
+        << QByteArray(R"({"link_time":9223372036854775807,"active_time":-1e300})")
+        << std::numeric_limits<qlonglong>::max() << std::numeric_limits<qlonglong>::min() << true << "old";
+    QTest::newRow("the largest numbers within it")
+        << QByteArray(R"({"link_time":9223372036854774784,"active_time":-9223372036854775808})")
+        << 9223372036854774784LL << std::numeric_limits<qlonglong>::min() << true << "old";
 }
 
 void JsonModelsTest::deviceInfoReadsPresentKeysWithTheirConversions()
@@ -109,6 +118,13 @@ void JsonModelsTest::deviceInfoReadsPresentKeysWithTheirConversions()
     device.FromJson(QJsonDocument::fromJson(json).object());
     QCOMPARE(qlonglong(device.link_time), linkTime);
     QCOMPARE(qlonglong(device.active_time), activeTime);
+    // What was read writes out and reads back the same.
+    QJsonObject written;
+    device.ToJson(written);
+    DeviceWebModels::DeviceInfo again;
+    again.FromJson(written);
+    QCOMPARE(qlonglong(again.link_time), linkTime);
+    QCOMPARE(qlonglong(again.active_time), activeTime);
     QCOMPARE(device.is_active, active);
     QCOMPARE(device.device_sn, sn);
 }
