@@ -391,11 +391,15 @@ void CUtility::setRegionAbbr(const QString& abbr)
 
 QMap<QString, QVariant> CUtility::getCountryList()
 {
-    QMap<QString, QVariant> countries;
     QFile file(QStringLiteral(":/Resource/country.json"));
     if (!file.open(QIODevice::ReadOnly))
-        return countries;
-    QByteArray text = file.readAll();
+        return QMap<QString, QVariant>();
+    return parseCountryList(file.readAll());
+}
+
+QMap<QString, QVariant> CUtility::parseCountryList(QByteArray text)
+{
+    QMap<QString, QVariant> countries;
     text.replace("\\\"", "\"");
     const QJsonDocument document = QJsonDocument::fromJson(text);
     if (!document.isObject() || document.object().isEmpty())

@@ -145,6 +145,9 @@ public:
     static void setRegionAbbr(const QString& abbr);
     // English name -> {"abbr", "chinese", "code", "english", "spell"}.
     static QMap<QString, QVariant> getCountryList();
+    // The same list from the text of a country.json: its first member's array of country
+    // objects, keyed by "english"; empty for any other text.
+    static QMap<QString, QVariant> parseCountryList(QByteArray text);
     // The language the package was installed with ("-" for "_"); empty when unknown.
     static QString readInstalledLanguage();
 

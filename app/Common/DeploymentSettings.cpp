@@ -64,6 +64,25 @@ QString Unquote(const QString& value)
     return value;
 }
 
+// Caller holds state.lock.
+void LoadIfNeeded(State& state)
+{
+    const QString path = SearchPath(state.explicitPath);
+    if (state.loaded && path == state.loadedPath)
+        return;
+    state.loaded = true;
+    state.loadedPath = path;
+    state.values.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "deployment settings: cannot read" << path << ":" << file.errorString();
+        return;
+    }
+    state.values = Parse(file.readAll());
+}
+
+} // namespace
+
 QHash<QString, QString> Parse(const QByteArray& bytes)
 {
     QHash<QString, QString> values;
@@ -86,25 +105,6 @@ QHash<QString, QString> Parse(const QByteArray& bytes)
     }
     return values;
 }
-
-// Caller holds state.lock.
-void LoadIfNeeded(State& state)
-{
-    const QString path = SearchPath(state.explicitPath);
-    if (state.loaded && path == state.loadedPath)
-        return;
-    state.loaded = true;
-    state.loadedPath = path;
-    state.values.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "deployment settings: cannot read" << path << ":" << file.errorString();
-        return;
-    }
-    state.values = Parse(file.readAll());
-}
-
-} // namespace
 
 QString Value(const QString& key, const QString& fallback)
 {

@@ -7,9 +7,14 @@
 // HELMIX_DEPLOYMENT, <executable folder>/../share/helmix/deployment.ini, the installed path.
 // Values are never logged. Thread-safe.
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 namespace DeploymentSettings {
+
+// The values of a file's text, by "Group/Key" (of a repeated key the last).
+QHash<QString, QString> Parse(const QByteArray& bytes);
 
 // The value of "Group/Key"; fallback when the file or the key is missing.
 QString Value(const QString& key, const QString& fallback = QString());

@@ -3,16 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
+
+// The input being replayed, named on standard error when a target aborts on it.
+char g_current[4096];
+
+void NameCurrentInput(int signal)
+{
+    const char prefix[] = "aborted on input: ";
+    bool written = ::write(2, prefix, sizeof(prefix) - 1) >= 0;
+    written = written && ::write(2, g_current, std::strlen(g_current)) >= 0;
+    written = written && ::write(2, "\n", 1) >= 0;
+    (void)written;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
 
 std::vector<std::string> filesIn(const std::string& directory)
 {
@@ -36,8 +54,10 @@ void replay(const std::string& directory, bool required)
     if (required) {
         EXPECT_FALSE(files.empty()) << "no inputs in " << directory;
     }
+    std::signal(SIGABRT, NameCurrentInput);
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
+        std::snprintf(g_current, sizeof(g_current), "%s", file.c_str());
         std::ifstream in(file, std::ios::binary);
         ASSERT_TRUE(in.good());
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),

@@ -1,0 +1,4 @@
+# The country list (country.json).
+if(TARGET HXAppCore)
+  hx_fuzz_target(country LIBS HXAppCore)
+endif()

@@ -1,0 +1,4 @@
+# The deployment settings file.
+if(TARGET HXAppCore)
+  hx_fuzz_target(deployment LIBS HXAppCore)
+endif()
