@@ -1,6 +1,6 @@
 #pragma once
 // The one rule for addresses the program opens, shows or fetches from outside input: absolute
-// https with a host.
+// https with a host that Qt can encode as it goes out.
 
 #include <QString>
 

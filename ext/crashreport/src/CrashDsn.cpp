@@ -19,6 +19,25 @@ bool IsDigits(const std::string& text)
         && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
+// Dot-separated labels of letters, digits, '-' and '_', none empty and none starting or ending
+// with '-' (an IPv4 address is such a name too).
+bool IsHostName(const std::string& host)
+{
+    size_t start = 0;
+    while (true) {
+        const size_t end = std::min(host.find('.', start), host.size());
+        const std::string label = host.substr(start, end - start);
+        const bool plain = std::all_of(label.begin(), label.end(), [](unsigned char c) {
+            return std::isalnum(c) != 0 || c == '-' || c == '_';
+        });
+        if (label.empty() || !plain || label.front() == '-' || label.back() == '-')
+            return false;
+        if (end == host.size())
+            return true;
+        start = end + 1;
+    }
+}
+
 // Host names, IPv4 and bracketed IPv6 addresses, with an optional numeric port.
 bool IsHostWithPort(const std::string& text)
 {
@@ -50,9 +69,7 @@ bool IsHostWithPort(const std::string& text)
         if (!IsDigits(port))
             return false;
     }
-    return !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-        return std::isalnum(c) != 0 || c == '-' || c == '.' || c == '_';
-    });
+    return IsHostName(host);
 }
 
 // "" or "/segment/segment": each segment unreserved URL characters, never "." or "..".

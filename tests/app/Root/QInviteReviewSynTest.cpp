@@ -322,6 +322,9 @@ private slots:
         QTest::newRow("http image kept empty")
             << notice("http://cdn.example.com/n.png", "https://www.example.com/offer", "19")
             << "answered=1 code=1 message=ok type=img image= web=https://www.example.com/offer id=19";
+        QTest::newRow("a host Qt cannot encode kept empty")
+            << notice("https://xn--shp-xqea.example.com/n.png", "https://www.example.com/offer", "22")
+            << "answered=1 code=1 message=ok type=img image= web=https://www.example.com/offer id=22";
         QTest::newRow("script link kept empty")
             << notice("https://cdn.example.com/n.png", "javascript:alert(1)", "20")
             << "answered=1 code=1 message=ok type=img image=https://cdn.example.com/n.png web= id=20";

@@ -465,6 +465,13 @@ TEST(CrashDsnTest, ParsesTheIngestAddress)
         {"https://0123456789abcdef0123456789abcdef@crash.example.test/42?x=1", "", ""},
         {"https://0123456789abcdef0123456789abcdef@crash.example.test/../42", "", ""},
         {"https://crash.example.test/0123456789abcdef0123456789abcdef@x/42", "", ""},
+        // Host names as Qt reads them: no empty label, no label starting or ending with '-'.
+        {"https://0123456789abcdef0123456789abcdef@120.7..01:40001/42", "", ""},
+        {"https://0123456789abcdef0123456789abcdef@.crash.example.test/42", "", ""},
+        {"https://0123456789abcdef0123456789abcdef@crash.example.test./42", "", ""},
+        {"https://0123456789abcdef0123456789abcdef@crash.-example.test/42", "", ""},
+        {"https://0123456789abcdef0123456789abcdef@crash_1.example-2.test/42",
+         "https://crash_1.example-2.test/api/42/store/", "0123456789abcdef0123456789abcdef"},
         {"", "", ""},
     };
     for (const DsnCase& c : cases) {
