@@ -12,6 +12,7 @@
 
 #include "FuzzFiles.h"
 #include "FuzzQt.h"
+#include "QtJsonLeak.h"
 
 #include <QFile>
 #include <QJsonObject>

@@ -2,6 +2,7 @@
 #include "Common/CUtility.h"
 
 #include "FuzzQt.h"
+#include "QtJsonLeak.h"
 
 #include <cstdint>
 #include <cstdlib>

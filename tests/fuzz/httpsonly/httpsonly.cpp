@@ -48,13 +48,12 @@ void Label(const QString& address)
         std::abort();
     if (!called)
         return;
+    // Labels may link anywhere; only the scheme is held, also as the desktop gets it (encoded).
     const QUrl again = QUrl::fromEncoded(handed.toEncoded(), QUrl::TolerantMode);
     for (const QUrl& url : {handed, again}) {
         if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
             std::abort();
     }
-    if (again.host() != handed.host())
-        std::abort();
 }
 
 } // namespace
@@ -64,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     hxfuzz::QuietQt();
     if (size < 1)
         return 0;
-    const QString address = QString::fromUtf8(hxfuzz::Bytes(data + 1, size - 1));
+    const QString address = hxfuzz::Text(data + 1, size - 1);
     switch (data[0] % 3) {
     case 0: Https(address); break;
     case 1: Shop(address); break;

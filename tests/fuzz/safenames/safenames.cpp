@@ -34,6 +34,13 @@ bool StaysInFolder(const QString& name)
            QFileInfo(path).fileName() == name;
 }
 
+// Percent-decoded as a server decodes it, NUL characters included.
+QString Decoded(const QString& segment)
+{
+    const QByteArray bytes = QByteArray::fromPercentEncoding(segment.toLatin1());
+    return QString::fromUtf8(bytes.constData(), bytes.size());
+}
+
 void Segment(const QString& text)
 {
     const QString segment = WebBase::PathSegment(text);
@@ -41,18 +48,22 @@ void Segment(const QString& text)
         std::abort();
     if (segment.contains(QLatin1Char('?')) || segment.contains(QLatin1Char('#')))
         std::abort();
-    // The request as it goes out: the segment between two fixed ones, dot segments removed.
+    // The request as it goes out: the segment between two fixed ones, and neither it nor its
+    // decoded form a dot segment that a server would remove along with the one before it.
     const QString base = QStringLiteral("https://api.example.com/v1/device/");
     const QUrl url(base + segment + QStringLiteral("/firmware"), QUrl::TolerantMode);
-    const QString path = url.adjusted(QUrl::NormalizePathSegments).path(QUrl::FullyEncoded);
-    const QStringList parts = path.split(QLatin1Char('/'));
+    const QStringList parts = url.path(QUrl::FullyEncoded).split(QLatin1Char('/'));
     if (!url.isValid() || url.host() != QLatin1String("api.example.com") || url.hasQuery() ||
         url.hasFragment() || parts.size() != 5 || parts[1] != QLatin1String("v1") ||
         parts[2] != QLatin1String("device") || parts[4] != QLatin1String("firmware"))
         std::abort();
+    for (const QString& form : {parts[3], Decoded(parts[3])}) {
+        if (form == QLatin1String(".") || form == QLatin1String(".."))
+            std::abort();
+    }
     // Other than a segment of dots, the server decodes the text that was given.
     if (!text.isEmpty() && text.count(QLatin1Char('.')) != text.size() &&
-        QUrl::fromPercentEncoding(parts[3].toLatin1()) != text)
+        Decoded(parts[3]) != text)
         std::abort();
 }
 
@@ -101,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     hxfuzz::QuietQt();
     if (size < 1)
         return 0;
-    const QString text = QString::fromUtf8(hxfuzz::Bytes(data + 1, size - 1));
+    const QString text = hxfuzz::Text(data + 1, size - 1);
     switch (data[0] % 3) {
     case 0: Segment(text); break;
     case 1: PackageName(text); break;

@@ -25,15 +25,26 @@ inline QByteArray Bytes(const uint8_t* data, size_t size)
     return QByteArray(reinterpret_cast<const char*>(data), int(size));
 }
 
+// The bytes as UTF-8 text, NUL characters included (the QByteArray overload stops at the first).
+inline QString Text(const uint8_t* data, size_t size)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
+}
+
 // An address the program accepted as https, as the code that opens or fetches it reads it
-// (QNetworkRequest and the desktop take it tolerantly): https, a host, the same host the check
-// saw, no user info.
+// (QNetworkRequest and the desktop take it tolerantly, and it goes out encoded): https, a host,
+// the same host and port the check saw.
 inline bool OpensAsHttps(const QString& address)
 {
     const QUrl strict(address, QUrl::StrictMode);
     const QUrl opened(address, QUrl::TolerantMode);
-    return opened.isValid() && opened.scheme() == QLatin1String("https") && !opened.host().isEmpty() &&
-           opened.host() == strict.host() && opened.port() == strict.port();
+    const QUrl sent = QUrl::fromEncoded(opened.toEncoded(), QUrl::TolerantMode);
+    for (const QUrl& url : {opened, sent}) {
+        if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() ||
+            url.host() != strict.host() || url.port() != strict.port())
+            return false;
+    }
+    return true;
 }
 
 } // namespace hxfuzz

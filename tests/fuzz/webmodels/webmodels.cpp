@@ -22,6 +22,9 @@
 #include "WebApi/Models/UserWebModels.h"
 #include "WebApi/WebBase.h"
 
+#include "FuzzQt.h"
+#include "QtJsonLeak.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 
@@ -101,6 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const size_t count = sizeof(kModels) / sizeof(kModels[0]);
-    kModels[data[0] % count](QByteArray(reinterpret_cast<const char*>(data + 1), int(size - 1)));
+    kModels[data[0] % count](hxfuzz::Bytes(data + 1, size - 1));
     return 0;
 }
