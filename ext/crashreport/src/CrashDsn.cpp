@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <arpa/inet.h>
+
 namespace HXCrashReport {
 namespace {
 
@@ -19,8 +21,14 @@ bool IsDigits(const std::string& text)
         && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-// Dot-separated labels of letters, digits, '-' and '_', none empty and none starting or ending
-// with '-' (an IPv4 address is such a name too).
+// A TCP port: 0 to 65535.
+bool IsPort(const std::string& text)
+{
+    return IsDigits(text) && text.size() <= 5 && std::stoul(text) <= 65535;
+}
+
+// Dot-separated labels of letters, digits, '-' and '_', each of 1 to 63 characters and none
+// starting or ending with '-' (an IPv4 address is such a name too).
 bool IsHostName(const std::string& host)
 {
     size_t start = 0;
@@ -30,7 +38,7 @@ bool IsHostName(const std::string& host)
         const bool plain = std::all_of(label.begin(), label.end(), [](unsigned char c) {
             return std::isalnum(c) != 0 || c == '-' || c == '_';
         });
-        if (label.empty() || !plain || label.front() == '-' || label.back() == '-')
+        if (label.empty() || label.size() > 63 || !plain || label.front() == '-' || label.back() == '-')
             return false;
         if (end == host.size())
             return true;
@@ -54,19 +62,18 @@ bool IsHostWithPort(const std::string& text)
             if (rest.front() != ':')
                 return false;
             port = rest.substr(1);
-            if (!IsDigits(port))
+            if (!IsPort(port))
                 return false;
         }
         host = host.substr(1, close - 1);
-        return !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-            return std::isxdigit(c) != 0 || c == ':' || c == '.';
-        });
+        in6_addr address;
+        return ::inet_pton(AF_INET6, host.c_str(), &address) == 1;
     }
     const size_t colon = host.find(':');
     if (colon != std::string::npos) {
         port = host.substr(colon + 1);
         host = host.substr(0, colon);
-        if (!IsDigits(port))
+        if (!IsPort(port))
             return false;
     }
     return IsHostName(host);
@@ -100,7 +107,7 @@ std::optional<CrashDsn> CrashDsn::Parse(const std::string& text)
     const std::string scheme = "https://";
     if (text.compare(0, scheme.size(), scheme) != 0)
         return std::nullopt;
-    if (text.find_first_of("?# \t\r\n") != std::string::npos)
+    if (text.find_first_of("?# \t\r\n") != std::string::npos || text.find('\0') != std::string::npos)
         return std::nullopt;
     const std::string rest = text.substr(scheme.size());
     const size_t at = rest.find('@');

@@ -445,6 +445,7 @@ struct DsnCase {
 
 TEST(CrashDsnTest, ParsesTheIngestAddress)
 {
+    const std::string longLabel = "https://0123456789abcdef0123456789abcdef@" + std::string(64, 'a') + ".example.test/42";
     const DsnCase cases[] = {
         {"https://0123456789abcdef0123456789abcdef@crash.example.test/42", "https://crash.example.test/api/42/store/",
          "0123456789abcdef0123456789abcdef"},
@@ -470,10 +471,20 @@ TEST(CrashDsnTest, ParsesTheIngestAddress)
         {"https://0123456789abcdef0123456789abcdef@.crash.example.test/42", "", ""},
         {"https://0123456789abcdef0123456789abcdef@crash.example.test./42", "", ""},
         {"https://0123456789abcdef0123456789abcdef@crash.-example.test/42", "", ""},
+        {"https://0123456789abcdef0123456789abcdef@[:.1]:43/42", "", ""},
+        {"https://0123456789abcdef0123456789abcdef@crash.example.test:65536/42", "", ""},
+        {longLabel.c_str(), "", ""},
+        {"https://0123456789abcdef0123456789abcdef@[::1]:090001/42", "", ""},
+        {"https://0123456789abcdef0123456789abcdef@crash.example.test:65535/42",
+         "https://crash.example.test:65535/api/42/store/", "0123456789abcdef0123456789abcdef"},
+        {"https://0123456789abcdef0123456789abcdef@[fe80::1:2]/42", "https://[fe80::1:2]/api/42/store/",
+         "0123456789abcdef0123456789abcdef"},
         {"https://0123456789abcdef0123456789abcdef@crash_1.example-2.test/42",
          "https://crash_1.example-2.test/api/42/store/", "0123456789abcdef0123456789abcdef"},
         {"", "", ""},
     };
+    // A NUL inside the address.
+    EXPECT_FALSE(HXCrashReport::CrashDsn::Parse(std::string("https://0123456789abcdef0123456789abcdef@[::2\0]:43/7", 52)));
     for (const DsnCase& c : cases) {
         SCOPED_TRACE(c.dsn);
         const std::optional<HXCrashReport::CrashDsn> dsn = HXCrashReport::CrashDsn::Parse(c.dsn);
