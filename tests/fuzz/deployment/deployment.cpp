@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DeploymentSettings::SetFilePath(path);
     int checked = 0;
     for (auto it = values.cbegin(); it != values.cend() && checked < 64; ++it, ++checked) {
-        const QString name = it.key().section(QLatin1Char('/'), -1);
-        if (name.isEmpty() || name != name.trimmed())
+        // Keys may hold '/' themselves: the whole name is what is checked.
+        if (it.key().isEmpty() || it.key() != it.key().trimmed())
             std::abort();
         if (DeploymentSettings::Value(it.key(), QStringLiteral("\x01missing")) != it.value())
             std::abort();
