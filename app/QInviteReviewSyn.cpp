@@ -111,6 +111,7 @@ void QInviteReviewSyn::runAndWait(const std::shared_ptr<Waiter>& waiter, std::fu
 
     QEventLoop loop;
     QTimer limit;
+    limit.setTimerType(Qt::PreciseTimer); // a coarse timer may end the wait early
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     {

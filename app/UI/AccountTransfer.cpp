@@ -94,6 +94,7 @@ AccountReply Send(const AccountRequest& call, int timeoutMs)
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop,
                      &QEventLoop::quit);
     QTimer deadline;
+    deadline.setTimerType(Qt::PreciseTimer); // a coarse timer may end the request early
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) {

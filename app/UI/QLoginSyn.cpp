@@ -543,6 +543,7 @@ bool QLoginSyn::isNetWorkOnline()
         loop.quit();
     });
     QTimer limit;
+    limit.setTimerType(Qt::PreciseTimer); // a coarse timer may end the check early
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     emit s_LookUpHostInter(checkId);

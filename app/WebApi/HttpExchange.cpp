@@ -47,10 +47,14 @@ End Run(QNetworkReply* reply, const HttpClient& client, Limits limits)
     QObject::connect(&client, &HttpClient::abortAllRequest, &loop,
                      [&stop] { stop(End::Aborted); });
 
+    // Precise timers: a coarse one may fire up to 5 % early (a 20 s one up to a second), and a
+    // limit never ends a request before its time.
     QTimer deadline;
+    deadline.setTimerType(Qt::PreciseTimer);
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&stop] { stop(End::TimedOut); });
     QTimer idle;
+    idle.setTimerType(Qt::PreciseTimer);
     idle.setSingleShot(true);
     QObject::connect(&idle, &QTimer::timeout, &loop, [&stop] { stop(End::Stalled); });
     if (limits.idleMs > 0) {

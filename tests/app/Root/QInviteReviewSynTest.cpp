@@ -14,8 +14,10 @@
 #include "FakeCloud.h"
 #include "QtMessageLog.h"
 #include "hxtest/QtTestMain.h"
+#include "hxtest/RoundSecondLimit.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -478,6 +480,18 @@ private slots:
         QVERIFY(m_cloud->Script(QJsonObject{{"path", kQueryPath}, {"delay_ms", 3000}, {"json", Invitation(3, 5)}}));
         QCOMPARE(Describe(m_worker->queryInviteStateAsync(Query(2))), stored);
         QCOMPARE(Describe(m_worker->queryInviteState(Query(1))), Describe(stInviteState()));
+    }
+
+    void aWaitEndsNoSoonerThanTheWebTimeout()
+    {
+        QVERIFY(m_cloud->Script(QJsonObject{{"path", kQueryPath}, {"delay_ms", 5000}, {"json", Invitation(3, 5)}}));
+        const int limitMs = hxtest::RoundSecondLimitMs(1000);
+        WebTimeouts::Set(limitMs, 0, 0);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        m_worker->queryInviteState(Query(1));
+        const qint64 tookMs = elapsed.elapsed();
+        QVERIFY2(tookMs >= limitMs, qPrintable(QString("ended after %1 ms of %2").arg(tookMs).arg(limitMs)));
     }
 
 private:

@@ -10,8 +10,10 @@
 #include "QtMessageLog.h"
 #include "WebApi/ServiceHosts.h"
 #include "hxtest/QtTestMain.h"
+#include "hxtest/RoundSecondLimit.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -106,6 +108,7 @@ private slots:
     void emailCheckCarriesItsIdAlsoWithoutReply();
     void aRequestMadeDuringAStallEndsFirst();
     void aStallPastTheLimitEndsAsTransferFailure();
+    void aStallEndsNoSoonerThanTheLimit();
     void hostCheck();
     void inputRules_data();
     void inputRules();
@@ -686,6 +689,22 @@ void AccountWorkerTest::aStallPastTheLimitEndsAsTransferFailure()
     QVERIFY(!MsgAt(checked, 0).bRtn);
     QCOMPARE(MsgAt(checked, 0).res_code, -1);
     QCOMPARE(qvariant_cast<accountOperatorType>(checked.at(0).at(1)), type_codeForForget);
+}
+
+void AccountWorkerTest::aStallEndsNoSoonerThanTheLimit()
+{
+    QVERIFY(m_cloud->Script(QJsonObject{{"prefix", "/v1//user/"}, {"delay_ms", 5000},
+                                        {"json", QJsonObject{{"res_code", 1}}}}));
+    const int limitMs = hxtest::RoundSecondLimitMs(1000);
+    m_cloud->SetSetting("Account/RequestTimeoutMs", QString::number(limitMs));
+    QSignalSpy checked(m_worker.get(), &QLoginSyn::s_FincheckPhone);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    m_worker->checkPhone(LoginRecord("", "", "", "13800000000"), type_codeForForget);
+    const qint64 tookMs = elapsed.elapsed();
+    QCOMPARE(checked.size(), 1);
+    QCOMPARE(MsgAt(checked, 0).res_code, -1);
+    QVERIFY2(tookMs >= limitMs, qPrintable(QString("ended after %1 ms of %2").arg(tookMs).arg(limitMs)));
 }
 
 void AccountWorkerTest::hostCheck()

@@ -4,8 +4,11 @@
 #include "FakeCloud.h"
 #include "QtMessageLog.h"
 #include "hxtest/QtTestMain.h"
+#include "hxtest/RoundSecondLimit.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -42,6 +45,8 @@ private slots:
     void abortSetsTheExitingFlagBeforeItSignals();
     void abortEndsEveryKindOfCallWaitingOnOtherThreads();
     void quitAfterTheStatusLineGivesNoStatusAndNoBody();
+    void limitsNeverEndARequestBeforeItsTime_data();
+    void limitsNeverEndARequestBeforeItsTime();
     void certificateCheckOnARequest_data();
     void certificateCheckOnARequest();
     void certificateCheckOfAChain();
@@ -381,6 +386,42 @@ void HttpClientTest::quitAfterTheStatusLineGivesNoStatusAndNoBody()
     QCOMPARE(result.code, kHttpNoStatus);
     QCOMPARE(result.message, QString());
     QVERIFY(result.body.isEmpty());
+}
+
+void HttpClientTest::limitsNeverEndARequestBeforeItsTime_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::newRow("request deadline") << "request";
+    QTest::newRow("download deadline") << "download";
+    QTest::newRow("idle transfer") << "head";
+}
+
+void HttpClientTest::limitsNeverEndARequestBeforeItsTime()
+{
+    QFETCH(QString, call);
+    // The server holds the reply back past every limit.
+    QVERIFY(m_cloud->Script(QJsonObject{{"prefix", "/v1/held"}, {"delay_ms", 5000}}));
+    const QString url = m_cloud->Url("app", "/v1/held");
+    HttpClient client;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const int limitMs = hxtest::RoundSecondLimitMs(1000);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int code = 0;
+    if (call == "request") {
+        code = client.Request("GET", url, {}, {}, false, limitMs).code;
+        QCOMPARE(code, kHttpNoStatus);
+    } else if (call == "download") {
+        code = client.DownloadWithTimeout(url, &buffer, {}, limitMs).code;
+        QCOMPARE(code, 4); // a download out of time
+    } else {
+        WebTimeouts::Set(0, 0, limitMs);
+        code = client.Head(url).code;
+        QCOMPARE(code, kHttpNoStatus);
+    }
+    const qint64 tookMs = elapsed.elapsed();
+    QVERIFY2(tookMs >= limitMs, qPrintable(QString("ended after %1 ms of %2").arg(tookMs).arg(limitMs)));
 }
 
 void HttpClientTest::certificateCheckOnARequest_data()
