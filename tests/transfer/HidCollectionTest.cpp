@@ -95,13 +95,25 @@ const std::vector<DescriptorCase>& cases()
           {0xFF00, 0x0003, "VID_4B5D&PID_7005&COL03", {6}},
           {0x000D, 0x000E, "VID_4B5D&PID_7005&COL04", {}}},
          {0x0001}, {1, 2, 3, 4, 5, 6, 0x7E}},
+        // A touch screen beside two collections of feature reports only (a vendor one and the
+        // digitizer's configuration): the ids that no collection declares go to the first of
+        // the two alone, so that no report reaches two readers.
+        {"TouchScreenWithTwoFeatureOnlyCollections", -1,
+         "05 0D 09 04 A1 01 85 01 09 42 15 00 25 01 75 01 95 01 81 02 95 07 81 03 C0"
+         "06 02 FF 09 01 A1 01 85 44 09 01 15 00 26 FF 00 75 08 96 00 01 B1 02 C0"
+         "05 0D 09 0E A1 01 85 03 09 23 A1 02 09 52 15 00 25 0A 75 08 95 01 B1 02 C0 C0",
+         true,
+         {{0x000D, 0x0004, "VID_4B5D&PID_7006&COL01", {1}},
+          {0xFF02, 0x0001, "VID_4B5D&PID_7006&COL02", {}},
+          {0x000D, 0x000E, "VID_4B5D&PID_7006&COL03", {}}},
+         {}, {1, 3, 0x44, 0x7E}},
         // Cut in the Input item of the second collection: what was read before the cut counts.
         {"TruncatedInsideTheSecondCollection", -1,
          "05 0C 09 01 A1 01 85 01 15 00 25 01 09 E9 75 01 95 01 81 02 95 07 81 03 C0"
          "06 00 FF 09 01 A1 01 85 02 75 08 95 3F 81",
          true,
-         {{0x000C, 0x0001, "VID_4B5D&PID_7006&COL01", {1}},
-          {0xFF00, 0x0001, "VID_4B5D&PID_7006&COL02", {}}},
+         {{0x000C, 0x0001, "VID_4B5D&PID_7007&COL01", {1}},
+          {0xFF00, 0x0001, "VID_4B5D&PID_7007&COL02", {}}},
          {}, {1, 2}},
         {"TruncatedBeforeItsFirstCollection", -1, "05 0C 09 01 A1", false, {}, {}, {1, 2}},
         {"Empty", -1, "", false, {}, {}, {1, 2}},
@@ -154,14 +166,19 @@ std::vector<int> idsOf(const unsigned char (&bitmap)[32])
     return ids;
 }
 
-// The input report ids a collection of a numbered descriptor receives: its own; one without
-// input reports receives the ids that no collection of the node declares.
+// The input report ids a collection of a numbered descriptor receives: its own; the first one
+// without input reports receives the ids that no collection of the node declares, a later one
+// none.
 std::vector<int> receivedIds(const DescriptorCase& c, size_t collection)
 {
     if (!c.numbered)
         return {};
     if (!c.collections[collection].inputIds.empty())
         return c.collections[collection].inputIds;
+    for (size_t earlier = 0; earlier < collection; ++earlier) {
+        if (c.collections[earlier].inputIds.empty())
+            return {};
+    }
     std::set<int> declared;
     for (const Collection& each : c.collections)
         declared.insert(each.inputIds.begin(), each.inputIds.end());

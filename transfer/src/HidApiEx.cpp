@@ -76,9 +76,10 @@ struct NodeFacts {
 using ReportIdSet = std::array<uint8_t, 32>;
 
 // The input report ids a collection of a numbered descriptor receives: the ids of its own input
-// reports; a collection without input reports (output or feature reports only) receives those
-// that no collection of the node declares, so that a device sending such reports on it still
-// reaches it, and no report goes to two collections.
+// reports; the first collection without input reports (output or feature reports only), in
+// descriptor order, receives those that no collection of the node declares, so that a device
+// sending such reports on it still reaches it; later ones receive none. No report goes to two
+// collections.
 ReportIdSet receivedReportIds(const ParsedDescriptor& descriptor, const TopLevelCollection& collection)
 {
     auto empty = [](const ReportIdSet& ids) {
@@ -86,6 +87,10 @@ ReportIdSet receivedReportIds(const ParsedDescriptor& descriptor, const TopLevel
     };
     if (!empty(collection.inputReportIds))
         return collection.inputReportIds;
+    const auto firstWithoutInput = std::find_if(descriptor.collections.begin(), descriptor.collections.end(),
+                                                [&](const TopLevelCollection& c) { return empty(c.inputReportIds); });
+    if (firstWithoutInput == descriptor.collections.end() || &*firstWithoutInput != &collection)
+        return ReportIdSet{};
     ReportIdSet undeclared;
     undeclared.fill(0xFF);
     for (const TopLevelCollection& c : descriptor.collections) {

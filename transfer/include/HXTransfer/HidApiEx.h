@@ -46,8 +46,8 @@ struct hid_device_info {
     int collection_index;          // 0-based index of the top-level collection in the descriptor
     int collection_count;          // top-level collections of the node
     // The input report ids this collection receives (bit n of byte n/8): those of its own input
-    // reports; for a collection without input reports, every id that no collection of the node
-    // declares. When numbered_reports is 0 (the node's descriptor uses no report ids, or holds
+    // reports; for the node's first collection without input reports, every id that no
+    // collection of the node declares (a later one without input reports receives none). When numbered_reports is 0 (the node's descriptor uses no report ids, or holds
     // no collection) the ids are all zero and every input report belongs to every collection of
     // the node.
     unsigned char input_report_ids[32];
