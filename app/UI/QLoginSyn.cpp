@@ -575,10 +575,16 @@ bool QLoginSyn::isValidEmail(const QString& text)
     return Matches(text, QStringLiteral("[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,14}"));
 }
 
+QString QLoginSyn::passwordSymbols()
+{
+    return QStringLiteral("!@#$%^&*()_-|[{]}/?.>,;:");
+}
+
 bool QLoginSyn::isStrongPassword(const QString& text)
 {
-    return Matches(text, QStringLiteral(
-                             "(?=.*[a-z])(?=.*[A-Z])(?=.*\\d)(?=.*[!@#$%^&*()_\\-|\\[\\]{}\\/?.>,;:]).{8,20}"));
+    static const QString rule = QStringLiteral("(?=.*[a-z])(?=.*[A-Z])(?=.*\\d)(?=.*[%1]).{8,20}")
+                                    .arg(QRegularExpression::escape(passwordSymbols()));
+    return Matches(text, rule);
 }
 
 bool QLoginSyn::isValidPassword(const QString& text)

@@ -94,6 +94,8 @@ public:
     // --- input rules, free of state; each matches the whole text, case-sensitively ---
     static bool isValidEmail(const QString& text);
     static bool isStrongPassword(const QString& text);
+    // The symbols a strong password takes one of at least, as the password rule texts name them.
+    static QString passwordSymbols();
     static bool isValidPassword(const QString& text);
     static bool isValidPhone(const QString& text);
     static bool isEmail(const QString& text);

@@ -31,9 +31,6 @@
 
 namespace {
 
-// The symbols the strong password rule allows, as the rule text names them.
-const char* kRuleSymbols = "!@#$%^&*()_-|[{]}/?.>,';:";
-
 // One link of the agreement text; an address that is not https gives the plain link text.
 QString AgreementLink(const QString& text, const QString& address)
 {
@@ -211,7 +208,7 @@ void hxLogin::fillMessages()
 {
     QString rule = tr("stronger_password_rule");
     if (rule.contains(QLatin1String("%1")))
-        rule = rule.arg(QLatin1String(kRuleSymbols));
+        rule = rule.arg(QLoginSyn::passwordSymbols());
     m_messages.passwordRule = rule;
     m_messages.enterEmail = tr("Please enter your email");
     m_messages.enterPassword = tr("Please enter your password");

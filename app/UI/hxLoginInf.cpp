@@ -19,8 +19,6 @@
 
 namespace {
 
-// The symbols the password rule names: those a new password may use (the apostrophe is none).
-const char* const kPasswordSymbols = "!@#$%^&*()_-|[{]}/?.>,;:";
 // What a password field lets the user type.
 const char* const kPasswordCharacters = "^[A-Z0-9a-z.%+-~!@#$%^&*()/?]{8,20}$";
 
@@ -155,7 +153,7 @@ void hxLoginInf::RetranslateUi()
     m_textEmptyNewPassword = tr("Please enter your new password");
     m_textPasswordRule = tr("stronger_password_rule");
     if (m_textPasswordRule.contains(QLatin1String("%1")))
-        m_textPasswordRule = m_textPasswordRule.arg(QString::fromLatin1(kPasswordSymbols), 0, QLatin1Char(' '));
+        m_textPasswordRule = m_textPasswordRule.arg(QLoginSyn::passwordSymbols(), 0, QLatin1Char(' '));
     m_textPasswordsDiffer = tr("Inconsistent passwords");
     m_textSamePassword = tr("Same as the original password, please re-enter");
     m_textPasswordChanged = tr("change password successfully");

@@ -8,6 +8,7 @@
 #include "hxtest/QtTestMain.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace signintest;
 using hxtest::RecordedRequest;
@@ -27,6 +28,7 @@ private slots:
     void emailSignInChecks();
     void phoneSignInChecks_data();
     void phoneSignInChecks();
+    void theRuleTextNamesTheSymbolsTheRuleAllows();
     void emailSignInSucceedsAndCloses();
     void signInResults_data();
     void signInResults();
@@ -241,7 +243,7 @@ void SignInDialogTest::phoneSignInChecks_data()
     QTest::newRow("password type, relaxed rule") << 0 << "13800000000" << "short" << ""
                                                  << "The password must be 8-20 characters long and contain "
                                                     "uppercase and lowercase letters, numbers, and special "
-                                                    "characters. Allowed symbols: !@#$%^&*()_-|[{]}/?.>,';:";
+                                                    "characters. Allowed symbols: !@#$%^&*()_-|[{]}/?.>,;:";
 }
 
 void SignInDialogTest::phoneSignInChecks()
@@ -264,6 +266,27 @@ void SignInDialogTest::phoneSignInChecks()
     else
         QCOMPARE(shown, secretError);
     QCOMPARE(Calls().size(), 0);
+}
+
+void SignInDialogTest::theRuleTextNamesTheSymbolsTheRuleAllows()
+{
+    QTranslator english;
+    QVERIFY(english.load(":/Language/Helmix_en_US.qm"));
+    QCoreApplication::installTranslator(&english);
+    Dialog()->RetranslateUi();
+    const QString text = Ui().label_password_rule->text();
+    QCoreApplication::removeTranslator(&english);
+    Dialog()->RetranslateUi();
+    const QString marker = "Allowed symbols: ";
+    QVERIFY2(text.contains(marker), qPrintable(text));
+    const QString named = text.mid(text.indexOf(marker) + marker.size());
+    // A password that is strong but for its symbol passes exactly with a symbol the text names.
+    for (char c = '!'; c <= '~'; ++c) {
+        if (QChar(c).isLetterOrNumber())
+            continue;
+        const QString password = QString("Abcdef1") + QChar(c);
+        QVERIFY2(QLoginSyn::isStrongPassword(password) == named.contains(QChar(c)), qPrintable(password));
+    }
 }
 
 void SignInDialogTest::emailSignInSucceedsAndCloses()
