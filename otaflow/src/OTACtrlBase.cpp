@@ -28,8 +28,7 @@ public:
     ~CallbackScope()
     {
         t_callbackOwner = m_previous;
-        if (--m_owner->m_inFlightCallbacks == 0 && m_owner->m_stopped)
-            m_owner->notifyAll(); // a stop waits for this callback
+        m_owner->releaseCallback();
     }
 
 private:
@@ -72,12 +71,6 @@ int OTACtrlBase::scaledMs(int ms) const
 void OTACtrlBase::noteActivity()
 {
     m_lastActivityNs = Clock::now().time_since_epoch().count();
-}
-
-void OTACtrlBase::notifyAll()
-{
-    { std::lock_guard<std::mutex> lock(m_mutex); }
-    m_event.notify_all();
 }
 
 std::shared_ptr<const OTACtrlBase::Callbacks> OTACtrlBase::callbacks() const
@@ -181,7 +174,10 @@ void OTACtrlBase::stop()
         // A callback already running on another thread ends before stop returns.
         const int own = t_callbackOwner == this ? 1 : 0;
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_event.wait(lock, [&] { return m_inFlightCallbacks <= own; });
+        while (m_inFlightCallbacks > own) {
+            stopWaitsForCallbacks();
+            m_event.wait(lock);
+        }
     }
     {
         // A stop from the pacing thread's own callback leaves that thread to the next start or
@@ -325,11 +321,23 @@ bool OTACtrlBase::admitCallback(bool finalResult)
 {
     // Counted before the check: a stop either sees this callback coming or it is silenced.
     ++m_inFlightCallbacks;
+    callbackCounted();
     if (finalResult ? m_stopped.load() : silenced()) {
-        --m_inFlightCallbacks;
+        releaseCallback();
         return false;
     }
     return true;
+}
+
+void OTACtrlBase::releaseCallback()
+{
+    // Under the lock, waking every stop: one may have seen this callback counted and be about
+    // to wait, and one called from inside another callback waits for a count above zero.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        --m_inFlightCallbacks;
+    }
+    m_event.notify_all();
 }
 
 void OTACtrlBase::deliverFinal(int code)

@@ -78,6 +78,13 @@ protected:
     // Pauses or resumes the time pacing while a frame transfer reports its own progress.
     void pausePacing(bool paused);
 
+    // Points where tests hold one thread to force an interleaving; they do nothing here. A
+    // callback was counted and is about to be admitted or refused:
+    virtual void callbackCounted() {}
+    // A stop found callbacks of other threads still running and is about to wait for them
+    // (with the state lock held):
+    virtual void stopWaitsForCallbacks() {}
+
     std::map<std::string, std::string> m_filePaths;
     int m_progressTimeLen = 0;
     int m_remainingMs = 0;
@@ -113,10 +120,11 @@ private:
     // Counts a callback about to run, or refuses it: a stop silences every callback, the end of
     // the run every one but the final result. A counted callback runs inside a CallbackScope.
     bool admitCallback(bool finalResult);
+    // Uncounts a callback that ended or was refused, and wakes a stop waiting for it.
+    void releaseCallback();
     void joinPacer();
     bool settleForSetup();
     void joinThreads();
-    void notifyAll();
     std::shared_ptr<const Callbacks> callbacks() const;
 
     mutable std::mutex m_mutex;          // guards the pacing state below and the waits

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -305,3 +306,100 @@ TEST(OTACtrlBaseLog, FormatsLongLinesWhole)
 }
 
 } // namespace
+
+// A controller whose callbacks the test runs from threads of its own, without pacing, with the
+// two points where the test holds a thread.
+class InterleavedCtrl : public ScriptedCtrl {
+public:
+    std::function<void()> onCounted;
+    std::function<void()> onStopWaits;
+
+    void progress(int percent) { reportProgress(percent); }
+
+protected:
+    bool prepare() override { return true; }
+    void callbackCounted() override
+    {
+        if (onCounted)
+            onCounted();
+    }
+    void stopWaitsForCallbacks() override
+    {
+        if (onStopWaits)
+            onStopWaits();
+    }
+};
+
+// Runs work on a thread; false when it has not ended within the limit. A stuck stop is then
+// woken through the worker's end, so that the test can report it and go on.
+bool endsInTime(InterleavedCtrl& ctrl, std::thread& thread, std::future<void>& done)
+{
+    const bool ended = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!ended)
+        ctrl.end();
+    thread.join();
+    return ended;
+}
+
+TEST(OTACtrlBaseStop, ACallbackRefusedAfterTheStopWakesTheStop)
+{
+    auto ctrl = HXOTA::makeController<InterleavedCtrl>();
+    Gate release;
+    ctrl->body = [&](ScriptedCtrl&) { release.wait(); };
+    hxtest::OtaRecorder rec;
+    ASSERT_TRUE(ctrl->start(rec.progress(), rec.result()));
+
+    // A report is counted; before it checks for a stop, another thread stops and waits for it.
+    Gate stopWaiting;
+    std::promise<void> stopped;
+    std::future<void> stopEnded = stopped.get_future();
+    std::thread stopper;
+    std::atomic<bool> once{false};
+    ctrl->onStopWaits = [&] { stopWaiting.open(); };
+    ctrl->onCounted = [&] {
+        if (once.exchange(true))
+            return;
+        stopper = std::thread([&] {
+            ctrl->stop();
+            stopped.set_value();
+        });
+        stopWaiting.wait();
+    };
+    ctrl->progress(7);
+    EXPECT_TRUE(endsInTime(*ctrl, stopper, stopEnded)) << "the stop still waits for a refused callback";
+    EXPECT_TRUE(rec.progressValues().empty());
+    release.open();
+}
+
+TEST(OTACtrlBaseStop, AStopInsideACallbackWakesWhenAnotherThreadsCallbackEnds)
+{
+    auto ctrl = HXOTA::makeController<InterleavedCtrl>();
+    Gate release;
+    ctrl->body = [&](ScriptedCtrl&) { release.wait(); };
+    Gate firstIn, secondIn, stopWaiting;
+    std::promise<void> stopped;
+    std::future<void> stopEnded = stopped.get_future();
+    ctrl->onStopWaits = [&] { stopWaiting.open(); };
+    // Report 1 stops from inside its callback while report 2 runs on another thread; report 2
+    // ends once the stop waits for it.
+    auto onProgress = [&](int percent) {
+        if (percent == 1) {
+            firstIn.open();
+            secondIn.wait();
+            ctrl->stop();
+        } else {
+            secondIn.open();
+            stopWaiting.wait();
+        }
+    };
+    ASSERT_TRUE(ctrl->start(onProgress, [](int, const std::string&) {}));
+    std::thread first([&] {
+        ctrl->progress(1);
+        stopped.set_value();
+    });
+    firstIn.wait();
+    std::thread second([&] { ctrl->progress(2); });
+    second.join();
+    EXPECT_TRUE(endsInTime(*ctrl, first, stopEnded)) << "the stop still waits after the other callback ended";
+    release.open();
+}
