@@ -176,13 +176,15 @@ int RunHelmix(int argc, char** argv)
     QCoreApplication::addLibraryPath(QStringLiteral("./"));
     QCoreApplication::setApplicationName(QStringLiteral("Helmix"));
 
+    // The last device's identity, read whole before the main window resets the device type.
+    const UploadLogTask startUpLog = UploadLogTask::ForLastDevice();
     mainWindow = HXHomeWindow::GetInstance();
     ConsentGate::Open(HelmixConnect::GetInstance(), kPolicyTimeoutMs, [&mainWindow] {
         if (mainWindow)
             ShowMainWindow(mainWindow);
     });
 
-    QFuture<void> upload = QtConcurrent::run(UploadLog);
+    QFuture<void> upload = QtConcurrent::run([startUpLog] { UploadLog(startUpLog); });
     QFuture<void> crashReports = CrashReporting::SendPendingReports();
     ReportStartUpEvents();
     CUtility::markStartTime();

@@ -76,12 +76,8 @@ bool UploadLogTask::Send(const QString& copyPath)
     return DeviceWebApi::GetInstance()->ReportLog(request).res_code == 1;
 }
 
-void UploadLog()
+UploadLogTask UploadLogTask::ForLastDevice()
 {
-    // A copy of the default logger: the exit may drop the registry's while this runs.
-    const auto logger = spdlog::default_logger();
-    if (logger)
-        SPDLOG_LOGGER_INFO(logger, "开始上传日志");
     const QString userFile = QStringLiteral("user.ini");
     QString deviceSn;
     QString deviceVersion;
@@ -89,8 +85,17 @@ void UploadLog()
     CUtility::readUserValue(userFile, QStringLiteral("deviceSn"), deviceSn);
     CUtility::readUserValue(userFile, QStringLiteral("deviceVer"), deviceVersion);
     CUtility::readUserValue(userFile, QStringLiteral("productId"), productId);
-    UploadLogTask task(0, QString(), productId, deviceSn, QString(), deviceVersion, QString());
-    const bool uploaded = task.Upload(GetAppLogFilePath());
+    return UploadLogTask(0, QString(), productId, deviceSn, QString(), deviceVersion, QString());
+}
+
+void UploadLog(const UploadLogTask& task)
+{
+    // A copy of the default logger: the exit may drop the registry's while this runs.
+    const auto logger = spdlog::default_logger();
+    if (logger)
+        SPDLOG_LOGGER_INFO(logger, "开始上传日志");
+    UploadLogTask upload = task;
+    const bool uploaded = upload.Upload(GetAppLogFilePath());
     if (logger) {
         if (uploaded)
             SPDLOG_LOGGER_INFO(logger, "日志上传成功");

@@ -22,6 +22,10 @@ public:
 
     // "Helmix-" + the local time as yyyy-MM-dd-hh-mm-ss + ".log".
     static QString CopyFileName();
+    // The start-up upload's task, category 0: the last device of "user.ini" ("productId",
+    // "deviceSn", "deviceVer"), read together. Read it before the main window opens, which
+    // resets the device type and with it "productId".
+    static UploadLogTask ForLastDevice();
 
     int logCategory = 0;
     QString description;
@@ -32,6 +36,6 @@ public:
     QString email;
 };
 
-// The start-up upload: the log with the last device of "user.ini" ("productId", "deviceSn",
-// "deviceVer"), category 0. The outcome is only logged. Runs on a thread of the global pool.
-void UploadLog();
+// The start-up upload of the log with that task's identity (UploadLogTask::ForLastDevice). The
+// outcome is only logged. Runs on a thread of the global pool.
+void UploadLog(const UploadLogTask& task);

@@ -75,6 +75,7 @@ private slots:
     void firstStartWithoutPolicyOpensTheMainWindow();
     void pendingConsentShowsTheConsentWindow();
     void logBannerQtMessagesUploadAndEvents();
+    void startUpUploadNamesTheLastDeviceAsOneSet();
     void quitWhileTheUploadStallsEndsPromptly();
     void crashReportIsPostedByTheNextStart();
 
@@ -279,6 +280,33 @@ void HelmixProgramTest::logBannerQtMessagesUploadAndEvents()
     QVERIFY2(joined.contains(QRegularExpression("USER_USE_LAUNCH=.*\"resolution\": ?\"\\d+\\*\\d+\"")), qPrintable(joined));
     QVERIFY2(joined.contains("COMMON_CLIENT_FIRING_CLICK="), qPrintable(joined));
     QVERIFY2(joined.contains("COMMON_CLIENT_TIME_MONITOR=0"), qPrintable(joined));
+}
+
+void HelmixProgramTest::startUpUploadNamesTheLastDeviceAsOneSet()
+{
+    // The main window opens before the upload and resets the device type, which empties
+    // "productId": the upload still names the device of the earlier run whole.
+    QVERIFY(WriteAll(m_home->Log(), "a line\n"));
+    QVERIFY(WriteAll(m_home->UserIni(), "[config]\ndeviceSn=SN-5230-0042\nproductId=A5230\ndeviceVer=3.1.7\n"));
+    auto process = Start(*m_home);
+    QVERIFY(WaitForLog(m_home->Log(), "first window: main window"));
+    QElapsedTimer timer;
+    timer.start();
+    while (m_cloud->RequestsUnder(kReportPath).isEmpty() && timer.elapsed() < kWaitMs)
+        QTest::qWait(100);
+    QVERIFY(Quit(*process));
+    QVERIFY(ReadAll(m_home->UserIni()).contains("productId=\n"));
+
+    const auto reports = m_cloud->RequestsUnder(kReportPath);
+    QCOMPARE(reports.size(), 1);
+    QStringList identity;
+    for (const char* name : {"product_code", "device_sn", "firmware_version"}) {
+        for (const auto& part : reports[0].parts) {
+            if (part.Header("Content-Disposition") == QStringLiteral("form-data; name=\"%1\"").arg(name))
+                identity << QString(name) + "=" + QString::fromUtf8(part.body);
+        }
+    }
+    QCOMPARE(identity, (QStringList{"product_code=A5230", "device_sn=SN-5230-0042", "firmware_version=3.1.7"}));
 }
 
 void HelmixProgramTest::quitWhileTheUploadStallsEndsPromptly()

@@ -181,7 +181,7 @@ void UploadLogTest::identityFromUserSettings()
     if (deviceSn != "none")
         QVERIFY(CUtility::writeUserValue("user.ini", "deviceSn", deviceSn));
 
-    UploadLog();
+    UploadLog(UploadLogTask::ForLastDevice());
 
     const auto sent = m_cloud->RequestsUnder(kReportPath);
     QCOMPARE(sent.size(), 1);
@@ -246,9 +246,9 @@ void UploadLogTest::startUpUploadLogsItsOutcome()
     spdlog::set_default_logger(capture);
 
     QVERIFY(WriteAll(GetAppLogFilePath(), "x\n"));
-    UploadLog();
+    UploadLog(UploadLogTask::ForLastDevice());
     QVERIFY(m_cloud->Script(QJsonObject{{"path", kReportPath}, {"status", 500}}));
-    UploadLog();
+    UploadLog(UploadLogTask::ForLastDevice());
     spdlog::set_default_logger(previous);
 
     const QString text = QString::fromStdString(lines.str());
