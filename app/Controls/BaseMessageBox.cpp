@@ -2,6 +2,7 @@
 
 #include "Controls/BaseMaskWidget.h"
 #include "Controls/HXButton.h"
+#include "Controls/MaskOwnerRef.h"
 #include "Controls/ScreenArea.h"
 #include "Controls/StyleSheetFiles.h"
 
@@ -201,16 +202,14 @@ int ExecDialogWithMask(QDialog* dialog)
 {
     if (!dialog)
         return 0;
-    BaseMaskWidget* maskWindow = BaseMaskWidget::FindParentMaskWidget(dialog->parentWidget());
-    if (!maskWindow)
+    const MaskOwnerRef owner(BaseMaskWidget::FindParentMaskWidget(dialog->parentWidget()));
+    if (!owner.Get())
         return dialog->exec();
-    QWidget* window = dynamic_cast<QWidget*>(maskWindow);
-    QPointer<QWidget> guard(window);
-    maskWindow->showMask();
+    owner.Get()->showMask();
     const int result = dialog->exec();
     // The window may have gone while the dialog ran.
-    if (guard)
-        maskWindow->hidMask();
+    if (BaseMaskWidget* window = owner.Get())
+        window->hidMask();
     return result;
 }
 

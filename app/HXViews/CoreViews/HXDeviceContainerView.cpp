@@ -623,9 +623,9 @@ void HXDeviceContainerView::OpenFirmwarePrompt(const std::shared_ptr<IHXDeviceVi
     notes->setPlainText(firmware->GetVersionDescription());
     m_firmwarePrompt->SetWidget(notes, QMargins(0, 0, 0, 0));
     m_firmwarePrompt->SetTitle(tr("Firmware version") + " :" + latest, Qt::AlignCenter);
-    m_promptMaskOwner = BaseMaskWidget::FindParentMaskWidget(this);
-    if (m_promptMaskOwner)
-        m_promptMaskOwner->showMask();
+    m_promptMaskOwner = MaskOwnerRef(BaseMaskWidget::FindParentMaskWidget(this));
+    if (BaseMaskWidget* owner = m_promptMaskOwner.Get())
+        owner->showMask();
     m_firmwarePrompt->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     m_firmwarePrompt->show();
 }
@@ -634,9 +634,9 @@ void HXDeviceContainerView::HidePrompt()
 {
     if (m_firmwarePrompt)
         m_firmwarePrompt->hide();
-    if (m_promptMaskOwner)
-        m_promptMaskOwner->hidMask();
-    m_promptMaskOwner = nullptr;
+    if (BaseMaskWidget* owner = m_promptMaskOwner.Get())
+        owner->hidMask();
+    m_promptMaskOwner.Clear();
 }
 
 bool HXDeviceContainerView::OnFirmwarePromptAnswer(bool update)

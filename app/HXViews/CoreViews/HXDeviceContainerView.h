@@ -7,6 +7,7 @@
 // long pages are shown. GUI thread.
 
 #include "Controls/HXWidgetBase.h"
+#include "Controls/MaskOwnerRef.h"
 
 #include <HXDevice/HXType.h>
 
@@ -24,7 +25,6 @@
 namespace HXLog {
 class HXLogger;
 }
-class BaseMaskWidget;
 class BaseMessageBoxEx;
 class DeviceHelperButtonBox;
 class DeviceTourHold;
@@ -113,7 +113,7 @@ private:
     QLabel* m_emptyImage = nullptr;
     QLabel* m_noDeviceLabel = nullptr;
     QPointer<BaseMessageBoxEx> m_firmwarePrompt;
-    BaseMaskWidget* m_promptMaskOwner = nullptr;
+    MaskOwnerRef m_promptMaskOwner;
     std::mutex m_groupMutex;
     std::shared_ptr<IHXAudioDeviceFactory> m_audioFactory;
     std::shared_ptr<IEventTrack> m_tracker;

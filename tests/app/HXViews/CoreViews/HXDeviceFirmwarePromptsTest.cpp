@@ -17,6 +17,7 @@
 
 #include "hxtest/FakeMainWindowServices.h"
 #include "hxtest/QtTestMain.h"
+#include "hxtest/WatchedMaskWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,12 +91,12 @@ class HXDeviceFirmwarePromptsTest : public QObject {
 
     std::unique_ptr<TrackingRecorder> tracking;
     std::unique_ptr<hxtest::FakeMainWindowServices> window;
-    std::unique_ptr<HXMaskMainWindow> host;
+    std::unique_ptr<hxtest::WatchedMaskWindow> host;
     HXDeviceContainerView* container = nullptr;
 
     void MakeContainer()
     {
-        host = std::make_unique<HXMaskMainWindow>();
+        host = std::make_unique<hxtest::WatchedMaskWindow>();
         container = new HXDeviceContainerView(nullptr);
         container->SetDelays(0, 0);
         host->setCentralWidget(container);
@@ -305,6 +306,19 @@ private slots:
         QVERIFY(!Prompt());
         QVERIFY(!MaskShown());
         QVERIFY(tracking->EventsOf(HXEventTrackType::OTA_POPU_UP_CLICK).empty());
+    }
+
+    void theWindowGoingFirstIsNotReachedByThePromptsTeardown()
+    {
+        auto page = Page("headset");
+        page->firmware->latest = "1.1.0";
+        container->SetCurrentDeviceView(page);
+        emit page->firmware->NewFirmwareVersionFound("1.1.0", "", false);
+        QVERIFY(Prompt());
+        QVERIFY(MaskShown());
+        hxtest::WatchedMaskWindow::reachesWhileGoing = 0;
+        host.reset(); // the container goes with its window, the prompt still shown
+        QCOMPARE(hxtest::WatchedMaskWindow::reachesWhileGoing, 0);
     }
 
     void theMismatchPromptLeadsToTheDevicesFirmwarePage()

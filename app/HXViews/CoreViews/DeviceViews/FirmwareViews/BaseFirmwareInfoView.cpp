@@ -795,9 +795,9 @@ void BaseFirmwareInfoView::ShowDialog(ShownDialog& dialog)
 {
     if (!dialog.box)
         return;
-    dialog.mask = BaseMaskWidget::FindParentMaskWidget(dialog.box, true);
-    if (dialog.mask)
-        dialog.mask->showMask();
+    dialog.mask = MaskOwnerRef(BaseMaskWidget::FindParentMaskWidget(dialog.box, true));
+    if (BaseMaskWidget* owner = dialog.mask.Get())
+        owner->showMask();
     dialog.box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     dialog.box->show();
 }
@@ -806,9 +806,9 @@ void BaseFirmwareInfoView::CloseDialog(ShownDialog& dialog)
 {
     if (dialog.box && dialog.box->isVisible())
         dialog.box->hide();
-    if (dialog.mask)
-        dialog.mask->hidMask();
-    dialog.mask = nullptr;
+    if (BaseMaskWidget* owner = dialog.mask.Get())
+        owner->hidMask();
+    dialog.mask.Clear();
 }
 
 void BaseFirmwareInfoView::DeleteDialog(ShownDialog& dialog)

@@ -12,6 +12,7 @@
 
 #include "Controls/BaseMessageBoxEx.h"
 #include "Controls/HXLoadingControl.h"
+#include "Controls/MaskOwnerRef.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120Views/SubDevicesFirmwareInfoView.h"
 #include "HXViews/CoreViews/IUpgradeView.h"
 
@@ -23,7 +24,6 @@
 #include <QString>
 #include <QStringList>
 
-class BaseMaskWidget;
 class HXButton;
 class HXCopyLabel;
 class HXIconButton;
@@ -163,7 +163,7 @@ protected:
 private:
     struct ShownDialog {
         QPointer<BaseMessageBoxEx> box;
-        BaseMaskWidget* mask = nullptr;
+        MaskOwnerRef mask;
     };
 
     void BuildWidgets(bool hasBackButton);

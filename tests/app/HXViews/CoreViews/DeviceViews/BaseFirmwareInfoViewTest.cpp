@@ -11,6 +11,7 @@
 #include "FirmwareTestSupport.h"
 #include "hxtest/FakeMainWindowServices.h"
 #include "hxtest/QtTestMain.h"
+#include "hxtest/WatchedMaskWindow.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -114,6 +115,7 @@ private slots:
     void theNoticeHolderKeepsOneWidget();
     void theCheckSpinnerUsesTheMainWindowsMask();
     void destructionTakesOpenDialogsOffTheMask();
+    void theWindowGoingFirstIsNotReachedByTheDialogsTeardown();
     void theRestoreBarSitsAtTheBottomEdge();
 };
 
@@ -478,6 +480,21 @@ void BaseFirmwareInfoViewTest::destructionTakesOpenDialogsOffTheMask()
     QVERIFY(window.GetMaskControl()->isVisible());
     delete page;
     QVERIFY(!window.GetMaskControl()->isVisible());
+}
+
+void BaseFirmwareInfoViewTest::theWindowGoingFirstIsNotReachedByTheDialogsTeardown()
+{
+    auto window = std::make_unique<hxtest::WatchedMaskWindow>();
+    window->resize(900, 700);
+    window->show();
+    auto* page = new TestPage(false, window.get());
+    window->setCentralWidget(page);
+    page->InitCheckBatteryDialog("TX1 battery is below 20% and cannot be updated");
+    page->ShowBatteryDialog();
+    QVERIFY(window->GetMaskControl()->isVisible());
+    hxtest::WatchedMaskWindow::reachesWhileGoing = 0;
+    window.reset(); // the page goes with its window, the dialog still shown
+    QCOMPARE(hxtest::WatchedMaskWindow::reachesWhileGoing, 0);
 }
 
 void BaseFirmwareInfoViewTest::theRestoreBarSitsAtTheBottomEdge()
