@@ -209,7 +209,18 @@ bool Dongle6160::Close()
     m_stop.store(true);
     WaitChildTask();
 
-    std::shared_ptr<IBtDevice> device = ConnectDevice();
+    // A closed dongle lets go of its connected device and of that device's composite: each holds
+    // the dongle as its transport, and a dongle unplugged with a device connected kept the
+    // whole graph (dongle, device, composite, handlers, HID handle) alive for good.
+    std::shared_ptr<IBtDevice> device;
+    std::shared_ptr<IHXDevice> child;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        device = std::move(m_btDevice);
+        m_btDevice.reset();
+        child = std::move(m_childrenDevice);
+        m_childrenDevice.reset();
+    }
     if (device) {
         device->Close();
         ConnectDeviceChangedSubscriber().on_next(BtDeviceChangedEvent{HXType::Disconnected, device});

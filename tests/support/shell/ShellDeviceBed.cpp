@@ -270,6 +270,14 @@ void ShellDeviceBed::RemoveMicSet()
     ++m_micSetGeneration;
 }
 
+int ShellDeviceBed::OpenNodeHandles() const
+{
+    int handles = 0;
+    for (const auto& node : m_nodes)
+        handles += node->OpenHandles();
+    return handles;
+}
+
 std::vector<UsbInfo> ShellDeviceBed::Records() const
 {
     HotplugMonitor monitor(true);

@@ -76,6 +76,8 @@ public:
     std::shared_ptr<hxemu::Headset6154Model> Headset6154() const { return m_headset6154; }
     hxemu::Mic5126Emulator& MicUnit(int unit) { return m_mic[unit]; } // 0 receiver, 1 and 2 transmitters
     hxtest::UMockdevBed& Bed() { return m_bed; }
+    // Handles open on the emulated hidraw nodes, all nodes together.
+    int OpenNodeHandles() const;
     std::string DongleHidrawSysPath() const;
     // The node names of the plugged dongle and 6154 cable ("hidraw6" until plugged in again).
     const std::string& DongleNode() const { return m_dongleNode; }
