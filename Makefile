@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test check-tsan check-tsan-widgets check-asan check-asan-fuzz fuzz install clean
+.PHONY: deps configure build run test check-tsan check-tsan-widgets check-asan check-asan-program check-asan-fuzz fuzz install clean
 
 deps:
 	@scripts/install-deps
@@ -46,6 +46,18 @@ check-asan: deps
 	@cd build-asan && ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1" \
 	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
 	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(JOBS) $(ASAN_CTEST_ARGS)
+
+# The program's tests where teardown and device lifetimes live (the device shell, the firmware
+# pages, the device manager; label "asan_program") under AddressSanitizer and UBSan, leaks
+# included: only the libraries and test programs they need, which fits the CI budget. These pages
+# draw nothing with OpenGL: the screenshots run without Qt's GLX integration, whose Mesa driver
+# is unloaded before the leak check and leaves leaks that no suppression can name.
+check-asan-program: deps
+	@cmake -S . -B build-asan -G "$(GENERATOR)" -DHX_SANITIZE=address -DHX_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-asan -j $(JOBS) --target hx_asan_program_tests
+	@cd build-asan && QT_XCB_GL_INTEGRATION=none ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1" \
+	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
+	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(JOBS) -L '^asan_program$$'
 
 # The fuzz targets' corpora and saved crash inputs under AddressSanitizer and UBSan: the
 # libraries and the replay tests only, which fits the CI budget where the whole suite does not.

@@ -49,6 +49,9 @@ function(hx_test name)
     # `make check-tsan` builds only these.
     add_dependencies(hx_tsan_tests ${name})
   endif()
+  if("asan_program" IN_LIST A_LABELS)
+    add_dependencies(hx_asan_program_tests ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}"
     ENVIRONMENT "HX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;HX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

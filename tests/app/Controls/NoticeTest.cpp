@@ -5,6 +5,7 @@
 #include "Controls/HXCopyrightListItem.h"
 
 #include "hxtest/QtTestMain.h"
+#include "hxtest/Sanitizer.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -237,6 +238,8 @@ void NoticeTest::theNoticeResourceGivesARowPerPackage()
 
 void NoticeTest::theNoticeNamesEveryLibraryTheProgramNeeds()
 {
+    if (hxtest::kUnderSanitizer)
+        QSKIP("a sanitizer build links the sanitizer runtimes, which the program never ships");
     QFile notice(HXCopyrightDialog::kNoticePath);
     QVERIFY(notice.open(QIODevice::ReadOnly));
     QSet<QString> names;

@@ -94,6 +94,17 @@ int Total(const std::vector<int>& bins)
     return total;
 }
 
+// A renderer that runs a hook as its destruction begins, while the whole widget is still there.
+class RendererWithFarewell : public OpenGLRgbRenderWidget1 {
+public:
+    std::function<void()> farewell;
+    ~RendererWithFarewell() override
+    {
+        if (farewell)
+            farewell();
+    }
+};
+
 } // namespace
 
 class RendererTest : public QObject {
@@ -271,7 +282,7 @@ void RendererTest::allocationFailuresAreReportedOncePer21()
 
 void RendererTest::framesFromAProducerWhileTheWidgetIsDestroyed()
 {
-    auto* widget = new OpenGLRgbRenderWidget1;
+    auto* widget = new RendererWithFarewell;
     widget->resize(320, 180);
     if (m_hasGl) {
         widget->show();
@@ -289,11 +300,14 @@ void RendererTest::framesFromAProducerWhileTheWidgetIsDestroyed()
             widget->GrayHistogram();
         }
     });
-    // The widget's memory is still there while QWidget's destructor announces it: stop there.
-    connect(widget, &QObject::destroyed, [&] {
+    // The producer delivers until the widget's destruction begins; the renderer's own teardown
+    // then runs with those frames and their repaints still pending. (QWidget's destroyed signal
+    // comes after the renderer's destructor: a producer stopped there called a renderer that was
+    // gone.)
+    widget->farewell = [&] {
         stop = true;
         producer.join();
-    });
+    };
     while (delivered < 200)
         QCoreApplication::processEvents();
     delete widget;

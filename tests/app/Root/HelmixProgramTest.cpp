@@ -6,6 +6,7 @@
 
 #include "FakeCloud.h"
 #include "hxtest/QtTestMain.h"
+#include "hxtest/Sanitizer.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -328,6 +329,8 @@ void HelmixProgramTest::quitWhileTheUploadStallsEndsPromptly()
 
 void HelmixProgramTest::crashReportIsPostedByTheNextStart()
 {
+    if (hxtest::kUnderSanitizer)
+        QSKIP("the sanitizer's runtime takes the fatal signals before the program's crash handler");
     auto crashing = Start(*m_home);
     QVERIFY(WaitForLog(m_home->Log(), "first window:"));
     QCOMPARE(crashing->state(), QProcess::Running);

@@ -37,7 +37,7 @@ QByteArray Package(int sizeBytes)
 {
     QByteArray body(sizeBytes, Qt::Uninitialized);
     for (int i = 0; i < sizeBytes; ++i)
-        body[i] = static_cast<char>((i * 7919) >> 3);
+        body[i] = static_cast<char>((static_cast<qint64>(i) * 7919) >> 3);
     return body;
 }
 
