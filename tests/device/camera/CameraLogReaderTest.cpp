@@ -45,8 +45,10 @@ struct ReaderBed {
     }
 };
 
-bool sentEnd(const hxemu::Camera5236SerialEmulator& emu)
+// The end request reaches the emulator through the pty after the answer may already be out.
+bool sentEnd(hxemu::Camera5236SerialEmulator& emu)
 {
+    emu.waitFor(0x804, 5000);
     for (const auto& f : emu.frames())
         if (f.command == 0x804 && f.payload == std::vector<uint8_t>{0x01})
             return true;

@@ -40,11 +40,13 @@ struct SerialBed {
             return ports;
         };
     }
-    // Long pauses shrink to a few tens of milliseconds, short ones stay.
+    // Long pauses shrink to a few tens of milliseconds, short ones stay. The 2 s wait for the next
+    // log piece keeps enough room for an emulator on a loaded machine.
     static void quickSleep(std::chrono::milliseconds d)
     {
         using std::chrono::milliseconds;
         std::this_thread::sleep_for(d >= milliseconds(3000) ? milliseconds(300)
+                                    : d >= milliseconds(2000) ? milliseconds(250)
                                     : d >= milliseconds(1000) ? milliseconds(40)
                                     : d >= milliseconds(100) ? milliseconds(20) : d);
     }
