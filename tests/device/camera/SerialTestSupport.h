@@ -40,15 +40,15 @@ struct SerialBed {
             return ports;
         };
     }
-    // Long pauses shrink to a few tens of milliseconds, short ones stay. The 2 s wait for the next
-    // log piece keeps enough room for an emulator on a loaded machine.
+    // Long pauses shrink to a few tens of milliseconds; pauses under a second, in which the camera
+    // must answer, stay as they are, and so does the 2 s wait for the next log piece, in part, so
+    // that an emulator on a loaded machine still answers in time.
     static void quickSleep(std::chrono::milliseconds d)
     {
         using std::chrono::milliseconds;
         std::this_thread::sleep_for(d >= milliseconds(3000) ? milliseconds(300)
                                     : d >= milliseconds(2000) ? milliseconds(250)
-                                    : d >= milliseconds(1000) ? milliseconds(40)
-                                    : d >= milliseconds(100) ? milliseconds(20) : d);
+                                    : d >= milliseconds(1000) ? milliseconds(40) : d);
     }
     void attach(HXCamera::CameraSerialLink& link)
     {
