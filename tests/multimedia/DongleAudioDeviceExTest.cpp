@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QAudioDeviceInfo>
+#include <QCoreApplication>
+#include <QStringList>
 #include <QThread>
 
 #include <future>
@@ -16,6 +18,10 @@ namespace {
 
 class DongleAudioDeviceExTest : public ::testing::Test {
 protected:
+    // The machine's sound cards stay out of this program: under umockdev, ALSA's probe of every
+    // /dev/snd/controlC<n> overflows the preload's table of wrapped files and aborts. Without the
+    // audio plugins the system input is absent on every machine alike.
+    static void SetUpTestSuite() { QCoreApplication::setLibraryPaths(QStringList()); }
     void SetUp() override
     {
         rig = std::make_unique<mmtest::DongleAudioRig>();
