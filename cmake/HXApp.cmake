@@ -51,7 +51,9 @@ endfunction()
 
 # The precompiled header the test programs share.
 set(HX_QT_TEST_QT Qt5::Widgets Qt5::Test Qt5::Network Qt5::Concurrent Qt5::Svg)
-file(WRITE ${CMAKE_BINARY_DIR}/hx_qt_test_pch.cpp "// The test programs' shared precompiled header.\n")
+# Written only when it differs: a new time stamp at every configure run rebuilt the header and,
+# with it, every test program.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/hx_qt_test_pch.cpp CONTENT "// The test programs' shared precompiled header.\n")
 add_library(hx_qt_test_pch STATIC ${CMAKE_BINARY_DIR}/hx_qt_test_pch.cpp)
 target_link_libraries(hx_qt_test_pch PRIVATE ${HX_QT_TEST_QT})
 target_precompile_headers(hx_qt_test_pch PRIVATE ${HX_PCH_WIDGETS})
