@@ -1,0 +1,3 @@
+#include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154EqualizerView.h"
+
+Headphone6154EqualizerView::Headphone6154EqualizerView(QWidget* parent) : EqualizerView(parent) {}
