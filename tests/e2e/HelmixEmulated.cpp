@@ -58,6 +58,7 @@ void StartEmulatedRun()
     AppConfig::SetDontShowNoDevConGuidview(true);
     AppConfig::SetDontShowDevConGuidview(true);
     AppConfig::SetDontShowMiniModeGuidview(true);
+    AppConfig::SetDontShowA6150BeginnerGuidview(true);
     AppConfig::WaitForBindings();
     AppConfig::Release();
     QString error;

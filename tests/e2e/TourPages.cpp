@@ -8,6 +8,11 @@
 #include "HXViews/CoreViews/HXDeviceContainerView.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/BaseFirmwareInfoView.h"
+#include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150SettingView.h"
+#include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150View.h"
+#include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/SettingContainerView.h"
+#include "Controls/HXButton.h"
+#include "Controls/RollStackWidget.h"
 #include "UI/HXHomeWindow.h"
 
 #include "Camera/multiDevInf.h"
@@ -15,6 +20,7 @@
 #include <HXDevice/HXDeviceType.h>
 
 #include <QAbstractButton>
+#include <QPropertyAnimation>
 #include <QTest>
 
 namespace e2e {
@@ -53,6 +59,29 @@ QString NetworkPage(TourContext& context)
     QTest::mouseClick(network->backButton(), Qt::LeftButton);
     if (!context.waitFor([&] { return !network->isVisible(); }, kPageWaitMs))
         return QStringLiteral("Back leaves the network page shown");
+    return QString();
+}
+
+// The dongle headset's four settings tabs, one picture each, then back to the first.
+QString Headset6150Tabs(TourContext& context)
+{
+    auto* page = qobject_cast<Headphone6150View*>(context.page);
+    if (!page || !page->Settings())
+        return QStringLiteral("the headset page has no settings");
+    SettingContainerView* container = page->Settings()->Container();
+    if (!context.waitFor([&] { return container->IsInfoApplied(); }, kPageWaitMs))
+        return QStringLiteral("the headset's settings were never read");
+    const char* const names[] = {"settings", "noise-cancelling", "equalizer", "device-information", "settings"};
+    for (int step = 0; step < 5; ++step) {
+        const int tab = step % 4;
+        page->Settings()->TabButton(tab)->click();
+        RollStackWidget* pages = container->Pages();
+        if (!context.waitFor([&] { return pages->currentIndex() == tab && pages->IncomingAnimation()->state() != QAbstractAnimation::Running; },
+                             kPageWaitMs))
+            return QStringLiteral("the headset's tab %1 does not show").arg(tab);
+        if (step < 4)
+            context.shot(QLatin1String(names[step]));
+    }
     return QString();
 }
 
@@ -102,7 +131,8 @@ const QList<TourFamily>& TourFamilies()
     using P = TourPlace;
     static const QList<TourFamily> families = {
         {"dongle", HXDeviceType::Dongle6160, P::ControlCentre, {}},
-        {"headset6150", HXDeviceType::Headset6150, P::ControlCentre, {}},
+        {"headset6150", HXDeviceType::Headset6150, P::ControlCentre,
+         {{"tabs", Headset6150Tabs}, {"firmware", [](TourContext& c) { return steps::FirmwarePage(c, "firmware"); }}}},
         {"headset6154", HXDeviceType::Headset6154, P::ControlCentre, {}},
         {"speaker5102", HXDeviceType::Speakerphone5102, P::Kept, {}},
         {"speaker5110", HXDeviceType::Speakerphone5110, P::Kept, {}},

@@ -151,6 +151,10 @@ std::vector<std::vector<uint8_t>> Headset6150Emulator::Answer(const BtCommand& c
     const uint32_t id = command.id;
     const auto& params = command.parameters;
     if (id == 0x101) {
+        for (int left = ignoreInfoRequests.load(); left > 0;) {
+            if (ignoreInfoRequests.compare_exchange_weak(left, left - 1))
+                return {};
+        }
         std::vector<uint8_t> payload = InfoPayload();
         payload.resize(static_cast<size_t>(infoPayloadSize.load()), 0);
         return {ReplyFrame(0x10101, payload)};

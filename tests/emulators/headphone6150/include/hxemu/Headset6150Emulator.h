@@ -47,6 +47,7 @@ public:
     std::atomic<int> eqEchoDelta{0};       // added to the echoed equaliser index
     std::atomic<int> eqReplySize{2};       // bytes of the equaliser reply
     std::atomic<bool> emptyValueReplies{false}; // single-value replies without payload
+    std::atomic<int> ignoreInfoRequests{0};     // information requests left unanswered, counted down
 
 protected:
     std::vector<std::vector<uint8_t>> Answer(const BtCommand& command) override;
