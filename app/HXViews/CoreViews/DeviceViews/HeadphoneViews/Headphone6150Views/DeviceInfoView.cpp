@@ -24,6 +24,9 @@ DeviceInfoView::DeviceInfoView(QWidget* parent) : HXWidgetBase(parent)
         (*row.row)->CopyButton()->show();
         m_list->AddItem(*row.row);
     }
+    // The MAC row's explanation takes two lines in most languages.
+    m_mac->DetailLabel()->setWordWrap(true);
+    m_mac->DetailLabel()->setMinimumHeight(40);
     RetranslateUi();
 }
 

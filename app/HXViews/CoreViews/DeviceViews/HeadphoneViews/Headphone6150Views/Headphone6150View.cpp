@@ -58,6 +58,21 @@ Headphone6150View::Headphone6150View(std::shared_ptr<BtDevice6150> device, Headp
 
 Headphone6150View::~Headphone6150View() = default;
 
+Headphone6150ContentView* Headphone6150View::Content() const
+{
+    return m_content.data();
+}
+
+Headphone6150SettingView* Headphone6150View::Settings() const
+{
+    return m_settings.data();
+}
+
+Headphone6150FirmwareInfoView* Headphone6150View::Firmware() const
+{
+    return m_firmware.data();
+}
+
 void Headphone6150View::ReadIdentity()
 {
     m_commands->Call<BtDevice6150>(

@@ -35,9 +35,9 @@ public:
     void ShowUserManualView() override;
     void OnDeviceRemoved() override;
 
-    Headphone6150ContentView* Content() const { return m_content.data(); }
-    Headphone6150SettingView* Settings() const { return m_settings.data(); }
-    Headphone6150FirmwareInfoView* Firmware() const { return m_firmware.data(); }
+    Headphone6150ContentView* Content() const;
+    Headphone6150SettingView* Settings() const;
+    Headphone6150FirmwareInfoView* Firmware() const;
 
 private:
     void ReadIdentity();

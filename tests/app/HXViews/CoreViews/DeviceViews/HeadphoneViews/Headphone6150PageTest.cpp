@@ -78,10 +78,10 @@ private:
 
 void Headphone6150PageTest::initTestCase()
 {
-    QVERIFY(hxtest::UMockdevBed::underWrapper());
     m_cloud = std::make_unique<hxtest::FakeCloud>();
     QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
     // The guide has its own tests here; the others start with it done.
+    AppConfig::Init();
     AppConfig::SetDontShowA6150BeginnerGuidview(true);
 }
 
@@ -89,6 +89,7 @@ void Headphone6150PageTest::init()
 {
     QVERIFY(m_cloud->Clear());
     m_bed = std::make_unique<Headset6150Bed>();
+    QVERIFY(hxtest::UMockdevBed::underWrapper());
 }
 
 void Headphone6150PageTest::cleanup()
@@ -154,8 +155,8 @@ void Headphone6150PageTest::batteryAndMicrophoneFollowTheHeadset()
     const bool available = m_device->MicrophoneAvailable();
     auto page = MakePage();
     Headphone6150ContentView* content = page->Content();
-    content->resize(800, 600);
-    content->show();
+    page->resize(1200, 760);
+    page->show();
     // Clamped to the icon's five steps; the muted headset shows the closed microphone.
     QTRY_COMPARE_WITH_TIMEOUT(content->Battery()->Level(), 5, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(content->Microphone()->IsMuted(), kWaitMs);
@@ -185,9 +186,9 @@ void Headphone6150PageTest::leavingBeforeTheDelayShowsNoGuide()
     auto page = MakePage();
     Headphone6150ContentView* content = page->Content();
     QSignalSpy closed(content, &Headphone6150ContentView::guideClosed);
-    content->show();
+    page->show();
     QVERIFY(Headphone6150ContentView::IsGuidePending());
-    content->hide();
+    page->hide();
     QTRY_VERIFY_WITH_TIMEOUT(!Headphone6150ContentView::IsGuidePending(), kWaitMs);
     QVERIFY(!OpenGuide());
     QCOMPARE(closed.count(), 0);
@@ -216,16 +217,16 @@ void Headphone6150PageTest::guideShowsOnceAfterStoringTheSetting()
             skip->click();
     });
     closer.start();
-    content->show();
+    page->show();
     QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, kWaitMs);
     QCOMPARE(guidesSeen, 1);
     QVERIFY(storedWhileOpen);
     QVERIFY(!Headphone6150ContentView::IsGuidePending());
     // A second visit, or a second headset page, shows none.
-    content->hide();
-    content->show();
+    page->hide();
+    page->show();
     auto second = MakePage();
-    second->Content()->show();
+    second->show();
     // The stored setting leaves nothing pending: no timer, no guide.
     QVERIFY(!Headphone6150ContentView::IsGuidePending());
     QVERIFY(!OpenGuide());

@@ -18,6 +18,7 @@
 
 #include <HXDevice/BtDevice6150.h>
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -48,7 +49,11 @@ QStringList CutTexts(QWidget* window)
         const QRect area(label->mapTo(window, QPoint(0, 0)), label->size());
         const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
                                             : label->width() >= label->sizeHint().width();
-        if (!fits || !window->rect().contains(area))
+        // A scrolling list holds rows below its viewport on purpose.
+        bool scrolled = false;
+        for (QWidget* up = label->parentWidget(); up && up != window; up = up->parentWidget())
+            scrolled = scrolled || qobject_cast<QAbstractScrollArea*>(up) != nullptr;
+        if (!fits || (!scrolled && !window->rect().contains(area)))
             cut.append(label->objectName() + ": " + label->text());
     }
     return cut;
@@ -72,11 +77,12 @@ private:
 
 void Headphone6150Screenshots::initTestCase()
 {
-    QVERIFY(hxtest::UMockdevBed::underWrapper());
     m_windowManager = std::make_unique<hxtest::XvfbWindowManager>();
     QVERIFY(m_windowManager->IsRunning());
+    AppConfig::Init();
     AppConfig::SetDontShowA6150BeginnerGuidview(true);
     m_bed = std::make_unique<headsettest::Headset6150Bed>();
+    QVERIFY(hxtest::UMockdevBed::underWrapper());
     m_bed->Headset().SetSetting(0x192, 1);
     m_bed->Headset().SetSetting(0x199, 1);
     m_bed->Headset().SetSetting(0x195, 1);

@@ -11,6 +11,7 @@
 
 #include "Controls/CheckBoxSettingItem.h"
 #include "Controls/EqualizerRadioButton.h"
+#include "Controls/HXToggleButton.h"
 #include "Controls/HXToolButton.h"
 #include "Controls/ShowSettingItem.h"
 #include "Controls/ToggleButtonGroupSettingItem.h"
@@ -18,6 +19,7 @@
 #include "Headset6150Bed.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingTracker.h"
+#include "WebApi/DeviceWebApi.h"
 #include "WebApi/HXEventTrackType.h"
 #include "hxtest/QtTestMain.h"
 
@@ -141,9 +143,9 @@ private:
 
 void Headphone6150SettingsTest::initTestCase()
 {
-    QVERIFY(hxtest::UMockdevBed::underWrapper());
     m_cloud = std::make_unique<hxtest::FakeCloud>();
     QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
+    DeviceWebApi::GetInstance()->SetBaseUrl(m_cloud->Url("app", "/v1"));
 }
 
 void Headphone6150SettingsTest::init()
@@ -151,6 +153,7 @@ void Headphone6150SettingsTest::init()
     QVERIFY(m_cloud->Clear());
     // The service knows no headset unless a test lists one.
     m_bed = std::make_unique<Headset6150Bed>();
+    QVERIFY(hxtest::UMockdevBed::underWrapper());
     m_tracker = std::make_shared<RecordingTracker>();
 }
 
@@ -184,7 +187,8 @@ void Headphone6150SettingsTest::readRetriesUntilTheHeadsetAnswersThenShowsTheRec
     headset.SetSetting(0x199, 1); // sidetone
     headset.SetSetting(0x19B, 1); // wearing: Increased
     headset.SetNoiseByte(0x21 | 0xC0); // transparency high, transparency remembers high
-    headset.SetEqualizer(3, std::vector<uint8_t>(EqualizerView::PresetBands(3).begin(), EqualizerView::PresetBands(3).end()));
+    const QByteArray speech = EqualizerView::PresetBands(3);
+    headset.SetEqualizer(3, std::vector<uint8_t>(speech.begin(), speech.end()));
     headset.ignoreInfoRequests = 2;
     const int before = m_bed->CommandsOf(0x101);
     Headphone6150Timing timing = FastTiming();
@@ -309,7 +313,7 @@ void Headphone6150SettingsTest::everySettingSendsItsBytesAndReportsTheEcho()
     QTRY_COMPARE_WITH_TIMEOUT(m_bed->CommandsOf(static_cast<uint32_t>(command)) - before, 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_tracker->EventsOf(eventId).isEmpty(), kWaitMs);
     QCOMPARE(Ints(m_bed->LastParameters(static_cast<uint32_t>(command))), bytes);
-    QCOMPARE(m_tracker->Events(), QList<Tracked>{Tracked{eventId, 0, eventValue}});
+    QCOMPARE(m_tracker->Events(), (QList<Tracked>{Tracked{eventId, 0, eventValue}}));
     // The confirmation is asked only for the wearing choice.
     QCOMPARE(answerer.Texts().size(), command == 0x18B ? 1 : 0);
 }
@@ -523,7 +527,7 @@ void Headphone6150SettingsTest::smartMuteGoesOffWhenTheServiceListsTheHeadset()
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     QCOMPARE(m_tracker->Events(),
-             QList<Tracked>{Tracked{HXEventTrackType::EARPHONE_SETTING_AUTO_SILENT_SUCCESS, 1, QString()}});
+             (QList<Tracked>{Tracked{HXEventTrackType::EARPHONE_SETTING_AUTO_SILENT_SUCCESS, 1, QString()}}));
     const QList<hxtest::RecordedRequest> requests = m_cloud->RequestsUnder("/v1/smart_mute/close");
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().JsonBody().value("device_mac").toString(), mac);
@@ -553,7 +557,8 @@ void Headphone6150SettingsTest::smartMuteStaysForOtherAnswers()
     m_bed->Headset().SetSetting(0x192, 1);
     QVERIFY(MakeContainer());
     QVERIFY(WaitApplied());
-    QTRY_COMPARE_WITH_TIMEOUT(m_cloud->RequestsUnder("/v1/smart_mute/close").size(), 1, kWaitMs);
+    // The client may try a dropped connection more than once.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_cloud->RequestsUnder("/v1/smart_mute/close").isEmpty(), kWaitMs);
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     QCOMPARE(m_bed->CommandsOf(0x182), 0);

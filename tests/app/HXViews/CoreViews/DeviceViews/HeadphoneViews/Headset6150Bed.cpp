@@ -34,7 +34,11 @@ Headset6150Bed::Headset6150Bed()
 
 Headset6150Bed::~Headset6150Bed()
 {
+    // The device objects hold the dongle as their transport: they go first.
     m_changes.unsubscribe();
+    m_devices.reset();
+    if (m_dongle)
+        m_dongle->Close();
     m_dongle.reset();
     m_rig.reset();
 }
@@ -67,6 +71,8 @@ bool Headset6150Bed::ConnectAnother()
     bt.name = "Parleo E77";
     bt.mac = {0x66, 0x55, 0x44, 0x33, 0x22, 0x11};
     bt.sppUuid = GetSppUuidByName(bt.name);
+    // The first headset's link goes, then the other's comes up.
+    m_rig->Emulator().DisconnectDevice(true);
     m_rig->Emulator().ConnectDevice(bt, m_otherPeer.get(), true);
     return WaitForDevice(before + 1) != nullptr;
 }
