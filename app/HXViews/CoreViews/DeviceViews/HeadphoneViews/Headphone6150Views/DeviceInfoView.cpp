@@ -26,7 +26,6 @@ DeviceInfoView::DeviceInfoView(QWidget* parent) : HXWidgetBase(parent)
     }
     // The MAC row's explanation takes two lines in most languages.
     m_mac->DetailLabel()->setWordWrap(true);
-    m_mac->DetailLabel()->setMinimumHeight(40);
     RetranslateUi();
 }
 
@@ -51,6 +50,9 @@ void DeviceInfoView::RetranslateUi()
     m_name->SetDetail(QString());
     m_mac->SetTitle(tr("Mac Address"));
     m_mac->SetDetail(tr("This is your mac address for your Helmix device"));
+    // Room for every wrapped line of the explanation in the current language.
+    QLabel* macDetail = m_mac->DetailLabel();
+    macDetail->setMinimumHeight(macDetail->heightForWidth(macDetail->width()));
     m_version->SetTitle(tr("Firmware version"));
     m_version->SetDetail(QString());
 }
