@@ -3,6 +3,8 @@
 #include <HXMultimedia/DongleAudioDevice.h>
 #include <HXMultimedia/SystemAudioDevice.h>
 
+#include <QThread>
+
 DongleAudioDeviceEx::DongleAudioDeviceEx(std::shared_ptr<Dongle6160> dongle, QObject* parent)
     : IHXAudioDevice(parent),
       m_dongleSource(new DongleAudioDevice(std::move(dongle), this)),
@@ -42,9 +44,16 @@ StartRecordingErrorCode DongleAudioDeviceEx::Start(AudioDeviceRecordingMode mode
         return StartRecordingErrorCode::StartFailed;
     if (m_dongleSource->IsUpdating())
         return StartRecordingErrorCode::DongleUpdating;
-    const StartRecordingErrorCode result = mode == AudioDeviceRecordingMode::SystemInputRecording
-                                               ? m_systemSource->Start(mode)
-                                               : m_dongleSource->Start(mode);
+    StartRecordingErrorCode result = StartRecordingErrorCode::StartFailed;
+    if (mode != AudioDeviceRecordingMode::SystemInputRecording) {
+        result = m_dongleSource->Start(mode);
+    } else if (QThread::currentThread() == thread()) {
+        result = m_systemSource->Start(mode);
+    } else {
+        // The system input belongs to this object's thread.
+        QMetaObject::invokeMethod(
+            this, [this, mode, &result] { result = m_systemSource->Start(mode); }, Qt::BlockingQueuedConnection);
+    }
     if (result == StartRecordingErrorCode::StartSucceeded)
         m_dongleSource->SetRecordingState(true);
     return result;
@@ -53,7 +62,10 @@ StartRecordingErrorCode DongleAudioDeviceEx::Start(AudioDeviceRecordingMode mode
 bool DongleAudioDeviceEx::Stop()
 {
     m_dongleSource->SetRecordingState(false);
-    m_systemSource->Stop();
+    if (QThread::currentThread() == thread())
+        m_systemSource->Stop();
+    else
+        QMetaObject::invokeMethod(m_systemSource, [source = m_systemSource] { source->Stop(); }, Qt::QueuedConnection);
     m_dongleSource->Stop();
     return true;
 }

@@ -94,6 +94,12 @@ void DongleAudioRig::RefuseForwarding(bool on, int count)
     (on ? m_refuseOn : m_refuseOff).store(count);
 }
 
+void DongleAudioRig::Unplug()
+{
+    m_rig.Unplug();
+    dongle->Close();
+}
+
 int DongleAudioRig::ForwardingCommands(bool on) const
 {
     return (on ? m_onCommands : m_offCommands).load();

@@ -146,6 +146,9 @@ public:
     bool SendAudio(uint8_t channel, const std::vector<uint8_t>& frame);
     // Audio-forwarding commands (0x5557) with this value that the dongle received, refused or not.
     int ForwardingCommands(bool on) const;
+    // The dongle leaves the USB bus, and the device manager closes it as it does for a removed
+    // dongle (which lets go of its connected headset).
+    void Unplug();
 
 private:
     hxemu::Dongle6160Rig m_rig;

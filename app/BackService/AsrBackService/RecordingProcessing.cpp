@@ -129,3 +129,59 @@ bool PackChannels(const AsrModels::AsrAudioInfo& info, const QString& temporaryF
         QFile::remove(channel);
     return true;
 }
+
+namespace {
+
+bool WriteMix(const AsrModels::AsrAudioInfo& info, QString* error)
+{
+    if (info.RecordingMode == AsrModels::VoiceMemo) {
+        // Copied aside and renamed, so that a failed copy leaves nothing at MixPath.
+        const QString partial = info.MixPath + ".part";
+        QFile::remove(partial);
+        if (!QFile::copy(info.UpPath, partial) || !QFile::rename(partial, info.MixPath)) {
+            QFile::remove(partial);
+            *error = "Unable to save recording file " + info.MixPath;
+            return false;
+        }
+        return true;
+    }
+    if (info.RecordingMode != AsrModels::Meeting) {
+        *error = "unknown recording mode " + QString::number(info.RecordingMode);
+        return false;
+    }
+    QFile down(info.DownPath);
+    QFile up(info.UpPath);
+    const bool downOpen = down.open(QIODevice::ReadOnly);
+    const bool upOpen = up.open(QIODevice::ReadOnly);
+    if (!downOpen || !upOpen) {
+        *error = QString("Cannot open recording file ,WaveFileDown:%1,WaveFileUp:%2")
+                     .arg(downOpen ? QString() : down.errorString(), upOpen ? QString() : up.errorString());
+        return false;
+    }
+    const int code = MixWaveFiles(info.MixPath, down, up);
+    if (code != 0) {
+        QFile::remove(info.MixPath);
+        *error = "Unable to save recording file ,code:" + QString::number(code);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ProcessRecordingFiles(const AsrModels::AsrAudioInfo& info, const QString& temporaryFolder, QString* error)
+{
+    QString why;
+    if (!WriteMix(info, &why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    if (!PackChannels(info, temporaryFolder, &why)) {
+        QFile::remove(info.MixPath);
+        if (error)
+            *error = why;
+        return false;
+    }
+    return true;
+}

@@ -25,3 +25,8 @@ bool PadChannels(WaveFile& up, WaveFile& down);
 // Only then are the channel files removed. On failure the channel files and any earlier file
 // at ZipPath stay, and error tells why.
 bool PackChannels(const AsrModels::AsrAudioInfo& info, const QString& temporaryFolder, QString* error);
+
+// One attempt at processing a finished recording: the mix at MixPath (a meeting's channels added
+// with MixWaveFiles, a voice memo's uplink copied), then PackChannels. On failure error tells
+// why, no partial mix is left and the channel files stay at UpPath and DownPath.
+bool ProcessRecordingFiles(const AsrModels::AsrAudioInfo& info, const QString& temporaryFolder, QString* error);

@@ -168,8 +168,14 @@ bool WaveFile::AppendPcm(const QByteArray& pcm)
         m_partSample.clear();
     if (whole <= 0)
         return true;
-    if (!WriteWhole(data, whole))
+    if (!WriteWhole(data, whole)) {
+        // A block written in part is cut off again, so that the header still describes the data.
+        const QString why = errorString();
+        if (::ftruncate(handle(), kHeaderBytes + m_dataBytes) == 0)
+            seek(kHeaderBytes + m_dataBytes);
+        setErrorString(why);
         return false;
+    }
     m_dataBytes += whole;
     if (!WriteSizes())
         return false;

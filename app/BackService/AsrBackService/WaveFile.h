@@ -27,7 +27,8 @@ public:
     // false when the file is not open or the write fails.
     bool WriteWaveHeaderPlaceholder();
     // Appends the block's whole samples and updates the header; a trailing part sample waits
-    // for the next block. False when the file is not open or a write fails.
+    // for the next block. False when the file is not open or a write fails; a block that failed
+    // is not kept in part.
     bool AppendPcm(const QByteArray& pcm);
     // Appends that many zero bytes (whole samples), in pieces of at most 1 MiB.
     bool AppendSilence(qint64 bytes);

@@ -1,7 +1,9 @@
 #pragma once
 // The audio source of a dongle: the headset's audio over the dongle and the system audio input
 // behind one device, chosen by the recording mode. Every signal reaches receivers on the
-// thread this object lives on.
+// thread this object lives on. Start and Stop may be called from any thread: the dongle is
+// driven from the caller's thread, the system input always on this object's thread (a start
+// from elsewhere waits for it there, a stop is queued to it).
 
 #include <HXMultimedia/HXMultimediaExport.h>
 #include <HXMultimedia/IHXAudioDevice.h>

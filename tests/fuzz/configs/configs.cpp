@@ -1,8 +1,11 @@
-// The configuration files as the program reads them at start: the first byte picks the file
-// (Configs/*.json through ConfigManager, or user.ini through UserSettings), the rest is its
+// The configuration files as the program reads them: the first byte picks the file (Configs/*.json
+// and the recordings' files through ConfigManager, or user.ini through UserSettings), the rest is its
 // content. Reading never touches the file; a file that fails to read leaves the defaults in
 // memory; what was read saves and loads back to the same record. Of user.ini, a value written
 // reads back and leaves the other values as they were.
+#include "BackService/AsrBackService/AsrAudioInfoConfig.h"
+#include "BackService/AsrBackService/AsrRecordingInfoConfig.h"
+#include "BackService/AsrBackService/AsrResultConfig.h"
 #include "BackService/AsrBackService/AsrTranscribeInfoConfig.h"
 #include "Common/UserSettings.h"
 #include "ConfigManager/ConfigManager.h"
@@ -106,11 +109,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)quiet;
     if (size < 1)
         return 0;
-    switch (data[0] % 5) {
+    switch (data[0] % 8) {
     case 0: JsonConfig<NormalConfig>(data + 1, size - 1); break;
     case 1: JsonConfig<DebugConfig>(data + 1, size - 1); break;
     case 2: JsonConfig<ConnnectedDeviceInfoConfig>(data + 1, size - 1); break;
     case 3: JsonConfig<AsrTranscribeInfoConfig>(data + 1, size - 1); break;
+    case 5: JsonConfig<AsrAudioInfoConfig>(data + 1, size - 1); break;
+    case 6: JsonConfig<AsrRecordingInfoConfig>(data + 1, size - 1); break;
+    case 7: JsonConfig<AsrResultConfig>(data + 1, size - 1); break;
     default: UserIni(data + 1, size - 1); break;
     }
     return 0;

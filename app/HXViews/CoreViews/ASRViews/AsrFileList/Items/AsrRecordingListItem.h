@@ -1,0 +1,80 @@
+#pragma once
+// The row the recordings list shows while a recording runs and while it is processed: when the
+// channel files are final it builds the recording's list entry and, on the thread pool, mixes the
+// channels into the playable WAV and packs them into the archive, with a progress circle. A
+// failed attempt offers a retry; a failure in the end keeps the channel files and the recording
+// in progress, and says which recording failed.
+
+#include "BackService/AsrBackService/AsrAudioInfo.h"
+#include "BackService/AsrBackService/AsrRecordingInfo.h"
+#include "Controls/HXWidgetBase.h"
+#include "HXViews/CoreViews/ASRViews/AsrRecording/RecordingState.h"
+
+#include <QFuture>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace HXLog {
+class HXLogger;
+}
+class HXCircleProgress;
+class HXLineEditEx;
+class QLabel;
+class QTimer;
+
+class AsrRecordingListItem : public HXWidgetBase {
+    Q_OBJECT
+public:
+    explicit AsrRecordingListItem(QWidget* parent = nullptr);
+    // Waits for the processing, serving events meanwhile; a retry it would still ask for is
+    // answered as cancelled.
+    ~AsrRecordingListItem() override;
+
+    std::shared_ptr<AsrModels::AsrRecordingInfo> Record() const { return m_record; }
+    RecordingState State() const { return m_state; }
+    bool IsProcessing() const { return m_processing; }
+    int Progress() const { return m_progress.load(); }
+    // Where the ids of the archive and of the temporary folder come from (CreateUpperUuid).
+    void SetIdSource(std::function<QString()> source);
+
+    void RetranslateUi() override;
+
+public slots:
+    void BeginRecording(std::shared_ptr<AsrModels::AsrRecordingInfo> record);
+    void SetRecodState(RecordingState state);
+    void SetName(QString name);
+    // Checks the channel files and starts the processing; refused while one runs.
+    void EndRecording();
+
+signals:
+    // true with the filled entry; false with the entry as far as it was filled (its Id names the
+    // recording), whose channel files are kept unless they held no audio.
+    void ProcessAudioFinished(bool ok, AsrModels::AsrAudioInfo info);
+
+private:
+    bool ValidateChannels();
+    void ProcessingAudio(std::shared_ptr<AsrModels::AsrAudioInfo> info);
+    // OK or Cancel on the retry dialog; GUI thread.
+    bool ShowRetryMessageBox();
+    void ShowProgress(int percent);
+    void Fail(const AsrModels::AsrAudioInfo& info);
+
+    std::shared_ptr<HXLog::HXLogger> m_logger;
+    std::shared_ptr<AsrModels::AsrRecordingInfo> m_record;
+    RecordingState m_state = Ready;
+    bool m_processing = false;
+    bool m_closing = false;
+    std::atomic<int> m_progress{0};
+    QFuture<void> m_task;
+    std::function<QString()> m_idSource;
+
+    QLabel* m_image = nullptr;
+    HXLineEditEx* m_nameEdit = nullptr;
+    HXCircleProgress* m_progressCircle = nullptr;
+    QLabel* m_stateDot = nullptr;
+    QLabel* m_stateLabel = nullptr;
+    QTimer* m_ticker = nullptr;
+};
