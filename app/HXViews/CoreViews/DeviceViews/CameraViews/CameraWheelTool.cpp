@@ -1,8 +1,8 @@
 #include "HXViews/CoreViews/DeviceViews/CameraViews/CameraWheelTool.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/WheelDrawing.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 
 #include <cmath>
@@ -14,58 +14,22 @@ constexpr double kCentre = CameraWheelTool::kWheelSize / 2.0;
 constexpr double kInnerRadius = 14.0;
 constexpr double kOuterRadius = kCentre;
 
-const QColor kDisc(0x2B, 0x2B, 0x2B);
-const QColor kRim(0x44, 0x44, 0x44);
-const QColor kHub(0x22, 0x22, 0x22);
-const QColor kArrow(0xBA, 0xBA, 0xBA);
-const QColor kArrowHover(0xFF, 0xFF, 0xFF);
-const QColor kStroke(0x12, 0x8F, 0xFF);
-
-// The start angle (degrees, counter-clockwise from 3 o'clock) of a direction's quarter.
-double QuarterStart(btnType type)
+// The box of a direction's chevron: 14 x 14, its tip 8 px inside the rim.
+QRectF ChevronBox(btnType type)
 {
+    constexpr double side = 14.0;
+    constexpr double inset = 8.0 + 5.0 / 2 - side / 2;
+    const double far = CameraWheelTool::kWheelSize - inset - side;
     switch (type) {
     case btn_up:
-        return 45;
-    case btn_left:
-        return 135;
+        return QRectF(kCentre - side / 2, inset, side, side);
     case btn_down:
-        return 225;
-    default:
-        return 315;
-    }
-}
-
-// A chevron 8 px inside the rim, pointing outwards in the direction.
-QPainterPath Chevron(btnType type)
-{
-    const double tip = 8.0;
-    const double depth = 5.0;
-    const double half = 7.0;
-    QPainterPath path;
-    switch (type) {
-    case btn_up:
-        path.moveTo(kCentre - half, tip + depth);
-        path.lineTo(kCentre, tip);
-        path.lineTo(kCentre + half, tip + depth);
-        break;
-    case btn_down:
-        path.moveTo(kCentre - half, 2 * kCentre - tip - depth);
-        path.lineTo(kCentre, 2 * kCentre - tip);
-        path.lineTo(kCentre + half, 2 * kCentre - tip - depth);
-        break;
+        return QRectF(kCentre - side / 2, far, side, side);
     case btn_left:
-        path.moveTo(tip + depth, kCentre - half);
-        path.lineTo(tip, kCentre);
-        path.lineTo(tip + depth, kCentre + half);
-        break;
+        return QRectF(inset, kCentre - side / 2, side, side);
     default:
-        path.moveTo(2 * kCentre - tip - depth, kCentre - half);
-        path.lineTo(2 * kCentre - tip, kCentre);
-        path.lineTo(2 * kCentre - tip - depth, kCentre + half);
-        break;
+        return QRectF(far, kCentre - side / 2, side, side);
     }
-    return path;
 }
 
 } // namespace
@@ -101,25 +65,11 @@ btnType CameraWheelTool::DirectionAt(const QPoint& point)
 void CameraWheelTool::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF disc(0.5, 0.5, kWheelSize - 1.0, kWheelSize - 1.0);
-    painter.setPen(QPen(kRim, 1.0));
-    painter.setBrush(kDisc);
-    painter.drawEllipse(disc);
-    if (m_hovered != btn_all) {
-        painter.setPen(QPen(kStroke, 2.0, Qt::SolidLine, Qt::RoundCap));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawArc(disc.adjusted(1, 1, -1, -1), int(QuarterStart(m_hovered) * 16), 90 * 16);
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kHub);
-    painter.drawEllipse(QPointF(kCentre, kCentre), kInnerRadius - 2, kInnerRadius - 2);
-    for (btnType type : {btn_up, btn_left, btn_down, btn_rignt}) {
-        painter.setPen(QPen(type == m_hovered ? kArrowHover : kArrow, 2.0, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(Chevron(type));
-    }
+    const QRectF disc(0, 0, kWheelSize, kWheelSize);
+    WheelDrawing::DrawDisc(painter, disc, m_hovered != btn_all);
+    WheelDrawing::DrawEdgeArc(painter, disc, m_hovered);
+    for (btnType type : {btn_up, btn_left, btn_down, btn_rignt})
+        WheelDrawing::DrawChevron(painter, ChevronBox(type), type, type == m_hovered);
 }
 
 void CameraWheelTool::mousePressEvent(QMouseEvent* event)
@@ -135,6 +85,12 @@ void CameraWheelTool::mousePressEvent(QMouseEvent* event)
     }
     m_repeatTimer->start();
     emit s_wheelClick(m_pressed);
+    event->accept();
+}
+
+void CameraWheelTool::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click: its first press already clicked.
     event->accept();
 }
 

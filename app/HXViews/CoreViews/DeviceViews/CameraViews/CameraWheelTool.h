@@ -1,8 +1,9 @@
 #pragma once
 // The camera pages' pan and tilt wheel: a 76 x 76 disc with four arrows. Pressing an arrow emits
 // s_wheelClick with its direction at once and again every 300 ms while the button is held on
-// it; leaving the arrow or releasing the button stops the repetition. The wheel knows nothing of
-// cameras: its host turns each click into a pan or tilt step. It paints itself.
+// it; leaving the arrow or releasing the button stops the repetition. The second press of a
+// double click is not a click. The wheel knows nothing of cameras: its host turns each click into
+// a pan or tilt step. It paints itself (WheelDrawing, shared with wheelTool).
 
 #include <QMetaType>
 #include <QWidget>
@@ -31,6 +32,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
