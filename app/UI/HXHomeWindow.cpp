@@ -20,6 +20,7 @@
 #include "UI/FirmwareUpgrade.h"
 #include "UI/HXFirmwareUpgrade5240.h"
 #include "UI/HXFirmwareUpgrade5244.h"
+#include "UI/HXHomeSettingWidget.h"
 #include "UI/HXNotifyToolButton.h"
 #include "UI/HXSettingWidget.h"
 #include "UI/MiniModeTargets.h"
@@ -171,6 +172,9 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
     m_tip = new HXTipWidget(this);
     m_tip->setTextAlignment(Qt::AlignCenter);
     m_tip->hide();
+    m_upgradeTip = new HXTipWidget(this);
+    m_upgradeTip->setObjectName("UpgradeTip");
+    m_upgradeTip->hide();
 
     if (UserConfig::NeedSolutionNotify())
         m_ui->buttonSolution->SetShowNotifyDot(true);
@@ -407,6 +411,27 @@ void HXHomeWindow::setCameraCheckEnabled(bool enabled)
 void HXHomeWindow::startCameraPreview()
 {
     qDebug().noquote() << "startCameraPreview" << CurrentType();
+}
+
+void HXHomeWindow::disableGestures()
+{
+    // The side panel switches its gesture section off; nothing while there is none.
+    if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel()))
+        panel->disableGestures();
+}
+
+void HXHomeWindow::switchWheelConfirm()
+{
+    if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel()))
+        panel->switchWheelConfirm();
+}
+
+void HXHomeWindow::showUpgradeTip(const QString& text)
+{
+    m_upgradeTip->setContent(text, tr("Got it"), tr("Upgrade Now"));
+    m_upgradeTip->setRightButtonVisible(false);
+    CUtility::moveToScreenCenter(m_upgradeTip);
+    m_upgradeTip->exec();
 }
 
 QList<std::shared_ptr<IHXDeviceView>> HXHomeWindow::getDeviceViews() const

@@ -95,6 +95,11 @@ public:
     bool isCameraCheckEnabled() const override;
     void setCameraCheckEnabled(bool enabled) override;
     void startCameraPreview() override;
+    bool isGestureEnabled() const override { return m_gestureEnabled; }
+    void setGestureEnabled(bool enabled) override { m_gestureEnabled = enabled; }
+    void disableGestures() override;
+    void switchWheelConfirm() override;
+    void showUpgradeTip(const QString& text) override;
     QList<std::shared_ptr<IHXDeviceView>> getDeviceViews() const override;
     bool hasDeviceConnectedChanged() const override;
     void setDeviceConnectedChanged(bool changed) override;
@@ -110,8 +115,8 @@ public:
     MainWindowSignals* windowSignals() override { return &m_signals; }
 
     // --- The window ---
-    bool isGestureEnabled() const { return m_gestureEnabled; }
-    void setGestureEnabled(bool enabled) { m_gestureEnabled = enabled; }
+    // The tip of the firmware notices, made once with the window (hidden).
+    HXTipWidget* upgradeTip() const { return m_upgradeTip; }
     // The settings page's network-configuration row.
     void setNetworkConfigEntryVisible(bool visible);
     // Asks the camera worker for the current camera's serial number and firmware version.
@@ -203,6 +208,7 @@ private:
     QWidget* m_currentUpgradeView = nullptr;
     HXTipWidget* m_tip = nullptr;
     HXTipWidget* m_newDeviceTip = nullptr;
+    HXTipWidget* m_upgradeTip = nullptr;
     HXMessageView* m_messageView = nullptr;
     ImgNotificationWindow* m_notification = nullptr;
     QTimer m_notificationTimer;

@@ -60,6 +60,16 @@ public:
     virtual void setCameraCheckEnabled(bool enabled) = 0;
     // Loads the current camera's stored parameters and hands their resolution and frame rate to the preview.
     virtual void startCameraPreview() = 0;
+    // The gesture flag: whether the camera's gesture recognition is on (false at start); the
+    // gesture section sets it, the mode section reads it.
+    virtual bool isGestureEnabled() const = 0;
+    virtual void setGestureEnabled(bool enabled) = 0;
+    // Has the side panel switch gesture recognition off (asked by the mode section).
+    virtual void disableGestures() = 0;
+    // Has the side panel toggle the mode section's angle fine-tuning (asked by the gesture section).
+    virtual void switchWheelConfirm() = 0;
+    // Shows the text on the window's upgrade tip with a single "Got it" button and waits for it.
+    virtual void showUpgradeTip(const QString& text) = 0;
 
     // --- Device pages ---
     // A copy of the control centre's device pages in its order, taken under its view manager's lock.

@@ -88,6 +88,7 @@ private slots:
     void initTestCase();
     void init();
 
+    void theUpgradeTipWaitsForItsOneButtonAndTheGestureFlagKeepsItsValue();
     void launchCountAdvancesUpToFour_data();
     void launchCountAdvancesUpToFour();
     void minimumSizeFollowsThePrimaryScreen_data();
@@ -141,6 +142,46 @@ void HomeWindowTest::initTestCase()
 void HomeWindowTest::init()
 {
     QVERIFY(m_cloud->Clear());
+}
+
+void HomeWindowTest::theUpgradeTipWaitsForItsOneButtonAndTheGestureFlagKeepsItsValue()
+{
+    HXHomeWindow::SetExitWatchdog(0, [] {});
+    HXHomeWindow window;
+    IMainWindowServices& services = window;
+    QVERIFY(!services.isGestureEnabled());
+    services.setGestureEnabled(true);
+    QVERIFY(services.isGestureEnabled());
+    // Without a side panel the relays have nobody to reach.
+    services.disableGestures();
+    services.switchWheelConfirm();
+    QVERIFY(services.isGestureEnabled());
+
+    HXTipWidget* tip = window.upgradeTip();
+    QVERIFY(tip);
+    QVERIFY(!tip->isVisible());
+    QString shownText;
+    bool leftShown = false;
+    bool rightShown = true;
+    int runs = 0;
+    for (const QString& text : {QString("First notice"), QString("Second notice")}) {
+        QTimer::singleShot(0, tip, [&] {
+            ++runs;
+            shownText = tip->findChild<QLabel*>("label_text")->text();
+            leftShown = tip->findChild<QPushButton*>("closeButton_left")->isVisible();
+            rightShown = tip->findChild<QPushButton*>("closeButton_right")->isVisible();
+            QCOMPARE(tip->findChild<QPushButton*>("closeButton_left")->text(), QString("Got it"));
+            tip->findChild<QPushButton*>("closeButton_left")->click();
+        });
+        services.showUpgradeTip(text);
+        QCOMPARE(shownText, text);
+        QVERIFY(leftShown);
+        QVERIFY(!rightShown);
+        QVERIFY(!tip->isVisible());
+    }
+    // One tip, made with the window, serves every notice.
+    QCOMPARE(runs, 2);
+    QCOMPARE(window.findChildren<HXTipWidget*>("UpgradeTip").size(), 1);
 }
 
 void HomeWindowTest::launchCountAdvancesUpToFour_data()

@@ -41,6 +41,8 @@ const std::vector<Query>& Queries()
          [](IMainWindowServices& w) { return w.isSolutionPageShown(); }},
         {"guidePageIsShow", &FakeMainWindowServices::answerGuidePageShown,
          [](IMainWindowServices& w) { return w.guidePageIsShow(); }},
+        {"isGestureEnabled", &FakeMainWindowServices::answerGestureEnabled,
+         [](IMainWindowServices& w) { return w.isGestureEnabled(); }},
     };
     return queries;
 }
@@ -55,6 +57,7 @@ private slots:
     void queriesAnswerWhatTheTestSet_data();
     void queriesAnswerWhatTheTestSet();
     void theCameraCheckFlagKeepsWhatWasSet();
+    void theGestureFlagKeepsWhatWasSet();
     void deviceViewsComeBackInOrderAsACopy();
     void topWindowIsTheMainWindowOnlyWhileItIsVisible();
     void theMaskListsTheWidgetsStillOnIt();
@@ -114,6 +117,9 @@ void MainWindowServicesTest::everyOperationIsRecordedInOrderWithItsArguments()
     window.hidMask(&panel);
     window.setCameraCheckEnabled(false);
     window.getDeviceViews();
+    window.disableGestures();
+    window.switchWheelConfirm();
+    window.showUpgradeTip("Upgrade soon");
     window.setTitleBarCtrlEnabled(true);
 
     const QList<FakeMainWindowServices::Call> expected = {
@@ -135,6 +141,9 @@ void MainWindowServicesTest::everyOperationIsRecordedInOrderWithItsArguments()
         {"hidMask", {QVariant::fromValue<QWidget*>(&panel)}},
         {"setCameraCheckEnabled", {false}},
         {"getDeviceViews", {}},
+        {"disableGestures", {}},
+        {"switchWheelConfirm", {}},
+        {"showUpgradeTip", {QString("Upgrade soon")}},
         {"setTitleBarCtrlEnabled", {true}},
     };
     const QList<FakeMainWindowServices::Call> calls = fake.calls();
@@ -191,6 +200,18 @@ void MainWindowServicesTest::theCameraCheckFlagKeepsWhatWasSet()
     QCOMPARE(fake.callNames(), (QStringList{"isCameraCheckEnabled", "setCameraCheckEnabled",
                                             "isCameraCheckEnabled", "isCameraCheckEnabled"}));
     QCOMPARE(fake.argsOf("setCameraCheckEnabled"), QList<QVariantList>{{false}});
+}
+
+void MainWindowServicesTest::theGestureFlagKeepsWhatWasSet()
+{
+    FakeMainWindowServices fake;
+    IMainWindowServices& window = fake;
+    QVERIFY(!window.isGestureEnabled());
+    window.setGestureEnabled(true);
+    QVERIFY(window.isGestureEnabled());
+    fake.answerGestureEnabled(false);
+    QVERIFY(!window.isGestureEnabled());
+    QCOMPARE(fake.argsOf("setGestureEnabled"), QList<QVariantList>{{true}});
 }
 
 void MainWindowServicesTest::deviceViewsComeBackInOrderAsACopy()

@@ -130,6 +130,12 @@ void FakeMainWindowServices::answerControlCenterHasDeviceView(bool has)
     m_controlCenterHasDeviceView = has;
 }
 
+void FakeMainWindowServices::answerGestureEnabled(bool enabled)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_gestureEnabled = enabled;
+}
+
 void FakeMainWindowServices::emitClose()
 {
     emit m_signals.s_close();
@@ -208,6 +214,22 @@ void FakeMainWindowServices::setCameraCheckEnabled(bool enabled)
 }
 
 void FakeMainWindowServices::startCameraPreview() { record("startCameraPreview"); }
+
+bool FakeMainWindowServices::isGestureEnabled() const
+{
+    return answer("isGestureEnabled", m_gestureEnabled);
+}
+
+void FakeMainWindowServices::setGestureEnabled(bool enabled)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_calls.append(Call{QStringLiteral("setGestureEnabled"), {enabled}});
+    m_gestureEnabled = enabled;
+}
+
+void FakeMainWindowServices::disableGestures() { record("disableGestures"); }
+void FakeMainWindowServices::switchWheelConfirm() { record("switchWheelConfirm"); }
+void FakeMainWindowServices::showUpgradeTip(const QString& text) { record("showUpgradeTip", {text}); }
 
 QList<std::shared_ptr<IHXDeviceView>> FakeMainWindowServices::getDeviceViews() const
 {

@@ -61,6 +61,8 @@ public:
     // The control centre's flag that its device list changed; setDeviceConnectedChanged sets it too.
     void answerDeviceConnectedChanged(bool changed);
     void answerControlCenterHasDeviceView(bool has);
+    // The gesture flag: false at start; setGestureEnabled changes it too.
+    void answerGestureEnabled(bool enabled);
 
     // --- The legacy-dialog signals ---
     void emitClose();
@@ -85,6 +87,12 @@ public:
     bool isCameraCheckEnabled() const override;
     void setCameraCheckEnabled(bool enabled) override;
     void startCameraPreview() override;
+    bool isGestureEnabled() const override;
+    void setGestureEnabled(bool enabled) override;
+    void disableGestures() override;
+    void switchWheelConfirm() override;
+    // Records the text and returns at once (no tip is shown).
+    void showUpgradeTip(const QString& text) override;
     QList<std::shared_ptr<IHXDeviceView>> getDeviceViews() const override;
     bool hasDeviceConnectedChanged() const override;
     void setDeviceConnectedChanged(bool changed) override;
@@ -111,6 +119,7 @@ private:
     bool m_cameraCheckEnabled = true;
     bool m_deviceConnectedChanged = false;
     bool m_controlCenterHasDeviceView = false;
+    bool m_gestureEnabled = false;
     QList<std::shared_ptr<IHXDeviceView>> m_deviceViews;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<QWidget> m_deviceSelection;
