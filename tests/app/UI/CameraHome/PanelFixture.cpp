@@ -20,7 +20,7 @@ bool WorkerFixture::start(int productId, enum_deviceInf type)
     multiDevInf::GetInstance()->setDeviceType(type);
     QSignalSpy started(worker, &QCameraSettingSyn::s_startResult);
     worker->startObtain(camhome::Cameras::deviceName(*m_camera), QString(), 0, 0);
-    if (!started.wait(20000) || started.first().first().toInt() != 2002)
+    if (!QTest::qWaitFor([&] { return !started.isEmpty(); }, 20000) || started.first().first().toInt() != 2002)
         return false;
     m_camera->node()->clearLog();
     return true;
@@ -39,9 +39,9 @@ void WorkerFixture::roundTrip() const
     worker()->getTilInf();
 }
 
-std::vector<int32_t> WorkerFixture::writesOf(uint32_t controlId) const
+QList<int> WorkerFixture::writesOf(uint32_t controlId) const
 {
-    std::vector<int32_t> values;
+    QList<int> values;
     for (const auto& write : m_camera->node()->controlWrites())
         if (write.first == controlId)
             values.push_back(write.second);

@@ -30,7 +30,7 @@ public:
     // Everything asked of the worker before has run on its thread.
     void roundTrip() const;
     // The values written to one V4L2 control, oldest first.
-    std::vector<int32_t> writesOf(uint32_t controlId) const;
+    QList<int> writesOf(uint32_t controlId) const;
     // Asks the worker for the range of each property and waits until every panel got the answers.
     void askRanges(const std::vector<enum_property>& properties);
 
