@@ -190,8 +190,9 @@ void CameraHomeModeTest::optionsEmitOnlyForANewChoice()
     QVERIFY(Child<QPushButton>(*panel, "pushButton_1080")->styleSheet().contains("#128FFF"));
     QVERIFY(Child<QPushButton>(*panel, "pushButton_720")->styleSheet().contains("#747474"));
     // The second click on 720P was still a usage event.
-    QTRY_COMPARE_WITH_TIMEOUT(camhomeui::PostedEvents(*m_cloud).count(camhomeui::Event{1400, "720P"}), 2, 10000);
-    QVERIFY(camhomeui::PostedEvents(*m_cloud).contains(camhomeui::Event{1400, "1080P"}));
+    QTRY_VERIFY_WITH_TIMEOUT(camhomeui::PostedEvents(*m_cloud).count(camhomeui::Event{1400, "720P"}) == 2 &&
+                                 camhomeui::PostedEvents(*m_cloud).contains(camhomeui::Event{1400, "1080P"}),
+                             10000);
 }
 
 void CameraHomeModeTest::presetsNameTheAngleTheirLabelShows_data()

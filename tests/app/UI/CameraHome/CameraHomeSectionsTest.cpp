@@ -544,8 +544,9 @@ void CameraHomeSectionsTest::pickUpChoicesReachTheCamera()
     m_fixture.roundTrip();
     QCOMPARE(int(m_fixture.camera().unit()->state().pickUpAngle), 0);
     QCOMPARE(Ints(status), (QList<int>{2, 0, 0}));
-    QTRY_COMPARE_WITH_TIMEOUT(camhomeui::PostedEvents(*m_cloud).count(camhomeui::Event{1700, "0"}), 2, 10000);
-    QVERIFY(camhomeui::PostedEvents(*m_cloud).contains(camhomeui::Event{1700, "90"}));
+    QTRY_VERIFY_WITH_TIMEOUT(camhomeui::PostedEvents(*m_cloud).count(camhomeui::Event{1700, "0"}) == 2 &&
+                                 camhomeui::PostedEvents(*m_cloud).contains(camhomeui::Event{1700, "90"}),
+                             10000);
 
     QSignalSpy guide(&page, &HXPickSoundWidget::sigPickUpGuide);
     Child<QPushButton>(page, "button_pick_up_guide")->click();
