@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Inspection Update</source>
-        <translation>Nach Updates suchen</translation>
+        <translation>Update prüfen</translation>
     </message>
     <message>
         <source>Copy successful</source>
