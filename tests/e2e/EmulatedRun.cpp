@@ -3,6 +3,7 @@
 #include "EmulatedDevices.h"
 #include "FakeCloud.h"
 
+#include "Camera/HXHomeCaptureView.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "HXViews/CoreViews/HXDeviceContainerView.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
@@ -540,8 +541,17 @@ QString EmulatedRun::VisitCamera(const TourFamily& family)
         if (!WaitFor([&] { return stack->currentIndex() == 1; }, kPageWaitMs))
             return QStringLiteral("%1: its button opens no camera frame (%2)").arg(family.device, WhatIsShown());
     }
-    // The preview runs: its pictures come from FFmpeg's test source.
-    QTest::qWait(1500);
+    // The preview runs: its pictures come from FFmpeg's test source. The picture is one that
+    // arrived after the frame opened, not what the pane held from an earlier camera.
+    auto* pane = m_window->findChild<HXHomeCaptureView*>();
+    if (!pane)
+        return QStringLiteral("%1: the camera frame has no preview pane").arg(family.device);
+    const qint64 before = pane->pictureLabel()->pixmap(Qt::ReturnByValue).cacheKey();
+    if (!WaitFor([&] {
+            const QPixmap picture = pane->pictureLabel()->pixmap(Qt::ReturnByValue);
+            return pane->isVisible() && !picture.isNull() && picture.cacheKey() != before;
+        }, kPageWaitMs))
+        return QStringLiteral("%1: the camera frame shows no picture from the camera (%2)").arg(family.device, WhatIsShown());
     Shot(PictureName(family.device) + QStringLiteral("-camera-frame"));
     if (!m_devices.Unplug(family.device.toStdString(), error))
         return QStringLiteral("unplug %1: %2").arg(family.device, QString::fromStdString(error));
