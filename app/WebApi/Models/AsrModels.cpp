@@ -229,3 +229,33 @@ void AsrGetAsrResultResponse::ToJson(QJsonObject& object) const
 }
 
 } // namespace AsrModels
+
+QString ProductCodeFromName(const QString& name)
+{
+    // Order matters: a name that contains another one comes before it.
+    static const struct {
+        const char* name;
+        const char* code;
+    } kNames[] = {
+        {"Parleo E22", "A6152"},
+        {"Parleo E55", "A6152"},
+        {"Parleo E33", "A6150"},
+        {"Parleo E77", "A6150"},
+        {"Parleo V31", "A5230"},
+        {"Parleo V33", "A5232"},
+        {"Parleo R14", "A5110"},
+        {"Helmix L70 Video Bar", "A5244"},
+        {"Parleo R16", "A5114"},
+        {"Parleo R12", "A5116"},
+        {"Parleo V21", "A5240"},
+        {"Tolvar Parleo R10", "A5104"},
+        {"Parleo L40", "A5244"},
+        {"Tolvar Parleo", "A5102"},
+        {"Helmix V35", "A5236"},
+    };
+    for (const auto& entry : kNames) {
+        if (name.contains(QLatin1String(entry.name), Qt::CaseSensitive))
+            return QString::fromLatin1(entry.code);
+    }
+    return QStringLiteral("XXXXX");
+}

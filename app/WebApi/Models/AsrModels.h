@@ -185,3 +185,7 @@ struct AsrGetAsrResultResponse : public BaseHttpResponse {
 };
 
 } // namespace AsrModels
+
+// The five-character model code of a device name: the first known name that occurs in it
+// (case-sensitive; the more specific names are tried first), "XXXXX" when none does.
+QString ProductCodeFromName(const QString& name);
