@@ -562,13 +562,6 @@
     </message>
 </context>
 <context>
-    <name>FirmwareUpgrade</name>
-    <message>
-        <source>Firmware Upgrade</source>
-        <translation>Firmware-Update</translation>
-    </message>
-</context>
-<context>
     <name>HXConfigDevNetworkView</name>
     <message>
         <source>Device Network Configuration</source>
@@ -1120,13 +1113,6 @@
     <message>
         <source>Submit</source>
         <translation>Senden</translation>
-    </message>
-</context>
-<context>
-    <name>LegacyUpgradeDialog</name>
-    <message>
-        <source>Firmware Upgrade</source>
-        <translation>Firmware-Update</translation>
     </message>
 </context>
 <context>

@@ -562,13 +562,6 @@
     </message>
 </context>
 <context>
-    <name>FirmwareUpgrade</name>
-    <message>
-        <source>Firmware Upgrade</source>
-        <translation>固件升级</translation>
-    </message>
-</context>
-<context>
     <name>HXConfigDevNetworkView</name>
     <message>
         <source>Device Network Configuration</source>
@@ -1120,13 +1113,6 @@
     <message>
         <source>Submit</source>
         <translation>提交</translation>
-    </message>
-</context>
-<context>
-    <name>LegacyUpgradeDialog</name>
-    <message>
-        <source>Firmware Upgrade</source>
-        <translation>固件升级</translation>
     </message>
 </context>
 <context>
