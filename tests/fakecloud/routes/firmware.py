@@ -1,8 +1,11 @@
 """Firmware query of the app API: POST /v1/device/helmix/<product code>/firmware/update.
 
-The body carries "product_code", "product_component", "sn" and "version". The reply is the
-package description of the latest release set for the product code ("needUpdate" true when the
-asked version differs from it), or no package.
+The body carries "product_code", "product_component", "sn" and "version" (texts). Every caller
+sends a JSON content type, a signed "token", a "timestamp" and a "language"; the camera home's
+5240 and 5244 checks come without a "user-agent", so none is required. A request without them
+is refused with a "res_code" and no package. The reply is the package description of the
+latest release set for the product code ("needUpdate" true when the asked version differs from
+it), or no package.
 
 Control: {"op": "firmware.release", "product_code": "A5230", "package": {"version": ...,
 "url": ..., "md5": ..., "size": ..., "change_log": ..., "is_forced": ...}}; a package of null
@@ -16,8 +19,29 @@ from . import Reply
 _releases = {}
 
 
+_REQUIRED_HEADERS = ("token", "timestamp", "language")
+
+
+def _refusal(request):
+    for name in _REQUIRED_HEADERS:
+        if not request.header(name):
+            return Reply.json({"res_code": 401, "message": "missing header " + name})
+    if not request.header("content-type", "").startswith("application/json"):
+        return Reply.json({"res_code": 415, "message": "content type"})
+    body = request.json()
+    if not isinstance(body, dict):
+        return Reply.json({"res_code": 400, "message": "body is not a JSON object"})
+    for key in ("product_code", "product_component", "sn", "version"):
+        if not isinstance(body.get(key), str):
+            return Reply.json({"res_code": 400, "message": "bad " + key})
+    return None
+
+
 def _query(request, match):
     product_code = urllib.parse.unquote(match.group("product_code"))
+    refused = _refusal(request)
+    if refused is not None:
+        return refused
     asked = request.json()
     version = asked.get("version", "") if isinstance(asked, dict) else ""
     package = _releases.get(product_code)
