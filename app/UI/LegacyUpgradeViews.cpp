@@ -1,9 +1,9 @@
 #include "UI/LegacyUpgradeViews.h"
 
-#include "UI/FirmwareUpgradeWrenly.h"
-#include "UI/FirmwareUpgradeWrenly5114.h"
-#include "UI/HXFirmwareUpgrade5240.h"
-#include "UI/HXFirmwareUpgrade5244.h"
+#include "UI/FirmwareUpgrade/FirmwareUpgradeWrenly.h"
+#include "UI/FirmwareUpgrade/FirmwareUpgradeWrenly5114.h"
+#include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
+#include "UI/FirmwareUpgrade/HXFirmwareUpgrade5244.h"
 
 #include <QBoxLayout>
 #include <QDebug>

@@ -2,7 +2,7 @@
 
 #include "Camera/HXHomeCaptureView.h"
 #include "UI/FeedBack.h"
-#include "UI/FirmwareUpgrade.h"
+#include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/HXNotifyToolButton.h"
 #include "UI/HXSettingWidget.h"
 

@@ -1,0 +1,573 @@
+#include "UI/FirmwareUpgrade/FirmwareUpgradeWrenly.h"
+
+#include "Camera/QCameraSettingSyn.h"
+#include "Camera/multiDevInf.h"
+#include "Common/CUtility.h"
+#include "Common/CoreLinks.h"
+#include "ConfigManager/AppConfig.h"
+#include "ConfigManager/HXDeviceInfo.h"
+#include "Controls/FontHelper.h"
+#include "Controls/HXTipWidget.h"
+#include "Controls/HXToastControl.h"
+#include "SparkDeal.h"
+#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
+#include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
+#include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
+#include "UI/FirmwareUpgrade/SharedFormStates.h"
+#include "UI/MainWindowServices/IMainWindowServices.h"
+#include "UI/MainWindowServices/MainWindowSignals.h"
+#include "WebApi/HXEventTrackType.h"
+#include "WebApi/Models/AsrModels.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMetaEnum>
+#include <QMovie>
+#include <QNetworkAccessManager>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+
+using LegacyOta::QOtaSyn;
+
+namespace {
+
+constexpr int kStartAt = 15;
+constexpr int kStallTicks = 10;
+
+QFont pixelFont(int pixels)
+{
+    QFont font(FontHelper::Instance().Family());
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("FirmwareUpgradeWrenly");
+    m_ui.setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    m_network = new QNetworkAccessManager(this);
+    m_download = new LegacyPackageDownload(m_network, this);
+    m_ui.closeButton->hide();
+
+    QWidget* top = LegacyUpgrade::TopWindow();
+    m_leaveAppTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
+    m_leaveAppTip->setObjectName("leaveAppTip");
+    m_leaveAppTip->setMaskParent(top, true);
+    m_switchTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_switchTip->setObjectName("deviceSwitchTip");
+    m_networkErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_networkErrorTip->setObjectName("networkErrorTip");
+    m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_installErrorTip->setObjectName("installErrorTip");
+    m_installErrorTip->setRightButtonVisible(false);
+    m_successTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
+    m_successTip->setObjectName("successTip");
+    m_successTip->setMaskParent(top, true);
+
+    connect(m_leaveAppTip, &HXTipWidget::sigLeft, this, [this] {
+        emit QOtaSyn::GetInstance()->s_sendOtaCtrl(false);
+        QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] { LegacyUpgrade::QuitApplication(); });
+    });
+    connect(m_switchTip, &HXTipWidget::sigRight, this, [] {
+        multiDevInf::GetInstance()->refreshOnlineDevices(true);
+        LegacyUpgrade::UpdateDeviceButtons();
+        multiDevInf::GetInstance()->setDeviceType(0);
+        LegacyUpgrade::SetGlobalPage(0);
+    });
+    connect(&m_watchdog, &QTimer::timeout, this, &FirmwareUpgradeWrenly::onWatchdogTick);
+    QOtaSyn* syn = QOtaSyn::GetInstance();
+    connect(syn, &QOtaSyn::s_checkOTAFileResult, this, &FirmwareUpgradeWrenly::slot_checkOTAFileResult);
+    connect(syn, &QOtaSyn::s_transfError, this, &FirmwareUpgradeWrenly::slot_transfError);
+    connect(syn, &QOtaSyn::s_installResult, this, &FirmwareUpgradeWrenly::slot_installResult);
+    connect(syn, &QOtaSyn::s_intsallProgress, this, &FirmwareUpgradeWrenly::slot_intsallProgress);
+    connect(syn, &QOtaSyn::s_transfProgress, this, &FirmwareUpgradeWrenly::slot_transfProgress);
+    // Without a close control of its own, an attempt whose port is never found must end here.
+    connect(syn, &QOtaSyn::s_serialNoFond, this, &FirmwareUpgradeWrenly::slot_serialNoFond);
+    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
+            &FirmwareUpgradeWrenly::slotcheckFirmwareUpdate);
+    connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &FirmwareUpgradeWrenly::onDevicePlugIn);
+    connect(m_ui.btninspect, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
+    connect(m_ui.btnFreash, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
+    connect(m_ui.btnUpdate, &QPushButton::clicked, this, &FirmwareUpgradeWrenly::onUpdateClicked);
+    connect(m_ui.btn_copy, &QPushButton::clicked, this, &FirmwareUpgradeWrenly::on_btn_copy_clicked);
+    connect(this, &FirmwareUpgradeWrenly::install, this, &FirmwareUpgradeWrenly::slot_install);
+    if (MainWindowSignals* window = LegacyUpgrade::WindowSignals())
+        connect(window, &MainWindowSignals::s_close, this, &FirmwareUpgradeWrenly::onWindowClose);
+    connect(m_download, &LegacyPackageDownload::progress, this, &FirmwareUpgradeWrenly::updateDataReadProgress);
+    connect(m_download, &LegacyPackageDownload::networkError, this, &FirmwareUpgradeWrenly::handleHttpError);
+    connect(m_download, &LegacyPackageDownload::finished, this, &FirmwareUpgradeWrenly::httpFinished);
+
+    m_ui.lUpgradeTip->setFont(pixelFont(24));
+    for (QLabel* label : {m_ui.lDeviceSnN, m_ui.lDeviceSn, m_ui.labelLatestDes})
+        label->setFont(pixelFont(14));
+    for (QLabel* label : {m_ui.labelLatestVer, m_ui.labelCurVer, m_ui.labelUpdateSize})
+        label->setFont(pixelFont(16));
+    m_ui.progressBar->hide();
+    m_checkMovie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), this);
+    m_ui.labelCkeckGif->setMovie(m_checkMovie);
+    m_checkMovie->start();
+    retranslateUi();
+}
+
+FirmwareUpgradeWrenly::~FirmwareUpgradeWrenly()
+{
+    if (m_checkReply)
+        m_checkReply->abort();
+}
+
+void FirmwareUpgradeWrenly::showModal(HXTipWidget* tip)
+{
+    CUtility::moveToScreenCenter(tip);
+    tip->exec();
+}
+
+// --- texts ---
+
+QString FirmwareUpgradeWrenly::statusText(int state) const
+{
+    switch (state) {
+    case 1: return tr("A new device has been detected as being connected. ");
+    case 2: return tr("It is the latest version");
+    case 3: return tr("Please don't disconnect the device during the process.");
+    default: return QString();
+    }
+}
+
+void FirmwareUpgradeWrenly::setStatus(int state)
+{
+    m_statusState = state;
+    m_ui.labelLatestDes->setText(statusText(state));
+    m_ui.labelLatestDes->show();
+}
+
+void FirmwareUpgradeWrenly::retranslateUi()
+{
+    m_ui.retranslateUi(this);
+    m_installErrorTip->setContent(tr("Installation error, please reinstall the firmware or try to install the "
+                                     "firmware after unplugging the device!"),
+                                  tr("Got it"), QString());
+    m_networkErrorTip->setContent(tr("Network error, please check the network and re-upgrade the firmware!"),
+                                  tr("Got it"), QString());
+    m_leaveAppTip->setContent(tr("Do not disconnect the device or close the app during the update process, "
+                                 "otherwise the device may be damaged."),
+                              tr("leave"), tr("cancel"));
+    m_switchTip->setContent(
+        tr("A new device has been detected as being connected. Do you want to make a device switch?"), tr("Not Now"),
+        tr("Yes"));
+    if (m_statusState >= 1 && m_statusState <= 3)
+        m_ui.labelLatestDes->setText(statusText(m_statusState));
+    m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
+    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_latestVersion);
+}
+
+void FirmwareUpgradeWrenly::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    SparkDeal::GetInstance()->AutoCheckUpdate();
+    if (IMainWindowServices* window = CoreLinks::MainWindow())
+        window->queryInvitePopUp();
+}
+
+// --- the check ---
+
+void FirmwareUpgradeWrenly::startToCheckUpdate()
+{
+    startToCheckUpdate(false);
+}
+
+void FirmwareUpgradeWrenly::startToCheckUpdate(bool bDelay)
+{
+    SharedFormStates::ShowChecking(m_ui);
+    if (bDelay) {
+        QTimer::singleShot(LegacyUpgradeTiming::Get().checkDelayMs, Qt::CoarseTimer, this,
+                           &FirmwareUpgradeWrenly::readOverHid);
+        return;
+    }
+    readOverHid();
+}
+
+void FirmwareUpgradeWrenly::readOverHid()
+{
+    QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
+    worker->releaseHid();
+    worker->refreashHid();
+    worker->getdeviceSnVerHid();
+}
+
+void FirmwareUpgradeWrenly::checkFirmwareUpdate()
+{
+    QCameraSettingSyn::GetInstance()->getdeviceSnVerHid();
+}
+
+void FirmwareUpgradeWrenly::slotcheckFirmwareUpdate(QString sn, QString version)
+{
+    emit getFirmwareInfoNotify(sn, version);
+    HXDeviceInfo info;
+    info.Name = multiDevInf::GetInstance()->getDeviceName();
+    info.ProductCode = ProductCodeFromName(info.Name);
+    info.SN = sn;
+    info.FWVersion = version;
+    AppConfig::SaveConnectedDeviceInfo(info);
+    if (sn.isEmpty())
+        sn = m_sn;
+    if (version.isEmpty())
+        version = m_version;
+    qDebug().noquote() << "device info:" << sn << version << multiDevInf::GetInstance()->getModelCode();
+    m_version = version;
+    m_sn = sn;
+    if (!sn.isEmpty()) {
+        m_ui.lDeviceSn->setText(sn);
+        CUtility::GetInstance()->setDeviceSn(sn);
+        qDebug().noquote() << "CUtility::GetInstance():" << sn;
+    }
+    if (!version.isEmpty()) {
+        m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), version));
+        CUtility::GetInstance()->setDeviceVersion(version);
+    }
+    if (m_checkReply) {
+        m_checkReply->disconnect(this);
+        m_checkReply->abort();
+        m_checkReply->deleteLater();
+    }
+    QNetworkReply* reply = LegacyFirmwareCheck::Send(*m_network, sn, version, true);
+    m_checkReply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, version] { onCheckReply(reply, version); });
+    update();
+}
+
+void FirmwareUpgradeWrenly::onCheckReply(QNetworkReply* reply, QString version)
+{
+    reply->deleteLater();
+    if (m_checkReply == reply)
+        m_checkReply = nullptr;
+    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Read(reply);
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Failed) {
+        SharedFormStates::ShowCheckOutcome(m_ui, tr("network error"));
+        return;
+    }
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Latest) {
+        SharedFormStates::ShowCheckOutcome(m_ui, tr("It is the latest version"));
+        m_statusState = 2;
+        return;
+    }
+    m_packageUrl = offer.url;
+    m_packageMd5 = offer.md5;
+    setInfo(version, offer.version, LegacyFirmwareCheck::SizeText(offer.sizeBytes), offer.changeLog,
+            int(offer.sizeBytes));
+    SharedFormStates::ShowOffer(m_ui);
+}
+
+void FirmwareUpgradeWrenly::setInfo(QString currentVersion, QString latestVersion, QString size,
+                                    QString updateContent, int fileSize)
+{
+    m_currentVersion = currentVersion;
+    m_latestVersion = latestVersion;
+    m_sizeText = size;
+    m_changeLog = updateContent;
+    m_announcedSize = fileSize;
+    m_ui.labelLatestVer->setText(QStringLiteral("%1%2").arg(tr("Latest Version:"), latestVersion));
+    m_ui.labelUpdateSize->setText(size);
+    m_ui.textEditContent->setPlainText(updateContent);
+}
+
+void FirmwareUpgradeWrenly::setRate(int minimum, int maximum)
+{
+    m_ui.progressBar->setRange(minimum, maximum);
+}
+
+void FirmwareUpgradeWrenly::setRateValue(int value)
+{
+    m_ui.progressBar->setValue(value);
+}
+
+// --- the download ---
+
+void FirmwareUpgradeWrenly::onUpdateClicked()
+{
+    m_ui.btnUpdate->hide();
+    m_ui.progressBar->show();
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_currentVersion, m_latestVersion, false);
+    m_upgrading = true;
+    LegacyUpgrade::SetAppUpgrading(true);
+    LegacyUpgrade::SetTitleBarEnabled(false);
+    emit download();
+    pushButton_clicked();
+}
+
+void FirmwareUpgradeWrenly::pushButton_clicked()
+{
+    if (m_download->start(m_packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
+        resetAfterFailure();
+        return;
+    }
+    m_stallCount = 0;
+    m_lastReceived = 0;
+    m_watchdog.start(LegacyUpgradeTiming::Get().watchdogTickMs);
+    setStatus(3);
+    m_ui.progressBar->setValue(0);
+    m_ui.progressBar->show();
+}
+
+void FirmwareUpgradeWrenly::updateDataReadProgress(qint64 received, qint64 total)
+{
+    qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
+    m_ui.progressBar->setMaximum(int(total));
+    m_ui.progressBar->setValue(int(received));
+    if (received > m_lastReceived) {
+        m_stallCount = 0;
+        m_lastReceived = received;
+    }
+    if (!multiDevInf::GetInstance()->is5110Online()) {
+        qDebug().noquote() << "5110 gone: download stopped";
+        m_download->abort();
+    }
+}
+
+void FirmwareUpgradeWrenly::onWatchdogTick()
+{
+    if (++m_stallCount < kStallTicks)
+        return;
+    m_watchdog.stop();
+    m_stallCount = 0;
+    m_lastReceived = 0;
+    m_download->abort();
+    resetAfterFailure();
+    showModal(m_networkErrorTip);
+}
+
+void FirmwareUpgradeWrenly::handleHttpError(QNetworkReply::NetworkError code)
+{
+    qDebug().noquote() << "download request error:" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
+    if (!m_watchdog.isActive())
+        return;
+    m_watchdog.stop();
+    m_stallCount = 0;
+    m_lastReceived = 0;
+    showModal(m_networkErrorTip);
+}
+
+void FirmwareUpgradeWrenly::httpFinished(bool ok)
+{
+    if (!ok) {
+        resetAfterFailure();
+        if (m_watchdog.isActive()) {
+            m_watchdog.stop();
+            m_stallCount = 0;
+            m_lastReceived = 0;
+            showModal(m_networkErrorTip);
+        }
+        return;
+    }
+    m_watchdog.stop();
+    m_stallCount = 0;
+    m_lastReceived = 0;
+    registerPackageFile();
+    downloaded();
+}
+
+void FirmwareUpgradeWrenly::registerPackageFile()
+{
+    const QFileInfo file(m_download->path());
+    qDebug().noquote() << "path 1 : " << file.absolutePath();
+    qDebug().noquote() << "path 2 : " << file.filePath();
+    qDebug().noquote() << "path 3 : " << file.absoluteFilePath();
+    m_packagePath = file.absoluteFilePath();
+    QOtaSyn::GetInstance()->setOtaFile(m_packagePath);
+}
+
+void FirmwareUpgradeWrenly::deleteOtaFile()
+{
+    registerPackageFile();
+    const bool removed = QFile::remove(m_packagePath);
+    qDebug().noquote() << "otaFilePath:" << m_packagePath << " ret:" << removed;
+}
+
+void FirmwareUpgradeWrenly::downloaded()
+{
+    qDebug().noquote() << "ota file size: " << QFileInfo(m_packagePath).size();
+    qDebug().noquote() << "ota server size:" << m_announcedSize;
+    LegacyPackageDownload::Verify(this, m_packagePath, m_announcedSize, m_packageMd5, [this](bool ok) {
+        if (!ok) {
+            if (LegacyUpgrade::IsAppUpgrading()) {
+                LegacyUpgrade::SetAppUpgrading(false);
+                showModal(m_installErrorTip);
+            }
+            resetAfterFailure();
+            return;
+        }
+        m_ui.progressBar->setRange(0, 100);
+        m_ui.progressBar->setValue(0);
+        setStatus(3);
+        LegacyUpgrade::SetAppUpgrading(true);
+        LegacyUpgrade::SetTitleBarEnabled(false);
+        emit install();
+    });
+}
+
+// --- the installation ---
+
+void FirmwareUpgradeWrenly::slot_install()
+{
+    if (!CUtility::checkIsRecovery())
+        QCameraSettingSyn::GetInstance()->switchCdcHid();
+    if (!m_reloadConnected) {
+        connect(&m_reloadTimer, &QTimer::timeout, this, &FirmwareUpgradeWrenly::waitToReloadDevice);
+        m_reloadConnected = true;
+    }
+    m_reloadCount = 0;
+    m_reloadTimer.start(LegacyUpgradeTiming::Get().reloadTickMs);
+}
+
+void FirmwareUpgradeWrenly::waitToReloadDevice()
+{
+    ++m_reloadCount;
+    m_ui.progressBar->setValue(m_reloadCount);
+    if (m_reloadCount == kStartAt) {
+        m_reloadTimer.stop();
+        emit QOtaSyn::GetInstance()->s_startOTA();
+    }
+}
+
+void FirmwareUpgradeWrenly::slot_transfProgress(int step)
+{
+    if (!m_upgrading)
+        return;
+    if (m_ui.progressBar->value() < 50)
+        m_ui.progressBar->setValue(m_ui.progressBar->value() + step);
+}
+
+void FirmwareUpgradeWrenly::slot_intsallProgress(int percent)
+{
+    if (m_upgrading)
+        m_ui.progressBar->setValue(percent / 2 + 50);
+}
+
+void FirmwareUpgradeWrenly::slot_installResult(bool ok)
+{
+    if (!m_upgrading)
+        return;
+    if (ok) {
+        m_ui.progressBar->setValue(100);
+        m_successTip->setContent(tr("Upgrade successfully."), QString(), tr("OK"));
+        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_currentVersion, m_latestVersion, false);
+        showModal(m_successTip);
+        installed();
+        startToCheckUpdate(true);
+        emit cancel();
+        return;
+    }
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_currentVersion, m_latestVersion, false);
+    if (LegacyUpgrade::IsAppUpgrading()) {
+        LegacyUpgrade::SetAppUpgrading(false);
+        showModal(m_installErrorTip);
+    }
+    resetAfterFailure();
+    installed();
+}
+
+void FirmwareUpgradeWrenly::slot_checkOTAFileResult(bool ok)
+{
+    if (ok) {
+        qDebug().noquote() << "OTA check Success";
+        return;
+    }
+    if (!m_upgrading)
+        return;
+    qDebug().noquote() << "OTA fail, Device check file failed";
+    if (LegacyUpgrade::IsAppUpgrading()) {
+        LegacyUpgrade::SetAppUpgrading(false);
+        showModal(m_installErrorTip);
+    }
+    resetAfterFailure();
+    showModal(m_installErrorTip);
+}
+
+void FirmwareUpgradeWrenly::slot_transfError()
+{
+    if (!m_upgrading)
+        return;
+    qDebug().noquote() << "OTA timeout";
+    if (LegacyUpgrade::IsAppUpgrading()) {
+        LegacyUpgrade::SetAppUpgrading(false);
+        showModal(m_installErrorTip);
+    }
+    resetAfterFailure();
+    m_reloadTimer.stop();
+}
+
+void FirmwareUpgradeWrenly::slot_serialNoFond()
+{
+    if (!m_upgrading)
+        return;
+    qDebug().noquote() << "OTA fail, serial port not found";
+    LegacyUpgrade::SetAppUpgrading(false);
+    showModal(m_installErrorTip);
+    resetAfterFailure();
+}
+
+void FirmwareUpgradeWrenly::installed()
+{
+    m_upgrading = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    m_ui.labelLatestDes->hide();
+}
+
+void FirmwareUpgradeWrenly::resetAfterFailure()
+{
+    m_upgrading = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    m_ui.progressBar->setValue(0);
+    SharedFormStates::ShowFailed(m_ui);
+}
+
+// --- plugging and leaving ---
+
+void FirmwareUpgradeWrenly::onDevicePlugIn()
+{
+    if (!isVisible())
+        return;
+    if (m_upgrading) {
+        setStatus(1);
+        return;
+    }
+    showModal(m_switchTip);
+}
+
+void FirmwareUpgradeWrenly::onWindowClose()
+{
+    if (m_upgrading) {
+        showModal(m_leaveAppTip);
+        return;
+    }
+    LegacyUpgrade::QuitApplication();
+}
+
+// --- the rest ---
+
+void FirmwareUpgradeWrenly::on_btn_copy_clicked()
+{
+    qDebug().noquote() << "copy sn:" << m_ui.lDeviceSn->text();
+    QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
+    HXToastControl::ShowToast(this, tr("Copy Successful"), 2000);
+}
+
+void FirmwareUpgradeWrenly::error(QSerialPort::SerialPortError code)
+{
+    qDebug().noquote() << QString::asprintf("serialPortError : %d", int(code));
+}
+
+void FirmwareUpgradeWrenly::startToNOCHEKUpdate() {}
+void FirmwareUpgradeWrenly::onPreviousPushButton_clicked() {}

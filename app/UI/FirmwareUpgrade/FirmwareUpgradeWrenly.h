@@ -1,0 +1,113 @@
+#pragma once
+// The legacy upgrade dialog of the 5110 speakerphone, which runs the whole update itself: it
+// reads the serial number and version over HID through the camera-settings worker, checks,
+// downloads (with a stall watchdog) and checks the package's size and MD5, switches the
+// speakerphone to its serial (CDC) mode, starts the serial update 15 seconds later and shows
+// the transfer (up to about 50) and the installation (50 to 100) that the device reports.
+
+#include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
+
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSerialPort>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+class HXTipWidget;
+class LegacyPackageDownload;
+class QMovie;
+class QNetworkAccessManager;
+
+class FirmwareUpgradeWrenly : public QWidget {
+    Q_OBJECT
+public:
+    explicit FirmwareUpgradeWrenly(QWidget* parent = nullptr);
+    ~FirmwareUpgradeWrenly() override;
+
+    void registerPackageFile();
+    void resetAfterFailure();
+
+    bool isUpdating() const { return m_upgrading; }
+    int reloadCount() const { return m_reloadCount; }
+
+signals:
+    void restarted();
+    void cancel();
+    void download();
+    void install();
+    void getFirmwareInfoNotify(QString sn, QString version);
+    void upgradeCheckNty(QString, QString);
+
+public slots:
+    void retranslateUi();
+    void downloaded();
+    void installed();
+    void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
+    void startToCheckUpdate(bool bDelay);
+    void startToCheckUpdate();
+    void startToNOCHEKUpdate();
+    void setRate(int minimum, int maximum);
+    void setRateValue(int value);
+    void checkFirmwareUpdate();
+    void slotcheckFirmwareUpdate(QString sn, QString version);
+    void on_btn_copy_clicked();
+    void slot_install();
+    void deleteOtaFile();
+    void error(QSerialPort::SerialPortError code);
+    void handleHttpError(QNetworkReply::NetworkError code);
+    void onPreviousPushButton_clicked();
+    void waitToReloadDevice();
+    void pushButton_clicked();
+    void httpFinished(bool ok);
+    void updateDataReadProgress(qint64 received, qint64 total);
+    void slot_checkOTAFileResult(bool ok);
+    void slot_transfError();
+    void slot_intsallProgress(int percent);
+    void slot_transfProgress(int step);
+    void slot_installResult(bool ok);
+    void slot_serialNoFond();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void readOverHid();
+    void onCheckReply(QNetworkReply* reply, QString version);
+    void onUpdateClicked();
+    void onWatchdogTick();
+    void onDevicePlugIn();
+    void onWindowClose();
+    void showModal(HXTipWidget* tip);
+    void setStatus(int state);
+    QString statusText(int state) const;
+
+    Ui_FirmwareUpgrade m_ui;
+    QUrl m_packageUrl;
+    QString m_packageMd5;
+    bool m_upgrading = false;
+    QTimer m_reloadTimer;
+    bool m_reloadConnected = false;
+    int m_reloadCount = 0;
+    QTimer m_watchdog;
+    int m_stallCount = 0;
+    qint64 m_lastReceived = 0;
+    int m_announcedSize = 0;
+    QNetworkAccessManager* m_network = nullptr;
+    LegacyPackageDownload* m_download = nullptr;
+    QPointer<QNetworkReply> m_checkReply;
+    QString m_packagePath;
+    QString m_currentVersion;
+    QString m_latestVersion;
+    QString m_sizeText;
+    QString m_changeLog;
+    QString m_version;
+    QString m_sn;
+    int m_statusState = 0;
+    QMovie* m_checkMovie = nullptr;
+    HXTipWidget* m_leaveAppTip = nullptr;
+    HXTipWidget* m_switchTip = nullptr;
+    HXTipWidget* m_networkErrorTip = nullptr;
+    HXTipWidget* m_installErrorTip = nullptr;
+    HXTipWidget* m_successTip = nullptr;
+};

@@ -1,0 +1,603 @@
+#include "UI/FirmwareUpgrade/FirmwareUpgradeWrenly5114.h"
+
+#include "Camera/QCameraSettingSyn.h"
+#include "Camera/multiDevInf.h"
+#include "Common/CUtility.h"
+#include "Common/CoreLinks.h"
+#include "ConfigManager/AppConfig.h"
+#include "ConfigManager/HXDeviceInfo.h"
+#include "Controls/FontHelper.h"
+#include "Controls/HXTipWidget.h"
+#include "Controls/HXToastControl.h"
+#include "SparkDeal.h"
+#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
+#include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
+#include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
+#include "UI/FirmwareUpgrade/SharedFormStates.h"
+#include "UI/FirmwareUpgrade/Xmos/XMOSLib.h"
+#include "UI/MainWindowServices/IMainWindowServices.h"
+#include "UI/MainWindowServices/MainWindowSignals.h"
+#include "WebApi/HXEventTrackType.h"
+#include "WebApi/Models/AsrModels.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMetaEnum>
+#include <QMovie>
+#include <QNetworkAccessManager>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+
+#include <algorithm>
+
+using LegacyOta::QOtaSyn;
+using LegacyOta::XMOSLib;
+
+namespace {
+
+constexpr int kStallTicks = 10;
+constexpr int kUnconfirmedCap = 89;
+constexpr int kVendorId = 0x4B5D;
+
+QFont pixelFont(int pixels)
+{
+    QFont font(FontHelper::Instance().Family());
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+FirmwareUpgradeWrenly5114::FirmwareUpgradeWrenly5114(int pid, QWidget* parent) : QWidget(parent), m_productId(pid)
+{
+    setObjectName("FirmwareUpgradeWrenly5114");
+    m_ui.setupUi(this);
+    m_xmos = new XMOSLib(kVendorId, pid, 4, this);
+    if (m_xmos->isConnected())
+        m_xmos->disconnect();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    m_network = new QNetworkAccessManager(this);
+    m_download = new LegacyPackageDownload(m_network, this);
+    m_ui.closeButton->hide();
+
+    QWidget* top = LegacyUpgrade::TopWindow();
+    m_leaveAppTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
+    m_leaveAppTip->setObjectName("leaveAppTip");
+    m_leaveAppTip->setMaskParent(top, true);
+    m_switchTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_switchTip->setObjectName("deviceSwitchTip");
+    m_networkErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_networkErrorTip->setObjectName("networkErrorTip");
+    m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_installErrorTip->setObjectName("installErrorTip");
+    m_installErrorTip->setRightButtonVisible(false);
+    m_successTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
+    m_successTip->setObjectName("successTip");
+    m_successTip->setMaskParent(top, true);
+    m_deviceErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_deviceErrorTip->setObjectName("deviceErrorTip");
+
+    connect(m_leaveAppTip, &HXTipWidget::sigLeft, this, [this] {
+        emit QOtaSyn::GetInstance()->s_sendOtaCtrl(false);
+        m_xmos->stopUpgrade();
+        QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] { LegacyUpgrade::QuitApplication(); });
+    });
+    connect(m_switchTip, &HXTipWidget::sigRight, this, [] {
+        multiDevInf::GetInstance()->refreshOnlineDevices(true);
+        LegacyUpgrade::UpdateDeviceButtons();
+        LegacyUpgrade::SetGlobalPage(0);
+        multiDevInf::GetInstance()->setDeviceType(0);
+    });
+    connect(&m_watchdog, &QTimer::timeout, this, &FirmwareUpgradeWrenly5114::onWatchdogTick);
+    connect(m_xmos, &XMOSLib::installProgress, this, &FirmwareUpgradeWrenly5114::slot_intsallProgress);
+    connect(&m_waitProgressTimer, &QTimer::timeout, this, &FirmwareUpgradeWrenly5114::slot_waitProgress);
+    connect(m_xmos, &XMOSLib::installRls, this, &FirmwareUpgradeWrenly5114::slot_waitReboot);
+    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
+            &FirmwareUpgradeWrenly5114::slotcheckFirmwareUpdate);
+    connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &FirmwareUpgradeWrenly5114::onDevicePlugIn);
+    connect(m_ui.btninspect, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
+    connect(m_ui.btnFreash, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
+    connect(m_ui.btnUpdate, &QPushButton::clicked, this, &FirmwareUpgradeWrenly5114::onUpdateClicked);
+    connect(m_ui.btn_copy, &QPushButton::clicked, this, &FirmwareUpgradeWrenly5114::on_btn_copy_clicked);
+    connect(this, &FirmwareUpgradeWrenly5114::install, this, &FirmwareUpgradeWrenly5114::slot_install);
+    if (MainWindowSignals* window = LegacyUpgrade::WindowSignals())
+        connect(window, &MainWindowSignals::s_close, this, &FirmwareUpgradeWrenly5114::onWindowClose);
+    connect(m_download, &LegacyPackageDownload::progress, this, &FirmwareUpgradeWrenly5114::updateDataReadProgress);
+    connect(m_download, &LegacyPackageDownload::networkError, this, &FirmwareUpgradeWrenly5114::handleHttpError);
+    connect(m_download, &LegacyPackageDownload::finished, this, &FirmwareUpgradeWrenly5114::httpFinished);
+
+    m_ui.lUpgradeTip->setFont(pixelFont(24));
+    for (QLabel* label : {m_ui.lDeviceSnN, m_ui.lDeviceSn, m_ui.labelLatestDes})
+        label->setFont(pixelFont(14));
+    for (QLabel* label : {m_ui.labelLatestVer, m_ui.labelCurVer, m_ui.labelUpdateSize})
+        label->setFont(pixelFont(16));
+    m_ui.progressBar->hide();
+    m_checkMovie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), this);
+    m_ui.labelCkeckGif->setMovie(m_checkMovie);
+    m_checkMovie->start();
+    retranslateUi();
+}
+
+FirmwareUpgradeWrenly5114::~FirmwareUpgradeWrenly5114()
+{
+    if (m_checkReply)
+        m_checkReply->abort();
+}
+
+void FirmwareUpgradeWrenly5114::showModal(HXTipWidget* tip)
+{
+    CUtility::moveToScreenCenter(tip);
+    tip->exec();
+}
+
+// --- texts ---
+
+QString FirmwareUpgradeWrenly5114::statusText(int state) const
+{
+    switch (state) {
+    case 1: return tr("A new device has been detected as being connected. ");
+    case 2: return tr("It is the latest version");
+    case 3: return tr("Please don't disconnect the device during the process.");
+    default: return QString();
+    }
+}
+
+void FirmwareUpgradeWrenly5114::setStatus(int state)
+{
+    m_statusState = state;
+    m_ui.labelLatestDes->setText(statusText(state));
+    m_ui.labelLatestDes->show();
+}
+
+void FirmwareUpgradeWrenly5114::retranslateUi()
+{
+    m_ui.retranslateUi(this);
+    m_installErrorTip->setContent(tr("Installation error, please reinstall the firmware or try to install the "
+                                     "firmware after unplugging the device!"),
+                                  tr("Got it"), QString());
+    m_networkErrorTip->setContent(tr("Network error, please check the network and re-upgrade the firmware!"),
+                                  tr("Got it"), QString());
+    m_leaveAppTip->setContent(tr("Do not disconnect the device or close the app during the update process, "
+                                 "otherwise the device may be damaged."),
+                              tr("leave"), tr("cancel"));
+    m_switchTip->setContent(
+        tr("A new device has been detected as being connected. Do you want to make a device switch?"), tr("Not Now"),
+        tr("Yes"));
+    m_deviceErrorTip->setContent(tr("Device error, please re-plug the device!"), tr("Got it"), QString());
+    m_networkErrorText = tr("network error");
+    if (m_statusState >= 1 && m_statusState <= 3)
+        m_ui.labelLatestDes->setText(statusText(m_statusState));
+    m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
+    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_latestVersion);
+}
+
+void FirmwareUpgradeWrenly5114::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    SparkDeal::GetInstance()->AutoCheckUpdate();
+    if (IMainWindowServices* window = CoreLinks::MainWindow())
+        window->queryInvitePopUp();
+}
+
+// --- the check ---
+
+void FirmwareUpgradeWrenly5114::startToCheckUpdate()
+{
+    startToCheckUpdate(false);
+}
+
+void FirmwareUpgradeWrenly5114::startToCheckUpdate(bool bDelay)
+{
+    SharedFormStates::ShowChecking(m_ui);
+    const LegacyUpgradeTiming timing = LegacyUpgradeTiming::Get();
+    QTimer::singleShot(bDelay ? timing.checkDelayMs : timing.shortDelayMs, Qt::CoarseTimer, this,
+                       &FirmwareUpgradeWrenly5114::findAndCheck);
+}
+
+void FirmwareUpgradeWrenly5114::findAndCheck()
+{
+    multiDevInf::GetInstance()->closeHidDevices();
+    multiDevInf::GetInstance()->openHidDevices();
+    checkFirmwareUpdate();
+}
+
+void FirmwareUpgradeWrenly5114::checkFirmwareUpdate()
+{
+    // The 5116 shows its control interface as Telephony, the 5114 as Consumer.
+    const uint16_t usagePage = m_productId == 0x5116 ? 0x0B : 0x0C;
+    if (multiDevInf::countHidInterfaces(uint16_t(m_productId), usagePage) == 0) {
+        qDebug().noquote() << "speakerphone not found" << Qt::hex << m_productId;
+        return;
+    }
+    if (m_xmos->isConnected()) {
+        m_xmos->disconnect();
+        const QString sn = multiDevInf::GetInstance()->getSpeakerphoneSn();
+        const QString version = m_xmos->getVersion();
+        if (!sn.isEmpty() && version != QLatin1String("0.0.0")) {
+            slotcheckFirmwareUpdate(sn, version);
+            return;
+        }
+    }
+    QTimer::singleShot(LegacyUpgradeTiming::Get().deviceErrorDelayMs, this, [this] { showModal(m_deviceErrorTip); });
+}
+
+void FirmwareUpgradeWrenly5114::slotcheckFirmwareUpdate(QString sn, QString version)
+{
+    HXDeviceInfo info;
+    info.Name = multiDevInf::GetInstance()->getDeviceName();
+    info.ProductCode = ProductCodeFromName(info.Name);
+    info.SN = sn;
+    info.FWVersion = version;
+    AppConfig::SaveConnectedDeviceInfo(info);
+    qDebug().noquote() << "device info:" << sn << version << multiDevInf::GetInstance()->getModelCode();
+    m_version = version;
+    m_sn = sn;
+    if (!sn.isEmpty()) {
+        m_ui.lDeviceSn->setText(sn);
+        CUtility::GetInstance()->setDeviceSn(sn);
+        qDebug().noquote() << "CUtility::GetInstance():" << sn;
+    }
+    if (!version.isEmpty()) {
+        m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), version));
+        CUtility::GetInstance()->setDeviceVersion(version);
+    }
+    if (m_checkReply) {
+        m_checkReply->disconnect(this);
+        m_checkReply->abort();
+        m_checkReply->deleteLater();
+    }
+    QNetworkReply* reply = LegacyFirmwareCheck::Send(*m_network, sn, version, true);
+    m_checkReply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, version] { onCheckReply(reply, version); });
+    update();
+}
+
+void FirmwareUpgradeWrenly5114::onCheckReply(QNetworkReply* reply, QString version)
+{
+    reply->deleteLater();
+    if (m_checkReply == reply)
+        m_checkReply = nullptr;
+    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Read(reply);
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Failed) {
+        SharedFormStates::ShowCheckOutcome(m_ui, m_networkErrorText);
+        return;
+    }
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Latest) {
+        SharedFormStates::ShowCheckOutcome(m_ui, tr("It is the latest version"));
+        m_statusState = 2;
+        return;
+    }
+    m_packageUrl = offer.url;
+    m_packageMd5 = offer.md5;
+    setInfo(version, offer.version, LegacyFirmwareCheck::SizeText(offer.sizeBytes), offer.changeLog,
+            int(offer.sizeBytes));
+    SharedFormStates::ShowOffer(m_ui);
+}
+
+void FirmwareUpgradeWrenly5114::setInfo(QString currentVersion, QString latestVersion, QString size,
+                                    QString updateContent, int fileSize)
+{
+    m_currentVersion = currentVersion;
+    m_latestVersion = latestVersion;
+    m_sizeText = size;
+    m_changeLog = updateContent;
+    m_announcedSize = fileSize;
+    m_ui.labelLatestVer->setText(QStringLiteral("%1%2").arg(tr("Latest Version:"), latestVersion));
+    m_ui.labelUpdateSize->setText(size);
+    m_ui.textEditContent->setPlainText(updateContent);
+}
+
+void FirmwareUpgradeWrenly5114::setRate(int minimum, int maximum)
+{
+    m_ui.progressBar->setRange(minimum, maximum);
+}
+
+void FirmwareUpgradeWrenly5114::setRateValue(int value)
+{
+    m_ui.progressBar->setValue(value);
+}
+
+// --- the download ---
+
+void FirmwareUpgradeWrenly5114::onUpdateClicked()
+{
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_currentVersion, m_latestVersion, false);
+    m_ui.btnUpdate->hide();
+    m_ui.progressBar->show();
+    m_upgrading = true;
+    LegacyUpgrade::SetAppUpgrading(true);
+    LegacyUpgrade::SetTitleBarEnabled(false);
+    emit download();
+    pushButton_clicked();
+}
+
+void FirmwareUpgradeWrenly5114::pushButton_clicked()
+{
+    if (m_download->start(m_packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
+        resetAfterFailure();
+        return;
+    }
+    m_stallCount = 0;
+    m_lastReceived = 0;
+    m_watchdog.start(LegacyUpgradeTiming::Get().watchdogTickMs);
+    setStatus(3);
+    m_ui.progressBar->setValue(0);
+    m_ui.progressBar->show();
+}
+
+void FirmwareUpgradeWrenly5114::updateDataReadProgress(qint64 received, qint64 total)
+{
+    if (!m_xmos->isConnected()) {
+        // The speakerphone stopped answering: the report does not count for the watchdog.
+        startToCheckUpdate(true);
+        return;
+    }
+    m_xmos->disconnect();
+    qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
+    m_ui.progressBar->setMaximum(int(total));
+    m_ui.progressBar->setValue(int(received));
+    if (received > m_lastReceived) {
+        m_stallCount = 0;
+        m_lastReceived = received;
+    }
+}
+
+void FirmwareUpgradeWrenly5114::onWatchdogTick()
+{
+    if (++m_stallCount < kStallTicks)
+        return;
+    m_watchdog.stop();
+    m_stallCount = 0;
+    m_lastReceived = 0;
+    m_download->abort();
+    resetAfterFailure();
+    showModal(m_networkErrorTip);
+}
+
+void FirmwareUpgradeWrenly5114::handleHttpError(QNetworkReply::NetworkError code)
+{
+    qDebug().noquote() << "download request error:" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
+    if (!m_watchdog.isActive())
+        return;
+    m_watchdog.stop();
+    m_stallCount = 0;
+    m_lastReceived = 0;
+    showModal(m_networkErrorTip);
+}
+
+void FirmwareUpgradeWrenly5114::httpFinished(bool ok)
+{
+    if (!ok) {
+        resetAfterFailure();
+        if (m_watchdog.isActive()) {
+            m_watchdog.stop();
+            m_stallCount = 0;
+            m_lastReceived = 0;
+            showModal(m_networkErrorTip);
+        }
+        return;
+    }
+    m_watchdog.stop();
+    m_stallCount = 0;
+    m_lastReceived = 0;
+    registerPackageFile();
+    downloaded();
+}
+
+void FirmwareUpgradeWrenly5114::registerPackageFile()
+{
+    const QFileInfo file(m_download->path());
+    qDebug().noquote() << "path 1 : " << file.absolutePath();
+    qDebug().noquote() << "path 2 : " << file.filePath();
+    qDebug().noquote() << "path 3 : " << file.absoluteFilePath();
+    m_packagePath = file.absoluteFilePath();
+    m_xmos->setFilePath(m_packagePath);
+}
+
+void FirmwareUpgradeWrenly5114::deleteOtaFile()
+{
+    registerPackageFile();
+    const bool removed = QFile::remove(m_packagePath);
+    qDebug().noquote() << "otaFilePath:" << m_packagePath << " ret:" << removed;
+}
+
+void FirmwareUpgradeWrenly5114::downloaded()
+{
+    qDebug().noquote() << "ota file size: " << QFileInfo(m_packagePath).size();
+    qDebug().noquote() << "ota server size:" << m_announcedSize;
+    LegacyPackageDownload::Verify(this, m_packagePath, m_announcedSize, m_packageMd5, [this](bool ok) {
+        if (!ok) {
+            resetAfterFailure();
+            showModal(m_installErrorTip);
+            return;
+        }
+        m_ui.progressBar->setRange(0, 100);
+        m_ui.progressBar->setValue(0);
+        setStatus(3);
+        LegacyUpgrade::SetAppUpgrading(true);
+        LegacyUpgrade::SetTitleBarEnabled(false);
+        emit install();
+    });
+}
+
+// --- the installation ---
+
+void FirmwareUpgradeWrenly5114::slot_install()
+{
+    m_confirmed = false;
+    m_waitBase = 0;
+    m_waitValue = m_ui.progressBar->value();
+    if (m_xmos->startUpgrade()) {
+        m_waitProgressTimer.start(LegacyUpgradeTiming::Get().waitProgressMs);
+        return;
+    }
+    slot_installResult(false);
+}
+
+void FirmwareUpgradeWrenly5114::setBar(int value, bool ownClimb)
+{
+    m_waitValue = value;
+    m_ui.progressBar->setValue(ownClimb && !m_confirmed ? std::min(value, kUnconfirmedCap) : value);
+}
+
+void FirmwareUpgradeWrenly5114::slot_waitProgress()
+{
+    setBar(m_waitValue + 1, true);
+    m_waitBase = m_waitValue;
+    if (m_waitValue < 100)
+        return;
+    m_waitProgressTimer.stop();
+    // Only the speakerphone's own result makes it a success.
+    slot_installResult(m_confirmed);
+}
+
+void FirmwareUpgradeWrenly5114::slot_waitReboot(bool ok)
+{
+    if (!m_upgrading)
+        return;
+    if (!ok) {
+        m_waitProgressTimer.stop();
+        slot_installResult(false);
+        return;
+    }
+    m_xmos->reboot();
+    m_confirmed = true;
+    m_waitBase = m_waitValue;
+    m_waitProgressTimer.start(LegacyUpgradeTiming::Get().waitProgressMs);
+}
+
+void FirmwareUpgradeWrenly5114::waitToReloadDevice()
+{
+    ++m_reloadCount;
+    m_ui.progressBar->setValue(m_reloadCount);
+}
+
+void FirmwareUpgradeWrenly5114::slot_transfProgress(int step)
+{
+    if (m_ui.progressBar->value() < 50)
+        m_ui.progressBar->setValue(m_ui.progressBar->value() + step);
+}
+
+void FirmwareUpgradeWrenly5114::slot_intsallProgress(int percent)
+{
+    if (!m_upgrading)
+        return;
+    m_waitProgressTimer.stop();
+    setBar(int((90 - m_waitBase) * (percent / 100.0) + m_waitBase), false);
+}
+
+void FirmwareUpgradeWrenly5114::slot_installResult(bool ok)
+{
+    if (!m_upgrading)
+        return;
+    m_waitProgressTimer.stop();
+    const bool answering = m_xmos->isConnected();
+    if (ok) {
+        m_ui.progressBar->setValue(100);
+        m_successTip->setContent(tr("Upgrade successfully."), QString(), tr("OK"));
+        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_currentVersion, m_latestVersion, false);
+        showModal(m_successTip);
+        installed();
+        startToCheckUpdate(true);
+        emit cancel();
+        return;
+    }
+    resetAfterFailure();
+    if (answering)
+        showModal(m_installErrorTip);
+    installed();
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_currentVersion, m_latestVersion, true);
+}
+
+void FirmwareUpgradeWrenly5114::slot_checkOTAFileResult(bool ok)
+{
+    if (ok) {
+        qDebug().noquote() << "OTA check Success";
+        return;
+    }
+    qDebug().noquote() << "OTA fail, Device check file failed";
+    resetAfterFailure();
+    showModal(m_installErrorTip);
+}
+
+void FirmwareUpgradeWrenly5114::slot_transfError()
+{
+    qDebug().noquote() << "OTA timeout";
+    resetAfterFailure();
+    showModal(m_installErrorTip);
+    m_reloadTimer.stop();
+}
+
+bool FirmwareUpgradeWrenly5114::isConnected()
+{
+    return m_xmos->isConnected();
+}
+
+void FirmwareUpgradeWrenly5114::disconnectUsb()
+{
+    m_xmos->disconnect();
+}
+
+void FirmwareUpgradeWrenly5114::installed()
+{
+    m_upgrading = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    m_ui.labelLatestDes->hide();
+}
+
+void FirmwareUpgradeWrenly5114::resetAfterFailure()
+{
+    m_upgrading = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    m_ui.progressBar->setValue(0);
+    SharedFormStates::ShowFailed(m_ui);
+}
+
+// --- plugging and leaving ---
+
+void FirmwareUpgradeWrenly5114::onDevicePlugIn()
+{
+    if (!isVisible())
+        return;
+    if (m_upgrading) {
+        setStatus(1);
+        return;
+    }
+    showModal(m_switchTip);
+}
+
+void FirmwareUpgradeWrenly5114::onWindowClose()
+{
+    if (m_upgrading) {
+        showModal(m_leaveAppTip);
+        return;
+    }
+    LegacyUpgrade::QuitApplication();
+}
+
+// --- the rest ---
+
+void FirmwareUpgradeWrenly5114::on_btn_copy_clicked()
+{
+    qDebug().noquote() << "copy sn:" << m_ui.lDeviceSn->text();
+    QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
+    HXToastControl::ShowToast(this, tr("Copy Successful"), 2000);
+}
+
+void FirmwareUpgradeWrenly5114::error(QSerialPort::SerialPortError code)
+{
+    qDebug().noquote() << QString::asprintf("serialPortError : %d", int(code));
+}
+
+void FirmwareUpgradeWrenly5114::startToNOCHEKUpdate() {}
+void FirmwareUpgradeWrenly5114::onPreviousPushButton_clicked() {}

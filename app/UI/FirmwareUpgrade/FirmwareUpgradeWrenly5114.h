@@ -1,0 +1,131 @@
+#pragma once
+// The legacy upgrade dialog of the 5114 and 5116 speakerphones (by product id): it finds the
+// speakerphone among the HID devices by its usage page (0x0B Telephony for the 5116, 0x0C
+// Consumer for the 5114), reads its version through the XMOS update, checks, downloads (with a
+// stall watchdog) and checks the package's size and MD5, and writes it with the XMOS update
+// over HID. The bar climbs by itself while nothing is reported, follows the written share up to
+// 90, and after the speakerphone's positive result climbs to 100; without that result it stops
+// at 89 and the update fails at 100.
+
+#include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
+
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSerialPort>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+class HXTipWidget;
+class LegacyPackageDownload;
+class QMovie;
+class QNetworkAccessManager;
+
+namespace LegacyOta {
+class XMOSLib;
+}
+
+class FirmwareUpgradeWrenly5114 : public QWidget {
+    Q_OBJECT
+public:
+    FirmwareUpgradeWrenly5114(int pid, QWidget* parent = nullptr);
+    ~FirmwareUpgradeWrenly5114() override;
+
+    void registerPackageFile();
+    void resetAfterFailure();
+
+    bool isUpdating() const { return m_upgrading; }
+    int productId() const { return m_productId; }
+    LegacyOta::XMOSLib* xmos() const { return m_xmos; }
+
+signals:
+    void restarted();
+    void cancel();
+    void download();
+    void install();
+
+public slots:
+    void retranslateUi();
+    void downloaded();
+    void installed();
+    void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
+    void startToCheckUpdate(bool bDelay);
+    void startToCheckUpdate();
+    void startToNOCHEKUpdate();
+    void setRate(int minimum, int maximum);
+    void setRateValue(int value);
+    void checkFirmwareUpdate();
+    void slotcheckFirmwareUpdate(QString sn, QString version);
+    void on_btn_copy_clicked();
+    void slot_install();
+    void deleteOtaFile();
+    bool isConnected();
+    void disconnectUsb();
+    void error(QSerialPort::SerialPortError code);
+    void handleHttpError(QNetworkReply::NetworkError code);
+    void onPreviousPushButton_clicked();
+    void waitToReloadDevice();
+    void pushButton_clicked();
+    void httpFinished(bool ok);
+    void updateDataReadProgress(qint64 received, qint64 total);
+    void slot_checkOTAFileResult(bool ok);
+    void slot_transfError();
+    void slot_intsallProgress(int percent);
+    void slot_transfProgress(int step);
+    void slot_installResult(bool ok);
+    void slot_waitProgress();
+    void slot_waitReboot(bool ok);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void findAndCheck();
+    // ownClimb: the bar's own climb, which stops at 89 until the speakerphone confirmed.
+    void setBar(int value, bool ownClimb);
+    void onCheckReply(QNetworkReply* reply, QString version);
+    void onUpdateClicked();
+    void onWatchdogTick();
+    void onDevicePlugIn();
+    void onWindowClose();
+    void showModal(HXTipWidget* tip);
+    void setStatus(int state);
+    QString statusText(int state) const;
+
+    Ui_FirmwareUpgrade m_ui;
+    QUrl m_packageUrl;
+    QString m_packageMd5;
+    bool m_upgrading = false;
+    int m_productId = 0;
+    LegacyOta::XMOSLib* m_xmos = nullptr;
+    QTimer m_reloadTimer;
+    int m_reloadCount = 0;
+    QTimer m_waitProgressTimer;
+    int m_waitBase = 0;
+    // The climb of the bar; shown as 89 at most until the speakerphone confirmed.
+    int m_waitValue = 0;
+    bool m_confirmed = false;
+    QString m_networkErrorText;
+    QTimer m_watchdog;
+    int m_stallCount = 0;
+    qint64 m_lastReceived = 0;
+    int m_announcedSize = 0;
+    QNetworkAccessManager* m_network = nullptr;
+    LegacyPackageDownload* m_download = nullptr;
+    QPointer<QNetworkReply> m_checkReply;
+    QString m_packagePath;
+    QString m_currentVersion;
+    QString m_latestVersion;
+    QString m_sizeText;
+    QString m_changeLog;
+    QString m_version;
+    QString m_sn;
+    int m_statusState = 0;
+    QMovie* m_checkMovie = nullptr;
+    HXTipWidget* m_leaveAppTip = nullptr;
+    HXTipWidget* m_switchTip = nullptr;
+    HXTipWidget* m_networkErrorTip = nullptr;
+    HXTipWidget* m_installErrorTip = nullptr;
+    HXTipWidget* m_successTip = nullptr;
+    HXTipWidget* m_deviceErrorTip = nullptr;
+};

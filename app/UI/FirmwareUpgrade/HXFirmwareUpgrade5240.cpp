@@ -1,0 +1,641 @@
+#include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
+
+#include "Camera/QCameraSettingSyn.h"
+#include "Camera/multiDevInf.h"
+#include "Common/CUtility.h"
+#include "Common/CoreLinks.h"
+#include "Controls/FontHelper.h"
+#include "Controls/HXTipWidget.h"
+#include "Controls/frameBtn.h"
+#include "SparkDeal.h"
+#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
+#include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
+#include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
+#include "UI/FirmwareUpgrade/SharedFormStates.h"
+#include "UI/MainWindowServices/IMainWindowServices.h"
+#include "UI/MainWindowServices/MainWindowSignals.h"
+#include "WebApi/HXEventTrackType.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaEnum>
+#include <QMovie>
+#include <QNetworkAccessManager>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+
+#include <algorithm>
+
+using LegacyOta::QOtaSyn;
+
+namespace {
+
+constexpr int kStartAt = 15;
+constexpr int kEndAt = 100;
+constexpr int kUnconfirmedCap = 89;
+
+QFont pixelFont(int pixels)
+{
+    QFont font(FontHelper::Instance().Family());
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("HXFirmwareUpgrade5240");
+    m_ui.setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    m_network = new QNetworkAccessManager(this);
+    m_download = new LegacyPackageDownload(m_network, this);
+    m_switchButton = new frameBtn(m_ui.widHead);
+    m_switchButton->setObjectName("deviceSwitchButton");
+    m_ui.headLayout->insertWidget(0, m_switchButton);
+    m_switchButton->hide();
+
+    QWidget* top = LegacyUpgrade::TopWindow();
+    m_quitTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
+    m_quitTip->setObjectName("quitTip");
+    m_quitTip->setMaskParent(top, true);
+    m_leaveTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
+    m_leaveTip->setObjectName("leaveTip");
+    m_leaveTip->setMaskParent(top, true);
+    m_switchTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_switchTip->setObjectName("deviceSwitchTip");
+    m_resultTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_resultTip->setObjectName("resultTip");
+    m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_installErrorTip->setObjectName("installErrorTip");
+
+    m_ui.lUpgradeTip->setFont(pixelFont(24));
+    m_ui.lDeviceSnN->setFont(pixelFont(14));
+    m_ui.lDeviceSn->setFont(pixelFont(14));
+    for (QLabel* label : {m_ui.labelLatestVer, m_ui.labelCurVer, m_ui.labelUpdateSize})
+        label->setFont(pixelFont(16));
+    m_ui.labelLatestDes->setFont(pixelFont(14));
+    m_ui.progressBar->hide();
+    m_checkMovie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), this);
+    m_ui.labelCkeckGif->setMovie(m_checkMovie);
+    m_checkMovie->start();
+
+    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
+            &HXFirmwareUpgrade5240::slotcheckFirmwareUpdate);
+    connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &HXFirmwareUpgrade5240::onDevicePlugIn);
+    connect(m_ui.btninspect, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
+    connect(m_ui.btnFreash, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
+    connect(m_ui.btnUpdate, &QPushButton::clicked, this, &HXFirmwareUpgrade5240::onUpdateClicked);
+    connect(m_ui.closeButton, &QPushButton::clicked, this, [this] { forceClose(true); });
+    connect(m_ui.btn_copy, &QPushButton::clicked, this, &HXFirmwareUpgrade5240::on_btn_copy_clicked);
+    QOtaSyn* syn = QOtaSyn::GetInstance();
+    connect(syn, &QOtaSyn::s_installResult, this, &HXFirmwareUpgrade5240::slot_installResult);
+    connect(syn, &QOtaSyn::s_intsallProgress, this, &HXFirmwareUpgrade5240::slot_intsallProgress);
+    connect(syn, &QOtaSyn::s_transfProgress, this, &HXFirmwareUpgrade5240::slot_transfProgress);
+    connect(syn, &QOtaSyn::s_receiveDeviceFrame5, this, &HXFirmwareUpgrade5240::slot_receiveDeviceFrame5);
+    connect(syn, &QOtaSyn::s_installResultCode, this, &HXFirmwareUpgrade5240::slot_installResultCode);
+    connect(syn, &QOtaSyn::s_serialNoFond, this, &HXFirmwareUpgrade5240::slot_serialNoFond);
+    connect(syn, &QOtaSyn::s_transfError, this, &HXFirmwareUpgrade5240::slot_serialNoFond);
+    if (MainWindowSignals* window = LegacyUpgrade::WindowSignals()) {
+        connect(window, &MainWindowSignals::sigNotInRecovery, this, &HXFirmwareUpgrade5240::onNotInRecovery,
+                Qt::QueuedConnection);
+        connect(window, &MainWindowSignals::s_close, this, &HXFirmwareUpgrade5240::onWindowClose);
+    }
+    connect(m_quitTip, &HXTipWidget::sigLeft, this, [this] {
+        emit QOtaSyn::GetInstance()->s_sendOtaCtrl(false);
+        QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] { LegacyUpgrade::QuitApplication(); });
+    });
+    connect(m_leaveTip, &HXTipWidget::sigLeft, this, &HXFirmwareUpgrade5240::abandon);
+    connect(m_switchTip, &HXTipWidget::sigRight, this, [] {
+        if (IMainWindowServices* window = CoreLinks::MainWindow())
+            window->mainWidget()->hide();
+        multiDevInf::GetInstance()->refreshOnlineDevices(true);
+        LegacyUpgrade::UpdateDeviceButtons();
+    });
+    connect(&m_reloadTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5240::waitToReloadDevice);
+    connect(&m_waitProgressTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5240::slot_waitProgress);
+    connect(&m_onlineTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5240::slot_onLine);
+    m_stallTimer.setSingleShot(true);
+    connect(&m_stallTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5240::onStall);
+    connect(m_download, &LegacyPackageDownload::progress, this, &HXFirmwareUpgrade5240::updateDataReadProgress);
+    connect(m_download, &LegacyPackageDownload::networkError, this, &HXFirmwareUpgrade5240::handleHttpError);
+    connect(m_download, &LegacyPackageDownload::finished, this, &HXFirmwareUpgrade5240::httpFinished);
+    retranslateUi();
+}
+
+HXFirmwareUpgrade5240::~HXFirmwareUpgrade5240()
+{
+    if (m_checkReply)
+        m_checkReply->abort();
+}
+
+// --- texts ---
+
+QString HXFirmwareUpgrade5240::statusText(int state) const
+{
+    switch (state) {
+    case 1: return tr("A new device has been detected as being connected. ");
+    case 2: return tr("It is the latest version");
+    case 3: return tr("Please don't disconnect the device during the process.");
+    default: return QString();
+    }
+}
+
+void HXFirmwareUpgrade5240::setStatus(int state)
+{
+    m_statusState = state;
+    m_ui.labelLatestDes->setText(statusText(state));
+    m_ui.labelLatestDes->show();
+}
+
+void HXFirmwareUpgrade5240::retranslateUi()
+{
+    m_ui.retranslateUi(this);
+    m_switchButton->RetranslateUi();
+    m_switchButton->adjustToText();
+    const QString warning = tr("Do not disconnect the device or close the app during the update process, "
+                               "otherwise the device may be damaged.");
+    m_quitTip->setContent(warning, tr("leave"), tr("cancel"));
+    m_leaveTip->setContent(warning, tr("leave"), tr("cancel"));
+    m_switchTip->setContent(
+        tr("A new device has been detected as being connected. Do you want to make a device switch?"), tr("Not Now"),
+        tr("Yes"));
+    m_installErrorTip->setContent(tr("Installation error, please reinstall the firmware or try to install the "
+                                     "firmware after unplugging the device!"),
+                                  tr("Got it"), QString());
+    if (m_statusState >= 1 && m_statusState <= 3)
+        m_ui.labelLatestDes->setText(statusText(m_statusState));
+    m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
+    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_latestVersion);
+}
+
+void HXFirmwareUpgrade5240::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    SparkDeal::GetInstance()->AutoCheckUpdate();
+}
+
+// --- the check ---
+
+void HXFirmwareUpgrade5240::startToCheckUpdate()
+{
+    startToCheckUpdate(false);
+}
+
+void HXFirmwareUpgrade5240::startToCheckUpdate(bool bDelay)
+{
+    const LegacyUpgradeTiming timing = LegacyUpgradeTiming::Get();
+    m_onlineTimer.start(timing.onlineTickMs);
+    SharedFormStates::ShowChecking(m_ui);
+    if (bDelay)
+        QTimer::singleShot(timing.checkDelayMs, this, &HXFirmwareUpgrade5240::checkFirmwareUpdate);
+    else
+        checkFirmwareUpdate();
+}
+
+void HXFirmwareUpgrade5240::checkFirmwareUpdate()
+{
+    slotcheckFirmwareUpdate(CUtility::GetInstance()->deviceSn(), CUtility::GetInstance()->deviceVersion());
+}
+
+void HXFirmwareUpgrade5240::slotcheckFirmwareUpdate(QString sn, QString version)
+{
+    m_sn = sn;
+    m_version = version;
+    if (!sn.isEmpty()) {
+        m_ui.lDeviceSn->setText(sn);
+        CUtility::GetInstance()->setDeviceSn(sn);
+        qDebug().noquote() << "CUtility::GetInstance():" << sn;
+    }
+    if (!version.isEmpty()) {
+        m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), version));
+        CUtility::GetInstance()->setDeviceVersion(version);
+    }
+    qDebug().noquote() << "device_sn:" << sn << " device_version" << version;
+    if (m_checkReply) {
+        m_checkReply->disconnect(this);
+        m_checkReply->abort();
+        m_checkReply->deleteLater();
+    }
+    QNetworkReply* reply = LegacyFirmwareCheck::Send(*m_network, sn, version, false);
+    m_checkReply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, version] { onCheckReply(reply, version); });
+}
+
+void HXFirmwareUpgrade5240::onCheckReply(QNetworkReply* reply, QString version)
+{
+    reply->deleteLater();
+    if (m_checkReply == reply)
+        m_checkReply = nullptr;
+    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Read(reply);
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Failed) {
+        SharedFormStates::ShowCheckOutcome(m_ui, tr("network error"));
+        return;
+    }
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Latest) {
+        SharedFormStates::ShowCheckOutcome(m_ui, tr("It is the latest version"));
+        m_statusState = 2;
+        return;
+    }
+    m_packageUrl = offer.url;
+    m_packageMd5 = offer.md5;
+    setInfo(version, offer.version, LegacyFirmwareCheck::SizeText(offer.sizeBytes), offer.changeLog,
+            int(offer.sizeBytes));
+    SharedFormStates::ShowOffer(m_ui);
+}
+
+void HXFirmwareUpgrade5240::setInfo(QString currentVersion, QString latestVersion, QString size,
+                                    QString updateContent, int fileSize)
+{
+    m_currentVersion = currentVersion;
+    m_latestVersion = latestVersion;
+    m_sizeText = size;
+    m_changeLog = updateContent;
+    m_announcedSize = fileSize;
+    m_ui.labelLatestVer->setText(tr("Latest Version:") + latestVersion);
+    m_ui.labelUpdateSize->setText(size);
+    m_ui.textEditContent->setPlainText(updateContent);
+}
+
+void HXFirmwareUpgrade5240::setRate(int minimum, int maximum)
+{
+    m_ui.progressBar->setRange(minimum, maximum);
+}
+
+void HXFirmwareUpgrade5240::setRateValue(int value)
+{
+    m_ui.progressBar->setValue(value);
+}
+
+// --- the download ---
+
+void HXFirmwareUpgrade5240::onUpdateClicked()
+{
+    m_ui.btnUpdate->hide();
+    m_ui.progressBar->show();
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_currentVersion, m_latestVersion, false);
+    m_updating = true;
+    LegacyUpgrade::SetAppUpgrading(true);
+    LegacyUpgrade::SetTitleBarEnabled(false);
+    emit download();
+    pushButton_clicked();
+}
+
+void HXFirmwareUpgrade5240::pushButton_clicked()
+{
+    if (m_download->start(m_packageUrl, true) != LegacyPackageDownload::StartResult::Started) {
+        reset();
+        return;
+    }
+    setStatus(3);
+    m_ui.progressBar->setValue(0);
+    m_ui.progressBar->show();
+    // A download that stops bringing bytes ends like a failed one.
+    m_stallTimer.start(LegacyUpgradeTiming::Get().stallMs);
+}
+
+void HXFirmwareUpgrade5240::updateDataReadProgress(qint64 received, qint64 total)
+{
+    qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
+    m_ui.progressBar->setMaximum(int(total));
+    m_ui.progressBar->setValue(int(received));
+    m_stallTimer.start(LegacyUpgradeTiming::Get().stallMs);
+    multiDevInf* catalogue = multiDevInf::GetInstance();
+    if (!catalogue->is5240Online() && !catalogue->is5238Online()) {
+        qDebug().noquote() << "camera gone: download stopped";
+        m_download->abort();
+    }
+}
+
+void HXFirmwareUpgrade5240::onStall()
+{
+    qDebug().noquote() << "download stalled";
+    m_download->abort();
+}
+
+void HXFirmwareUpgrade5240::handleHttpError(QNetworkReply::NetworkError code)
+{
+    qDebug().noquote() << "download request error:" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
+}
+
+void HXFirmwareUpgrade5240::httpFinished(bool ok)
+{
+    m_stallTimer.stop();
+    if (!ok) {
+        reset();
+        return;
+    }
+    registerPackageFile();
+    downloaded();
+}
+
+void HXFirmwareUpgrade5240::registerPackageFile()
+{
+    const QFileInfo file(m_download->path());
+    qDebug().noquote() << "path 1 : " << file.absolutePath();
+    qDebug().noquote() << "path 2 : " << file.filePath();
+    qDebug().noquote() << "path 3 : " << file.absoluteFilePath();
+    m_packagePath = file.absoluteFilePath();
+    QOtaSyn::GetInstance()->setOtaFile(m_packagePath);
+}
+
+void HXFirmwareUpgrade5240::deleteOtaFile()
+{
+    registerPackageFile();
+    const bool removed = QFile::remove(m_packagePath);
+    qDebug().noquote() << "otaFilePath:" << m_packagePath << " ret:" << removed;
+}
+
+void HXFirmwareUpgrade5240::downloaded()
+{
+    qDebug().noquote() << "ota file size: " << QFileInfo(m_packagePath).size();
+    qDebug().noquote() << "ota server size:" << m_announcedSize;
+    LegacyPackageDownload::Verify(this, m_packagePath, m_announcedSize, m_packageMd5, [this](bool ok) {
+        if (!ok) {
+            reset();
+            return;
+        }
+        m_ui.progressBar->setRange(0, 100);
+        m_ui.progressBar->setValue(0);
+        setStatus(3);
+        LegacyUpgrade::SetAppUpgrading(true);
+        LegacyUpgrade::SetTitleBarEnabled(false);
+        m_confirmed = false;
+        emit install();
+    });
+}
+
+// --- the installation ---
+
+void HXFirmwareUpgrade5240::startWaitToReloadDevice()
+{
+    m_reloadCount = 0;
+    m_confirmed = false;
+    m_reloadTimer.start(LegacyUpgradeTiming::Get().reloadTickMs);
+}
+
+void HXFirmwareUpgrade5240::waitToReloadDevice()
+{
+    qDebug().noquote() << "waitToReloadDevice";
+    ++m_reloadCount;
+    m_ui.progressBar->setValue(m_confirmed ? m_reloadCount : std::min(m_reloadCount, kUnconfirmedCap));
+    if (m_reloadCount == kStartAt)
+        emit QOtaSyn::GetInstance()->s_startOTA();
+    if (m_reloadCount < kEndAt)
+        return;
+    stopReloadWait();
+    if (!m_confirmed) {
+        failureResult("no confirmation of the camera");
+        return;
+    }
+    showResult(true);
+    emit QOtaSyn::GetInstance()->s_otaSUC();
+    m_updating = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    qDebug().noquote() << "cancel tag 1";
+    emit cancel();
+}
+
+void HXFirmwareUpgrade5240::stopReloadWait()
+{
+    m_reloadTimer.stop();
+    m_reloadCount = 0;
+}
+
+void HXFirmwareUpgrade5240::showResult(bool ok)
+{
+    m_resultTip->setContent(ok ? tr("Upgrade successfully.") : tr("Upgrade failed."), QString(), tr("OK"));
+    CUtility::moveToScreenCenter(m_resultTip);
+    m_resultTip->show();
+}
+
+void HXFirmwareUpgrade5240::slot_receiveDeviceFrame5(bool ok)
+{
+    if (!m_updating)
+        return;
+    if (!ok) {
+        failureResult("frame 5 refused");
+        return;
+    }
+    if (m_reloadTimer.isActive()) {
+        m_confirmed = true;
+        m_ui.progressBar->setValue(m_reloadCount);
+    }
+}
+
+void HXFirmwareUpgrade5240::slot_serialNoFond()
+{
+    if (m_updating)
+        failureResult("serial port not found or transfer timeout");
+}
+
+void HXFirmwareUpgrade5240::onNotInRecovery()
+{
+    if (!m_updating)
+        return;
+    emit QCameraSettingSyn::GetInstance()->s_stopVideo(true);
+    failureResult("not in recovery mode");
+}
+
+void HXFirmwareUpgrade5240::failureResult(const char* reason)
+{
+    emit QOtaSyn::GetInstance()->s_otaSUC();
+    qDebug().noquote() << "[ota]" << reason;
+    stopReloadWait();
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_currentVersion, m_latestVersion, true);
+    CUtility::moveToScreenCenter(m_installErrorTip);
+    m_installErrorTip->show();
+    m_updating = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    emit cancel();
+}
+
+void HXFirmwareUpgrade5240::slot_installResult(bool ok)
+{
+    if (!m_updating)
+        return;
+    stopReloadWait();
+    if (ok) {
+        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_currentVersion, m_latestVersion, false);
+        m_ui.progressBar->setValue(100);
+        showResult(true);
+        m_updating = false;
+        LegacyUpgrade::SetAppUpgrading(false);
+        LegacyUpgrade::SetTitleBarEnabled(true);
+        startToCheckUpdate(true);
+        emit cancel();
+        return;
+    }
+    reset();
+    showResult(false);
+}
+
+void HXFirmwareUpgrade5240::slot_transfError()
+{
+    qDebug().noquote() << "OTA timeout";
+    reset();
+    stopReloadWait();
+}
+
+void HXFirmwareUpgrade5240::slot_intsallProgress(int percent)
+{
+    m_waitProgressTimer.stop();
+    m_ui.progressBar->setValue(m_progressBase + (90 - m_progressBase) * percent / 100);
+}
+
+void HXFirmwareUpgrade5240::slot_transfProgress(int step)
+{
+    if (m_ui.progressBar->value() < 50)
+        m_ui.progressBar->setValue(m_ui.progressBar->value() + step);
+}
+
+void HXFirmwareUpgrade5240::slot_waitProgress()
+{
+    const int value = m_ui.progressBar->value() + 1;
+    m_ui.progressBar->setValue(value);
+    m_progressBase = value;
+    if (value >= 100) {
+        m_rebooting = false;
+        m_waitProgressTimer.stop();
+        slot_installResult(true);
+        m_onlineTimer.start(LegacyUpgradeTiming::Get().onlineTickMs);
+    } else if (value == 30) {
+        m_onlineTimer.stop();
+    }
+}
+
+void HXFirmwareUpgrade5240::slot_waitReboot(bool rsl)
+{
+    if (rsl) {
+        m_progressBase = m_ui.progressBar->value();
+        m_waitProgressTimer.start(LegacyUpgradeTiming::Get().waitProgressMs);
+        return;
+    }
+    m_rebooting = false;
+    slot_installResult(false);
+    m_onlineTimer.start(LegacyUpgradeTiming::Get().onlineTickMs);
+}
+
+void HXFirmwareUpgrade5240::slot_installResultCode(QMap<QString, unsigned char> codes)
+{
+    Q_UNUSED(codes);
+}
+
+void HXFirmwareUpgrade5240::installed()
+{
+    m_updating = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    m_switchButton->setEnabled(true);
+    m_ui.labelLatestDes->hide();
+}
+
+void HXFirmwareUpgrade5240::reset()
+{
+    m_updating = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    m_switchButton->setEnabled(true);
+    SharedFormStates::ShowFailed(m_ui);
+}
+
+// --- leaving and plugging ---
+
+void HXFirmwareUpgrade5240::forceClose()
+{
+    forceClose(true);
+}
+
+void HXFirmwareUpgrade5240::forceClose(bool needConfirm)
+{
+    if (!m_updating) {
+        LegacyUpgrade::UpdateDeviceButtons();
+        LegacyUpgrade::SetGlobalPage(1);
+        return;
+    }
+    if (!needConfirm) {
+        abandon();
+        return;
+    }
+    CUtility::moveToScreenCenter(m_leaveTip);
+    m_leaveTip->exec();
+}
+
+void HXFirmwareUpgrade5240::abandon()
+{
+    m_reloadTimer.stop();
+    m_updating = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    m_download->abort();
+    QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] {
+        LegacyUpgrade::UpdateDeviceButtons();
+        multiDevInf::GetInstance()->setDeviceType(0);
+        LegacyUpgrade::SetGlobalPage(0);
+    });
+}
+
+void HXFirmwareUpgrade5240::onWindowClose()
+{
+    if (m_updating) {
+        CUtility::moveToScreenCenter(m_quitTip);
+        m_quitTip->exec();
+        return;
+    }
+    LegacyUpgrade::QuitApplication();
+}
+
+void HXFirmwareUpgrade5240::onDevicePlugIn()
+{
+    if (!isVisible())
+        return;
+    if (m_updating) {
+        setStatus(1);
+        return;
+    }
+    CUtility::moveToScreenCenter(m_switchTip);
+    m_switchTip->exec();
+}
+
+// --- the rest ---
+
+bool HXFirmwareUpgrade5240::isUpgrading() const
+{
+    return m_rebooting;
+}
+
+void HXFirmwareUpgrade5240::on_btn_copy_clicked()
+{
+    qDebug().noquote() << "copy sn:" << m_ui.lDeviceSn->text();
+    QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
+}
+
+void HXFirmwareUpgrade5240::stopCheckOnLine()
+{
+    m_onlineTimer.stop();
+}
+
+void HXFirmwareUpgrade5240::error(QSerialPort::SerialPortError code)
+{
+    qDebug().noquote() << QString::asprintf("serialPortError : %d", int(code));
+}
+
+void HXFirmwareUpgrade5240::startToNOCHEKUpdate() {}
+void HXFirmwareUpgrade5240::slot_install() {}
+void HXFirmwareUpgrade5240::onPreviousPushButton_clicked() {}
+void HXFirmwareUpgrade5240::slot_onLine() {}
+void HXFirmwareUpgrade5240::slot_checkOTAFileResult(bool ok)
+{
+    Q_UNUSED(ok);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The legacy upgrade dialog of the cameras 5240 and 5238: one Update button checks the package
+// after its download (size and MD5) and installs it at once; the reload wait starts the serial
+// update at second 15. The camera's own reports end the update early; it counts as done only
+// when the camera confirmed the package (a positive frame-5 report) in the same attempt, and
+// until then the bar stops at 89.
+
+#include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
+
+#include <QMap>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSerialPort>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+class HXTipWidget;
+class LegacyPackageDownload;
+class QMovie;
+class QNetworkAccessManager;
+class frameBtn;
+
+class HXFirmwareUpgrade5240 : public QWidget {
+    Q_OBJECT
+public:
+    explicit HXFirmwareUpgrade5240(QWidget* parent = nullptr);
+    ~HXFirmwareUpgrade5240() override;
+
+    void startWaitToReloadDevice();
+
+    bool isUpdating() const { return m_updating; }
+    int reloadCount() const { return m_reloadCount; }
+    bool isWaiting() const { return m_reloadTimer.isActive(); }
+
+signals:
+    void restarted();
+    void cancel();
+    void download();
+    void install();
+
+public slots:
+    void retranslateUi();
+    void downloaded();
+    void installed();
+    void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
+    void startToCheckUpdate(bool bDelay);
+    void startToCheckUpdate();
+    void startToNOCHEKUpdate();
+    void slot_install();
+    void onPreviousPushButton_clicked();
+    void slot_onLine();
+    void slot_checkOTAFileResult(bool ok);
+    void setRate(int minimum, int maximum);
+    void setRateValue(int value);
+    void checkFirmwareUpdate();
+    void slotcheckFirmwareUpdate(QString sn, QString version);
+    void on_btn_copy_clicked();
+    void deleteOtaFile();
+    void stopCheckOnLine();
+    bool isUpgrading() const;
+    void forceClose(bool needConfirm);
+    void forceClose();
+    void error(QSerialPort::SerialPortError code);
+    void handleHttpError(QNetworkReply::NetworkError code);
+    void waitToReloadDevice();
+    void pushButton_clicked();
+    void httpFinished(bool ok);
+    void updateDataReadProgress(qint64 received, qint64 total);
+    void slot_transfError();
+    void slot_intsallProgress(int percent);
+    void slot_transfProgress(int step);
+    void slot_installResult(bool ok);
+    void slot_waitProgress();
+    void slot_waitReboot(bool rsl);
+    void slot_receiveDeviceFrame5(bool ok);
+    void slot_installResultCode(QMap<QString, unsigned char> codes);
+    void slot_serialNoFond();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void onCheckReply(QNetworkReply* reply, QString version);
+    void onUpdateClicked();
+    void onNotInRecovery();
+    void onWindowClose();
+    void onDevicePlugIn();
+    void onStall();
+    void failureResult(const char* reason);
+    void reset();
+    void abandon();
+    void registerPackageFile();
+    void stopReloadWait();
+    void showResult(bool ok);
+    void setStatus(int state);
+    QString statusText(int state) const;
+
+    Ui_FirmwareUpgrade m_ui;
+    QUrl m_packageUrl;
+    QString m_packageMd5;
+    bool m_updating = false;
+    bool m_rebooting = false;
+    bool m_confirmed = false;
+    frameBtn* m_switchButton = nullptr;
+    QTimer m_reloadTimer;
+    int m_reloadCount = 0;
+    QTimer m_waitProgressTimer;
+    int m_progressBase = 0;
+    QTimer m_onlineTimer;
+    QTimer m_stallTimer;
+    QNetworkAccessManager* m_network = nullptr;
+    LegacyPackageDownload* m_download = nullptr;
+    QPointer<QNetworkReply> m_checkReply;
+    QString m_sn;
+    QString m_version;
+    QString m_currentVersion;
+    QString m_latestVersion;
+    QString m_sizeText;
+    QString m_changeLog;
+    int m_announcedSize = 0;
+    QString m_packagePath;
+    int m_statusState = 0;
+    QMovie* m_checkMovie = nullptr;
+    HXTipWidget* m_quitTip = nullptr;
+    HXTipWidget* m_leaveTip = nullptr;
+    HXTipWidget* m_switchTip = nullptr;
+    HXTipWidget* m_resultTip = nullptr;
+    HXTipWidget* m_installErrorTip = nullptr;
+};

@@ -1,0 +1,564 @@
+#include "UI/FirmwareUpgrade/HXFirmwareUpgrade5244.h"
+
+#include "Camera/QCameraSettingSyn.h"
+#include "Camera/multiDevInf.h"
+#include "Common/CUtility.h"
+#include "Controls/FontHelper.h"
+#include "Controls/HXTipWidget.h"
+#include "SparkDeal.h"
+#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
+#include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
+#include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
+#include "UI/FirmwareUpgrade/SharedFormStates.h"
+#include "UI/MainWindowServices/MainWindowSignals.h"
+#include "WebApi/HXEventTrackType.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMetaEnum>
+#include <QMovie>
+#include <QNetworkAccessManager>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+
+using LegacyOta::QOtaSyn;
+
+namespace {
+
+constexpr int kVideoBarType = 6;
+constexpr int kStartAt = 10;
+constexpr int kEndAt = 100;
+
+QFont pixelFont(int pixels)
+{
+    QFont font(FontHelper::Instance().Family());
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("HXFirmwareUpgrade5244");
+    m_ui.setupUi(this);
+    retranslateUi();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    m_network = new QNetworkAccessManager(this);
+    m_download = new LegacyPackageDownload(m_network, this);
+
+    QWidget* top = LegacyUpgrade::TopWindow();
+    m_leaveAppTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
+    m_leaveAppTip->setObjectName("leaveAppTip");
+    m_leaveAppTip->setMaskParent(top, true);
+    m_leaveAppTip->close();
+    connect(m_leaveAppTip, &HXTipWidget::sigLeft, this, [this] {
+        qDebug().noquote() << "leave during the update";
+        emit QOtaSyn::GetInstance()->s_sendOtaCtrl(false);
+        QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] { LegacyUpgrade::QuitApplication(); });
+    });
+    connect(m_leaveAppTip, &HXTipWidget::sigRight, this, [] { qDebug().noquote() << "stay in the update"; });
+    connect(&m_waitProgressTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::slot_waitProgress);
+    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
+            &HXFirmwareUpgrade5244::slotcheckFirmwareUpdate);
+    connect(m_ui.btninspect, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
+    connect(m_ui.btnFreash, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
+    connect(m_ui.btnUpdate, &QPushButton::clicked, this, &HXFirmwareUpgrade5244::onUpdateClicked);
+    connect(m_ui.btn_copy, &QPushButton::clicked, this, &HXFirmwareUpgrade5244::on_btn_copy_clicked);
+    connect(&m_reloadTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::waitToReloadDevice);
+    QOtaSyn* syn = QOtaSyn::GetInstance();
+    connect(syn, &QOtaSyn::s_checkOTAFileResult, this, &HXFirmwareUpgrade5244::slot_checkOTAFileResult);
+    connect(syn, &QOtaSyn::s_installResult, this, &HXFirmwareUpgrade5244::slot_installResult);
+    connect(syn, &QOtaSyn::s_receiveDeivceResponse, this, &HXFirmwareUpgrade5244::slot_waitToRestartDevice);
+    connect(syn, &QOtaSyn::s_installResultCode, this, &HXFirmwareUpgrade5244::slot_installResultCode);
+    connect(syn, &QOtaSyn::s_serialNoFond, this, &HXFirmwareUpgrade5244::slot_serialNoFond);
+    MainWindowSignals* window = LegacyUpgrade::WindowSignals();
+    if (window)
+        connect(window, &MainWindowSignals::s_close, this, &HXFirmwareUpgrade5244::onWindowClose);
+    connect(&m_onlineTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::slot_onLine);
+
+    m_ui.lUpgradeTip->setFont(pixelFont(24));
+    for (QLabel* label : {m_ui.lDeviceSnN, m_ui.lDeviceSn, m_ui.labelLatestDes})
+        label->setFont(pixelFont(14));
+    for (QLabel* label : {m_ui.labelLatestVer, m_ui.labelCurVer, m_ui.labelUpdateSize})
+        label->setFont(pixelFont(16));
+    m_ui.progressBar->hide();
+    m_checkMovie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), this);
+    m_ui.labelCkeckGif->setMovie(m_checkMovie);
+    m_checkMovie->start();
+
+    m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_installErrorTip->setObjectName("installErrorTip");
+    m_installErrorTip->setRightButtonVisible(false);
+    m_networkErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_networkErrorTip->setObjectName("networkErrorTip");
+    m_networkErrorTip->setMaskParent(top, true);
+    m_stallTimer.setSingleShot(true);
+    connect(&m_stallTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::onStall);
+    if (window)
+        connect(window, &MainWindowSignals::sigNotInRecovery, this, &HXFirmwareUpgrade5244::onNotInRecovery,
+                Qt::QueuedConnection);
+    m_leavePageTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
+    m_leavePageTip->setObjectName("leavePageTip");
+    m_leavePageTip->setMaskParent(top, true);
+    m_leavePageTip->close();
+    connect(m_leavePageTip, &HXTipWidget::sigLeft, this, &HXFirmwareUpgrade5244::forceCloseNow);
+    connect(m_ui.closeButton, &QPushButton::clicked, this, [this] { forceClose(true); });
+    m_successTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_successTip->setObjectName("successTip");
+
+    connect(m_download, &LegacyPackageDownload::progress, this, &HXFirmwareUpgrade5244::updateDataReadProgress);
+    connect(m_download, &LegacyPackageDownload::networkError, this, &HXFirmwareUpgrade5244::handleHttpError);
+    connect(m_download, &LegacyPackageDownload::finished, this, &HXFirmwareUpgrade5244::httpFinished);
+    retranslateUi();
+}
+
+HXFirmwareUpgrade5244::~HXFirmwareUpgrade5244()
+{
+    if (m_checkReply)
+        m_checkReply->abort();
+}
+
+// --- texts ---
+
+QString HXFirmwareUpgrade5244::statusText(int state) const
+{
+    switch (state) {
+    case 1: return tr("A new device has been detected as being connected. ");
+    case 2: return tr("It is the latest version");
+    case 3: return tr("Please don't disconnect the device during the process.");
+    default: return QString();
+    }
+}
+
+void HXFirmwareUpgrade5244::setStatus(int state)
+{
+    m_statusState = state;
+    m_ui.labelLatestDes->setText(statusText(state));
+    m_ui.labelLatestDes->show();
+}
+
+void HXFirmwareUpgrade5244::retranslateUi()
+{
+    m_ui.retranslateUi(this);
+    m_ui.labelLatestDes->setText(tr("Network error"));
+    if (m_statusState >= 1 && m_statusState <= 3)
+        m_ui.labelLatestDes->setText(statusText(m_statusState));
+    const QString warning = tr("Do not disconnect the device or close the app during the update process, "
+                               "otherwise the device may be damaged.");
+    if (m_leaveAppTip)
+        m_leaveAppTip->setContent(warning, tr("leave"), tr("Cancel"));
+    if (m_leavePageTip)
+        m_leavePageTip->setContent(warning, tr("leave"), tr("Cancel"));
+    if (m_installErrorTip)
+        m_installErrorTip->setContent(tr("Installation error, please reinstall the firmware or try to install the "
+                                         "firmware after unplugging the device!"),
+                                      tr("Got it"), QString());
+    if (m_networkErrorTip)
+        m_networkErrorTip->setContent(tr("Network error"), tr("Got it"), QString());
+    if (m_successTip)
+        m_successTip->setContent(tr("Upgrade successfully."), QString(), tr("Got it"));
+    m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
+    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_latestVersion);
+}
+
+void HXFirmwareUpgrade5244::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    SparkDeal::GetInstance()->AutoCheckUpdate();
+}
+
+// --- the check ---
+
+void HXFirmwareUpgrade5244::startToCheckUpdate()
+{
+    startToCheckUpdate(false);
+}
+
+void HXFirmwareUpgrade5244::startToCheckUpdate(bool bDelay)
+{
+    const LegacyUpgradeTiming timing = LegacyUpgradeTiming::Get();
+    m_onlineTimer.start(timing.onlineTickMs);
+    SharedFormStates::ShowChecking(m_ui);
+    if (bDelay)
+        QTimer::singleShot(timing.shortDelayMs, this, &HXFirmwareUpgrade5244::checkFirmwareUpdate);
+    else
+        checkFirmwareUpdate();
+}
+
+void HXFirmwareUpgrade5244::checkFirmwareUpdate()
+{
+    slotcheckFirmwareUpdate(CUtility::GetInstance()->deviceSn(), CUtility::GetInstance()->deviceVersion());
+}
+
+void HXFirmwareUpgrade5244::slotcheckFirmwareUpdate(QString sn, QString version)
+{
+    qDebug().noquote() << "device info:" << sn << version << multiDevInf::GetInstance()->getModelCode();
+    m_version = version;
+    m_sn = sn;
+    if (!sn.isEmpty()) {
+        m_ui.lDeviceSn->setText(sn);
+        CUtility::GetInstance()->setDeviceSn(sn);
+        qDebug().noquote() << "CUtility::GetInstance():" << sn;
+    }
+    if (!version.isEmpty()) {
+        m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), version));
+        CUtility::GetInstance()->setDeviceVersion(version);
+    }
+    qDebug().noquote() << "device_sn:" << sn << " device_version" << version;
+    if (m_checkReply) {
+        m_checkReply->disconnect(this);
+        m_checkReply->abort();
+        m_checkReply->deleteLater();
+    }
+    QNetworkReply* reply = LegacyFirmwareCheck::Send(*m_network, sn, version, false);
+    m_checkReply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, version] { onCheckReply(reply, version); });
+    update();
+}
+
+void HXFirmwareUpgrade5244::onCheckReply(QNetworkReply* reply, QString version)
+{
+    reply->deleteLater();
+    if (m_checkReply == reply)
+        m_checkReply = nullptr;
+    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Read(reply);
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Failed) {
+        SharedFormStates::ShowCheckOutcome(m_ui, tr("Network error"));
+        return;
+    }
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Latest) {
+        SharedFormStates::ShowCheckOutcome(m_ui, tr("It is the latest version"));
+        m_statusState = 2;
+        return;
+    }
+    m_packageUrl = offer.url;
+    m_packageMd5 = offer.md5;
+    setInfo(version, offer.version, LegacyFirmwareCheck::SizeText(offer.sizeBytes), offer.changeLog,
+            int(offer.sizeBytes));
+    SharedFormStates::ShowOffer(m_ui);
+}
+
+void HXFirmwareUpgrade5244::setInfo(QString currentVersion, QString latestVersion, QString size,
+                                    QString updateContent, int fileSize)
+{
+    m_currentVersion = currentVersion;
+    m_latestVersion = latestVersion;
+    m_sizeText = size;
+    m_changeLog = updateContent;
+    m_announcedSize = fileSize;
+    m_ui.labelLatestVer->setText(QStringLiteral("%1%2").arg(tr("Latest Version:"), latestVersion));
+    m_ui.labelUpdateSize->setText(size);
+    m_ui.textEditContent->setPlainText(updateContent);
+}
+
+void HXFirmwareUpgrade5244::startToNOCHEKUpdate() {}
+
+void HXFirmwareUpgrade5244::setRate(int minimum, int maximum)
+{
+    m_ui.progressBar->setRange(minimum, maximum);
+}
+
+void HXFirmwareUpgrade5244::setRateValue(int value)
+{
+    qDebug().noquote() << "[OTA] 5244 progressBar value: " << value;
+    m_ui.progressBar->setValue(value);
+}
+
+// --- the download ---
+
+void HXFirmwareUpgrade5244::onUpdateClicked()
+{
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_currentVersion, m_latestVersion, false);
+    m_ui.btnUpdate->hide();
+    m_ui.progressBar->show();
+    m_upgrading = true;
+    LegacyUpgrade::SetAppUpgrading(true);
+    LegacyUpgrade::SetTitleBarEnabled(false);
+    emit download();
+    pushButton_clicked();
+}
+
+void HXFirmwareUpgrade5244::pushButton_clicked()
+{
+    if (m_download->start(m_packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
+        resetAfterFailure();
+        return;
+    }
+    m_ui.progressBar->setValue(0);
+    m_ui.progressBar->show();
+    setStatus(3);
+    // A download that never reports progress is stalled as well.
+    m_stallTimer.start(LegacyUpgradeTiming::Get().stallMs);
+}
+
+void HXFirmwareUpgrade5244::updateDataReadProgress(qint64 received, qint64 total)
+{
+    m_stallTimer.stop();
+    qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
+    m_ui.progressBar->setMaximum(int(total));
+    m_ui.progressBar->setValue(int(received));
+    m_stallTimer.start(LegacyUpgradeTiming::Get().stallMs);
+    if (!multiDevInf::GetInstance()->is5244Online()) {
+        qDebug().noquote() << "5244 gone: download stopped";
+        m_download->abort();
+    }
+}
+
+void HXFirmwareUpgrade5244::onStall()
+{
+    m_stallTimer.stop();
+    m_download->abort();
+    resetAfterFailure();
+    CUtility::moveToScreenCenter(m_networkErrorTip);
+    m_networkErrorTip->exec();
+    m_upgrading = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+}
+
+void HXFirmwareUpgrade5244::handleHttpError(QNetworkReply::NetworkError code)
+{
+    if (code == QNetworkReply::OperationCanceledError)
+        return;
+    qDebug().noquote() << "download request error:" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
+    CUtility::moveToScreenCenter(m_networkErrorTip);
+    m_networkErrorTip->exec();
+}
+
+void HXFirmwareUpgrade5244::httpFinished(bool ok)
+{
+    m_stallTimer.stop();
+    if (!ok) {
+        resetAfterFailure();
+        return;
+    }
+    m_deviceAnswered = false;
+    registerPackageFile();
+    downloaded();
+}
+
+void HXFirmwareUpgrade5244::registerPackageFile()
+{
+    const QFileInfo file(m_download->path());
+    qDebug().noquote() << "path 1 : " << file.absolutePath();
+    qDebug().noquote() << "path 2 : " << file.filePath();
+    qDebug().noquote() << "path 3 : " << file.absoluteFilePath();
+    m_packagePath = file.absoluteFilePath();
+    QOtaSyn::GetInstance()->setOtaFile(m_packagePath);
+}
+
+void HXFirmwareUpgrade5244::downloaded()
+{
+    qDebug().noquote() << "ota file size: " << QFileInfo(m_packagePath).size();
+    qDebug().noquote() << "ota server size:" << m_announcedSize;
+    LegacyPackageDownload::Verify(this, m_packagePath, m_announcedSize, m_packageMd5, [this](bool ok) {
+        if (!ok) {
+            resetAfterFailure();
+            return;
+        }
+        m_ui.progressBar->setRange(0, 100);
+        m_ui.progressBar->setValue(0);
+        setStatus(3);
+        LegacyUpgrade::SetAppUpgrading(true);
+        LegacyUpgrade::SetTitleBarEnabled(false);
+        emit install();
+    });
+}
+
+// --- the installation ---
+
+void HXFirmwareUpgrade5244::onNotInRecovery()
+{
+    if (!m_upgrading)
+        return;
+    emit QCameraSettingSyn::GetInstance()->s_stopVideo(true);
+    finishUpgrade(false);
+}
+
+void HXFirmwareUpgrade5244::startWaitToReloadDevice()
+{
+    m_reloadCount = 0;
+    m_reloadTimer.start(LegacyUpgradeTiming::Get().reloadTick5244Ms);
+}
+
+void HXFirmwareUpgrade5244::waitToReloadDevice()
+{
+    ++m_reloadCount;
+    m_ui.progressBar->setValue(m_reloadCount);
+    if (m_reloadCount == kStartAt)
+        emit QOtaSyn::GetInstance()->s_startOTA();
+    if (m_reloadCount >= kEndAt)
+        finishUpgrade(m_deviceAnswered);
+}
+
+void HXFirmwareUpgrade5244::slot_waitToRestartDevice()
+{
+    // An answer after the update ended would run the wait a second time.
+    if (!m_upgrading || !m_reloadTimer.isActive() || m_reloadCount >= kEndAt)
+        return;
+    qDebug().noquote() << "[ota]reloadCount:" << m_reloadCount;
+    m_deviceAnswered = true;
+    const int units = 120 / (kEndAt - m_reloadCount);
+    m_reloadTimer.start(units * LegacyUpgradeTiming::Get().answerUnitMs);
+}
+
+void HXFirmwareUpgrade5244::slot_checkOTAFileResult(bool ok)
+{
+    if (ok) {
+        qDebug().noquote() << "OTA check Success";
+        return;
+    }
+    qDebug().noquote() << "OTA fail, Device check file failed";
+    if (m_upgrading)
+        finishUpgrade(false);
+}
+
+void HXFirmwareUpgrade5244::slot_installResult(bool ok)
+{
+    Q_UNUSED(ok);
+    if (m_upgrading)
+        finishUpgrade(false);
+}
+
+void HXFirmwareUpgrade5244::slot_serialNoFond()
+{
+    if (m_upgrading)
+        finishUpgrade(false);
+}
+
+void HXFirmwareUpgrade5244::slot_installResultCode(QMap<QString, unsigned char> codes)
+{
+    if (!m_upgrading || !codes.contains(QStringLiteral("NN[0]")))
+        return;
+    const unsigned char code = codes.value(QStringLiteral("NN[0]"));
+    if (code != 0x01 && code != 0xFF)
+        finishUpgrade(false);
+}
+
+void HXFirmwareUpgrade5244::finishUpgrade(bool ok)
+{
+    emit QOtaSyn::GetInstance()->s_otaSUC();
+    qDebug().noquote() << "[ota]" << ok;
+    m_reloadTimer.stop();
+    m_reloadCount = 0;
+    if (ok) {
+        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_currentVersion, m_latestVersion, false);
+        CUtility::moveToScreenCenter(m_successTip);
+        m_successTip->show();
+    } else if (multiDevInf::GetInstance()->getDeviceType() == kVideoBarType) {
+        CUtility::moveToScreenCenter(m_installErrorTip);
+        m_installErrorTip->show();
+        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_currentVersion, m_latestVersion, true);
+    }
+    LegacyUpgrade::SetAppUpgrading(false);
+    m_upgrading = false;
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    emit cancel();
+}
+
+void HXFirmwareUpgrade5244::resetAfterFailure()
+{
+    m_upgrading = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    SharedFormStates::ShowFailed(m_ui);
+}
+
+void HXFirmwareUpgrade5244::slot_waitReboot(bool rsl)
+{
+    if (rsl) {
+        m_waitProgress = m_ui.progressBar->value();
+        m_waitProgressTimer.start(LegacyUpgradeTiming::Get().waitProgressMs);
+        return;
+    }
+    finishUpgrade(false);
+    m_onlineTimer.start(LegacyUpgradeTiming::Get().onlineTickMs);
+}
+
+void HXFirmwareUpgrade5244::slot_waitProgress()
+{
+    m_waitProgress = m_ui.progressBar->value() + 1;
+    m_ui.progressBar->setValue(m_waitProgress);
+    if (m_waitProgress >= 100) {
+        m_waitProgressTimer.stop();
+        finishUpgrade(false);
+        m_onlineTimer.start(LegacyUpgradeTiming::Get().onlineTickMs);
+    } else if (m_waitProgress == 30) {
+        m_onlineTimer.stop();
+    }
+}
+
+// --- leaving ---
+
+void HXFirmwareUpgrade5244::onWindowClose()
+{
+    if (m_upgrading) {
+        CUtility::moveToScreenCenter(m_leaveAppTip);
+        m_leaveAppTip->exec();
+        return;
+    }
+    LegacyUpgrade::QuitApplication();
+}
+
+void HXFirmwareUpgrade5244::forceClose()
+{
+    forceClose(true);
+}
+
+void HXFirmwareUpgrade5244::forceClose(bool needConfirm)
+{
+    if (!m_upgrading) {
+        LegacyUpgrade::UpdateDeviceButtons();
+        LegacyUpgrade::SetGlobalPage(1);
+        return;
+    }
+    if (!needConfirm) {
+        forceCloseNow();
+        return;
+    }
+    CUtility::moveToScreenCenter(m_leavePageTip);
+    m_leavePageTip->exec();
+}
+
+void HXFirmwareUpgrade5244::forceCloseNow()
+{
+    m_reloadTimer.stop();
+    m_upgrading = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    m_download->abort();
+    QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] {
+        LegacyUpgrade::UpdateDeviceButtons();
+        multiDevInf::GetInstance()->setDeviceType(0);
+        LegacyUpgrade::SetGlobalPage(0);
+    });
+}
+
+// --- the rest ---
+
+void HXFirmwareUpgrade5244::on_btn_copy_clicked()
+{
+    qDebug().noquote() << "copy sn:" << m_ui.lDeviceSn->text();
+    QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
+}
+
+void HXFirmwareUpgrade5244::slot_install() {}
+void HXFirmwareUpgrade5244::onPreviousPushButton_clicked() {}
+void HXFirmwareUpgrade5244::slot_onLine() {}
+
+void HXFirmwareUpgrade5244::stopCheckOnLine()
+{
+    m_onlineTimer.stop();
+}
+
+void HXFirmwareUpgrade5244::error(QSerialPort::SerialPortError code)
+{
+    qDebug().noquote() << QString::asprintf("serialPortError : %d", int(code));
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The legacy upgrade dialog of the 5244 video bar: check, download into the application-data
+// folder (a 15-second stall timer; the download stops when the bar goes), size and MD5 check,
+// then the installation wait: a count to 100 whose serial update starts at tick 10 and whose
+// period follows the device's answers (after an answer at count c the remaining ticks take
+// about two minutes). The update succeeded when the device answered during the wait.
+
+#include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
+
+#include <QMap>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSerialPort>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+class HXTipWidget;
+class LegacyPackageDownload;
+class QMovie;
+class QNetworkAccessManager;
+
+class HXFirmwareUpgrade5244 : public QWidget {
+    Q_OBJECT
+public:
+    explicit HXFirmwareUpgrade5244(QWidget* parent = nullptr);
+    ~HXFirmwareUpgrade5244() override;
+
+    void startWaitToReloadDevice();
+    void registerPackageFile();
+    void finishUpgrade(bool ok);
+    void resetAfterFailure();
+    void forceCloseNow();
+
+    bool isUpdating() const { return m_upgrading; }
+    int reloadCount() const { return m_reloadCount; }
+    int reloadIntervalMs() const { return m_reloadTimer.interval(); }
+    bool isWaiting() const { return m_reloadTimer.isActive(); }
+
+signals:
+    void restarted();
+    void cancel();
+    void download();
+    void install();
+
+public slots:
+    void retranslateUi();
+    void downloaded();
+    void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
+    void startToCheckUpdate(bool bDelay);
+    void startToCheckUpdate();
+    void startToNOCHEKUpdate();
+    void setRate(int minimum, int maximum);
+    void setRateValue(int value);
+    void checkFirmwareUpdate();
+    void slotcheckFirmwareUpdate(QString sn, QString version);
+    void on_btn_copy_clicked();
+    void slot_install();
+    void onPreviousPushButton_clicked();
+    void slot_onLine();
+    void stopCheckOnLine();
+    void forceClose(bool needConfirm);
+    void forceClose();
+    void error(QSerialPort::SerialPortError code);
+    void handleHttpError(QNetworkReply::NetworkError code);
+    void waitToReloadDevice();
+    void slot_waitToRestartDevice();
+    void pushButton_clicked();
+    void httpFinished(bool ok);
+    void updateDataReadProgress(qint64 received, qint64 total);
+    void slot_checkOTAFileResult(bool ok);
+    void slot_installResult(bool ok);
+    void slot_serialNoFond();
+    void slot_installResultCode(QMap<QString, unsigned char> codes);
+    void slot_waitReboot(bool rsl);
+    void slot_waitProgress();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void onCheckReply(QNetworkReply* reply, QString version);
+    void onUpdateClicked();
+    void onStall();
+    void onNotInRecovery();
+    void onWindowClose();
+    void setStatus(int state);
+    QString statusText(int state) const;
+
+    Ui_FirmwareUpgrade m_ui;
+    QUrl m_packageUrl;
+    QString m_packageMd5;
+    bool m_upgrading = false;
+    QTimer m_reloadTimer;
+    int m_reloadCount = 0;
+    int m_announcedSize = 0;
+    bool m_deviceAnswered = false;
+    QNetworkAccessManager* m_network = nullptr;
+    LegacyPackageDownload* m_download = nullptr;
+    QPointer<QNetworkReply> m_checkReply;
+    QString m_packagePath;
+    QString m_currentVersion;
+    QString m_latestVersion;
+    QString m_sizeText;
+    QString m_changeLog;
+    QString m_version;
+    QString m_sn;
+    int m_statusState = 0;
+    QTimer m_onlineTimer;
+    QTimer m_stallTimer;
+    QTimer m_waitProgressTimer;
+    int m_waitProgress = 0;
+    QMovie* m_checkMovie = nullptr;
+    HXTipWidget* m_leaveAppTip = nullptr;
+    HXTipWidget* m_leavePageTip = nullptr;
+    HXTipWidget* m_successTip = nullptr;
+    HXTipWidget* m_installErrorTip = nullptr;
+    HXTipWidget* m_networkErrorTip = nullptr;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The firmware check of the camera home's legacy dialogs: POST <api>/device/helmix/<model
+// code>/firmware/update with the device's serial number and version, and what its reply
+// offers. A failed transfer or an HTTP error status is a failed check; a reply that is not
+// JSON, or whose "lastPackage" is missing or empty, offers nothing; any other "lastPackage"
+// is an offer (the client compares no versions).
+
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+struct LegacyFirmwareOffer {
+    enum class Outcome { Failed, Latest, Offered };
+    Outcome outcome = Outcome::Failed;
+    QString error;       // of a failed check
+    QUrl url;
+    QString version;
+    QString changeLog;
+    QString md5;
+    qint64 sizeBytes = 0;
+};
+
+namespace LegacyFirmwareCheck {
+
+// Sends the check through manager (the reply belongs to the caller). withUserAgent adds the
+// "user-agent" header (the 5240 and 5244 checks go without it).
+QNetworkReply* Send(QNetworkAccessManager& manager, const QString& sn, const QString& version,
+                    bool withUserAgent);
+// Reads a finished reply.
+LegacyFirmwareOffer Read(QNetworkReply* reply);
+// Bytes as mebibytes with two decimals and "M" (3145728 gives "3.00M").
+QString SizeText(qint64 bytes);
+
+} // namespace LegacyFirmwareCheck

@@ -1,0 +1,105 @@
+#include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
+
+#include "Common/CUtility.h"
+#include "Common/CoreLinks.h"
+#include "Controls/HXTipWidget.h"
+#include "UI/MainWindowServices/IMainWindowServices.h"
+#include "WebApi/HXEventTrackCommon.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QVariantMap>
+
+#include <mutex>
+
+namespace LegacyUpgrade {
+
+namespace {
+std::mutex g_quitLock;
+std::function<void()> g_quit;
+} // namespace
+
+void QuitApplication()
+{
+    qDebug().noquote() << "mainwin exit()...";
+    std::function<void()> quit;
+    {
+        std::lock_guard<std::mutex> lock(g_quitLock);
+        quit = g_quit;
+    }
+    if (quit) {
+        quit();
+        return;
+    }
+    CUtility::setAppExiting();
+    QCoreApplication::quit();
+}
+
+void SetQuitHandler(std::function<void()> quit)
+{
+    std::lock_guard<std::mutex> lock(g_quitLock);
+    g_quit = std::move(quit);
+}
+
+void SetAppUpgrading(bool on)
+{
+    CUtility::GetInstance()->setUpdating(on);
+    CUtility::GetInstance()->setUpgradeInProgress(on);
+}
+
+bool IsAppUpgrading()
+{
+    return CUtility::GetInstance()->isUpdating();
+}
+
+void SetTitleBarEnabled(bool enabled)
+{
+    if (IMainWindowServices* window = CoreLinks::MainWindow())
+        window->setTitleBarCtrlEnabled(enabled);
+}
+
+void SetGlobalPage(int index)
+{
+    if (IMainWindowServices* window = CoreLinks::MainWindow())
+        window->setGlobalPage(index);
+}
+
+void UpdateDeviceButtons()
+{
+    if (IMainWindowServices* window = CoreLinks::MainWindow())
+        window->updateDeviceButtons();
+}
+
+QWidget* TopWindow()
+{
+    if (IMainWindowServices* window = CoreLinks::MainWindow())
+        return window->topWindow();
+    return CUtility::getTopWindow();
+}
+
+MainWindowSignals* WindowSignals()
+{
+    IMainWindowServices* window = CoreLinks::MainWindow();
+    return window ? window->windowSignals() : nullptr;
+}
+
+HXTipWidget* MakeTip(QWidget* parent, const QString& text, const QString& left, const QString& right, bool dialogMode)
+{
+    auto* tip = new HXTipWidget(parent);
+    tip->setContent(text, left, right);
+    tip->setTextAlignment(Qt::AlignCenter);
+    if (dialogMode)
+        tip->setDialogMode(true);
+    tip->hide();
+    return tip;
+}
+
+void TrackOta(int eventId, int operation, const QString& current, const QString& target, bool withMessage)
+{
+    QVariantMap values{{QStringLiteral("current"), current}, {QStringLiteral("target"), target}};
+    if (withMessage)
+        values.insert(QStringLiteral("message"), QString());
+    TrackEvent(eventId, operation, values);
+}
+
+} // namespace LegacyUpgrade

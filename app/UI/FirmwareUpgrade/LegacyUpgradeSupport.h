@@ -1,0 +1,37 @@
+#pragma once
+// What every legacy upgrade dialog asks of the program: the application-wide upgrading flag,
+// the main window's title bar and pages (through the window seam; nothing without a window),
+// the usage events, and the tips' common set-up.
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class HXTipWidget;
+class MainWindowSignals;
+class QWidget;
+
+namespace LegacyUpgrade {
+
+// The upgrading flag of CUtility: set while a legacy dialog downloads or installs.
+void SetAppUpgrading(bool on);
+bool IsAppUpgrading();
+
+void SetTitleBarEnabled(bool enabled);
+void SetGlobalPage(int index);
+void UpdateDeviceButtons();
+QWidget* TopWindow();
+MainWindowSignals* WindowSignals();
+
+// Marks the application as exiting and quits it; a quit handler (tests) takes the place of both.
+void QuitApplication();
+void SetQuitHandler(std::function<void()> quit);
+
+// A tip with centred text, its texts, and dialog mode when asked.
+HXTipWidget* MakeTip(QWidget* parent, const QString& text, const QString& left, const QString& right, bool dialogMode);
+
+// The newer usage event with the map {"current", "target"} (and "message" when withMessage).
+void TrackOta(int eventId, int operation, const QString& current, const QString& target, bool withMessage);
+
+} // namespace LegacyUpgrade

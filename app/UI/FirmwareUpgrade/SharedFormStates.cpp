@@ -1,0 +1,63 @@
+#include "UI/FirmwareUpgrade/SharedFormStates.h"
+
+#include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace SharedFormStates {
+
+void ShowChecking(Ui_FirmwareUpgrade& ui)
+{
+    ui.progressBar->setRange(0, 100);
+    ui.progressBar->setValue(0);
+    for (QWidget* widget : {static_cast<QWidget*>(ui.progressBar), static_cast<QWidget*>(ui.btnFreash),
+                            static_cast<QWidget*>(ui.btnUpdate), static_cast<QWidget*>(ui.btnUpdateDis),
+                            static_cast<QWidget*>(ui.line), static_cast<QWidget*>(ui.labelUpdateSize),
+                            static_cast<QWidget*>(ui.labelLatestVer), static_cast<QWidget*>(ui.labelCurVer),
+                            static_cast<QWidget*>(ui.labelLatestDes)})
+        widget->hide();
+    ui.widcheck->show();
+    ui.btninspect->hide();
+    ui.btninspect->setEnabled(true);
+    ui.textEditContent->clear();
+}
+
+void ShowCheckOutcome(Ui_FirmwareUpgrade& ui, const QString& text)
+{
+    ui.labelLatestVer->hide();
+    ui.labelCurVer->hide();
+    ui.labelLatestDes->setText(text);
+    ui.labelLatestDes->show();
+    ui.btninspect->show();
+    ui.widcheck->hide();
+}
+
+void ShowOffer(Ui_FirmwareUpgrade& ui)
+{
+    for (QWidget* widget : {static_cast<QWidget*>(ui.btnUpdate), static_cast<QWidget*>(ui.line),
+                            static_cast<QWidget*>(ui.labelUpdateSize), static_cast<QWidget*>(ui.textEditContent),
+                            static_cast<QWidget*>(ui.labelLatestVer), static_cast<QWidget*>(ui.labelCurVer)})
+        widget->show();
+    ui.widcheck->hide();
+    ui.labelLatestDes->hide();
+}
+
+void ShowFailed(Ui_FirmwareUpgrade& ui)
+{
+    ui.progressBar->hide();
+    ui.labelLatestDes->hide();
+    ui.btnUpdate->hide();
+    ui.btnUpdateDis->show();
+    ui.btnFreash->show();
+}
+
+QString CurrentVersionText(const QString& prefix, const QString& version)
+{
+    return QStringLiteral("%1%2%3%4").arg(QStringLiteral("("), prefix, version, QStringLiteral(")"));
+}
+
+} // namespace SharedFormStates

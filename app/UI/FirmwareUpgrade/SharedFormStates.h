@@ -1,0 +1,24 @@
+#pragma once
+// The page states of the shared upgrade form, as the dialogs on it show them: checking, the
+// check's outcome, the offer, and the page after a failure.
+
+#include <QString>
+
+class Ui_FirmwareUpgrade;
+
+namespace SharedFormStates {
+
+// Bar 0..100 at 0 and hidden; everything but the checking animation hidden; the change log
+// cleared; btninspect enabled.
+void ShowChecking(Ui_FirmwareUpgrade& ui);
+// The status line with text, btninspect offered, the version labels hidden.
+void ShowCheckOutcome(Ui_FirmwareUpgrade& ui, const QString& text);
+// The offer: update button, line, size, change log and versions.
+void ShowOffer(Ui_FirmwareUpgrade& ui);
+// After a failure: bar, status line and update button hidden; the red update button and the
+// refresh button shown.
+void ShowFailed(Ui_FirmwareUpgrade& ui);
+// "(" + prefix + version + ")".
+QString CurrentVersionText(const QString& prefix, const QString& version);
+
+} // namespace SharedFormStates
