@@ -455,8 +455,12 @@ void FirmwareUpgradeWrenly5114::slot_waitProgress()
     if (m_waitValue < 100)
         return;
     m_waitProgressTimer.stop();
-    // Only the speakerphone's own result makes it a success.
-    slot_installResult(m_confirmed);
+    // Only the speakerphone's own result makes it a success; a climb that ends without it
+    // failed, whether the speakerphone still answers or not.
+    if (m_confirmed)
+        slot_installResult(true);
+    else
+        failInstall(true);
 }
 
 void FirmwareUpgradeWrenly5114::slot_waitReboot(bool ok)
@@ -510,8 +514,16 @@ void FirmwareUpgradeWrenly5114::slot_installResult(bool ok)
         emit cancel();
         return;
     }
+    failInstall(answering);
+}
+
+void FirmwareUpgradeWrenly5114::failInstall(bool showTip)
+{
+    if (!m_upgrading)
+        return;
+    m_waitProgressTimer.stop();
     resetAfterFailure();
-    if (answering)
+    if (showTip)
         showModal(m_installErrorTip);
     installed();
     LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_currentVersion, m_latestVersion, true);

@@ -82,6 +82,8 @@ protected:
 private:
     void findAndCheck();
     // ownClimb: the bar's own climb, which stops at 89 until the speakerphone confirmed.
+    // A failed installation: the page goes back, the tip only when showTip.
+    void failInstall(bool showTip);
     void setBar(int value, bool ownClimb);
     void onCheckReply(QNetworkReply* reply, QString version);
     void onUpdateClicked();
