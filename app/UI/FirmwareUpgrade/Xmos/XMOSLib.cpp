@@ -197,7 +197,15 @@ XMOSLib::XMOSLib(int vendorId, int productId, int unused, QObject* parent)
     connect(&m_progressTimer, &QTimer::timeout, this, &XMOSLib::readProgress);
 }
 
-XMOSLib::~XMOSLib() = default;
+XMOSLib::~XMOSLib()
+{
+    // A running upgrade must not outlive its owner: it is told to stop and waited for, so it
+    // writes to no device (and closes no handle) after this.
+    if (m_task.isRunning()) {
+        shared().stop = true;
+        m_task.waitForFinished();
+    }
+}
 
 void XMOSLib::setTiming(const Timing& timing)
 {
