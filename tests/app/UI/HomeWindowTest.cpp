@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "FirmwareUpgrade/LegacyDialogTestSupport.h"
 
 #include "Common/CUtility.h"
 #include "ConfigManager/AppConfig.h"
@@ -7,8 +8,13 @@
 #include "HXViews/CoreViews/HXConfigDevNetworkView.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "HXViews/CoreViews/HXDeviceContainerView.h"
-#include "UI/FirmwareUpgradeWrenly.h"
-#include "UI/FirmwareUpgradeWrenly5114.h"
+#include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
+#include "UI/FirmwareUpgrade/FirmwareUpgradeWrenly.h"
+#include "UI/FirmwareUpgrade/FirmwareUpgradeWrenly5114.h"
+#include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
+#include "UI/FirmwareUpgrade/HXFirmwareUpgrade5244.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
 #include "UI/HXHomeWindow.h"
 #include "UI/MultiDevSel.h"
 #include "UI/QLoginSyn.h"
@@ -126,6 +132,8 @@ private slots:
     void closingAPublicPageGoesByTheCatalogueType_data();
     void closingAPublicPageGoesByTheCatalogueType();
     void networkPageGoesBackAndPausesThePages();
+    void eachLegacyTypeGetsItsOwnDialog();
+    void aLegacyDialogAnswersTheWindow();
 
 private:
     std::unique_ptr<hxtest::FakeCloud> m_cloud;
@@ -833,9 +841,11 @@ void HomeWindowTest::closingAPublicPageGoesByTheCatalogueType()
         // Entering the speakerphone again builds its dialog anew, which checks at once.
         QWidget* dialog = window.upgradeViews().dialogOf(type);
         QVERIFY(dialog);
-        const int checks = type == 5 ? static_cast<FirmwareUpgradeWrenly*>(dialog)->checkCount()
-                                     : static_cast<FirmwareUpgradeWrenly5114*>(dialog)->checkCount();
-        QCOMPARE(checks, 1);
+        QVERIFY(type == 5 ? qobject_cast<FirmwareUpgradeWrenly*>(dialog) != nullptr
+                          : qobject_cast<FirmwareUpgradeWrenly5114*>(dialog) != nullptr);
+        // The check runs: its animation is in front.
+        QVERIFY(dialog->findChild<QWidget*>("widcheck")->isVisibleTo(dialog));
+        QVERIFY(!dialog->findChild<QWidget*>("btninspect")->isVisibleTo(dialog));
     }
 }
 
@@ -857,6 +867,82 @@ void HomeWindowTest::networkPageGoesBackAndPausesThePages()
     window.networkConfigView()->backButton()->click();
     QCOMPARE(GlobalStack(window)->currentIndex(), 2);
     QCOMPARE(page->refreshStates, (QList<bool>{false, true}));
+}
+
+void HomeWindowTest::eachLegacyTypeGetsItsOwnDialog()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    const QList<QPair<int, QString>> kinds{{3, "HXFirmwareUpgrade5240"}, {4, "HXFirmwareUpgrade5240"},
+                                           {5, "FirmwareUpgradeWrenly"},  {6, "HXFirmwareUpgrade5244"},
+                                           {7, "FirmwareUpgradeWrenly5114"}, {8, "FirmwareUpgradeWrenly5114"}};
+    for (const auto& kind : kinds) {
+        multiDevInf::GetInstance()->setDeviceType(kind.first);
+        window.initUpgradeView(kind.first);
+        QPointer<QWidget> dialog = window.upgradeViews().dialogOf(kind.first);
+        QVERIFY(dialog);
+        QCOMPARE(QString(dialog->metaObject()->className()), kind.second);
+        // The one of the type before is gone.
+        for (int other = 3; other <= 8; ++other)
+            if (other != kind.first)
+                QVERIFY(!window.upgradeViews().dialogOf(other));
+        if (auto* speakerphone = qobject_cast<FirmwareUpgradeWrenly5114*>(dialog))
+            QCOMPARE(speakerphone->productId(), kind.first == 7 ? 0x5114 : 0x5116);
+    }
+    // The webcams' page lives as long as the window, in its page stack.
+    QVERIFY(window.form()->page_update);
+    QCOMPARE(window.form()->page_update->objectName(), QString("page_update"));
+    multiDevInf::GetInstance()->setDeviceType(0);
+}
+
+void HomeWindowTest::aLegacyDialogAnswersTheWindow()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    int quits = 0;
+    LegacyUpgrade::SetQuitHandler([&quits] { ++quits; });
+    multiDevInf::GetInstance()->setDeviceType(6);
+    window.initUpgradeView(6);
+    HXFirmwareUpgrade5244* dialog = window.upgradeViews().videoBar5244();
+    QVERIFY(dialog);
+    // A language switch reaches the dialog.
+    auto* title = dialog->findChild<QLabel*>("lUpgradeTip");
+    window.onChangeLanguage("de-DE");
+    QCOMPARE(title->text(), QString("Firmware-Update"));
+    window.onChangeLanguage("en-US");
+    QCOMPARE(title->text(), QString("Firmware Upgrade"));
+    // Its cancel brings the camera frame back.
+    window.setGlobalPage(0);
+    emit dialog->cancel();
+    QCOMPARE(rig.globalPage(), 1);
+
+    // Closing the window while the video bar updates asks first and does not quit on "Cancel".
+    QVERIFY(hxtest::Release(*m_cloud, "A5244", QByteArray(2000, 'x'), QJsonObject()));
+    multiDevInf::GetInstance()->setOnline(DEVICE_5244, true);
+    CUtility::GetInstance()->setDeviceSn("SN5244");
+    CUtility::GetInstance()->setDeviceVersion("1.0.0");
+    QSignalSpy installs(dialog, &HXFirmwareUpgrade5244::install);
+    dialog->startToCheckUpdate(false);
+    auto* update = dialog->findChild<QPushButton*>("btnUpdate");
+    QTRY_VERIFY_WITH_TIMEOUT(update->isVisibleTo(dialog), 10000);
+    QTest::mouseClick(update, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(installs.count(), 1, 10000);
+    hxtest::ModalAnswerer answerer;
+    // The English text as the en-US translation shows it.
+    const QString warning =
+        "Do not disconnect the device or close the app during the update, otherwise the device may be damaged.";
+    answerer.answer(warning, "Cancel");
+    QVERIFY(!window.close());
+    QCOMPARE(answerer.texts, QStringList{warning});
+    QCOMPARE(quits, 0);
+    QVERIFY(window.isVisible());
+    QVERIFY(!CUtility::isAppExiting());
+    dialog->finishUpgrade(false);
+    // Idle, the dialog ends the run.
+    QVERIFY(!window.close());
+    QCOMPARE(quits, 1);
+    LegacyUpgrade::SetQuitHandler({});
+    multiDevInf::GetInstance()->setDeviceType(0);
 }
 
 HX_QTEST_MAIN(HomeWindowTest)
