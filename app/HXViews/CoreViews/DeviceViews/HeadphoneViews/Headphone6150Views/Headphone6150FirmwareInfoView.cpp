@@ -10,6 +10,8 @@ Headphone6150FirmwareInfoView::Headphone6150FirmwareInfoView(std::shared_ptr<IDe
                                                              bool hasBackButton, QWidget* parent)
     : SimpleFirmwareInfoView(std::move(updateInterface), std::move(tracker), std::move(logger), hasBackButton, parent)
 {
+    // The page covers the headset page it is shown over.
+    setAttribute(Qt::WA_StyledBackground, true);
     connect(this, &IUpgradeView::NewFirmwareVersionFound, this, [this](QString, QString, bool) { ShowNotice(); });
 }
 
