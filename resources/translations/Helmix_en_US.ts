@@ -1612,13 +1612,6 @@
     </message>
 </context>
 <context>
-    <name>SolutionMainView</name>
-    <message>
-        <source>Solutions</source>
-        <translation>Solutions</translation>
-    </message>
-</context>
-<context>
     <name>SubDeviceFirmwareInfoControl</name>
     <message>
         <source>Device SN</source>

@@ -13,6 +13,15 @@
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/SettingContainerView.h"
 #include "Controls/HXButton.h"
 #include "Controls/RollStackWidget.h"
+#include "HXViews/SolutionViews/SolutionAddToCartView.h"
+#include "HXViews/SolutionViews/SolutionDetailView.h"
+#include "HXViews/SolutionViews/SolutionDeviceInfoView.h"
+#include "HXViews/SolutionViews/SolutionImageView.h"
+#include "HXViews/SolutionViews/SolutionMainView.h"
+#include "HXViews/SolutionViews/SolutionPopDialog.h"
+#include "HXViews/SolutionViews/SolutionSelectionView.h"
+#include "HXViews/SolutionViews/SolutionWorkSpaceTitleView.h"
+#include "HXViews/SolutionViews/SolutionWorkspaceView.h"
 #include "UI/HXHomeWindow.h"
 
 #include "Camera/multiDevInf.h"
@@ -85,6 +94,56 @@ QString Headset6150Tabs(TourContext& context)
     return QString();
 }
 
+// The control centre's solutions page: the questionnaire, the fixed workspace once its page has
+// its device list (and, with the fake cloud, the store's prices), the quick switch and the headset
+// list; then back to the device page.
+QString SolutionsPage(TourContext& context)
+{
+    HXControlCenterView* centre = context.centre;
+    auto* button = centre->findChild<QAbstractButton*>(QStringLiteral("SolutionButton"));
+    auto* page = centre->solutionView();
+    if (!button || !button->isVisible() || !page)
+        return QStringLiteral("no Solution button in the control centre");
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!context.waitFor([&] { return page->isVisible() && centre->IsSolutionPageShown(); }, kPageWaitMs))
+        return QStringLiteral("the Solution button shows no solutions page");
+    context.shot(QStringLiteral("solutions-questionnaire"));
+    SolutionSelectionView* questionnaire = page->SelectionView();
+    QTest::mouseClick(questionnaire->Tiles().value(0), Qt::LeftButton);
+    SolutionDetailView* detail = nullptr;
+    const auto opened = [&] {
+        detail = page->DetailView();
+        return detail && detail->isVisible() && detail->DeviceList() != nullptr;
+    };
+    if (!context.waitFor(opened, kPageWaitMs))
+        return QStringLiteral("the fixed workspace's tile opens no workspace page");
+    // Prices come from the fake cloud when it runs; without it the total stays "--.--".
+    context.waitFor([&] { return !detail->CartBar()->TotalLabel()->text().endsWith(QLatin1String("--.--")); }, 5000);
+    SolutionImageView* camera = detail->WorkspaceView()->HotSpots().value(0);
+    context.waitFor([&] { return camera && camera->geometry().width() == camera->EnlargedRect().width(); }, 2000);
+    context.shot(QStringLiteral("solutions-workspace"));
+    QTest::mouseClick(detail->TitleView()->TitleButton(), Qt::LeftButton);
+    SolutionPopDialog* popup = detail->TitleView()->Popup();
+    if (!context.waitFor([&] { return popup->isVisible(); }, kPageWaitMs))
+        return QStringLiteral("the workspace title opens no quick switch");
+    context.shot(QStringLiteral("solutions-quick-switch"));
+    popup->close();
+    QTest::mouseClick(detail->WorkspaceView()->HotSpots().value(2), Qt::LeftButton);
+    if (!context.waitFor([&] { return detail->DeviceList()->GetCategory() == SolutionDeviceModle::CategoryHeadset; },
+                         kPageWaitMs))
+        return QStringLiteral("the headset hot spot shows no headset list");
+    context.shot(QStringLiteral("solutions-headsets"));
+    QTest::mouseClick(detail->TitleView()->BackButton(), Qt::LeftButton);
+    if (!context.waitFor([&] { return questionnaire->isVisible(); }, kPageWaitMs))
+        return QStringLiteral("Back leaves the workspace page shown");
+    auto* devices = centre->findChild<QAbstractButton*>(QStringLiteral("DeviceButton"));
+    if (devices)
+        QTest::mouseClick(devices, Qt::LeftButton);
+    if (!context.waitFor([&] { return !centre->IsSolutionPageShown(); }, kPageWaitMs))
+        return QStringLiteral("the Device button leaves the solutions page shown");
+    return QString();
+}
+
 } // namespace
 
 namespace steps {
@@ -133,7 +192,8 @@ const QList<TourFamily>& TourFamilies()
         {"dongle", HXDeviceType::Dongle6160, P::ControlCentre, {}},
         {"headset6150", HXDeviceType::Headset6150, P::ControlCentre,
          {{"tabs", Headset6150Tabs}, {"firmware", [](TourContext& c) { return steps::FirmwarePage(c, "firmware"); }}}},
-        {"headset6154", HXDeviceType::Headset6154, P::ControlCentre, {}},
+        // The control centre's solutions page is seen from this family's page.
+        {"headset6154", HXDeviceType::Headset6154, P::ControlCentre, {{"solutions", SolutionsPage}}},
         {"speaker5102", HXDeviceType::Speakerphone5102, P::Kept, {}},
         {"speaker5110", HXDeviceType::Speakerphone5110, P::Kept, {}},
         // Its page is its firmware page; the tour updates it when the fake cloud runs.

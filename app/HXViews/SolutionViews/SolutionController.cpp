@@ -21,6 +21,11 @@ struct SolutionController::FetchResult {
 SolutionController::SolutionController(QObject* parent)
     : QObject(parent), m_shop(std::make_shared<SolutionWebApi>())
 {
+    // The solutions views' signals carry these.
+    qRegisterMetaType<SolutionModle::SolutionCategory>("SolutionModle::SolutionCategory");
+    qRegisterMetaType<SolutionDeviceModle>("SolutionDeviceModle");
+    qRegisterMetaType<SolutionDeviceModle::DeviceCategory>("SolutionDeviceModle::DeviceCategory");
+    qRegisterMetaType<std::string>("std::string");
     m_solutions = SolutionCatalogue::BuildSolutions();
     m_devices = SolutionCatalogue::BuildDevices();
 }

@@ -3,6 +3,7 @@
 // workspace, and the web store's data (price, coupon, variant id, sold out) from the last price
 // fetch.
 
+#include <QMetaType>
 #include <QString>
 
 #include <string>
@@ -31,3 +32,7 @@ struct SolutionDeviceModle {
     std::string variantId;
     bool soldOut = false;
 };
+
+Q_DECLARE_METATYPE(SolutionDeviceModle)
+Q_DECLARE_METATYPE(SolutionDeviceModle::DeviceCategory)
+Q_DECLARE_METATYPE(std::string)

@@ -3,6 +3,7 @@
 // picture of the typical device of each device category.
 
 #include <QMap>
+#include <QMetaType>
 #include <QString>
 
 struct SolutionModle {
@@ -21,3 +22,5 @@ struct SolutionModle {
     // DeviceCategory -> resource path.
     QMap<int, QString> typicalImages;
 };
+
+Q_DECLARE_METATYPE(SolutionModle::SolutionCategory)
