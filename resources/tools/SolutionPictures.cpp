@@ -378,7 +378,7 @@ void MakePictures(const QString& icons, const QString& out, const QString& frame
     SaveImage(Chevron(false), folder + "SL_Collapse.png");
 
     SaveImage(RenderIcon(RecolouredIcon(icons, "link-45deg", "#36E754", 17), 51, 51), folder + "connection.png");
-    SaveImage(RenderIcon(RecolouredIcon(icons, "x-lg", "#FFFFFF", 16), 32, 24), folder + "deleteDevice.png");
+    SaveImage(RenderIcon(RecolouredIcon(icons, "x-lg", "#FFFFFF", 16), 16, 11), folder + "deleteDevice.png");
     SaveImage(RenderIcon(RecolouredIcon(icons, "play-circle-fill", "#FFFFFF", 32), 96, 96), folder + "playVideo.png");
     SaveImage(RenderIcon(RecolouredIcon(icons, "play-circle-fill", "#128FFF", 32), 96, 96),
               folder + "playVideoHover.png");

@@ -19,15 +19,15 @@ SolutionDetailView::SolutionDetailView(std::shared_ptr<SolutionController> contr
     root->setContentsMargins(170, 0, 16, 0);
     root->setSpacing(0);
 
-    auto* main = new QWidget(this);
-    auto* column = new QVBoxLayout(main);
+    auto* mainColumn = new QWidget(this);
+    auto* column = new QVBoxLayout(mainColumn);
     column->setContentsMargins(0, 32, 0, 24);
     column->setSpacing(0);
-    m_titleView = new SolutionWorkSpaceTitleView(m_controller, main);
+    m_titleView = new SolutionWorkSpaceTitleView(m_controller, mainColumn);
     m_titleView->setFixedHeight(45);
     column->addWidget(m_titleView);
     column->addSpacerItem(new QSpacerItem(1, 12, QSizePolicy::Fixed, QSizePolicy::Fixed));
-    auto* pictureRow = new QWidget(main);
+    auto* pictureRow = new QWidget(mainColumn);
     auto* pictureLayout = new QHBoxLayout(pictureRow);
     pictureLayout->setContentsMargins(0, 0, 0, 0);
     pictureLayout->setSpacing(0);
@@ -36,13 +36,13 @@ SolutionDetailView::SolutionDetailView(std::shared_ptr<SolutionController> contr
     pictureLayout->addWidget(m_workspaceView);
     pictureLayout->addSpacerItem(new QSpacerItem(50, 1, QSizePolicy::Fixed, QSizePolicy::Fixed));
     column->addWidget(pictureRow);
-    auto* area = new QWidget(main);
+    auto* area = new QWidget(mainColumn);
     area->setFixedHeight(241);
     m_deviceArea = new QVBoxLayout(area);
     m_deviceArea->setContentsMargins(0, 0, 0, 0);
     m_deviceArea->setSpacing(0);
     column->addWidget(area);
-    root->addWidget(main);
+    root->addWidget(mainColumn);
 
     root->addSpacerItem(new QSpacerItem(112, 1, QSizePolicy::Fixed, QSizePolicy::Fixed));
     auto* cartColumn = new QWidget(this);

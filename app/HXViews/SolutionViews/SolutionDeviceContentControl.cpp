@@ -98,6 +98,7 @@ QWidget* SolutionDeviceContentControl::BuildInfoColumn()
     m_addButton = new HXIconButton(column, 8);
     m_addButton->setObjectName(QStringLiteral("DeviceAddBtn"));
     m_addButton->setMinimumSize(106, 32);
+    m_addButton->SetContentsMargins(12, 0, 12, 0);
     m_price = new QLabel(column);
     m_price->setObjectName(QStringLiteral("DevicePriceLab"));
     m_price->setTextFormat(Qt::PlainText);

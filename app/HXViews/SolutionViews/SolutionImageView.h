@@ -6,10 +6,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QRect>
 
 class HXAnimationControl;
-class QPropertyAnimation;
+
 
 class SolutionImageView : public QLabel {
     Q_OBJECT

@@ -16,7 +16,8 @@ SolutionPopupItemView::SolutionPopupItemView(std::shared_ptr<SolutionController>
     setAttribute(Qt::WA_StyledBackground);
     setCursor(Qt::PointingHandCursor);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 0, 0, 0);
+    // A little room on the right so that a long title does not touch the edge.
+    layout->setContentsMargins(16, 0, 12, 0);
     layout->setSpacing(8);
     auto* picture = new QLabel(this);
     picture->setFixedSize(80, 80);

@@ -99,6 +99,8 @@ void SolutionSelectionView::InitUi()
     root->setSpacing(0);
     root->addWidget(m_titleLabel);
     m_tileRow = new HXWidgetBase(this);
+    // The tiles follow the page's width; their fixed sizes must not widen the page in turn.
+    m_tileRow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* row = new QHBoxLayout(m_tileRow);
     row->setContentsMargins(10, 0, 10, 0);
     row->setSpacing(20);

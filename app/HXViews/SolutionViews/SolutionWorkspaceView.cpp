@@ -11,6 +11,8 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 namespace {

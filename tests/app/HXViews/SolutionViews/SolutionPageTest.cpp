@@ -152,7 +152,7 @@ void SolutionPageTest::aTileOpensItsWorkspaceASecondLater()
     QVERIFY(detail->WorkspaceView()->HotSpots()[0]->IsSelected());
 
     // The fetch started with the page fills the cards and the total.
-    QVERIFY(prices.wait(10000));
+    QVERIFY(!prices.isEmpty() || prices.wait(10000));
     QTRY_COMPARE(detail->CartBar()->TotalLabel()->text(), QString("Total: $749.98"));
     QCOMPARE(Card(detail, "A5244")->findChild<QLabel*>("DevicePriceLab")->text(), QString("$ 599.99"));
     QTRY_COMPARE(soltest::EventValues(*m_cloud, "APP_SOLUTION_WORKSPACE_CLICK"), QStringList{"0"});
@@ -166,7 +166,7 @@ void SolutionPageTest::replacingAndRemovingKeepBundleCartAndCardsTogether()
     QSignalSpy prices(page.Controller().get(), &SolutionController::priceChanged);
     SolutionDetailView* detail = Open(page, SolutionModle::FixedWorkspace);
     QVERIFY(detail);
-    QVERIFY(prices.wait(10000));
+    QVERIFY(!prices.isEmpty() || prices.wait(10000));
     QTRY_COMPARE(detail->CartBar()->TotalLabel()->text(), QString("Total: $749.98"));
     auto controller = page.Controller();
     const auto bundle = [&controller] {
@@ -225,7 +225,7 @@ void SolutionPageTest::aQuickSwitchRebuildsThePageWithTheNewDefaultBundle()
     QSignalSpy prices(page.Controller().get(), &SolutionController::priceChanged);
     QPointer<SolutionDetailView> first = Open(page, SolutionModle::FixedWorkspace);
     QVERIFY(first);
-    QVERIFY(prices.wait(10000));
+    QVERIFY(!prices.isEmpty() || prices.wait(10000));
     const int variantsAsked = m_cloud->RequestsUnder("/api/variants").size();
 
     QTest::mouseClick(first->TitleView()->TitleButton(), Qt::LeftButton);
@@ -242,7 +242,7 @@ void SolutionPageTest::aQuickSwitchRebuildsThePageWithTheNewDefaultBundle()
     // The speakerphone A5116 counts as on sale until the new prices arrive.
     QCOMPARE(CartRows(second), (QStringList{"A5240", "A5104", "A6150"}));
     QCOMPARE(second->TitleView()->TitleButton()->text(), QString("The World is My Workspace"));
-    QVERIFY(prices.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(prices.size(), 2, 10000);
     QCOMPARE(m_cloud->RequestsUnder("/api/variants").size(), variantsAsked + 1);
     QTRY_COMPARE(soltest::EventValues(*m_cloud, "APP_SOLUTION_WORKSPACE_SWITCH"), QStringList{"2"});
 }
@@ -260,7 +260,7 @@ void SolutionPageTest::soldOutAndUnpricedDevicesLeaveTheBundle()
     QSignalSpy prices(page.Controller().get(), &SolutionController::priceChanged);
     SolutionDetailView* detail = Open(page, SolutionModle::FixedWorkspace);
     QVERIFY(detail);
-    QVERIFY(prices.wait(10000));
+    QVERIFY(!prices.isEmpty() || prices.wait(10000));
     QTRY_VERIFY(page.Controller()->GetSelectedDevices().empty());
     QVERIFY(CartRows(detail).isEmpty());
     QVERIFY(detail->CartBar()->isHidden());
@@ -294,7 +294,7 @@ void SolutionPageTest::theNetworkErrorBoxShowsOnlyWhileThePageIsVisible()
     page.Controller()->FetchPrices();
     QVERIFY(errors.wait(10000));
     QTRY_COMPARE(answers.Texts(), QStringList{"Network abnormality, please try again."});
-    QVERIFY(prices.wait(10000));
+    QVERIFY(!prices.isEmpty() || prices.wait(10000));
     QCOMPARE(m_cloud->RequestsUnder("/api/variants").size(), 3);
     QCOMPARE(page.Controller()->AllDevices()[0].at("A5244").price, std::string("599.99"));
 }
@@ -323,7 +323,7 @@ void SolutionPageTest::regionChangesFetchOnlyOutsideJapanWhileShown()
     EventModels::RegionChangedEvent shown;
     shown.Region = "DE";
     EventBus::Global().Publish(shown);
-    QVERIFY(prices.wait(10000));
+    QVERIFY(!prices.isEmpty() || prices.wait(10000));
     QCOMPARE(m_cloud->RequestsUnder("/api/variants").size(), 1);
 }
 

@@ -3,6 +3,7 @@
 // card, in four languages, saved as PNG under the build folder's screenshots/ for a person to look
 // at. Each shot is also checked for single-line texts cut by the layout.
 
+#include "HXViews/SolutionViews/SolutionAddToCartView.h"
 #include "HXViews/SolutionViews/SolutionController.h"
 #include "HXViews/SolutionViews/SolutionDetailView.h"
 #include "HXViews/SolutionViews/SolutionDeviceInfoView.h"
@@ -47,7 +48,10 @@ QStringList CutTexts(QWidget* window)
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->isVisibleTo(window) && !label->wordWrap() && !label->text().isEmpty() &&
             label->width() < label->sizeHint().width())
-            cut << (label->objectName().isEmpty() ? label->text() : label->objectName());
+            cut << QStringLiteral("%1 \"%2\" (%3 of %4 px)")
+                       .arg(label->parentWidget()->objectName() + "/" + label->objectName(), label->text())
+                       .arg(label->width())
+                       .arg(label->sizeHint().width());
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->isVisibleTo(window) && !button->text().isEmpty() && button->width() < button->sizeHint().width())
@@ -153,17 +157,18 @@ void SolutionScreenshots::page()
 
     QTest::mouseClick(detail->WorkspaceView()->HotSpots()[2], Qt::LeftButton);
     QTRY_COMPARE(detail->DeviceList()->GetCategory(), SolutionDeviceModle::CategoryHeadset);
+    QTRY_VERIFY(detail->DeviceList()->isVisible());
     Save(&page, "headsets-" + language);
 
     // The flexible workspace's speakerphones at their second level.
     detail = nullptr;
-    QSignalSpy switched(page.SelectionView(), &SolutionSelectionView::solutionSelected);
     page.onSolutionSelected(SolutionModle::AnywhereWorkspace);
     QVERIFY(prices.wait(10000));
     detail = page.DetailView();
     QTRY_VERIFY(detail->DeviceList());
     detail->ShowDeviceCategory(SolutionDeviceModle::CategorySpeakerphone);
     detail->DeviceList()->ShowLevel(1);
+    QTRY_VERIFY(detail->DeviceList()->isVisible());
     Save(&page, "sold-out-" + language);
     QThreadPool::globalInstance()->waitForDone();
 }

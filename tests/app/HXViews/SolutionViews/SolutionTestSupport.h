@@ -28,6 +28,14 @@ inline QStringList EventValues(hxtest::FakeCloud& cloud, const QString& name)
     return values;
 }
 
+// The same, sorted: events are posted without waiting, so they may arrive in any order.
+inline QStringList SortedEventValues(hxtest::FakeCloud& cloud, const QString& name)
+{
+    QStringList values = EventValues(cloud, name);
+    values.sort();
+    return values;
+}
+
 class OpenedUrls : public QObject {
     Q_OBJECT
 public:

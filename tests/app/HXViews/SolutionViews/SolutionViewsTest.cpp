@@ -15,10 +15,10 @@
 #include "HXViews/SolutionViews/SolutionWorkspaceView.h"
 
 #include "Common/CUtility.h"
+#include "Controls/HXAnimationControl.h"
 #include "Controls/HXButton.h"
 #include "Controls/HXIconButton.h"
 #include "Controls/HXLoadingControl.h"
-#include "Controls/StyleSheetFiles.h"
 #include "WebApi/ServiceHosts.h"
 #include "WebApi/WebTimeouts.h"
 
@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QThreadPool>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -429,13 +430,14 @@ void SolutionViewsTest::cartButtonOpensTheCartWithTheBundle()
     QTest::mouseClick(bar.CartButton(), Qt::LeftButton);
     QCOMPARE(m_opened.urls.size(), 2);
     const QString domain = m_cloud->Host("shop");
-    QCOMPARE(m_opened.urls[0].toString(QUrl::FullyEncoded),
-             "https://" + domain +
-                 "/pages/redirect-to-cart?variants=[{%22id%22:%22111%22,%22quantity%22:%221%22},"
-                 "{%22id%22:%22222%22,%22quantity%22:%221%22}]&utm_source=app&utm_medium=pc&utm_campaign=solution");
+    QCOMPARE(m_opened.urls[0],
+             QUrl("https://" + domain +
+                      "/pages/redirect-to-cart?variants=[{%22id%22:%22111%22,%22quantity%22:%221%22},"
+                      "{%22id%22:%22222%22,%22quantity%22:%221%22}]&utm_source=app&utm_medium=pc&utm_campaign=solution",
+                  QUrl::TolerantMode));
     QVERIFY(m_opened.urls[1].toString(QUrl::FullyEncoded).contains("variants=[]&"));
-    QTRY_COMPARE(soltest::EventValues(*m_cloud, "APP_SOLUTION_WORKSPACE_ADD_CART_CLICK"),
-                 (QStringList{"0,A5244,A6150", "0"}));
+    QTRY_COMPARE(soltest::SortedEventValues(*m_cloud, "APP_SOLUTION_WORKSPACE_ADD_CART_CLICK"),
+                 (QStringList{"0", "0,A5244,A6150"}));
 }
 
 void SolutionViewsTest::hoverPictureGrowsAndDims()
@@ -455,10 +457,10 @@ void SolutionViewsTest::hoverPictureGrowsAndDims()
     QCOMPARE(tile.EnlargedRect(), QRect(9, -21, 312, 312));
     QCOMPARE(tile.Animation()->duration(), 100);
     QTRY_COMPARE(tile.geometry(), QRect(9, -21, 312, 312));
-    QCOMPARE(tile.pixmap()->cacheKey(), tile.FullPixmap().cacheKey());
+    QCOMPARE(tile.pixmap(Qt::ReturnByValue).cacheKey(), tile.FullPixmap().cacheKey());
     tile.hoverEventSlot(false);
     QCOMPARE(tile.geometry(), QRect(30, 0, 270, 270));
-    QCOMPARE(tile.pixmap()->cacheKey(), tile.RestPixmap().cacheKey());
+    QCOMPARE(tile.pixmap(Qt::ReturnByValue).cacheKey(), tile.RestPixmap().cacheKey());
 
     // Without a guide, removing it does nothing; with one, it is hidden and kept.
     tile.removeClickGuide();
@@ -577,7 +579,7 @@ void SolutionViewsTest::deskPictureChoosesTheCameraAndStoresTheGuideOnce()
     CUtility::writeUserValue("user.ini", "SolutionClickGuide", "1");
     SolutionWorkspaceView next(controller->GetSolutions()[1]);
     QCOMPARE(guides(next), (QList<bool>{false, false, false}));
-    QTRY_COMPARE(soltest::EventValues(*m_cloud, "APP_SOLUTION_WORKSPACE_3D_CLICK"), (QStringList{"0", "2"}));
+    QTRY_COMPARE(soltest::SortedEventValues(*m_cloud, "APP_SOLUTION_WORKSPACE_3D_CLICK"), (QStringList{"0", "0", "2"}));
 }
 
 void SolutionViewsTest::quickSwitchOpensCentredUnderTheTitle()
