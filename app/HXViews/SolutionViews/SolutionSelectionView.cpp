@@ -153,6 +153,8 @@ void SolutionSelectionView::slotElementClicked(SolutionHomeItemView* tile)
         window->showMask(loading, true);
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early.
+    timer->setTimerType(Qt::PreciseTimer);
     const QPointer<HXLoadingControl> control(loading);
     connect(timer, &QTimer::timeout, this, [this, timer, control, category] {
         timer->deleteLater();

@@ -79,6 +79,7 @@ SolutionWorkspaceView::SolutionWorkspaceView(SolutionModle solution, QWidget* pa
         return;
     auto* timer = new QTimer;
     timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, [this, timer] {
         timer->deleteLater();
         slotSelectEvent(true, m_hotSpots[0]);
