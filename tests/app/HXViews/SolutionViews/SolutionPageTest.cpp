@@ -156,7 +156,7 @@ void SolutionPageTest::aTileOpensItsWorkspaceASecondLater()
     QTRY_COMPARE(detail->CartBar()->TotalLabel()->text(), QString("Total: $749.98"));
     QCOMPARE(Card(detail, "A5244")->findChild<QLabel*>("DevicePriceLab")->text(), QString("$ 599.99"));
     QTRY_COMPARE(soltest::EventValues(*m_cloud, "APP_SOLUTION_WORKSPACE_CLICK"), QStringList{"0"});
-    QCOMPARE(soltest::EventValues(*m_cloud, "APP_SOLUTION_WORKSPACE_3D_CLICK"), QStringList{"0"});
+    QTRY_COMPARE(soltest::EventValues(*m_cloud, "APP_SOLUTION_WORKSPACE_3D_CLICK"), QStringList{"0"});
 }
 
 void SolutionPageTest::replacingAndRemovingKeepBundleCartAndCardsTogether()
