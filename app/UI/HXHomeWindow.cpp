@@ -296,6 +296,9 @@ void HXHomeWindow::connectWindow()
     connect(QLoginSyn::GetInstance(), &QLoginSyn::s_tokenTimeout, this, &HXHomeWindow::onTokenTimeout);
     connect(m_titleBar, &QTitleBar::s_clicked, this, &HXHomeWindow::onTitleBarClicked);
     connect(this, &HXHomeWindow::sigSwitchedToRecoveryMode, m_ui->widgetHelpGlo, &FeedBack::switchedToRecoveryMode);
+    connect(m_ui->widgetHelpGlo, &FeedBack::switchToRecoveryMode, this, &HXHomeWindow::onSwitchToRecoveryMode);
+    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FinswitchToRecoveryMode, this,
+            &HXHomeWindow::ononSwitchToRecoveryModeFin);
     connectPages();
 }
 

@@ -170,6 +170,11 @@ public slots:
     void onChangeLanguage(QString language);
     void onFullTimeOut();
     void onNotificationCheck();
+    // The help page asked for the current camera in recovery mode (for its log): the request
+    // goes to the camera worker under a new id.
+    void onSwitchToRecoveryMode();
+    // The camera worker's answer to a recovery request; the help page's own goes on to it.
+    void ononSwitchToRecoveryModeFin(bool ok, QString tag);
 
 signals:
     void initDeviceManagerViews();
@@ -228,5 +233,6 @@ private:
     int m_miniModeDelayMs = 1500;
     QString m_deviceInfoRequestId;
     QString m_firmwareCheckRequestId;
+    QString m_helpRecoveryRequestId;
     LanguageSwitcher m_languages;
 };

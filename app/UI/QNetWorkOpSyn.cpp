@@ -1,12 +1,230 @@
 #include "UI/QNetWorkOpSyn.h"
 
+#include "Common/CUtility.h"
+#include "HttpsAddress.h"
+#include "ConfigManager/AppConfig.h"
+#include "WebApi/WebBase.h"
+#include "WebApi/WebSecurity.h"
+#include "WebApi/WebTimeouts.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QEventLoop>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
 QNetWorkOpSyn* QNetWorkOpSyn::GetInstance()
 {
-    static QNetWorkOpSyn* const instance = new QNetWorkOpSyn();
+    static std::mutex creation;
+    static QNetWorkOpSyn* instance = nullptr;
+    std::lock_guard<std::mutex> lock(creation);
+    if (!instance) {
+        qRegisterMetaType<faqSt>("faqSt");
+        instance = new QNetWorkOpSyn();
+    }
     return instance;
+}
+
+QNetWorkOpSyn::QNetWorkOpSyn()
+{
+    m_thread = new QThread();
+    m_thread->setObjectName(QStringLiteral("QNetWorkOpSyn"));
+    moveToThread(m_thread);
+    connect(this, &QNetWorkOpSyn::s_queryFaq, this, &QNetWorkOpSyn::slot_queryFaq);
+    m_thread->start(QThread::InheritPriority);
+}
+
+QNetWorkOpSyn::~QNetWorkOpSyn()
+{
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+faqSt QNetWorkOpSyn::getFaq(QString productCode)
+{
+    bool start = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto cached = m_cache.constFind(productCode);
+        if (cached != m_cache.constEnd())
+            return *cached;
+        if (!m_pendingIds.contains(productCode)) {
+            m_pendingIds.prepend(productCode);
+            // One loop at a time: a loop already queued or running takes the new code too.
+            if (m_currentId.isEmpty() && !m_loopQueued) {
+                m_loopQueued = true;
+                start = true;
+            }
+        }
+    }
+    if (start)
+        emit s_queryFaq();
+    return faqSt();
 }
 
 void QNetWorkOpSyn::resetFaq()
 {
-    ++m_resets;
+    qDebug().noquote() << "InterqueryFaq....";
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cache.clear();
+    if (!m_currentId.isEmpty())
+        m_pendingIds.prepend(m_currentId);
+}
+
+void QNetWorkOpSyn::slot_queryFaq()
+{
+    for (;;) {
+        QString id;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_pendingIds.isEmpty()) {
+                // Finding the queue empty and ending the loop are one step: a code queued now
+                // starts a new loop.
+                m_currentId.clear();
+                m_loopQueued = false;
+                break;
+            }
+            id = m_pendingIds.first();
+            m_currentId = id;
+        }
+        qDebug().noquote() << "slot_queryFaq start";
+        queryFaqById(id);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pendingIds.removeOne(id);
+    }
+    qDebug().noquote() << "slot_queryFaq end";
+}
+
+bool QNetWorkOpSyn::Fetch(QNetworkAccessManager& manager, const QString& url,
+                          const QList<QPair<QByteArray, QByteArray>>& headers, QByteArray& body)
+{
+    QNetworkRequest request{QUrl(url)};
+    request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
+    for (const auto& header : headers)
+        request.setRawHeader(header.first, header.second);
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (!reply->isFinished()) {
+        deadline.start(WebTimeouts::RequestMs());
+        loop.exec();
+    }
+    if (!reply->isFinished()) {
+        reply->disconnect();
+        reply->abort();
+        return false;
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        return false;
+    body = reply->readAll();
+    return true;
+}
+
+void QNetWorkOpSyn::queryFaqById(const QString& productCode)
+{
+    WebSecurity::TrustConfiguredCa();
+    const QString url = CUtility::getApiBaseUrl() + QStringLiteral("help/faq/bar/") +
+                        WebBase::PathSegment(productCode);
+    qDebug().noquote() << "__queryFaqById__" + url;
+    const QList<QPair<QByteArray, QByteArray>> headers{
+        {"Content-Type", "application/json"},
+        {"token", CUtility::getSignToken().toLatin1()},
+        {"language", AppConfig::GetLanguage().toLocal8Bit()},
+        {"timestamp", CUtility::getTimestamp().toLatin1()},
+        {"user-agent", CUtility::getUserAgent().toLatin1()},
+    };
+    QNetworkAccessManager manager;
+    QByteArray body;
+    const bool ok = Fetch(manager, url, headers, body);
+    parseRtnMsg(body, ok, manager);
+}
+
+bool QNetWorkOpSyn::ParseReply(const QByteArray& body, faqSt& faq, QMap<QString, QString>& iconUrls)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        return false;
+    const QJsonObject root = document.object();
+    const QJsonValue code = root.value(QStringLiteral("res_code"));
+    if (!code.isDouble() || code.toDouble() != 1.0) {
+        qDebug().noquote() << "update fail!";
+        return false;
+    }
+    faqSt parsed;
+    for (const QJsonValue& element : root.value(QStringLiteral("data")).toArray()) {
+        const QJsonObject category = element.toObject();
+        const QString name = category.value(QStringLiteral("category")).toString();
+        const QString iconUrl = category.value(QStringLiteral("icon_url")).toString();
+        if (!iconUrl.isEmpty())
+            iconUrls[name] = iconUrl;
+        QMap<QString, QString>& questions = parsed.items[name];
+        for (const QJsonValue& item : category.value(QStringLiteral("faq_item")).toArray()) {
+            const QJsonObject pair = item.toObject();
+            questions[pair.value(QStringLiteral("question")).toString()] =
+                pair.value(QStringLiteral("answer")).toObject().value(QStringLiteral("text")).toString();
+        }
+        parsed.categories.append(name);
+    }
+    faq = parsed;
+    return true;
+}
+
+QImage QNetWorkOpSyn::DecodeIcon(const QByteArray& body)
+{
+    if (body.size() > kIconMaxBytes)
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(body);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kIconMaxSide || size.height() > kIconMaxSide)
+        return QImage();
+    QImage image;
+    if (!reader.read(&image))
+        return QImage();
+    if (image.width() > kIconMaxSide || image.height() > kIconMaxSide)
+        return QImage();
+    return image;
+}
+
+void QNetWorkOpSyn::parseRtnMsg(const QByteArray& body, bool transferOk, QNetworkAccessManager& manager)
+{
+    if (!transferOk)
+        return;
+    faqSt faq;
+    QMap<QString, QString> iconUrls;
+    if (!ParseReply(body, faq, iconUrls))
+        return;
+    const QList<QPair<QByteArray, QByteArray>> iconHeaders{{"user-agent", CUtility::getUserAgent().toLatin1()}};
+    for (const QString& category : faq.categories) {
+        const auto url = iconUrls.constFind(category);
+        if (url == iconUrls.constEnd() || faq.icons.contains(category) || !HttpsAddress::IsHttps(*url))
+            continue;
+        QByteArray iconBody;
+        if (!Fetch(manager, *url, iconHeaders, iconBody))
+            continue;
+        const QImage icon = DecodeIcon(iconBody);
+        if (!icon.isNull())
+            faq.icons.insert(category, icon);
+    }
+    faq.loaded = true;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_currentId.isEmpty())
+        m_cache.insert(m_currentId, faq);
 }

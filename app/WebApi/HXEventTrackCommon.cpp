@@ -92,7 +92,12 @@ void HXEventTrackCommon::Track(int eventId, int operation, QVariant value)
     const QString text = ValueText(value);
     qDebug() << "[Event Type]" << name;
     qDebug() << "[Event Oper]" << operation;
-    qDebug() << "[Event Value]" << text;
+    // A structured value carries what the user typed (a comment, an e-mail address): its keys
+    // go to the log, its texts only to the event.
+    if (value.type() == QVariant::Map)
+        qDebug() << "[Event Value] keys:" << value.toMap().keys();
+    else
+        qDebug() << "[Event Value]" << text;
     PostEvent(module, name, operation, text);
 }
 

@@ -516,13 +516,6 @@
     </message>
 </context>
 <context>
-    <name>FeedBack</name>
-    <message>
-        <source>Help &amp; Feedback</source>
-        <translation>Hilfe &amp; Feedback</translation>
-    </message>
-</context>
-<context>
     <name>FileBrowseView</name>
     <message>
         <source>Form</source>

@@ -516,13 +516,6 @@
     </message>
 </context>
 <context>
-    <name>FeedBack</name>
-    <message>
-        <source>Help &amp; Feedback</source>
-        <translation>ヘルプとフィードバック</translation>
-    </message>
-</context>
-<context>
     <name>FileBrowseView</name>
     <message>
         <source>Form</source>

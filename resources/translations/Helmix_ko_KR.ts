@@ -516,13 +516,6 @@
     </message>
 </context>
 <context>
-    <name>FeedBack</name>
-    <message>
-        <source>Help &amp; Feedback</source>
-        <translation>도움말 및 피드백</translation>
-    </message>
-</context>
-<context>
     <name>FileBrowseView</name>
     <message>
         <source>Form</source>
