@@ -343,7 +343,8 @@ void FeedbackSubmissionTest::refusedSubmissionsShowWhy()
     QTRY_COMPARE(helptest::CountEvents(helptest::SentEvents(cloud()), "APP_HELP_FEEDBACK_CLICK_SUBMIT", "0"), 1);
     QTRY_COMPARE(helptest::CountEvents(helptest::SentEvents(cloud()), "APP_HELP_CALL_FEEDBACK_SUBMIT_CLICK"),
                  reportsFields ? 1 : 0);
-    QCOMPARE(helptest::CountEvents(helptest::SentEvents(cloud()), "APP_HELP_CALL_UP_LOG_CLICK", "0"), reportsFields ? 1 : 0);
+    QTRY_COMPARE(helptest::CountEvents(helptest::SentEvents(cloud()), "APP_HELP_CALL_UP_LOG_CLICK", "0"),
+                 reportsFields ? 1 : 0);
     QVERIFY(Feedback(cloud()).isEmpty());
 }
 
