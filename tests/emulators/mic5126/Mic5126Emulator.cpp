@@ -53,8 +53,37 @@ int Mic5126Emulator::badFrames() const
     return m_decoder.badFrames();
 }
 
+void Mic5126Emulator::setAnswerDelay(std::chrono::milliseconds delay)
+{
+    std::lock_guard<std::mutex> lock(m_delayMutex);
+    m_delay = delay;
+}
+
+void Mic5126Emulator::releaseAnswers()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_delayMutex);
+        ++m_releaseCount;
+    }
+    m_released.notify_all();
+}
+
+size_t Mic5126Emulator::requestCount() const
+{
+    std::lock_guard<std::mutex> lock(m_delayMutex);
+    return m_decoded;
+}
+
 std::vector<std::vector<uint8_t>> Mic5126Emulator::handleOutputReport(const uint8_t* data, size_t length)
 {
+    {
+        std::unique_lock<std::mutex> delay(m_delayMutex);
+        ++m_decoded;
+        if (m_delay.count() > 0) {
+            const int release = m_releaseCount;
+            m_released.wait_for(delay, m_delay, [&] { return m_releaseCount != release; });
+        }
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::vector<uint8_t>> reports;
     if (length == 0 || data[0] != kReportId)

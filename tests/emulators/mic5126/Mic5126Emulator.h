@@ -6,6 +6,8 @@
 #include "CommandFrames.h"
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -57,6 +59,12 @@ public:
     std::vector<std::vector<uint8_t>> handleOutputReport(const uint8_t* data, size_t length);
 
     void setFault(Fault fault, bool persistent = false);
+    // Answers late: each request waits up to delay (or until released) before it is answered, on
+    // the thread that sent it. Zero answers at once again.
+    void setAnswerDelay(std::chrono::milliseconds delay);
+    void releaseAnswers();
+    // Output reports received so far (also while their answer is held).
+    size_t requestCount() const;
     Mic5126State state() const;
     void setState(const Mic5126State& state);
     std::vector<HostFrame> requests() const;
@@ -75,6 +83,11 @@ private:
     Mic5126State m_state;
     std::vector<HostFrame> m_requests;
     FaultSetting m_fault;
+    mutable std::mutex m_delayMutex;
+    std::condition_variable m_released;
+    std::chrono::milliseconds m_delay{0};
+    int m_releaseCount = 0;
+    size_t m_decoded = 0;
 };
 
 } // namespace hxemu

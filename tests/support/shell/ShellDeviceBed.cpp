@@ -218,6 +218,31 @@ void ShellDeviceBed::AddMicSet()
     AddTree(tree, m_micSetPlugged);
 }
 
+std::string ShellDeviceBed::AddMicDrive(int unit, const std::string& folder)
+{
+    const std::string n = std::to_string(5 + unit);
+    const std::string port = "1-3." + std::to_string(unit + 1);
+    const std::string usb = std::string(kRoot) + "/1-3/" + port;
+    const std::string scsi = usb + "/" + port + ":1.2/host" + n + "/target" + n + ":0:0/" + n + ":0:0:0";
+    const std::string name = std::string("sd") + char('a' + unit);
+    const std::string disk = scsi + "/block/" + name;
+    const std::string major = "8:" + std::to_string(16 * unit);
+    const std::string minor = "8:" + std::to_string(16 * unit + 1);
+    if (!m_bed.addFromString("P: " + disk + "/" + name + "1\nE: SUBSYSTEM=block\nE: DEVTYPE=partition\nA: dev=" +
+                             minor + "\nA: partition=1\n\n"
+                             "P: " + disk + "\nE: SUBSYSTEM=block\nE: DEVTYPE=disk\nA: dev=" + major + "\n\n"
+                             "P: " + scsi + "\nE: SUBSYSTEM=scsi\n\n"
+                             "P: " + usb + "/" + port + ":1.2\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\n\n"))
+        return std::string();
+    // Blanks of a mount point are written as \040 in the table.
+    std::string escaped;
+    for (char c : folder)
+        escaped += c == ' ' ? std::string("\\040") : std::string(1, c);
+    m_mountInfo += "4" + std::to_string(unit) + " 22 " + minor + " / " + escaped + " rw,nosuid - vfat /dev/" + name +
+                   "1 rw\n";
+    return m_scratch.write("mountinfo", m_mountInfo);
+}
+
 void ShellDeviceBed::Remove(Plugged& plugged)
 {
     if (plugged.usbPath.empty())

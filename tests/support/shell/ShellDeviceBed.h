@@ -13,6 +13,7 @@
 #include <hxemu/Headset6154HidEmulator.h>
 #include <hxemu/Headset6154Model.h>
 #include <hxtest/PtyPair.h>
+#include <hxtest/TempDir.h>
 #include <hxtest/UMockdevBed.h>
 
 #include "Mic5126Emulator.h"
@@ -49,6 +50,11 @@ public:
     void RemoveDongle();
     void RemoveHeadset6154Cable();
     void RemoveMicSet();
+
+    // A USB drive under a transmitter's port (unit 1 or 2) whose partition is mounted on the
+    // folder; returns the mount table that names it, for the unit's storage lookup ("" when the
+    // tree refused the drive). Mounting the other unit keeps the first in the table.
+    std::string AddMicDrive(int unit, const std::string& folder);
 
     // The present interface records as the production enumeration composes them.
     std::vector<UsbInfo> Records() const;
@@ -111,6 +117,8 @@ private:
     Plugged m_micSetPlugged;
 
     hxtest::UMockdevBed m_bed;
+    hxtest::TempDir m_scratch;
+    std::string m_mountInfo;
     hxemu::ScopedFakeHidBus m_bus;
     hxemu::Dongle6160Emulator m_dongle;
     std::shared_ptr<hxemu::Headset6154Model> m_headset6154;
