@@ -8,8 +8,8 @@
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5102View.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5110View.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120Views/Speakerphone5120View.h"
-#include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126RxView.h"
-#include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126TxView.h"
+#include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/WirelessMic5126RxView.h"
+#include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/WirelessMic5126TxView.h"
 
 #include <HXDevice/BtDevice5102.h>
 #include <HXDevice/BtDevice6150.h>

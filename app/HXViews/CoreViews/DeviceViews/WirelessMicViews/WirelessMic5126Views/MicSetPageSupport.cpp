@@ -1,0 +1,93 @@
+#include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/MicSetPageSupport.h"
+
+#include "Controls/HXMessageBoxEx.h"
+#include "HXViews/CoreViews/DeviceViews/FirmwareViews/FirmwareVersionRule.h"
+#include "WebApi/HXEventTrackCommon.h"
+
+#include <HXDevice/IHXDevice.h>
+
+#include <QMutex>
+#include <QStorageInfo>
+#include <QTimer>
+
+namespace MicSetPageSupport {
+
+namespace {
+QMutex g_probeMutex;
+FreeSpaceProbe g_probe;
+TrackerFactory g_trackers;
+} // namespace
+
+void SetTrackerFactory(TrackerFactory factory)
+{
+    g_trackers = std::move(factory);
+}
+
+std::shared_ptr<IEventTrack> CreateTracker(const QString& productCode, const QString& sn)
+{
+    if (g_trackers)
+        return g_trackers(productCode, sn);
+    return CreateEventTrack(productCode, sn, QString(), QString());
+}
+
+void SetFreeSpaceProbe(FreeSpaceProbe probe)
+{
+    QMutexLocker lock(&g_probeMutex);
+    g_probe = std::move(probe);
+}
+
+qint64 FreeBytes(const QString& path)
+{
+    FreeSpaceProbe probe;
+    {
+        QMutexLocker lock(&g_probeMutex);
+        probe = g_probe;
+    }
+    return probe ? probe(path) : QStorageInfo(path).bytesAvailable();
+}
+
+void ShowSetupFailed(QWidget* page, const QString& title, const QString& text)
+{
+    QPointer<QWidget> guard(page);
+    QTimer::singleShot(0, page, [guard, title, text] {
+        if (guard)
+            HXMessageBoxEx::Exec(guard, title, text, 4);
+    });
+}
+
+QString NameWithout(QString name, const QStringList& letters)
+{
+    for (const QString& part : letters)
+        name.remove(part, Qt::CaseSensitive);
+    return name;
+}
+
+std::shared_ptr<IHXDevice> UnitBehind(const std::shared_ptr<IHXDevice>& own,
+                                      const std::vector<std::shared_ptr<IHXDevice>>& peers)
+{
+    if (!own)
+        return nullptr;
+    const QString ownVersion = QString::fromStdString(own->FirmwareVersion());
+    for (const auto& peer : peers) {
+        if (!peer)
+            continue;
+        const QString peerVersion = QString::fromStdString(peer->FirmwareVersion());
+        if (peerVersion == ownVersion)
+            continue;
+        return FirmwareVersionRule::IsVersionAbove(peerVersion, ownVersion) ? own : peer;
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<IHXDevice>> PeersOf(const std::shared_ptr<IHXDevice>& unit)
+{
+    std::vector<std::shared_ptr<IHXDevice>> peers;
+    if (!unit)
+        return peers;
+    for (const auto& [name, peer] : unit->PeerDevice())
+        if (peer)
+            peers.push_back(peer);
+    return peers;
+}
+
+} // namespace MicSetPageSupport

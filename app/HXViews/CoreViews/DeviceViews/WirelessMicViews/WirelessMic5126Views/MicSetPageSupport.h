@@ -1,0 +1,46 @@
+#pragma once
+// What the microphone set's pages share: the setup-failed warning, the firmware name without the
+// unit's letters, and the peer firmware check that sends the user to the unit behind.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class IEventTrack;
+class IHXDevice;
+
+namespace MicSetPageSupport {
+
+// Shows the modal "Warning" of a refused setting on the page, once the current event is done.
+void ShowSetupFailed(QWidget* page, const QString& title, const QString& text);
+
+// The name with every occurrence of the unit letters removed (case-sensitive).
+QString NameWithout(QString name, const QStringList& letters);
+
+// The unit to update first: walks the peers in their order and stops at the first whose
+// version differs from the own one; the unit with the lower version (compared as numbers) is
+// returned. Null when every peer runs the own version.
+std::shared_ptr<IHXDevice> UnitBehind(const std::shared_ptr<IHXDevice>& own,
+                                      const std::vector<std::shared_ptr<IHXDevice>>& peers);
+
+// The peers of a unit as the device reports them, in its order.
+std::vector<std::shared_ptr<IHXDevice>> PeersOf(const std::shared_ptr<IHXDevice>& unit);
+
+// Bytes available on the volume of a path (QStorageInfo). The one seam of the storage figures:
+// tests replace it, an empty function restores the system's figure. Any thread.
+using FreeSpaceProbe = std::function<qint64(const QString& path)>;
+void SetFreeSpaceProbe(FreeSpaceProbe probe);
+qint64 FreeBytes(const QString& path);
+
+// The usage tracker of a unit's page: the web layer's (CreateEventTrack) unless replaced; tests
+// install a recorder, an empty function restores the web layer's. GUI thread.
+using TrackerFactory = std::function<std::shared_ptr<IEventTrack>(const QString& productCode, const QString& sn)>;
+void SetTrackerFactory(TrackerFactory factory);
+std::shared_ptr<IEventTrack> CreateTracker(const QString& productCode, const QString& sn);
+
+} // namespace MicSetPageSupport
