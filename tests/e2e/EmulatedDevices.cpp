@@ -250,4 +250,10 @@ bool EmulatedDevices::Speaker5120ImageComplete() const
     return m_speaker5120Update && m_speaker5120Update->transferComplete() && m_speaker5120Update->errors().empty();
 }
 
+std::string EmulatedDevices::AddMicDrive(int unit, const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bed->AddMicDrive(unit, folder);
+}
+
 } // namespace e2e

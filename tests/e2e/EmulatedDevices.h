@@ -46,6 +46,10 @@ public:
     std::vector<uint8_t> Speaker5120Image() const;
     bool Speaker5120ImageComplete() const;
 
+    // A drive of recordings under a microphone transmitter's port (unit 1 or 2), mounted on the
+    // folder; returns the mount table for the unit's storage lookup ("" when refused).
+    std::string AddMicDrive(int unit, const std::string& folder);
+
     shelltest::ShellDeviceBed& Bed() { return *m_bed; }
 
 private:

@@ -1,5 +1,7 @@
 #include "TourPages.h"
 
+#include "MicSetTour.h"
+
 #include "Controls/DeviceHelperButtonBox.h"
 #include "Controls/HXNotifyButton.h"
 #include "Controls/HXNetworkConfigDevControl.h"
@@ -198,7 +200,7 @@ const QList<TourFamily>& TourFamilies()
         {"speaker5110", HXDeviceType::Speakerphone5110, P::Kept, {}},
         // Its page is its firmware page; the tour updates it when the fake cloud runs.
         {"speaker5120", HXDeviceType::Speakerphone5120, P::ControlCentre, {{"network", NetworkPage}}},
-        {"micset", HXDeviceType::WirelessMicReceiver5126, P::ControlCentre, {}, {HXDeviceType::WirelessMicTransmitter5126}},
+        {"micset", HXDeviceType::WirelessMicReceiver5126, P::ControlCentre, MicSetTourStates(), {HXDeviceType::WirelessMicTransmitter5126}},
         {"camera:5230", DEVICE_5230, P::CameraHome, {}},
         {"camera:5232", DEVICE_5232, P::CameraHome, {}},
         {"camera:5238", DEVICE_5238, P::CameraHome, {}},
