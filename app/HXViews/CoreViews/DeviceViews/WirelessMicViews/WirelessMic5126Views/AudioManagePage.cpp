@@ -545,7 +545,15 @@ void AudioManagePage::RemoveRow(const QString& name)
         return;
     if (item == m_selected)
         m_selected.clear();
-    item->hide();
+    // The list keeps the other rows in their order and never a row that is gone.
+    const QList<QWidget*> rows = m_list->Items();
+    m_list->Clear(false);
+    for (QWidget* row : rows) {
+        if (row == item)
+            continue;
+        m_list->AddItem(row);
+        row->show();
+    }
     item->deleteLater();
 }
 

@@ -81,7 +81,8 @@ void TimelineWaveformPage::onScalePointChanged(QMap<qint64, float> points)
 
 QRectF TimelineWaveformPage::BarRect(double x, int bandHeight, int value)
 {
-    const int h = qMax(kMinimumBarHeight, int(bandHeight * (value / 10000.0) * 0.9));
+    // A peak above the recording's stated maximum stays inside the band.
+    const int h = qMax(kMinimumBarHeight, int(bandHeight * (qMin(value, 10000) / 10000.0) * 0.9));
     return QRectF(x, (bandHeight - h) / 2, kBarWidth, h);
 }
 
@@ -118,7 +119,8 @@ void TimelineWaveformPage::paintEvent(QPaintEvent*)
             if (m_markSeconds.contains(int(index))) {
                 painter.setPen(QPen(kMarkerColour, 1));
                 const int lineX = MarkerX(barX);
-                painter.drawLine(lineX, 0, lineX, bandHeight);
+                // Through the middle of its pixel column, so the line stays one sharp pixel wide.
+                painter.drawLine(QLineF(lineX + 0.5, 0, lineX + 0.5, bandHeight));
                 painter.setPen(Qt::NoPen);
             }
         }

@@ -33,7 +33,6 @@
 #include <QTest>
 
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utime.h>
 
 using namespace mictest;
@@ -48,7 +47,7 @@ void MakeRecording(const QString& path, int seconds, int age, std::vector<int32_
 {
     QVERIFY(wavefix::runSox({"-n", "-r", std::to_string(kRate), "-b", "16", "-c", "1", path.toStdString(), "synth",
                              std::to_string(seconds), "sine", "440", "vol", "0.5"}));
-    wavefix::appendChunks(path.toStdString(), wavefix::maxiChunk(16384) + wavefix::markChunk(marks));
+    wavefix::appendChunks(path.toStdString(), wavefix::maxiChunk(32768) + wavefix::markChunk(marks));
     const time_t when = time(nullptr) - age * 60;
     struct utimbuf times {when, when};
     QCOMPARE(utime(QFile::encodeName(path).constData(), &times), 0);
@@ -98,11 +97,6 @@ HXButton* ButtonWithText(QWidget* box, const QString& text)
         if (button->text() == text)
             return button;
     return nullptr;
-}
-
-bool Unprivileged()
-{
-    return geteuid() != 0;
 }
 
 } // namespace
@@ -246,39 +240,43 @@ private slots:
                  QStringList{"Please select the file you want to delete before performing the operation"});
     }
 
-    void lockedRecordingsStay()
+    void recordingsThatCannotGoStay()
     {
-        if (!Unprivileged())
-            QSKIP("runs as an unprivileged user (the setpriv run)");
         MakeRecording(root + "/REC_0001.WAV", 1, 30);
         MakeRecording(root + "/REC_0002.WAV", 1, 10);
         QVERIFY(OpenRecordings());
-        QVERIFY(QFile::setPermissions(root, QFile::ReadOwner | QFile::ExeOwner));
+        // Once open, the first recording's name is taken by a folder that nobody can unlink.
+        QVERIFY(QFile::rename(root + "/REC_0001.WAV", root + "/held.bin"));
+        QVERIFY(QDir(root).mkpath("REC_0001.WAV/inside"));
         Recordings()->DeleteRecording("REC_0001.WAV", true);
         QCOMPARE(TakeToasts(), QStringList{"Deletion failed, the file may be occupied by a third party application, "
                                             "please check and try again."});
         QVERIFY(Recordings()->Item("REC_0001.WAV"));
         QVERIFY(Recordings()->Wave("REC_0001.WAV"));
-        // Delete all keeps what it cannot remove, and says so at the end.
+        // Delete all removes the rest, keeps what it cannot remove, and says so at the end.
         Recordings()->DeleteAllRecordings(true);
         QVERIFY(Idle());
         QTRY_VERIFY(!Recordings()->DeleteDialog()->isVisible());
-        QCOMPARE(Recordings()->ListedNames().size(), 2);
-        QVERIFY(Recordings()->Wave("REC_0002.WAV"));
+        QCOMPARE(Recordings()->ListedNames(), QStringList{"REC_0001.WAV"});
+        QVERIFY(Recordings()->Wave("REC_0001.WAV"));
+        QVERIFY(!Recordings()->Wave("REC_0002.WAV"));
         QCOMPARE(Recordings()->StackIndex(), 0);
-        QCOMPARE(TakeToasts(), QStringList{"Deletion failed, the file may be occupied by a third party application, "
-                                            "please check and try again."});
+        QTRY_COMPARE(ShownToasts(), QStringList{"Deletion failed, the file may be occupied by a third party "
+                                                "application, please check and try again."});
+        ForgetToasts();
     }
 
-    void deniedExportShowsTheFailure()
+    void unwritableTargetShowsTheFailure()
     {
-        if (!Unprivileged())
-            QSKIP("runs as an unprivileged user (the setpriv run)");
         MakeRecording(root + "/REC_0001.WAV", 1, 30);
         QVERIFY(OpenRecordings());
         hxtest::TempDir target;
-        const QString folder = QString::fromStdString(target.path());
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        // The chosen folder is a plain file: nothing can be written below it.
+        const QString folder = QString::fromStdString(target.path()) + "/plain";
+        QFile plain(folder);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        MicSetPageSupport::SetFreeSpaceProbe([](const QString&) { return qint64(1) << 40; });
         kittest::MessageBoxAnswerer answerer({"OK"});
         Recordings()->onExportOne("REC_0001.WAV", folder, "TX1_REC_0001", ".WAV", 0,
                                   int(Recordings()->Wave("REC_0001.WAV")->getDataLength()), true);
@@ -286,7 +284,6 @@ private slots:
         QTRY_COMPARE(answerer.Texts().size(), 1);
         QCOMPARE(answerer.Texts()[0], QString("Audio export failed,please keep USB connection in stable and try again"));
         QVERIFY(QFileInfo::exists(root + "/REC_0001.WAV"));
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void deleteAllWithStopKeepsRowsAndFilesTogether()
@@ -483,6 +480,7 @@ private slots:
         QTest::newRow("peak 5000") << 5000 << QRectF(10, 27, 5, 45);
         QTest::newRow("silence") << 0 << QRectF(10, 47, 5, 5);
         QTest::newRow("full scale") << 10000 << QRectF(10, 5, 5, 90);
+        QTest::newRow("above the stated maximum") << 20001 << QRectF(10, 5, 5, 90);
     }
 
     void waveformBand()

@@ -107,10 +107,16 @@ class MicSetSettingsTest : public QObject {
     {
         QElapsedTimer timer;
         timer.start();
-        while (!commands->IsIdle() && timer.elapsed() < kWaitMs)
+        // A reply may queue the next call: idle counts once the replies delivered leave it idle.
+        while (timer.elapsed() < kWaitMs) {
+            if (commands->IsIdle()) {
+                QCoreApplication::processEvents();
+                if (commands->IsIdle())
+                    return true;
+            }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::processEvents();
-        return commands->IsIdle();
+        }
+        return false;
     }
 
 private slots:
@@ -239,7 +245,7 @@ private slots:
         QCOMPARE(set->Unit(0).state().soundMode, uint8_t(0));
         QCOMPARE(set->Unit(0).state().safeMode, uint8_t(0));
         QVERIFY(!page->findChild<CheckBoxSettingItem*>("SafeModeItem")->IsChecked());
-        QCOMPARE(sound.count(), 1);
+        QTRY_COMPARE(sound.count(), 1);
         QCOMPARE(sound.at(0).at(0).value<uchar>(), uchar(0));
         QCOMPARE(IconOf(set->receiver->ContentPage()->SoundIcon()), QString("stereo.svg"));
         const auto tracked = set->tracked->Of(HXEventTrackType::APP_SOUND_CHANNEL_CLICK);
