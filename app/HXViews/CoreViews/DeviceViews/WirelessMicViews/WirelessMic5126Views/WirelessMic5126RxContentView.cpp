@@ -122,5 +122,6 @@ void WirelessMic5126RxContentView::resizeEvent(QResizeEvent* event)
 {
     BaseDeviceContentView::resizeEvent(event);
     UpdateImageLayout();
-    m_statusRow->setGeometry(24, 89, width() - 24, m_statusRow->sizeHint().height());
+    // Below the device name.
+    m_statusRow->setGeometry(24, 116, width() - 24, m_statusRow->sizeHint().height());
 }

@@ -101,9 +101,12 @@ QLabel* ItemTitle(QWidget* parent)
 
 HXIconButton* CheckableButton(QWidget* parent, const QString& icon)
 {
-    auto* button = new HXIconButton(parent, 4);
+    // Without an icon the caption keeps the whole width.
+    auto* button = new HXIconButton(parent, icon.isEmpty() ? 0 : 4);
     if (!icon.isEmpty())
         button->SetIcon(icon);
+    else
+        button->layout()->setContentsMargins(4, 0, 4, 0);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -182,7 +185,7 @@ void WirelessMic5126RxSettingView::BuildRecordingCard()
     m_noiseGroup->setExclusive(true);
     const char* const names[] = {"natureBtn", "homeBtn", "outdoorBtn"};
     for (int id = 0; id < 3; ++id) {
-        auto* button = new HXToolButton(Qt::AlignVCenter, noiseRow);
+        auto* button = new HXToolButton(Qt::AlignCenter, noiseRow);
         button->setObjectName(QString::fromLatin1(names[id]));
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         button->InnerButton()->setCheckable(true);
