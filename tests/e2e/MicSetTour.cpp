@@ -7,6 +7,7 @@
 #include "Controls/HXButton.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/AudioManagePage.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/TimelineWaveformPage.h"
+#include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/TxSettingPage.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/WirelessMic5126RxSettingView.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/WirelessMic5126RxView.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/WirelessMic5126TxAudioCtrlView.h"
@@ -127,10 +128,17 @@ QString Recordings(TourContext& context)
             if (!problem.isEmpty())
                 return problem;
         }
+    TxSettingPage* settingPage = tx->SettingsView()->SettingPage();
+    if (!context.waitFor([&] { return !settingPage->IsStorageTaskRunning() &&
+                                      settingPage->StorageMinutesText() != QStringLiteral("0 / 0 Mins"); },
+                         kWaitMs))
+        return QStringLiteral("the storage of TX1 is not shown");
     context.shot(QStringLiteral("transmitter-settings"));
     QTest::mouseClick(tx->SettingsView()->AudioTab(), Qt::LeftButton);
     AudioManagePage* recordings = tx->SettingsView()->AudioPage();
-    if (!context.waitFor([&] { return recordings->ListedNames().size() == 3 && !recordings->IsOverlayVisible(); },
+    // Listed, loaded, and the page has rolled in.
+    if (!context.waitFor([&] { return recordings->ListedNames().size() == 3 && !recordings->IsOverlayVisible() &&
+                                      !recordings->IsBusy() && !settingPage->isVisible() && recordings->x() == 0; },
                          kWaitMs))
         return QStringLiteral("the recordings of TX1 are not listed");
     context.shot(QStringLiteral("recordings"));

@@ -234,6 +234,8 @@ void TxSettingPage::BuildBackupCard()
     m_storageMinutesLabel->setObjectName(QStringLiteral("Content2Grey"));
     m_storageMinutesLabel->setAlignment(Qt::AlignCenter);
     bar->addWidget(m_storageMinutesLabel);
+    // Until the drive is found the bar stands empty.
+    ShowPercent(0);
     storageLayout->addWidget(holder);
     m_backupCard->AddWidget(storageRow);
 }

@@ -116,5 +116,6 @@ void WirelessMic5126TxContentView::resizeEvent(QResizeEvent* event)
 {
     BaseDeviceContentView::resizeEvent(event);
     UpdateImageLayout();
-    m_statusBar->setGeometry(24, 89, width() - 24, m_statusBar->sizeHint().height());
+    // Below the device name.
+    m_statusBar->setGeometry(24, 116, width() - 24, m_statusBar->sizeHint().height());
 }
