@@ -2,6 +2,14 @@
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Concurrent Svg Test LinguistTools
   SerialPort)
 find_package(Qt5Keychain REQUIRED)
+# QtTest's package gives every program that links it the build folder's absolute path
+# (QT_TESTCASE_BUILDDIR, for QFINDTESTDATA, which the tests do not use); with it no test program
+# compiled in one clone hit the compiler cache from another, as CI's is.
+get_target_property(hx_qt_test_definitions Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+if(hx_qt_test_definitions)
+  list(FILTER hx_qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+  set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${hx_qt_test_definitions}")
+endif()
 
 set(HX_PCH_CORE ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtCorePch.h)
 set(HX_PCH_WIDGETS ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtWidgetsPch.h)
