@@ -66,6 +66,14 @@ WirelessMic5126TxSettingView::WirelessMic5126TxSettingView(std::shared_ptr<Wirel
     RetranslateUi();
 }
 
+// The recordings page stops the peak computation as it goes; it goes while this
+// view is whole, so that signal still reaches the playback view.
+WirelessMic5126TxSettingView::~WirelessMic5126TxSettingView()
+{
+    delete m_audioPage;
+    m_audioPage = nullptr;
+}
+
 int WirelessMic5126TxSettingView::CurrentIndex() const
 {
     return m_pageStack->currentIndex();

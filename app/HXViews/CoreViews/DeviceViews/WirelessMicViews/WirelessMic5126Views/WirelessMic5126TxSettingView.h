@@ -22,6 +22,7 @@ class WirelessMic5126TxSettingView : public HXWidgetBase {
 public:
     WirelessMic5126TxSettingView(std::shared_ptr<WirelessMicDevice5126> device, std::shared_ptr<IEventTrack> tracker,
                                  DeviceCommandQueue* commands, QWidget* parent = nullptr);
+    ~WirelessMic5126TxSettingView() override;
 
     // The index of the current tab page, -1 when none.
     int CurrentIndex() const;
