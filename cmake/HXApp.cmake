@@ -67,14 +67,15 @@ target_link_libraries(hx_qt_test_pch PRIVATE ${HX_QT_TEST_QT})
 target_precompile_headers(hx_qt_test_pch PRIVATE ${HX_PCH_WIDGETS})
 
 # hx_qt_test(<name> SOURCES <src...> [LIBS <libs...>] [LABELS <labels...>] [XVFB] [UMOCKDEV]
-#            [SECRET_SERVICE] [ENV <NAME=value...>] [TIMEOUT <s>])
+#            [SECRET_SERVICE] [SESSION_BUS] [ENV <NAME=value...>] [TIMEOUT <s>])
 # A QtTest program of the program's libraries, registered with ctest (label "app"). It runs on
 # the offscreen platform at scale 1 with a private HOME (see hxtest/QtTestMain.h); XVFB runs it
 # on the xcb platform under xvfb-run instead (label "xvfb"). UMOCKDEV runs it under
 # umockdev-wrapper (label "umockdev"); SECRET_SERVICE on a private D-Bus session with an unlocked
-# gnome-keyring of its own (label "keyring"). ENV adds environment variables.
+# gnome-keyring of its own (label "keyring"); SESSION_BUS on a private D-Bus session alone.
+# ENV adds environment variables.
 function(hx_qt_test name)
-  cmake_parse_arguments(A "XVFB;UMOCKDEV;SECRET_SERVICE" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(A "XVFB;UMOCKDEV;SECRET_SERVICE;SESSION_BUS" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   # One precompiled header for every test program (a test has one or two sources; a header of
   # its own would cost more than it saves). The same Qt modules keep its macros valid.
@@ -93,6 +94,10 @@ function(hx_qt_test name)
   if(A_SECRET_SERVICE)
     list(APPEND prefix ${CMAKE_SOURCE_DIR}/tests/support/qt/with-secret-service.sh)
     list(APPEND A_LABELS keyring)
+  endif()
+  # A private session bus that ends with the program.
+  if(A_SESSION_BUS)
+    list(APPEND prefix dbus-run-session --)
   endif()
   if(A_XVFB)
     add_test(NAME ${name} COMMAND ${prefix} xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
