@@ -275,7 +275,7 @@ void SettingContainerView::Send(const QString& setting, std::function<bool(BtDev
 }
 
 void SettingContainerView::SendSwitch(const char* logText, const QString& setting, Setter setter, bool checked,
-                                      int eventId, void (HeadphoneSettingView::*show)(bool))
+                                      int eventId, std::function<void(HeadphoneSettingView&, bool)> show)
 {
     HXLOG_INFO(m_logger, "{} checked:{}", logText, checked);
     if (!m_device)
@@ -284,7 +284,7 @@ void SettingContainerView::SendSwitch(const char* logText, const QString& settin
     Send(
         setting, [setter, value](BtDevice6150& device) { return (device.*setter)(value); },
         [this, eventId, value] { Track(eventId, 0, Decimal(value)); },
-        [this, show, checked] { (m_deviceSettings->*show)(!checked); });
+        [this, show = std::move(show), checked] { show(*m_deviceSettings, !checked); });
 }
 
 void SettingContainerView::OnPromptVoice(bool checked)

@@ -87,7 +87,7 @@ private:
     void ShowIdentity();
     // One switch: log, send, report or put back.
     void SendSwitch(const char* logText, const QString& setting, Setter setter, bool checked, int eventId,
-                    void (HeadphoneSettingView::*show)(bool));
+                    std::function<void(HeadphoneSettingView&, bool)> show);
     // Sends a change; accepted runs on success, restore on refusal or when the headset is not
     // the dongle's connected device (each then tells the user).
     void Send(const QString& setting, std::function<bool(BtDevice6150&)> call, std::function<void()> accepted,
