@@ -9,6 +9,7 @@
 #include "TerminationSignals.h"
 #include "UploadLogTask.h"
 
+#include "BackService/AsrBackService/AsrTranscribeToolManager.h"
 #include "Camera/CameraLinks.h"
 #include "Camera/QCameraSettingSyn.h"
 #include "Camera/multiDevInf.h"
@@ -198,6 +199,8 @@ int RunHelmix(int argc, char** argv)
     const int result = app->exec();
 
     startup->Exit();
+    // The transcription requests were aborted: every job stops and its thread is joined.
+    AsrTranscribeToolManager::StopInstance();
     // The web requests were aborted: both tasks end at once.
     upload.waitForFinished();
     crashReports.waitForFinished();

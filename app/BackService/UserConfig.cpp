@@ -150,21 +150,47 @@ std::vector<AsrModels::AsrTranscribeInfo> UserConfig::GetAsrTranscribeInfos()
     return manager->GetConfig()->AsrTranscribeInfos;
 }
 
+namespace {
+
+void ReplaceOrAppend(AsrTranscribeInfoConfig& config, AsrModels::AsrTranscribeInfo& info)
+{
+    auto& infos = config.AsrTranscribeInfos;
+    const auto found = std::find_if(infos.begin(), infos.end(), [&info](const auto& entry) {
+        return entry.AsrAudioInfoId == info.AsrAudioInfoId;
+    });
+    if (found != infos.end())
+        *found = std::move(info);
+    else
+        infos.push_back(std::move(info));
+}
+
+} // namespace
+
 void UserConfig::UpdateAsrTranscribeInfo(AsrModels::AsrTranscribeInfo info)
 {
     const auto manager = Manager();
     if (!manager)
         return;
-    manager->UpdateConfig([&info](AsrTranscribeInfoConfig& config) {
-        auto& infos = config.AsrTranscribeInfos;
-        const auto found = std::find_if(infos.begin(), infos.end(), [&info](const auto& entry) {
-            return entry.AsrAudioInfoId == info.AsrAudioInfoId;
-        });
-        if (found != infos.end())
-            *found = std::move(info);
-        else
-            infos.push_back(std::move(info));
-    });
+    manager->UpdateConfig([&info](AsrTranscribeInfoConfig& config) { ReplaceOrAppend(config, info); });
+}
+
+bool UserConfig::UpdateAsrTranscribeInfoOf(const LoginUserInfo& owner, AsrModels::AsrTranscribeInfo info)
+{
+    if (owner.Email.isEmpty() && owner.UserId.isEmpty())
+        return false;
+    const auto manager = Manager();
+    if (!manager)
+        return false;
+    // A user switch sets the user first and then moves the file under this lock.
+    std::lock_guard<std::mutex> lock(manager->Mutex());
+    const LoginUserInfo current = GetUserInfo();
+    if (current.UserId != owner.UserId || current.Email != owner.Email ||
+        manager->FilePath() != TranscribeInfoFilePath(owner))
+        return false;
+    auto next = std::make_shared<AsrTranscribeInfoConfig>(*manager->GetConfig());
+    ReplaceOrAppend(*next, info);
+    manager->SetConfig(std::move(next));
+    return manager->SaveConfig();
 }
 
 void UserConfig::RemoveAsrTranscribeInfo(const QString& asrId)

@@ -38,6 +38,10 @@ public:
     static std::vector<AsrModels::AsrTranscribeInfo> GetAsrTranscribeInfos();
     // Replaces the first state with the same AsrAudioInfoId, or appends it, and saves the file.
     static void UpdateAsrTranscribeInfo(AsrModels::AsrTranscribeInfo info);
+    // As UpdateAsrTranscribeInfo, but only while the signed-in user is owner (the same per-user
+    // file); checked under that file's lock, so a sign-in switch never lets it land elsewhere.
+    // False when nothing was written.
+    static bool UpdateAsrTranscribeInfoOf(const LoginUserInfo& owner, AsrModels::AsrTranscribeInfo info);
     // Removes the first state with that AsrID and saves the file, also when none matched.
     static void RemoveAsrTranscribeInfo(const QString& asrId);
 

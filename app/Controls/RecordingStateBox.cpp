@@ -1,5 +1,6 @@
 #include "Controls/RecordingStateBox.h"
 
+#include "Common/DurationText.h"
 #include "Controls/HXButton.h"
 #include "Controls/HXPcmSpectrum.h"
 #include "Controls/IconPixmap.h"
@@ -118,12 +119,7 @@ void RecordingStateBox::SetRecordState(int state)
 
 QString RecordingStateBox::FormatDuration(qint64 milliseconds)
 {
-    const qint64 seconds = std::max<qint64>(milliseconds, 0) / 1000;
-    const QChar zero('0');
-    return QString("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, zero)
-        .arg(seconds % 3600 / 60, 2, 10, zero)
-        .arg(seconds % 60, 2, 10, zero);
+    return DurationText::HoursMinutesSeconds(milliseconds);
 }
 
 void RecordingStateBox::Tick()

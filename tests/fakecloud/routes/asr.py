@@ -7,39 +7,58 @@
     POST /v1/asr/cancel_order          -> res_code; {"AsrIdList": [...]}
     GET  /v1/asr/<asr_id>              -> status, audio_url, audio_language, utterances, error
 
-Presigned URLs point at the "storage" host (paths under /asr/, a signature in the query), where
-the storage module keeps what is uploaded. A started job reads as transcribed (status 2) with one
-utterance; an unknown id gives status -1 and res_code 404.
+Presigned URLs point at the "storage" host (paths under /asr/, a signature in the query that the
+storage checks), where the storage module keeps what is uploaded. A started job reads as
+transcribed (status 2) with one utterance; an unknown id gives status -1 and res_code 404. Ids
+are "asr-0001", "asr-0002", ... in presign order from the last clear.
 
 Control: {"op": "asr.upload_config", "part_size": n, "size": n}; {"op": "asr.result",
 "asr_id": ..., "result": {...}} replaces what the poll of that job answers (merged over the
-default reply); {"op": "asr.jobs"} gives {"jobs": {asr_id: job}}.
+default reply); {"op": "asr.jobs"} gives {"jobs": {asr_id: job}}; {"op": "asr.existing",
+"file_md5": ...} makes presigns of that checksum answer is_file_exist with the stored file's
+address; {"op": "asr.statuses", "asr_id": ..., "statuses": [3, 1, 2]}: each poll of a started job
+answers the next status, the last one repeats (2 answers the transcript); {"op": "asr.refuse",
+"call": "multipart_size" | "presign" | "complete" | "async" | "result" | "cancel", "res_code": n,
+"message": optional, "times": n (default 1) or "always"} answers HTTP 200 with that res_code.
 """
 
-import hashlib
 import urllib.parse
 
 from . import Reply
 from . import appapi
+from . import storage
 
 _routes = None
 _jobs = {}
 _results = {}
 _config = {"part_size": 5, "size": 10}
 _counter = [0]
-
-
-def _signature(path):
-    return hashlib.sha256(("fake-storage" + path).encode("utf-8")).hexdigest()
+_existing = set()
+_statuses = {}
+_refusals = {}
 
 
 def _presigned(path, query=""):
+    storage.require_signature(path)
     return _routes.url("storage", path) + "?" + (query + "&" if query else "") + \
-        "X-Signature=" + _signature(path)
+        "X-Signature=" + storage.signature(path)
+
+
+def _business_refusal(call):
+    """The scripted business error of a call, as HTTP 200 with its res_code."""
+    rule = _refusals.get(call)
+    if rule is None:
+        return None
+    if rule["times"] != "always":
+        rule["times"] -= 1
+        if rule["times"] <= 0:
+            del _refusals[call]
+    return Reply.json({"res_code": rule["res_code"], "message": rule["message"]})
 
 
 def _multipart_size(request, match):
-    return appapi.refusal(request) or appapi.success(**_config)
+    return appapi.refusal(request) or _business_refusal("multipart_size") or \
+        appapi.success(**_config)
 
 
 def _presign(request, match):
@@ -47,6 +66,7 @@ def _presign(request, match):
     refused = appapi.refusal(request) or appapi.body_refusal(
         body, strings=("device_sn", "file_md5", "file_name", "name", "product_code"),
         numbers=("number", "duration"), booleans=("is_multi_upload",))
+    refused = refused or _business_refusal("presign")
     if refused:
         return refused
     _counter[0] += 1
@@ -55,7 +75,11 @@ def _presign(request, match):
     job = {"request": body, "path": path, "state": "presigned", "upload_id": ""}
     reply = {"asr_id": asr_id, "duration": body["duration"], "is_file_exist": False,
              "presign_url": "", "presign_url_list": [], "upload_id": ""}
-    if body["is_multi_upload"]:
+    if body["file_md5"] in _existing:
+        job["state"] = "uploaded"
+        reply["is_file_exist"] = True
+        reply["presign_url"] = _presigned(path)
+    elif body["is_multi_upload"]:
         upload_id = "upload-%04d" % _counter[0]
         job["upload_id"] = upload_id
         reply["upload_id"] = upload_id
@@ -73,7 +97,8 @@ def _presign(request, match):
 def _complete(request, match):
     body = request.json()
     refused = appapi.refusal(request) or appapi.body_refusal(
-        body, strings=("asr_id", "file_md5", "file_url", "operation", "upload_id"))
+        body, strings=("asr_id", "file_md5", "file_url", "operation", "upload_id")) or \
+        _business_refusal("complete")
     if refused:
         return refused
     job = _jobs.get(body["asr_id"])
@@ -91,7 +116,8 @@ def _async(request, match):
                        "audio_pkg_url", "device_sn", "product_code"),
         numbers=("audio_num", "need_vad"), objects=("config",)) or appapi.body_refusal(
         body.get("config") if isinstance(body, dict) else None,
-        strings=("codec", "format", "sample_rate", "sample_width", "segment_size"))
+        strings=("codec", "format", "sample_rate", "sample_width", "segment_size")) or \
+        _business_refusal("async")
     if refused:
         return refused
     job = _jobs.get(body["asr_id"])
@@ -105,7 +131,8 @@ def _async(request, match):
 
 def _cancel(request, match):
     body = request.json()
-    refused = appapi.refusal(request) or appapi.body_refusal(body, arrays=("AsrIdList",))
+    refused = appapi.refusal(request) or appapi.body_refusal(body, arrays=("AsrIdList",)) or \
+        _business_refusal("cancel")
     if refused:
         return refused
     if not all(isinstance(asr_id, str) for asr_id in body["AsrIdList"]):
@@ -117,7 +144,7 @@ def _cancel(request, match):
 
 
 def _result(request, match):
-    refused = appapi.refusal(request, json_body=False)
+    refused = appapi.refusal(request, json_body=False) or _business_refusal("result")
     if refused:
         return refused
     asr_id = urllib.parse.unquote(match.group("asr_id"))
@@ -127,6 +154,17 @@ def _result(request, match):
     reply = {"res_code": 1, "message": "success", "status": -1, "audio_url": "",
              "audio_language": "", "utterances": [],
              "error": {"can_retry": False, "code": "", "message": ""}}
+    status = 2
+    if job is not None and job["state"] == "transcribing" and asr_id in _statuses:
+        sequence = _statuses[asr_id]
+        status = sequence.pop(0) if len(sequence) > 1 else sequence[0]
+        job.setdefault("polls", 0)
+        job["polls"] += 1
+    if job is not None and job["state"] == "transcribing" and status != 2:
+        reply.update({"status": status})
+        if status == -1:
+            reply["error"] = {"can_retry": False, "code": "E500", "message": "transcription failed"}
+        return Reply.json(reply)
     if job is not None and job["state"] == "transcribing":
         reply.update({
             "status": 2, "audio_url": job.get("audio_url", ""),
@@ -155,12 +193,32 @@ def _control_jobs(command):
     return {"jobs": dict(_jobs)}
 
 
+def _control_existing(command):
+    _existing.add(command["file_md5"])
+    return {}
+
+
+def _control_statuses(command):
+    _statuses[command["asr_id"]] = list(command["statuses"]) or [2]
+    return {}
+
+
+def _control_refuse(command):
+    _refusals[command["call"]] = {"res_code": command["res_code"],
+                                  "message": command.get("message", "refused"),
+                                  "times": command.get("times", 1)}
+    return {}
+
+
 def _clear():
     _jobs.clear()
     _results.clear()
     _config.clear()
     _config.update({"part_size": 5, "size": 10})
     _counter[0] = 0
+    _existing.clear()
+    _statuses.clear()
+    _refusals.clear()
 
 
 def register(routes):
@@ -175,4 +233,7 @@ def register(routes):
     routes.control("asr.upload_config", _control_upload_config)
     routes.control("asr.result", _control_result)
     routes.control("asr.jobs", _control_jobs)
+    routes.control("asr.existing", _control_existing)
+    routes.control("asr.statuses", _control_statuses)
+    routes.control("asr.refuse", _control_refuse)
     routes.on_clear(_clear)

@@ -1,7 +1,9 @@
 """Object storage (presigned uploads, user manuals, firmware packages) on the "storage" host.
 
-Objects are kept by path; the query (a presigned signature) is ignored. PUT or POST stores the
-body and answers 200 with its ETag, the quoted MD5 of the body. GET answers the object with
+Objects are kept by path. PUT or POST stores the body and answers 200 with its ETag, the quoted
+MD5 of the body. A path that another module presigned (require_signature) takes a PUT or POST
+only with "X-Signature" = signature(path) in its query; otherwise the answer is 403 and nothing
+is stored. GET answers the object with
 "ETag", "Content-Type" and "Last-Modified", HEAD the same headers without the body; an absent
 object gives 404 with an XML error as object stores send it.
 
@@ -16,7 +18,23 @@ import hashlib
 from . import Reply
 
 _objects = {}
+_signed_paths = set()
 _LAST_MODIFIED = "Mon, 01 Jan 2024 00:00:00 GMT"
+
+
+def signature(path):
+    """The signature of a presigned address of the path."""
+    return hashlib.sha256(("fake-storage" + path).encode("utf-8")).hexdigest()
+
+
+def require_signature(path):
+    """Uploads to the path must carry its signature from now on (until the next clear)."""
+    _signed_paths.add(path)
+
+
+def _forbidden():
+    return Reply(403, b"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Error><Code>AccessDenied</Code>"
+                 b"</Error>", [("Content-Type", "application/xml")])
 
 
 def _put_object(path, body, etag=None, content_type="application/octet-stream"):
@@ -40,6 +58,9 @@ def _get(request, match):
 
 
 def _store(request, match):
+    if request.path in _signed_paths and \
+            request.query.get("X-Signature", [""])[0] != signature(request.path):
+        return _forbidden()
     content_type = request.header("content-type", "application/octet-stream")
     etag = _put_object(request.path, request.body, content_type=content_type)
     return Reply(200, b"", [("ETag", etag)])
@@ -70,3 +91,4 @@ def register(routes):
     routes.control("storage.put", _control_put)
     routes.control("storage.get", _control_get)
     routes.on_clear(_objects.clear)
+    routes.on_clear(_signed_paths.clear)
