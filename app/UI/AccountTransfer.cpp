@@ -2,6 +2,7 @@
 
 #include "Common/CUtility.h"
 #include "Common/DeploymentSettings.h"
+#include "WebApi/ThreadNetwork.h"
 #include "WebApi/WebSecurity.h"
 
 #include <json/json.h>
@@ -86,7 +87,7 @@ QNetworkRequest BuildRequest(const AccountRequest& call)
 AccountReply Send(const AccountRequest& call, int timeoutMs)
 {
     AccountReply outcome;
-    QNetworkAccessManager manager;
+    QNetworkAccessManager& manager = ThreadNetwork::Manager();
     std::unique_ptr<QNetworkReply> reply(Start(manager, BuildRequest(call), call));
 
     QEventLoop loop;

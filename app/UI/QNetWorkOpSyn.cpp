@@ -3,6 +3,7 @@
 #include "Common/CUtility.h"
 #include "HttpsAddress.h"
 #include "ConfigManager/AppConfig.h"
+#include "WebApi/ThreadNetwork.h"
 #include "WebApi/WebBase.h"
 #include "WebApi/WebSecurity.h"
 #include "WebApi/WebTimeouts.h"
@@ -148,7 +149,7 @@ void QNetWorkOpSyn::queryFaqById(const QString& productCode)
         {"timestamp", CUtility::getTimestamp().toLatin1()},
         {"user-agent", CUtility::getUserAgent().toLatin1()},
     };
-    QNetworkAccessManager manager;
+    QNetworkAccessManager& manager = ThreadNetwork::Manager();
     QByteArray body;
     const bool ok = Fetch(manager, url, headers, body);
     parseRtnMsg(body, ok, manager);

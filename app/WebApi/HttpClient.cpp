@@ -3,6 +3,7 @@
 #include "Common/InputLimits.h"
 #include "WebApi/HttpExchange.h"
 #include "WebApi/ServiceHosts.h"
+#include "WebApi/ThreadNetwork.h"
 #include "WebApi/WebSecurity.h"
 #include "WebApi/WebTimeouts.h"
 
@@ -75,7 +76,7 @@ HttpResult HttpClient::Request(QString method, QString url, HttpHeaderMap header
 {
     if (m_exiting)
         return HttpExchange::ExitResult();
-    QNetworkAccessManager manager;
+    QNetworkAccessManager& manager = ThreadNetwork::Manager();
     const QNetworkRequest request =
         HttpExchange::BuildRequest(url, headers, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = SendByMethod(manager, method, request, body);
@@ -102,7 +103,7 @@ HttpResult HttpClient::RequestMultipart(QString method, QString url, HttpHeaderM
     if (m_exiting)
         return HttpExchange::ExitResult();
     std::unique_ptr<QHttpMultiPart> form(BuildMultipart(items));
-    QNetworkAccessManager manager;
+    QNetworkAccessManager& manager = ThreadNetwork::Manager();
     const QNetworkRequest request =
         HttpExchange::BuildRequest(url, headers, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = SendByMethod(manager, method, request, form.get());
@@ -183,7 +184,7 @@ HttpResult HttpClient::Transfer(const QString& url, QIODevice* device,
 
     HttpHeaderMap headers;
     headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/octet-stream"));
-    QNetworkAccessManager manager;
+    QNetworkAccessManager& manager = ThreadNetwork::Manager();
     QNetworkReply* reply = manager.get(
         HttpExchange::BuildRequest(url, headers, QNetworkRequest::ManualRedirectPolicy));
     const auto cancelled = HttpExchange::ReportProgress(reply, progress, false);
@@ -227,7 +228,7 @@ HttpResult HttpClient::Upload(QString method, QString url, QByteArray data,
         return HttpExchange::ExitResult();
     HttpHeaderMap headers;
     headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/octet-stream"));
-    QNetworkAccessManager manager;
+    QNetworkAccessManager& manager = ThreadNetwork::Manager();
     const QNetworkRequest request =
         HttpExchange::BuildRequest(url, headers, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = method == QLatin1String("POST") ? manager.post(request, data)
@@ -246,7 +247,7 @@ HttpHeadResult HttpClient::Head(QString url)
         result.message = HttpExchange::ExitResult().message;
         return result;
     }
-    QNetworkAccessManager manager;
+    QNetworkAccessManager& manager = ThreadNetwork::Manager();
     QNetworkReply* reply = manager.head(
         HttpExchange::BuildRequest(url, HttpHeaderMap(), QNetworkRequest::ManualRedirectPolicy));
     const End end = HttpExchange::Run(reply, *this, {-1, WebTimeouts::TransferIdleMs()});

@@ -1,8 +1,9 @@
 #pragma once
 // The one place where the program performs an HTTP exchange and waits for it. Every operation
-// sends one request through its own QNetworkAccessManager and blocks the calling thread in a local
-// event loop until the reply finishes, a limit expires, the client is aborted or the application
-// quits. Operations may be called from any thread, several at once.
+// sends one request through the calling thread's QNetworkAccessManager (ThreadNetwork), so calls
+// of one thread reuse their connections, and blocks the calling thread in a local event loop
+// until the reply finishes, a limit expires, the client is aborted or the application quits.
+// Operations may be called from any thread, several at once.
 
 #include "WebApi/HttpTypes.h"
 

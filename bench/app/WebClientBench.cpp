@@ -1,7 +1,8 @@
 // A typed GET of the web client (headers, client, JSON reading into a response model) round trip
-// to the fake cloud over loopback TLS, against a bare QNetworkAccessManager GET of the same URL.
-// Both make a manager per call, as the client does; the reused-manager GET shows what a kept
-// connection would save. Goal: the typed GET at most 1.2 times the bare one.
+// to the fake cloud over loopback TLS, against bare QNetworkAccessManager GETs of the same URL:
+// one through a new manager per call (a new connection and TLS handshake each), one through a
+// manager kept for the run. The client keeps a manager per thread, so its calls reuse their
+// connection. Goal: the typed GET at most 1.5 times the reused-manager GET; both ratios printed.
 #include "WebApi/Models/BaseHttpResponse.h"
 #include "WebApi/WebBase.h"
 
@@ -18,7 +19,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +80,37 @@ BENCHMARK(BM_BareGetNewManager)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 BENCHMARK(BM_TypedGet)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_BareGetReusedManager)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
+// The console output, and each benchmark's time per call kept for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            m_ms[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const
+    {
+        const auto typed = m_ms.find("BM_TypedGet");
+        const auto reused = m_ms.find("BM_BareGetReusedManager");
+        const auto fresh = m_ms.find("BM_BareGetNewManager");
+        if (typed == m_ms.end())
+            return;
+        if (reused != m_ms.end() && reused->second > 0)
+            std::printf("typed GET / reused-manager GET: %.2f\n", typed->second / reused->second);
+        if (fresh != m_ms.end() && fresh->second > 0)
+            std::printf("typed GET / new-manager GET: %.2f\n", typed->second / fresh->second);
+    }
+
+private:
+    std::map<std::string, double> m_ms;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,7 +129,9 @@ int main(int argc, char** argv)
     CUtility::setRegionAbbr("US"); // as after start-up: the region is known
 
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
     benchmark::Shutdown();
     return 0;
 }

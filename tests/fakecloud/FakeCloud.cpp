@@ -145,6 +145,7 @@ RecordedRequest RequestOf(const QJsonObject& record)
     request.bodyMd5 = record.value("body_md5").toString();
     request.body = QByteArray::fromBase64(record.value("body_b64").toString().toLatin1());
     request.bodyTruncated = record.value("body_truncated").toBool();
+    request.peerPort = quint16(record.value("peer_port").toInt());
     request.multipart = record.contains("parts");
     for (const QJsonValue& value : record.value("parts").toArray()) {
         const QJsonObject object = value.toObject();

@@ -43,6 +43,7 @@ struct RecordedRequest {
     QString bodyMd5;
     QByteArray body; // up to the server's cap
     bool bodyTruncated = false;
+    quint16 peerPort = 0; // the client's port: requests over one connection share it
     bool multipart = false;
     QList<RecordedPart> parts;
 

@@ -80,11 +80,12 @@ class Cloud:
         self.body_cap = body_cap
         self.routes = route_modules.load(self.ports)
 
-    def record(self, host, method, target, headers, body, complete):
+    def record(self, host, method, target, headers, body, complete, peer_port):
         with self.lock:
             record = recording.make_record(len(self.records) + 1, host, method, target,
                                            headers, body, self.body_cap)
             record["complete"] = complete
+            record["peer_port"] = peer_port
             self.records.append(record)
 
     def take_rule(self, host, method, path, target):
@@ -161,7 +162,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         host = self.server.logical_host
         body, complete = self._read_body()
         headers = list(self.headers.items())
-        cloud.record(host, self.command, self.path, headers, body, complete)
+        cloud.record(host, self.command, self.path, headers, body, complete, self.client_address[1])
         if not complete:  # the client went away before its body was out
             self.close_connection = True
             return

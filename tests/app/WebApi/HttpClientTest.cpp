@@ -44,6 +44,7 @@ private slots:
     void anExitingClientSendsNothing();
     void abortSetsTheExitingFlagBeforeItSignals();
     void abortEndsEveryKindOfCallWaitingOnOtherThreads();
+    void callsOfOneThreadShareItsConnectionAndNothingElse();
     void quitAfterTheStatusLineGivesNoStatusAndNoBody();
     void limitsNeverEndARequestBeforeItsTime_data();
     void limitsNeverEndARequestBeforeItsTime();
@@ -370,6 +371,58 @@ void HttpClientTest::abortEndsEveryKindOfCallWaitingOnOtherThreads()
     }
     QCOMPARE(head.code, kHttpNoStatus);
     QVERIFY(head.headers.isEmpty());
+}
+
+void HttpClientTest::callsOfOneThreadShareItsConnectionAndNothingElse()
+{
+    // Every reply sets a cookie, which no later call may send back.
+    const QJsonArray cookie{QJsonArray{"set-cookie", "session=abc; Path=/"}};
+    QVERIFY(m_cloud->Script(QJsonObject{{"path", "/v1/shared/slow"}, {"delay_ms", 3000}}));
+    QVERIFY(m_cloud->Script(QJsonObject{{"prefix", "/v1/shared/"}, {"text", "body"}, {"headers", cookie}}));
+    const QString url = m_cloud->Url("app", "/v1/shared/");
+    HttpClient first;
+    HttpClient second;
+    const auto ok = [](const HttpResult& result) { return result.code == 200 && result.body == "body"; };
+
+    // Ten calls of two clients one after the other; the certificate check also holds on a
+    // reused connection.
+    QVERIFY(ok(first.Get(url + "t0", {{"Alpha", "1"}}, 15000)));
+    for (int i = 1; i < 10; ++i) {
+        HttpClient& client = i % 2 ? second : first;
+        QVERIFY(ok(client.Request(i % 3 ? "GET" : "POST", url + "t" + QString::number(i), {}, "{}", i == 5, 15000)));
+    }
+    // A call that times out ends only itself; an aborted client ends only its own calls.
+    QCOMPARE(first.Get(url + "slow", {}, 300).code, kHttpNoStatus);
+    QVERIFY(ok(second.Get(url + "after-time-out", {}, 15000)));
+    first.Abort();
+    QCOMPARE(first.Get(url + "refused", {}, 15000).message, QString("Exit processed"));
+    QVERIFY(ok(second.Get(url + "after-abort", {}, 15000)));
+
+    bool otherOk = false;
+    std::thread other([&] {
+        HttpClient client;
+        otherOk = ok(client.Get(url + "o0", {}, 15000)) && ok(client.Get(url + "o1", {}, 15000));
+    });
+    other.join();
+    QVERIFY(otherOk);
+
+    const QList<RecordedRequest> requests = WaitForRequests(15, "/v1/shared/");
+    QCOMPARE(requests.size(), 15);
+    QSet<quint16> thisThread;
+    QSet<quint16> otherThread;
+    for (const RecordedRequest& request : requests) {
+        const QString name = request.Path().mid(11);
+        QVERIFY2(!request.HasHeader("Cookie"), qPrintable(name));
+        QCOMPARE(request.Header("Alpha"), name == "t0" ? QString("1") : QString());
+        if (name.startsWith('t'))
+            thisThread.insert(request.peerPort);
+        else if (name.startsWith('o'))
+            otherThread.insert(request.peerPort);
+    }
+    // Qt opens at most six connections to a host: ten calls on new connections each would show
+    // ten ports.
+    QVERIFY2(thisThread.size() <= 6, qPrintable(QString::number(thisThread.size())));
+    QVERIFY(!otherThread.intersects(thisThread));
 }
 
 void HttpClientTest::quitAfterTheStatusLineGivesNoStatusAndNoBody()
