@@ -1,0 +1,814 @@
+#include "HXViews/CoreViews/DeviceViews/CameraViews/CameraDevSettingPage.h"
+
+#include "Controls/CheckBoxSettingItem.h"
+#include "Controls/HXButton.h"
+#include "Controls/HXHelpTipDiolog.h"
+#include "Controls/HXSlider.h"
+#include "Controls/ToggleButtonGroupSettingItem.h"
+#include "HXViews/CoreViews/DeviceCommandQueue.h"
+#include "WebApi/HXEventTrackType.h"
+
+#include <HXDevice/CameraDevice.h>
+
+#include <QButtonGroup>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kFovPicture = "://icon3/imgFov2x.png";
+const char* const kSoloPicture = "://icon3/soloFrame.png";
+const char* const kAntiFlickerPicture = "://icon3/imgAntiFlicker@3x.png";
+const char* const kFovTitle = QT_TRANSLATE_NOOP("CameraDevSettingPage", "Fixed Angle");
+const char* const kFovText = QT_TRANSLATE_NOOP(
+    "CameraDevSettingPage",
+    "The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is "
+    "95.");
+const char* const kSoloTitle = QT_TRANSLATE_NOOP("CameraDevSettingPage", "Self-Frame");
+const char* const kSoloText =
+    QT_TRANSLATE_NOOP("CameraDevSettingPage", "The camera follows the foremost person in the image.");
+const char* const kAntiFlickerTitle = QT_TRANSLATE_NOOP("CameraDevSettingPage", "Anti-Flicker");
+const char* const kAntiFlickerText = QT_TRANSLATE_NOOP(
+    "CameraDevSettingPage",
+    "Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent lights or LED "
+    "screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid video flicker.");
+
+constexpr int k2KButton = 3;
+constexpr int k1080Button = 2;
+constexpr int kSelfFrameButton = 3;
+
+struct FovKind {
+    short angle;
+    bool solo;
+    const char* label;
+};
+const FovKind kFovKinds[] = {{65, false, "65"}, {78, false, "78"}, {90, false, "90"},
+                             {95, false, "95"}, {115, false, "115"}, {95, true, "Solo-Frame"}};
+
+int KindOfSize(unsigned width, unsigned height)
+{
+    if (height > width) {
+        if (height == 1280)
+            return CameraDevSettingPage::R720P;
+        if (height == 1920)
+            return CameraDevSettingPage::R1080P;
+        return CameraDevSettingPage::R2K;
+    }
+    switch (height) {
+    case 360: return CameraDevSettingPage::R360P;
+    case 640: return CameraDevSettingPage::R640P;
+    case 720: return CameraDevSettingPage::R720P;
+    case 1080: return CameraDevSettingPage::R1080P;
+    case 2160: return CameraDevSettingPage::R4K;
+    default: return CameraDevSettingPage::R2K;
+    }
+}
+
+struct Axis5 {
+    bool ok = false;
+    long value = 0, minimum = 0, maximum = 0, step = 0, defaultValue = 0;
+};
+
+// What one load reads (and corrects) on the queue's thread.
+struct VideoValues {
+    // Resolution.
+    bool resolutionBlock = false;
+    bool hdr = false;
+    bool usb2 = false;
+    int kind = -1;
+    // Field of view.
+    bool fovRead = false;
+    bool solo = false;
+    short fov = 0;
+    unsigned char fovMode = 0;
+    // Flip, zoom, pan, tilt, anti-flicker.
+    bool flipRead = false;
+    bool flip = false;
+    Axis5 zoom, pan, tilt;
+    bool antiFlickerRead = false;
+    int antiFlicker = 0;
+};
+
+Axis5 ReadAxis(CameraDevice& camera, bool (CameraDevice::*get)(long&, long&, long&, long&, long&))
+{
+    Axis5 axis;
+    axis.ok = (camera.*get)(axis.value, axis.minimum, axis.maximum, axis.step, axis.defaultValue);
+    return axis;
+}
+
+QString Flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+HXButton* CheckableButton(const QString& text, QWidget* parent)
+{
+    auto* button = new HXButton(text, parent);
+    button->setObjectName(QStringLiteral("cameraCheckableButton"));
+    button->setFixedHeight(40);
+    button->setCheckable(true);
+    return button;
+}
+
+} // namespace
+
+QSize CameraDevSettingPage::KindSize(int kind)
+{
+    static const QSize sizes[] = {{640, 360},   {960, 640},   {1280, 720}, {1920, 1080},
+                                  {2560, 1440}, {3840, 2160}, {1080, 1920}};
+    return kind >= 0 && kind <= 6 ? sizes[kind] : QSize();
+}
+
+QString CameraDevSettingPage::KindLabel(int kind)
+{
+    static const char* const labels[] = {"360P", "640P", "720P", "1080P", "2K", "4K", "1080P"};
+    return kind >= 0 && kind <= 6 ? QString::fromLatin1(labels[kind]) : QString();
+}
+
+CameraDevSettingPage::CameraDevSettingPage(std::shared_ptr<CameraDevice> device, QWidget* parent,
+                                           std::shared_ptr<DeviceCommandQueue> commands)
+    : CameraPageView(std::move(device), parent, std::move(commands))
+{
+}
+
+void CameraDevSettingPage::InitUi()
+{
+    InitResolutionItem();
+    InitFovItem();
+    InitAntiFlickerItem();
+}
+
+void CameraDevSettingPage::InitResolutionItem()
+{
+    m_resolutionBlock = new QWidget(this);
+    m_resolutionBlock->setObjectName(QStringLiteral("ResolutionWidget"));
+    auto* layout = new QVBoxLayout(m_resolutionBlock);
+    layout->setContentsMargins(0, 0, 0, 8);
+    m_resolutionItem = new ToggleButtonGroupSettingItem(m_resolutionBlock);
+    m_resolutionItem->SetTitle(tr("Resolution"));
+    const std::pair<const char*, int> buttons[] = {{"360P", R360P}, {"720P", R720P}, {"1080P", R1080P}, {"2K", R2K}};
+    for (int id = 0; id < 4; ++id) {
+        m_resolutionItem->AddButton(QString::fromLatin1(buttons[id].first));
+        m_resolutionMap.insert(id, buttons[id].second);
+    }
+    layout->addWidget(m_resolutionItem);
+    AddItem(m_resolutionBlock);
+}
+
+void CameraDevSettingPage::InitFovItem()
+{
+    m_fovBlock = new QWidget(this);
+    m_fovBlock->setObjectName(QStringLiteral("AngelAndFrameWidget"));
+    m_fovLayout = new QVBoxLayout(m_fovBlock);
+    m_fovLayout->setContentsMargins(0, 0, 0, 0);
+    m_fovLayout->setSpacing(0);
+    InitFovTitle();
+    InitFovButtons();
+    InitWheelTool();
+    // Framing mode 0 until the stored mode is read.
+    m_framingMode = 0;
+    m_fovRow->show();
+    m_wheelBlock->hide();
+    m_resetButton->hide();
+    AddSeparatorLine(16, 0);
+    InitHorizontalFlipItem();
+    AddItem(m_fovBlock);
+}
+
+void CameraDevSettingPage::InitFovTitle()
+{
+    m_titleRow = new QWidget(m_fovBlock);
+    auto* row = new QHBoxLayout(m_titleRow);
+    row->setContentsMargins(16, 16, 16, 8);
+    row->setSpacing(0);
+    m_titleLabel = new QLabel(tr("Field of View"), m_titleRow);
+    m_titleLabel->setObjectName(QStringLiteral("AngelAndFrameTitleLabel"));
+    m_helpButton = new HXButton(m_titleRow);
+    m_helpButton->setObjectName(QStringLiteral("AngelAndFrameHelpBtn"));
+    m_helpButton->setFixedSize(16, 16);
+    m_resetButton = new HXButton(m_titleRow);
+    m_resetButton->setObjectName(QStringLiteral("AngelAndFrameResetBtn"));
+    m_resetButton->setFixedSize(24, 24);
+    m_resetButton->SetToolTip(tr("Reset"), 200, false);
+    m_resetButton->SetToolTipEnabled(true);
+    m_switchButton = new HXButton(m_titleRow);
+    m_switchButton->setObjectName(QStringLiteral("AngelAndFrameSwitchBtn"));
+    m_switchButton->setFixedSize(24, 24);
+    m_switchButton->SetToolTip(tr("Switch"), 200, false);
+    m_switchButton->SetToolTipEnabled(true);
+    row->addWidget(m_titleLabel);
+    row->addSpacing(8);
+    row->addWidget(m_helpButton);
+    row->addItem(new QSpacerItem(5, 5, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    row->addWidget(m_resetButton);
+    row->addSpacing(8);
+    row->addWidget(m_switchButton);
+    m_fovLayout->addWidget(m_titleRow);
+
+    m_fovHelp = MakeHelpDialog(tr(kFovTitle), QString::fromLatin1(kFovPicture), tr(kFovText));
+    m_fovHelp->AddPage(tr(kSoloTitle), QString::fromLatin1(kSoloPicture), tr(kSoloText));
+    connect(m_helpButton, &QPushButton::clicked, this, [this] {
+        Track(HXEventTrackType::APP_VIDEO_MODULE_FILED_VIEW_CLICK);
+        RunHelpDialog(m_fovHelp);
+    });
+    connect(m_resetButton, &QPushButton::clicked, this, [this] { OnResetFraming(); });
+}
+
+void CameraDevSettingPage::InitFovButtons()
+{
+    m_fovRow = new QWidget(m_fovBlock);
+    auto* row = new QHBoxLayout(m_fovRow);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(8);
+    m_fovGroup = new QButtonGroup(this);
+    m_fovGroup->setExclusive(true);
+    const std::pair<QString, int> buttons[] = {{QStringLiteral("65°"), 0},
+                                               {QStringLiteral("78°"), 1},
+                                               {QStringLiteral("95°"), 3},
+                                               {tr("Self-Frame"), 5}};
+    for (int id = 0; id < 4; ++id) {
+        HXButton* button = CheckableButton(buttons[id].first, m_fovRow);
+        if (id < 2) {
+            button->SetToolTipDirection(2);
+            button->SetToolTipEnabled(true);
+        }
+        m_fovGroup->addButton(button, id);
+        m_fovMap.insert(id, buttons[id].second);
+        row->addWidget(button);
+    }
+    m_fovLayout->addWidget(m_fovRow);
+}
+
+void CameraDevSettingPage::InitWheelTool()
+{
+    m_wheelBlock = new QWidget(m_fovBlock);
+    m_wheelBlock->setObjectName(QStringLiteral("wheelToolWidget"));
+    auto* row = new QHBoxLayout(m_wheelBlock);
+    row->setContentsMargins(32, 0, 32, 0);
+    InitFrameOffset();
+    row->addWidget(m_frameOffsetColumn);
+    row->addSpacing(52);
+    InitZoom();
+    row->addWidget(m_zoomColumn);
+    m_fovLayout->addWidget(m_wheelBlock);
+}
+
+void CameraDevSettingPage::InitFrameOffset()
+{
+    m_frameOffsetColumn = new QWidget(m_wheelBlock);
+    auto* column = new QVBoxLayout(m_frameOffsetColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_frameOffsetLabel = new QLabel(tr("frame offset"), m_frameOffsetColumn);
+    column->addWidget(m_frameOffsetLabel, 0, Qt::AlignTop | Qt::AlignHCenter);
+    m_wheelTool = new CameraWheelTool(m_frameOffsetColumn);
+    column->addWidget(m_wheelTool);
+}
+
+void CameraDevSettingPage::InitZoom()
+{
+    m_zoomColumn = new QWidget(m_wheelBlock);
+    auto* column = new QVBoxLayout(m_zoomColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_zoomLabel = new QLabel(tr("Zoom in/out"), m_zoomColumn);
+    column->addWidget(m_zoomLabel, 0, Qt::AlignTop | Qt::AlignHCenter);
+    column->addSpacing(59);
+    m_zoomSlider = new HXSlider(m_zoomColumn);
+    m_zoomSlider->setOrientation(Qt::Horizontal);
+    m_zoomSlider->SetHandleOffsets(10, 1);
+    m_zoomSlider->setFixedHeight(20);
+    m_zoomSlider->setCursor(Qt::PointingHandCursor);
+    column->addWidget(m_zoomSlider);
+    auto* ends = new QHBoxLayout;
+    auto* left = new QLabel(QStringLiteral("1x"), m_zoomColumn);
+    left->setObjectName(QStringLiteral("farLeftLabel"));
+    auto* right = new QLabel(QStringLiteral("4x"), m_zoomColumn);
+    right->setObjectName(QStringLiteral("farRightLabel"));
+    ends->addWidget(left);
+    ends->addStretch(1);
+    ends->addWidget(right);
+    column->addLayout(ends);
+    column->addItem(new QSpacerItem(1, 1, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
+
+void CameraDevSettingPage::AddSeparatorLine(int top, int bottom)
+{
+    if (!m_fovLayout)
+        return;
+    auto* separator = new QWidget(m_fovBlock);
+    separator->setAttribute(Qt::WA_StyledBackground, true);
+    separator->setFixedHeight(top + bottom + 1);
+    auto* layout = new QHBoxLayout(separator);
+    layout->setContentsMargins(16, top, 16, bottom);
+    auto* line = new QLabel(separator);
+    line->setObjectName(QStringLiteral("CameraLineLabel"));
+    layout->addWidget(line);
+    m_fovLayout->addWidget(separator);
+}
+
+void CameraDevSettingPage::InitHorizontalFlipItem()
+{
+    m_flipBlock = new QWidget(m_fovBlock);
+    m_flipBlock->setObjectName(QStringLiteral("HorezontalFlipWidget"));
+    auto* layout = new QVBoxLayout(m_flipBlock);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_flipItem = new CheckBoxSettingItem(m_flipBlock);
+    m_flipItem->SetLineVisible(false);
+    m_flipItem->SetTitle(tr("Horizontal Flip"));
+    layout->addWidget(m_flipItem);
+    m_fovLayout->addWidget(m_flipBlock);
+}
+
+void CameraDevSettingPage::InitAntiFlickerItem()
+{
+    m_antiFlickerBlock = new QWidget(this);
+    m_antiFlickerBlock->setObjectName(QStringLiteral("AntiFlickerWidget"));
+    auto* layout = new QVBoxLayout(m_antiFlickerBlock);
+    layout->setContentsMargins(0, 0, 0, 16);
+    layout->setSpacing(0);
+    m_antiFlickerItem = new CheckBoxSettingItem(m_antiFlickerBlock);
+    m_antiFlickerItem->SetTitle(tr("Anti-Flicker"));
+    m_antiFlickerItem->SetLineVisible(false);
+    m_antiFlickerItem->SetIssueButtonVisible(true);
+    layout->addWidget(m_antiFlickerItem);
+    m_frequencyRow = new QWidget(m_antiFlickerBlock);
+    m_frequencyLayout = new QHBoxLayout(m_frequencyRow);
+    m_frequencyLayout->setContentsMargins(16, 8, 16, 0);
+    m_frequencyLayout->setSpacing(8);
+    m_frequencyGroup = new QButtonGroup(this);
+    m_frequencyGroup->setExclusive(true);
+    const std::pair<const char*, int> frequencies[] = {{"50Hz", 50}, {"60Hz", 60}};
+    for (int id = 0; id < 2; ++id) {
+        HXButton* button = CheckableButton(QString::fromLatin1(frequencies[id].first), m_frequencyRow);
+        m_frequencyGroup->addButton(button, id);
+        m_frequencyMap.insert(id, frequencies[id].second);
+        m_frequencyLayout->addWidget(button);
+    }
+    m_frequencyGroup->button(1)->setChecked(true);
+    layout->addWidget(m_frequencyRow);
+    m_antiFlickerHelp = MakeHelpDialog(tr(kAntiFlickerTitle), QString::fromLatin1(kAntiFlickerPicture),
+                                       tr(kAntiFlickerText));
+    AddItem(m_antiFlickerBlock);
+}
+
+int CameraDevSettingPage::ButtonOfKind(const QMap<int, int>& map, int kind) const
+{
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        if (it.value() == kind)
+            return it.key();
+    return -1;
+}
+
+void CameraDevSettingPage::LoadDeviceValues()
+{
+    if (!m_device)
+        return;
+    QSet<int> kindsWithButtons;
+    for (int kind : m_resolutionMap)
+        kindsWithButtons.insert(kind);
+    const bool resolutionBlock = m_resolutionItem != nullptr;
+    const bool fovRow = m_fovGroup != nullptr;
+    const bool flip = m_flipItem != nullptr;
+    const bool zoom = m_zoomSlider != nullptr;
+    const bool wheel = m_wheelTool != nullptr;
+    const bool antiFlicker = m_antiFlickerItem != nullptr;
+    m_commands->Call<CameraDevice>(
+        this,
+        [=](CameraDevice& camera) {
+            VideoValues values;
+            values.resolutionBlock = resolutionBlock;
+            if (resolutionBlock) {
+                unsigned width = 0, height = 0;
+                camera.getResolution(width, height);
+                camera.getHdr(values.hdr);
+                if (values.hdr && (width < height || height == 2160)) {
+                    width = 1920;
+                    height = 1080;
+                    camera.setResolution(width, height);
+                }
+                int kind = KindOfSize(width, height);
+                unsigned char usb = 1;
+                if (camera.getUsbProtocolVersion(usb) && usb == 0) {
+                    values.usb2 = true;
+                    if (kind == R4K) {
+                        width = 1920;
+                        height = 1080;
+                        kind = R1080P;
+                        qDebug() << "use usb2.0, change to 1080P";
+                    }
+                    if (height > width) {
+                        std::swap(width, height);
+                        qDebug() << "use usb2.0, change to landscape";
+                    }
+                }
+                if (kindsWithButtons.contains(kind)) {
+                    camera.setResolution(width, height);
+                    values.kind = kind;
+                }
+            }
+            unsigned char mode = 0;
+            camera.getFovMode(mode);
+            values.fovMode = mode;
+            if (fovRow) {
+                values.fovRead = camera.getSoloFrame(values.solo);
+                if (values.fovRead && !values.solo)
+                    camera.getFov(values.fov);
+            }
+            if (flip)
+                values.flipRead = camera.getHorizontalFlip(values.flip);
+            if (zoom)
+                values.zoom = ReadAxis(camera, &CameraDevice::getZoom);
+            if (wheel) {
+                values.pan = ReadAxis(camera, &CameraDevice::getPan);
+                values.tilt = ReadAxis(camera, &CameraDevice::getTilt);
+            }
+            if (antiFlicker)
+                values.antiFlickerRead = camera.getAntiFlicker(values.antiFlicker);
+            return values;
+        },
+        [this](std::optional<VideoValues> values) {
+            if (!values) {
+                emit DeviceValuesShown();
+                return;
+            }
+            if (values->resolutionBlock && m_resolutionItem) {
+                if (values->usb2)
+                    m_usb3 = false;
+                if (HXButton* button = m_resolutionItem->Button(k2KButton))
+                    if (values->hdr || values->usb2)
+                        button->setEnabled(false);
+                const int id = ButtonOfKind(m_resolutionMap, values->kind);
+                if (id >= 0) {
+                    const QSignalBlocker blocker(m_resolutionItem);
+                    m_resolutionItem->SetChecked(id, true);
+                }
+            }
+            if (!m_framingModeLoaded && m_fovRow && m_wheelBlock) {
+                m_framingModeLoaded = true;
+                m_framingMode = values->fovMode == 1 ? 1 : 0;
+                m_fovRow->setVisible(m_framingMode == 0);
+                m_wheelBlock->setVisible(m_framingMode == 1);
+                if (m_resetButton)
+                    m_resetButton->setVisible(m_framingMode == 1);
+            }
+            if (m_fovGroup) {
+                int id = kSelfFrameButton;
+                if (values->fovRead && !values->solo) {
+                    qDebug() << "Fov is " << values->fov;
+                    const std::pair<short, int> angles[] = {{65, 0}, {78, 1}, {90, 2}, {95, 3}, {115, 4}};
+                    int kind = -1;
+                    for (const auto& [angle, k] : angles)
+                        if (angle == values->fov)
+                            kind = k;
+                    id = ButtonOfKind(m_fovMap, kind);
+                    if (id < 0)
+                        id = 2;
+                }
+                if (QAbstractButton* button = m_fovGroup->button(id)) {
+                    const QSignalBlocker blocker(m_fovGroup);
+                    button->setChecked(true);
+                }
+            }
+            if (m_flipItem && values->flipRead) {
+                // The camera gets the flip it reported again, and the load reports it.
+                OnHorizontalFlipChanged(values->flip);
+                const QSignalBlocker blocker(m_flipItem);
+                m_flipItem->SetChecked(values->flip);
+            }
+            if (m_zoomSlider && values->zoom.ok && values->zoom.step != 0)
+                ShowZoom({int(values->zoom.value), int(values->zoom.minimum), int(values->zoom.maximum),
+                          int(values->zoom.step), int(values->zoom.defaultValue)});
+            if (m_wheelTool) {
+                m_pan = {int(values->pan.value), int(values->pan.minimum), int(values->pan.maximum),
+                         int(values->pan.step), int(values->pan.defaultValue)};
+                m_tilt = {int(values->tilt.value), int(values->tilt.minimum), int(values->tilt.maximum),
+                          int(values->tilt.step), int(values->tilt.defaultValue)};
+            }
+            if (m_antiFlickerItem && values->antiFlickerRead) {
+                {
+                    const QSignalBlocker blocker(m_antiFlickerItem);
+                    m_antiFlickerItem->SetChecked(values->antiFlicker != 0);
+                }
+                const int id = ButtonOfKind(m_frequencyMap, values->antiFlicker);
+                if (QAbstractButton* button = m_frequencyGroup->button(id)) {
+                    const QSignalBlocker blocker(m_frequencyGroup);
+                    button->setChecked(true);
+                }
+                m_frequencyRow->setVisible(values->antiFlicker != 0);
+            }
+            emit DeviceValuesShown();
+        });
+}
+
+void CameraDevSettingPage::ShowZoom(const Axis& zoom)
+{
+    m_zoom = zoom;
+    const QSignalBlocker blocker(m_zoomSlider);
+    m_zoomSlider->setRange(zoom.minimum / zoom.step, zoom.maximum / zoom.step);
+    m_zoomSlider->setValue(zoom.value / zoom.step);
+    m_zoomSlider->setSingleStep(zoom.step);
+}
+
+void CameraDevSettingPage::ReloadZoom()
+{
+    if (!m_device || !m_zoomSlider)
+        return;
+    m_commands->Call<CameraDevice>(
+        this, [](CameraDevice& camera) { return ReadAxis(camera, &CameraDevice::getZoom); },
+        [this](std::optional<Axis5> zoom) {
+            if (zoom && zoom->ok && zoom->step != 0 && m_zoomSlider)
+                ShowZoom({int(zoom->value), int(zoom->minimum), int(zoom->maximum), int(zoom->step),
+                          int(zoom->defaultValue)});
+            emit DeviceCallDone();
+        });
+}
+
+void CameraDevSettingPage::InitConnections()
+{
+    if (m_resolutionItem) {
+        connect(m_resolutionItem, &ToggleButtonGroupSettingItem::ButtonClicked, this,
+                [this](int id, bool) { OnResolutionChanged(m_resolutionMap.value(id, -1)); });
+        connect(m_resolutionItem, &SettingItemBase::toolTipShow, this,
+                [] { Track(HXEventTrackType::APP_VIDEO_MODULE_RESOLUTION_CLICK); });
+    }
+    if (m_flipItem)
+        connect(m_flipItem, &CheckBoxSettingItem::Toggled, this, &CameraDevSettingPage::OnHorizontalFlipChanged);
+    if (m_antiFlickerItem) {
+        connect(m_antiFlickerItem, &CheckBoxSettingItem::Clicked, this, [this](bool on) {
+            OnAntiFlickerSwitched(on);
+            OpenFrequencyRow(on);
+        });
+        connect(m_antiFlickerItem, &CheckBoxSettingItem::TipBtnClicked, this, [this] { RunHelpDialog(m_antiFlickerHelp); });
+        connect(m_antiFlickerItem, &SettingItemBase::toolTipShow, this,
+                [] { Track(HXEventTrackType::APP_VIDEO_MODULE_ANTI_FLICKER_QUESTION_CLICK); });
+    }
+    if (m_frequencyGroup)
+        connect(m_frequencyGroup, &QButtonGroup::idClicked, this, &CameraDevSettingPage::OnAntiFlickerFrequencyClicked);
+    if (m_fovGroup)
+        connect(m_fovGroup, &QButtonGroup::idClicked, this, [this](int id) { OnFovChanged(id); });
+    if (m_wheelTool)
+        connect(m_wheelTool, &CameraWheelTool::s_wheelClick, this, [this](btnType type) { OnWheelClicked(type); });
+    if (m_zoomSlider)
+        connect(m_zoomSlider, &QSlider::valueChanged, this, [this](int position) { OnZoomChanged(position); });
+    if (m_switchButton)
+        connect(m_switchButton, &QPushButton::clicked, this, [this] {
+            OnSwitchFovMode();
+            Track(HXEventTrackType::CAM_DEVICE_ANGLE_MODE, Flag(m_framingMode == 1));
+        });
+}
+
+void CameraDevSettingPage::OpenFrequencyRow(bool on)
+{
+    if (!m_frequencyRow)
+        return;
+    const QList<QAbstractButton*> buttons = m_frequencyGroup->buttons();
+    if (on) {
+        m_frequencyRow->hide();
+        for (QAbstractButton* button : buttons)
+            button->show();
+        m_frequencyLayout->setContentsMargins(16, 8, 16, 0);
+        m_frequencyRow->show();
+    } else {
+        for (QAbstractButton* button : buttons)
+            button->hide();
+        m_frequencyLayout->setContentsMargins(0, 0, 0, 0);
+    }
+}
+
+void CameraDevSettingPage::OnResolutionChanged(int kind)
+{
+    if (kind < 0 || kind > 6 || !m_device)
+        return;
+    const QSize size = KindSize(kind);
+    struct Change {
+        bool changed = false;
+    };
+    m_commands->Call<CameraDevice>(
+        this,
+        [kind, size](CameraDevice& camera) {
+            Change change;
+            unsigned width = 0, height = 0;
+            camera.getResolution(width, height);
+            const unsigned newWidth = unsigned(size.width()), newHeight = unsigned(size.height());
+            if ((newWidth == width && newHeight == height) || (newWidth == height && newHeight == width))
+                return change;
+            change.changed = true;
+            unsigned fps = 0;
+            camera.getFps(fps);
+            if (kind == R4K) {
+                camera.setOutputmode(0);
+                fps = 20;
+            }
+            if (width < height)
+                camera.setFPSAndResolution(newHeight, newWidth, fps);
+            else
+                camera.setFPSAndResolution(newWidth, newHeight, fps);
+            return change;
+        },
+        [this, kind](std::optional<Change> change) {
+            if (change && change->changed) {
+                Track(HXEventTrackType::CAM_DEVICE_RESOLUTION_CONFIG, KindLabel(kind));
+                emit startStreaming();
+                emit s_resolutionHasChange(kind == R4K);
+            }
+            emit DeviceCallDone();
+        });
+}
+
+void CameraDevSettingPage::OnFovChanged(int id)
+{
+    if (!m_device)
+        return;
+    const int kind = m_fovMap.value(id, -1);
+    QString value;
+    if (kind >= 0 && kind <= 5) {
+        const FovKind fov = kFovKinds[kind];
+        value = QString::fromLatin1(fov.label);
+        m_commands->Set<CameraDevice>(
+            QStringLiteral("fov"), this,
+            [fov, id](CameraDevice& camera) {
+                return fov.solo ? camera.setSoloFrame(id, fov.angle) : camera.setFov(id, fov.angle);
+            },
+            [this](std::optional<bool>) { emit DeviceCallDone(); });
+    }
+    Track(HXEventTrackType::CAM_DEVICE_ANGLE_CONFIG, value);
+}
+
+void CameraDevSettingPage::OnHorizontalFlipChanged(bool on)
+{
+    if (!m_device)
+        return;
+    m_commands->Set<CameraDevice>(
+        QStringLiteral("flip"), this, [on](CameraDevice& camera) { return camera.setHorizontalFlip(on); },
+        [](std::optional<bool>) {});
+    Track(HXEventTrackType::CAM_IMG_OVERTURN_SWITCH, Flag(on));
+}
+
+void CameraDevSettingPage::OnAntiFlickerSwitched(bool on)
+{
+    if (!m_device)
+        return;
+    Track(HXEventTrackType::CAM_DEVICE_ANTI_SWITCH, Flag(on));
+    const int frequency = on ? m_frequencyMap.value(m_frequencyGroup->checkedId(), 0) : 0;
+    m_commands->Set<CameraDevice>(
+        QStringLiteral("antiFlicker"), this,
+        [frequency](CameraDevice& camera) { return camera.setAntiFlicker(frequency); }, [](std::optional<bool>) {});
+}
+
+void CameraDevSettingPage::OnAntiFlickerFrequencyClicked(int id)
+{
+    if (!m_frequencyMap.contains(id))
+        return;
+    const int frequency = m_frequencyMap.value(id);
+    Track(HXEventTrackType::CAM_DEVICE_ANTI_CONFIG, QString::number(frequency) + QStringLiteral("HZ"));
+    if (!m_device)
+        return;
+    m_commands->Set<CameraDevice>(
+        QStringLiteral("antiFlicker"), this,
+        [frequency](CameraDevice& camera) { return camera.setAntiFlicker(frequency); }, [](std::optional<bool>) {});
+}
+
+void CameraDevSettingPage::OnWheelClicked(btnType type)
+{
+    Axis* axis = nullptr;
+    bool tilt = false;
+    switch (type) {
+    case btn_up:
+        m_tilt.value = std::min(m_tilt.maximum, m_tilt.value + m_tilt.step);
+        axis = &m_tilt;
+        tilt = true;
+        break;
+    case btn_left:
+        m_pan.value = std::max(m_pan.minimum, m_pan.value - m_pan.step);
+        axis = &m_pan;
+        break;
+    case btn_down:
+        m_tilt.value = std::max(m_tilt.minimum, m_tilt.value - m_tilt.step);
+        axis = &m_tilt;
+        tilt = true;
+        break;
+    case btn_rignt:
+        m_pan.value = std::min(m_pan.maximum, m_pan.value + m_pan.step);
+        axis = &m_pan;
+        break;
+    default:
+        return;
+    }
+    if (!m_device)
+        return;
+    const unsigned long value = static_cast<unsigned long>(static_cast<long>(axis->value));
+    m_commands->Set<CameraDevice>(
+        tilt ? QStringLiteral("tilt") : QStringLiteral("pan"), this,
+        [tilt, value](CameraDevice& camera) { return tilt ? camera.setTilt(value, true) : camera.setPan(value, true); },
+        [](std::optional<bool>) {});
+}
+
+void CameraDevSettingPage::OnZoomChanged(int position)
+{
+    if (!m_device)
+        return;
+    const unsigned long value = static_cast<unsigned long>(static_cast<long>(position) * m_zoom.step);
+    m_commands->Set<CameraDevice>(
+        QStringLiteral("zoom"), this, [value](CameraDevice& camera) { return camera.setZoom(value, true); },
+        [](std::optional<bool>) {});
+}
+
+void CameraDevSettingPage::OnSwitchFovMode()
+{
+    if (!m_fovRow || !m_wheelBlock)
+        return;
+    if (m_framingMode == 0) {
+        m_wheelBlock->show();
+        m_fovRow->hide();
+        m_framingMode = 1;
+        ReloadZoom();
+        if (m_resetButton)
+            m_resetButton->show();
+    } else {
+        m_fovRow->show();
+        m_wheelBlock->hide();
+        m_framingMode = 0;
+        OnFovChanged(m_fovGroup->checkedId());
+        if (m_resetButton)
+            m_resetButton->hide();
+    }
+}
+
+void CameraDevSettingPage::OnResetFraming()
+{
+    if (QAbstractButton* button = m_fovGroup ? m_fovGroup->button(1) : nullptr)
+        button->setChecked(true);
+    OnFovChanged(1);
+    ReloadZoom();
+}
+
+void CameraDevSettingPage::OnHdrChanged(bool on)
+{
+    if (!m_device || !m_resolutionItem)
+        return;
+    m_commands->Call<CameraDevice>(
+        this,
+        [](CameraDevice& camera) {
+            unsigned width = 0, height = 0;
+            camera.getResolution(width, height);
+            // The stream format follows the stored output mode: 0 is MJPG.
+            unsigned char mode = 0;
+            const bool mjpg = camera.getOutputmode(mode) && mode == 0;
+            return std::make_pair(QSize(int(width), int(height)), mjpg);
+        },
+        [this, on](std::optional<std::pair<QSize, bool>> current) {
+            if (!current || !m_resolutionItem)
+                return;
+            HXButton* button2K = m_resolutionItem->Button(k2KButton);
+            const QSize size = current->first;
+            if (on) {
+                if (size == QSize(3840, 2160)) {
+                    m_resolutionItem->SetChecked(k1080Button, true);
+                    OnResolutionChanged(m_resolutionMap.value(k1080Button));
+                }
+                if (button2K) {
+                    button2K->setEnabled(false);
+                    button2K->SetToolTipEnabled(true);
+                }
+            } else if (m_usb3 && size.height() < size.width() && current->second && button2K) {
+                button2K->setEnabled(true);
+                button2K->SetToolTipEnabled(false);
+            }
+        });
+}
+
+void CameraDevSettingPage::RetranslateUi()
+{
+    if (m_resolutionItem)
+        m_resolutionItem->SetTitle(tr("Resolution"));
+    if (m_titleLabel)
+        m_titleLabel->setText(tr("Field of View"));
+    if (m_flipItem)
+        m_flipItem->SetTitle(tr("Horizontal Flip"));
+    if (m_fovGroup)
+        if (QAbstractButton* button = m_fovGroup->button(kSelfFrameButton))
+            button->setText(tr("Self-Frame"));
+    if (m_antiFlickerItem)
+        m_antiFlickerItem->SetTitle(tr("Anti-Flicker"));
+    if (m_frameOffsetLabel)
+        m_frameOffsetLabel->setText(tr("frame offset"));
+    if (m_fovHelp) {
+        m_fovHelp->SetPage(0, tr(kFovTitle), QString::fromLatin1(kFovPicture), tr(kFovText));
+        m_fovHelp->SetPage(1, tr(kSoloTitle), QString::fromLatin1(kSoloPicture), tr(kSoloText));
+    }
+    if (m_antiFlickerHelp)
+        m_antiFlickerHelp->SetPage(0, tr(kAntiFlickerTitle), QString::fromLatin1(kAntiFlickerPicture),
+                                   tr(kAntiFlickerText));
+    if (m_zoomLabel)
+        m_zoomLabel->setText(tr("Zoom in/out"));
+    if (m_switchButton)
+        m_switchButton->SetToolTip(tr("Switch"), 200, false);
+    if (m_resetButton)
+        m_resetButton->SetToolTip(tr("Reset"), 200, false);
+}
