@@ -4,7 +4,8 @@ JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test check-tsan check-tsan-widgets check-asan check-asan-program check-asan-fuzz fuzz install clean
+# `make package`: the Debian package build/helmix_<version>_<arch>.deb.
+.PHONY: deps configure build run test package check-tsan check-tsan-widgets check-asan check-asan-program check-asan-fuzz fuzz install clean
 
 deps:
 	@scripts/install-deps
@@ -79,6 +80,9 @@ fuzz: deps
 
 install: build
 	@cmake --install $(BUILD_DIR)
+
+package: build
+	@cd $(BUILD_DIR) && cpack --config CPackConfig.cmake
 
 clean:
 	@rm -rf $(BUILD_DIR) build-tsan build-asan build-fuzz

@@ -1,5 +1,8 @@
 include(GenerateExportHeader)
 
+set(HX_LIBRARY_VERSION 0.1.0)
+set(HX_LIBRARY_SOVERSION 0)
+
 # hx_library(<target> SOURCES <src...> [PUBLIC_LIBS <libs...>] [PRIVATE_LIBS <libs...>])
 # A shared library with hidden visibility. Public headers live in <folder>/include/<target>/;
 # the export header <target>/<target>Export.h defines <TARGET>_EXPORT.
@@ -21,12 +24,15 @@ function(hx_library target)
     PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include ${CMAKE_CURRENT_BINARY_DIR}/include
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
-  # Installed libraries find their siblings in their own folder.
+  # Installed libraries find their siblings in their own folder. Their version is the libraries'
+  # own (the program loads libxuflash.so.0 by name), not the program's.
   set_target_properties(${target} PROPERTIES
-    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+    VERSION ${HX_LIBRARY_VERSION} SOVERSION ${HX_LIBRARY_SOVERSION}
     INSTALL_RPATH "$ORIGIN")
   if(NOT A_STATIC)
-    install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/helmix)
+    # A private folder: no development links.
+    install(TARGETS ${target} LIBRARY DESTINATION ${HX_INSTALL_LIBDIR} NAMELINK_SKIP)
+    set_property(GLOBAL APPEND PROPERTY HX_INSTALLED_LIBRARIES ${target})
   endif()
 endfunction()
 
