@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The Debian package's checks: package-checks.sh build|lintian|desktop-data|contents|installed-run
+# HX_BINARY_DIR, HX_SOURCE_DIR, HX_APP_ID, HX_MULTIARCH and HX_PACKAGE_VERSION come from ctest.
+set -euo pipefail
+mode=$1
+deb="$HX_BINARY_DIR/helmix_${HX_PACKAGE_VERSION}_$(dpkg --print-architecture).deb"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "package-checks $mode: $*" >&2; exit 1; }
+
+extract() {
+  [[ -f "$deb" ]] || fail "no package $deb (DebPackageBuild makes it)"
+  dpkg-deb -x "$deb" "$work/root"
+}
+
+case "$mode" in
+build)
+  rm -f "$deb"
+  cmake --build "$HX_BINARY_DIR" --target hx_package_payload
+  (cd "$HX_BINARY_DIR" && cpack --config CPackConfig.cmake)
+  [[ -f "$deb" ]] || fail "cpack made no $deb"
+  ;;
+
+lintian)
+  [[ -f "$deb" ]] || fail "no package $deb"
+  # Errors and warnings fail; the package's overrides, if any, say why each one stands.
+  lintian --allow-root --fail-on error,warning --suppress-tags binary-has-unneeded-section "$deb"
+  ;;
+
+desktop-data)
+  extract
+  share="$work/root/usr/share"
+  desktop="$share/applications/$HX_APP_ID.desktop"
+  metainfo="$share/metainfo/$HX_APP_ID.metainfo.xml"
+  [[ -f "$desktop" ]] || fail "no desktop entry $HX_APP_ID.desktop"
+  [[ -f "$metainfo" ]] || fail "no AppStream data $HX_APP_ID.metainfo.xml"
+  desktop-file-validate "$desktop"
+  appstreamcli validate --no-net --explain "$metainfo"
+  # The entry's icon is in the hicolor theme, at every size the package ships.
+  icon=$(sed -n 's/^Icon=//p' "$desktop")
+  for file in scalable/apps/$icon.svg 48x48/apps/$icon.png 128x128/apps/$icon.png 256x256/apps/$icon.png; do
+    [[ -s "$share/icons/hicolor/$file" ]] || fail "icon $file missing"
+  done
+  for size in 48 128 256; do
+    identify=$(file -b "$share/icons/hicolor/${size}x${size}/apps/$icon.png")
+    [[ "$identify" == *"$size x $size"* ]] || fail "the ${size}x${size} icon is $identify"
+  done
+  # The component launches this entry; the entry names the program the package installs.
+  grep -q "<launchable type=\"desktop-id\">$HX_APP_ID.desktop</launchable>" "$metainfo" \
+    || fail "the AppStream component does not launch $HX_APP_ID.desktop"
+  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  [[ -x "$work/root/usr/bin/$exec_name" ]] || fail "Exec=$exec_name is not in /usr/bin"
+  ;;
+
+contents)
+  [[ -f "$deb" ]] || fail "no package $deb"
+  sed -e "s/@MULTIARCH@/$HX_MULTIARCH/g" -e "s/@APP_ID@/$HX_APP_ID/g" \
+    "$HX_SOURCE_DIR/tests/package/expected-contents.txt" | grep -v -E '^(#|$)' | sort > "$work/expected"
+  # Files and links (with their targets), not folders.
+  dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' \
+    | sed 's|^\./|/|' | sort > "$work/actual"
+  diff -u "$work/expected" "$work/actual" || fail "the package's files differ from expected-contents.txt"
+  dpkg-deb --info "$deb" conffiles | grep -qx /etc/helmix/install.ini || fail "install.ini is no conffile"
+  ;;
+
+installed-run)
+  extract
+  root="$work/root"
+  program="$root/usr/bin/Helmix"
+  libdir="$root/usr/lib/$HX_MULTIARCH/helmix"
+  # Every library of the project that the program and its libraries need resolves inside the tree.
+  for binary in "$program" "$libdir"/*.so.*; do
+    [[ -L "$binary" ]] && continue
+    out=$(env -u LD_LIBRARY_PATH ldd "$binary")
+    if grep -q "not found" <<<"$out"; then fail "ldd $binary: $(grep 'not found' <<<"$out")"; fi
+    while read -r name _ path _; do
+      [[ -e "$libdir/$name" ]] || continue
+      [[ "$(realpath "$path")" == "$(realpath "$libdir/$name")" ]] || fail "$binary takes $name from $path"
+    done <<<"$out"
+  done
+
+  # The program under Xvfb with a fresh home reaches its first window (class as in the desktop
+  # entry) and ends cleanly on SIGTERM.
+  mkdir -p "$work/home" "$work/runtime"
+  chmod 700 "$work/runtime"
+  wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$HX_APP_ID.desktop")
+  cat > "$work/run.sh" <<'RUN'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 wm_class=$2 log=$3
+"$program" >"$log" 2>&1 &
+pid=$!
+shown=""
+for _ in $(seq 1 600); do
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended before its first window"; wait "$pid"; exit 1; }
+  while read -r id; do
+    if xwininfo -id "$id" | grep -q "Map State: IsViewable"; then shown=$id; break; fi
+  done < <(xwininfo -root -tree | grep -F "(\"$(basename "$program")\" \"$wm_class\")" | awk '{print $1}')
+  [[ -n "$shown" ]] && break
+  sleep 0.2
+done
+[[ -n "$shown" ]] || { echo "no window of class $wm_class was mapped"; kill -9 "$pid"; exit 1; }
+echo "first window: $(xwininfo -id "$shown" | grep 'xwininfo:')"
+kill -TERM "$pid"
+for _ in $(seq 1 600); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then echo "still running after SIGTERM"; kill -9 "$pid"; exit 1; fi
+wait "$pid"
+rc=$?
+[[ $rc -eq 0 ]] || { echo "ended with $rc on SIGTERM"; exit 1; }
+RUN
+  chmod +x "$work/run.sh"
+  if ! env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
+      QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+      "$work/run.sh" "$program" "$wm_class" "$work/program.log"; then
+    tail -40 "$work/program.log" >&2
+    fail "the installed program did not run"
+  fi
+  ;;
+
+*)
+  fail "unknown check"
+  ;;
+esac
