@@ -151,6 +151,7 @@ int RunHelmix(int argc, char** argv)
     qInstallMessageHandler(OutputMessageHandler);
 
     auto app = std::make_unique<HXSingleApplication>(QString::fromLatin1(kInstanceId), argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(HX_DESKTOP_FILE_NAME));
     ParseCommandLine(argc, argv);
     if (app->isRunning()) {
         CrashReporting::Stop();
