@@ -91,6 +91,12 @@ QStringList AsrTranscribeToolManager::TranscribingIds() const
     return ids;
 }
 
+int AsrTranscribeToolManager::LiveJobCount() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return int(m_owned.size());
+}
+
 AsrTranscribeResult AsrTranscribeToolManager::StartTranscribe(const AsrAudioInfo& recording,
                                                               const QString& language)
 {

@@ -50,6 +50,8 @@ public:
     bool IsTranscribing(const QString& recordingId) const;
     // The recording Ids of the listed jobs, in start order.
     QStringList TranscribingIds() const;
+    // Jobs that still exist: listed, being prepared, or ending after a stop.
+    int LiveJobCount() const;
 
     // Runs StartTranscribe on a thread of the manager's. A failure other than a stop is reported
     // to the tracker as RECORDING_TRANSLIT_FAIL. The result goes to onResult on the dispatcher's
