@@ -2,7 +2,7 @@
 
 #include "HXViews/CoreViews/DeviceUsageTracking.h"
 #include "WebApi/HXEventTrackType.h"
-#include "HXViews/CoreViews/DeviceViews/DongleViews/Dongle6160View.h"
+#include "HXViews/CoreViews/DeviceViews/DongleViews/Dongle6160Views/Dongle6160View.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150View.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154View.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5102View.h"

@@ -103,8 +103,10 @@ ShellDeviceBed::~ShellDeviceBed()
 {
     m_dongle.SetInputSink(nullptr);
     m_headset6154Cable.SetInputSink(nullptr);
-    for (const auto& node : m_nodes)
+    for (const auto& node : m_nodes) {
         node->SetWriteHandler(nullptr);
+        node->SetWriteRefuser(nullptr);
+    }
     m_speaker.reset();
     m_pty.reset();
 }
@@ -141,6 +143,7 @@ void ShellDeviceBed::AddDongle()
     m_dongleNode = NodeName(6, m_dongleGeneration);
     auto node = Node(m_dongleNode);
     node->SetWriteHandler([this](const hxemu::FakeHidDevice::Report& report) { m_dongle.HandleOutputReport(report); });
+    node->SetWriteRefuser([this](const hxemu::FakeHidDevice::Report& report) { return m_dongle.RefusesReport(report); });
     std::weak_ptr<hxemu::FakeHidDevice> weak = node;
     m_dongle.SetInputSink([weak](const std::vector<uint8_t>& report) {
         if (auto device = weak.lock())

@@ -563,6 +563,18 @@ void Dongle6160Emulator::SetBluetoothAckValue(uint8_t value)
     m_ackValue = value;
 }
 
+void Dongle6160Emulator::SetRefuseRestart(bool refuse)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_refuseRestart = refuse;
+}
+
+bool Dongle6160Emulator::RefusesReport(const std::vector<uint8_t>& report) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_refuseRestart && report.size() >= 2 && report[0] == 0x55 && report[1] == 0x52;
+}
+
 void Dongle6160Emulator::SetRefuseSpp(bool refuse)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -42,6 +42,7 @@ Dongle6160Rig::Dongle6160Rig()
     if (!m_bed.addFromString(Description()))
         throw std::runtime_error("dongle rig: device description refused");
     m_device = m_bus->Add(kNode);
+    m_device->SetWriteRefuser([this](const FakeHidDevice::Report& report) { return m_emulator.RefusesReport(report); });
     m_device->SetWriteHandler([this](const FakeHidDevice::Report& report) {
         m_emulator.HandleOutputReport(report);
         // An emulator told to unplug takes the HID node with it.
@@ -59,6 +60,7 @@ Dongle6160Rig::~Dongle6160Rig()
 {
     m_emulator.SetInputSink(nullptr);
     m_device->SetWriteHandler(nullptr);
+    m_device->SetWriteRefuser(nullptr);
 }
 
 std::shared_ptr<HXHidApiEx> Dongle6160Rig::OpenCommandCollection() const

@@ -42,6 +42,12 @@ void FakeHidDevice::SetWriteFails(bool fails)
     m_writeFails = fails;
 }
 
+void FakeHidDevice::SetWriteRefuser(WriteRefuser refuser)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_writeRefuser = std::move(refuser);
+}
+
 void FakeHidDevice::Disconnect()
 {
     {
@@ -125,7 +131,7 @@ int FakeHidDevice::Write(const uint8_t* data, size_t length)
     Report report(data, data + length);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_disconnected || m_writeFails)
+        if (m_disconnected || m_writeFails || (m_writeRefuser && m_writeRefuser(report)))
             return -1;
         m_writes.push_back(report);
         handler = m_writeHandler;

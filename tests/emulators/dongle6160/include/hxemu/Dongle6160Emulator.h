@@ -117,6 +117,10 @@ public:
     // When this command id arrives, the Bluetooth device disconnects (0x5542 state 1) instead
     // of the dongle answering.
     void DisconnectDeviceOnCommand(uint16_t commandId);
+    // The dongle refuses its restart: the write of 0x5552 fails (see RefusesReport).
+    void SetRefuseRestart(bool refuse);
+    // Whether the dongle refuses an output report, so that its write fails.
+    bool RefusesReport(const std::vector<uint8_t>& report) const;
     // The dongle is unplugged after this many firmware packets: it takes no more reports.
     void UnplugAfterPackets(int packets);
     void Unplug();
@@ -177,6 +181,7 @@ private:
     uint8_t m_ackValue = 1;
     bool m_refuseSpp = false;
     bool m_refuseUpgrade = false;
+    bool m_refuseRestart = false;
     std::optional<bool> m_verdict;
     bool m_silentVerdict = false;
     std::set<uint16_t> m_disconnectOn;

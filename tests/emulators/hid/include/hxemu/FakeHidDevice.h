@@ -19,6 +19,8 @@ public:
     // Called on the writer's thread with each written report (report id first). An emulator
     // answers by calling PushInputReport, from the handler or later.
     using WriteHandler = std::function<void(const Report&)>;
+    // True for a report whose write is to fail with -1 (a device that refuses that report).
+    using WriteRefuser = std::function<bool(const Report&)>;
 
     // An input report as the node delivers it: a non-zero report id is the first byte. As on
     // hidraw, a report pushed while no handle of the node is open is lost.
@@ -29,6 +31,8 @@ public:
     void SetInputReport(uint8_t reportId, const Report& report);
     // Writes fail with -1 while set (a device that refuses reports).
     void SetWriteFails(bool fails);
+    // Writes of the reports it refuses fail with -1; asked on the writer's thread.
+    void SetWriteRefuser(WriteRefuser refuser);
     // Removes the device: pending and later reads, writes and requests return -1.
     void Disconnect();
     bool Disconnected() const;
@@ -58,6 +62,7 @@ private:
     std::map<uint8_t, Report> m_features;
     std::map<uint8_t, Report> m_inputReports;
     WriteHandler m_writeHandler;
+    WriteRefuser m_writeRefuser;
     bool m_writeFails = false;
     bool m_disconnected = false;
     int m_openCount = 0;
