@@ -97,6 +97,13 @@ int AsrTranscribeToolManager::LiveJobCount() const
     return int(m_owned.size());
 }
 
+int AsrTranscribeToolManager::RunningStartTasks() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return int(std::count_if(m_startThreads.begin(), m_startThreads.end(),
+                             [](const auto& task) { return !task->done.load(); }));
+}
+
 AsrTranscribeResult AsrTranscribeToolManager::StartTranscribe(const AsrAudioInfo& recording,
                                                               const QString& language)
 {

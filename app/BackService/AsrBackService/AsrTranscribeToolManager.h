@@ -52,6 +52,8 @@ public:
     QStringList TranscribingIds() const;
     // Jobs that still exist: listed, being prepared, or ending after a stop.
     int LiveJobCount() const;
+    // Start tasks that have not yet delivered (or dropped) their result.
+    int RunningStartTasks() const;
 
     // Runs StartTranscribe on a thread of the manager's. A failure other than a stop is reported
     // to the tracker as RECORDING_TRANSLIT_FAIL. The result goes to onResult on the dispatcher's
