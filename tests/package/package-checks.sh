@@ -49,6 +49,10 @@ desktop-data)
   # The component launches this entry; the entry names the program the package installs.
   grep -q "<launchable type=\"desktop-id\">$HX_APP_ID.desktop</launchable>" "$metainfo" \
     || fail "the AppStream component does not launch $HX_APP_ID.desktop"
+  # The screenshots it points to are the ones the source tree keeps for a deployment to publish.
+  while read -r shot; do
+    [[ -s "$HX_SOURCE_DIR/package/screenshots/$shot" ]] || fail "screenshot $shot is not in package/screenshots"
+  done < <(sed -n 's|.*<image>.*/screenshots/\([^<]*\)</image>.*|\1|p' "$metainfo")
   exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
   [[ -x "$work/root/usr/bin/$exec_name" ]] || fail "Exec=$exec_name is not in /usr/bin"
   ;;
