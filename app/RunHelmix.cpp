@@ -15,6 +15,7 @@
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
+#include "Common/LanguageFont.h"
 #include "Common/LogSystemInformation.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/DataPath.h"
@@ -29,9 +30,6 @@
 #include <HXLogger/HXLogger.h>
 
 #include <QDebug>
-#include <QFile>
-#include <QFont>
-#include <QFontDatabase>
 #include <QPointer>
 #include <QScreen>
 #include <QVariantMap>
@@ -71,24 +69,6 @@ void ParseCommandLine(int argc, char** argv)
             DataPath::SetDocumentPath(QString::fromUtf8(argv[i + 1]));
         // "-TolvarHelperTool" and anything else: no effect.
     }
-}
-
-QString LoadApplicationFont(const QString& resourcePath)
-{
-    QFile file(resourcePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? QString() : families.first();
-}
-
-// The style sheets name the Windows families; these are the fonts that stand in for them.
-void InstallFontSubstitutions()
-{
-    QFont::insertSubstitutions(QStringLiteral("Noto Sans JP"), {QStringLiteral("Noto Sans CJK JP")});
-    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"),
-                               {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK JP")});
 }
 
 void InstallLinks(const QPointer<HXHomeWindow>* mainWindow)
@@ -160,8 +140,8 @@ int RunHelmix(int argc, char** argv)
         return 0;
     }
 
-    LoadApplicationFont(QStringLiteral(":/Fonts/NotoSansJP-Regular.ttf"));
-    InstallFontSubstitutions();
+    LanguageFont::LoadApplicationFont(QString::fromLatin1(LanguageFont::kCjkFontResource));
+    LanguageFont::InstallSubstitutions();
     QPointer<HXHomeWindow> mainWindow;
     InstallLinks(&mainWindow);
     SetRegion(CUtility::getRegionAbbr());
