@@ -152,7 +152,8 @@ int RunHelmix(int argc, char** argv)
     std::atomic_store(&g_outputMessage, HXLog::CreateLogger("outputMessage"));
     // What the program logs reaches the file within a second, for whoever reads it meanwhile.
     spdlog::flush_every(std::chrono::seconds(1));
-    LogSystemInformation();
+    // Process and GPU lists read off the GUI thread; the block's lines may interleave with others.
+    QFuture<void> systemInformation = QtConcurrent::run(LogSystemInformation);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     ScramblerSelfTest();
     QCoreApplication::addLibraryPath(QStringLiteral("./"));
@@ -185,6 +186,7 @@ int RunHelmix(int argc, char** argv)
     // The web requests were aborted: both tasks end at once.
     upload.waitForFinished();
     crashReports.waitForFinished();
+    systemInformation.waitForFinished();
     CoreLinks::SetMainWindow(nullptr);
     app->setActivationWindow(nullptr);
     delete mainWindow.data();
