@@ -41,7 +41,8 @@ void Ui_FirmwareUpgradeWebcam::setupUi(QDialog* dialog)
     if (dialog->objectName().isEmpty())
         dialog->setObjectName("FirmwareUpgrade");
     dialog->resize(1520, 848);
-    dialog->setStyleSheet(QStringLiteral("background-color: rgb(44, 47, 55);"));
+    // Scoped to the dialog: the information box and its rows keep their own background.
+    dialog->setStyleSheet(QStringLiteral("QDialog#%1{background-color: rgb(44, 47, 55);}").arg(dialog->objectName()));
     dialog->setModal(false);
     auto* outer = new QVBoxLayout(dialog);
     outer->setContentsMargins(0, 0, 0, 0);
