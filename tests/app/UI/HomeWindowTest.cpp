@@ -843,12 +843,9 @@ void HomeWindowTest::closingAPublicPageGoesByTheCatalogueType()
         QVERIFY(dialog);
         QVERIFY(type == 5 ? qobject_cast<FirmwareUpgradeWrenly*>(dialog) != nullptr
                           : qobject_cast<FirmwareUpgradeWrenly5114*>(dialog) != nullptr);
-        // The XMOS speakerphones' check runs: its animation is in front. (The 5110's check waits
-        // for the camera worker's HID read, which this rig does not answer.)
-        if (type != 5) {
-            QVERIFY(dialog->findChild<QWidget*>("widcheck")->isVisibleTo(dialog));
-            QVERIFY(!dialog->findChild<QWidget*>("btninspect")->isVisibleTo(dialog));
-        }
+        // The check runs: its animation is in front.
+        QVERIFY(dialog->findChild<QWidget*>("widcheck")->isVisibleTo(dialog));
+        QVERIFY(!dialog->findChild<QWidget*>("btninspect")->isVisibleTo(dialog));
     }
 }
 
