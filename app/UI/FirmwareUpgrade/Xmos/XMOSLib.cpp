@@ -68,6 +68,14 @@ void replaceHandle(hid_device* h)
         hid_close(previous);
 }
 
+// An upgrade task holds the device: checks must not send it anything in between.
+bool taskRunning()
+{
+    Shared& s = shared();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return s.taskHandle != nullptr;
+}
+
 bool writeCommand(hid_device* h, uchar resource, uchar command, const uchar* payload, int length)
 {
     if (!h || length < 0 || length > kMaxPayload)
@@ -125,21 +133,33 @@ bool eraseStep(const XMOSLib::Timing& timing)
     return true;
 }
 
-// Returns false when the task ended on the stop flag (nothing more is reported).
-bool runUpgrade(const QString& path, hid_device* h, const XMOSLib::Timing& timing)
+// How the task ended: its final report, or stopped (nothing more is reported).
+struct Outcome {
+    bool stopped = false;
+    int state = kFailed;
+    qint64 total = 0;
+    qint64 sent = 0;
+};
+
+Outcome stopped()
+{
+    Outcome outcome;
+    outcome.stopped = true;
+    return outcome;
+}
+
+Outcome runUpgrade(const QString& path, hid_device* h, const XMOSLib::Timing& timing)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug().noquote() << "[xmos] image" << path << "not opened:" << file.errorString();
-        report(kFailed, 0, 0);
-        return true;
+        return {false, kFailed, 0, 0};
     }
     const qint64 size = file.size();
     if (size <= 0) {
         // Nothing to install: fail before the flash is touched.
         qDebug().noquote() << "[xmos] image" << path << "is empty";
-        report(kFailed, 0, 0);
-        return true;
+        return {false, kFailed, 0, 0};
     }
     const qint64 padded = (size + kImageAlignment - 1) / kImageAlignment * kImageAlignment;
     const quint32 padded32 = quint32(padded);
@@ -147,46 +167,47 @@ bool runUpgrade(const QString& path, hid_device* h, const XMOSLib::Timing& timin
     if (!writeByte(h, kCommandAttach) || !writeCommand(h, kResourceFlash, kCommandImageSize, sizeBytes, 4) ||
         !writeByte(h, kCommandPrepare)) {
         qDebug().noquote() << "[xmos] attach, size or prepare refused";
-        report(kFailed, padded, 0);
-        return true;
+        return {false, kFailed, padded, 0};
     }
     for (int step = 0; step < timing.eraseSteps; ++step)
         if (!eraseStep(timing))
-            return false;
+            return stopped();
     qint64 sent = 0;
     while (sent < padded) {
         if (shared().stop)
-            return false;
+            return stopped();
         uchar chunk[kChunkBytes] = {};
         file.read(reinterpret_cast<char*>(chunk), kChunkBytes);
         const int n = int(qMin<qint64>(kChunkBytes, padded - sent));
         if (!writeCommand(h, kResourceFlash, kCommandChunk, chunk, n)) {
             qDebug().noquote() << QString::asprintf("[xmos] chunk at %lld of %lld refused", sent, padded);
-            report(kFailed, padded, sent);
-            return true;
+            return {false, kFailed, padded, sent};
         }
         sent += n;
         report(kChunkWritten, padded, sent);
     }
     if (!writeByte(h, kCommandDetach)) {
         qDebug().noquote() << "[xmos] detach refused";
-        report(kFailed, padded, sent);
-        return true;
+        return {false, kFailed, padded, sent};
     }
-    report(kDone, padded, padded);
-    return true;
+    return {false, kDone, padded, padded};
 }
 
 void upgradeTask(QString path, hid_device* h, XMOSLib::Timing timing)
 {
-    runUpgrade(path, h, timing);
-    // The handle was kept open for this task; it goes now unless it is still the shared one.
-    Shared& s = shared();
-    std::lock_guard<std::mutex> guard(s.lock);
-    if (h && h != s.handle)
-        hid_close(h);
-    if (s.taskHandle == h)
-        s.taskHandle = nullptr;
+    const Outcome outcome = runUpgrade(path, h, timing);
+    {
+        // The handle was kept open for this task; it goes now unless it is still the shared one.
+        Shared& s = shared();
+        std::lock_guard<std::mutex> guard(s.lock);
+        if (h && h != s.handle)
+            hid_close(h);
+        if (s.taskHandle == h)
+            s.taskHandle = nullptr;
+    }
+    // The end is reported once the device is free again, so a check after the result queries it.
+    if (!outcome.stopped)
+        report(outcome.state, outcome.total, outcome.sent);
 }
 
 } // namespace
@@ -256,6 +277,10 @@ void XMOSLib::release() {}
 
 bool XMOSLib::isConnected()
 {
+    // While the task writes the image, the device is connected through the task's handle; a
+    // query between its chunks would go to a flash being written.
+    if (taskRunning())
+        return true;
     shared().connected = false;
     checkConnection();
     return shared().connected;
@@ -264,8 +289,10 @@ bool XMOSLib::isConnected()
 QString XMOSLib::getVersion()
 {
     m_version.clear();
+    if (m_sending || taskRunning())
+        return QString();
     checkConnection();
-    if (!shared().connected || m_sending)
+    if (!shared().connected)
         return QString();
     uchar bytes[3] = {};
     bool read = false;
@@ -286,7 +313,7 @@ void XMOSLib::setFilePath(QString path)
 
 bool XMOSLib::startUpgrade()
 {
-    if (m_sending)
+    if (m_sending || taskRunning())
         return false;
     Shared& s = shared();
     s.connected = false;

@@ -7,7 +7,7 @@
 // The object, its progress timer and its signals live on the creating thread; the upgrade runs
 // as a task on the global thread pool and reports through process-wide state that the timer
 // polls. The HID handle is process-wide too: a connection check replaces it and closes the one
-// it replaces, unless the running task still writes through that one.
+// it replaces. While a task writes the image, checks send nothing and answer connected.
 
 #include <QFuture>
 #include <QObject>
@@ -32,12 +32,14 @@ public:
     XMOSLib(int vendorId, int productId, int unused, QObject* parent = nullptr);
     ~XMOSLib() override;
 
-    // Opens the device and checks its control protocol version (0x10).
+    // Opens the device and checks its control protocol version (0x10); true without a query
+    // while an upgrade task runs.
     bool isConnected();
-    // The firmware version ("1.2.10"); empty when not connected, while sending, or on failure.
+    // The firmware version ("1.2.10"); empty when not connected, while a task sends, or on failure.
     QString getVersion();
     void setFilePath(QString path);
-    // Starts the upgrade task; false while one runs, when not connected or without an image.
+    // Starts the upgrade task; false while one runs (of any object), when not connected or
+    // without an image.
     bool startUpgrade();
     // The task ends at its next check; it reports nothing more.
     void stopUpgrade();

@@ -200,8 +200,11 @@ void LegacyUpgradeScreenshots::dialogStates_data()
         for (int kind = 0; kind < kinds.size(); ++kind)
             for (const char* state : {"checking", "latest", "checkFailed", "offer", "downloading", "installing"}) {
                 const bool installs = kinds[kind].name != "5110" && kinds[kind].name != "5114";
-                // The speakerphones install by themselves, without the window's update mode.
+                // The speakerphones install by themselves, without the window's update mode;
+                // the 5114 shows download progress only while the speakerphone answers.
                 if (QLatin1String(state) == QLatin1String("installing") && !installs)
+                    continue;
+                if (QLatin1String(state) == QLatin1String("downloading") && kinds[kind].name == "5114")
                     continue;
                 QTest::newRow(qPrintable(QString("%1 %2 %3").arg(code, kinds[kind].name, state)))
                     << QString(code) << kind << QString(state);

@@ -48,6 +48,8 @@ private slots:
     void failuresEndInAFailedResult_data();
     void failuresEndInAFailedResult();
     void repeatedChecksKeepTheOpenDescriptors();
+    void checksDuringTheUpgradeSendNothing();
+    void aCheckOnTheFailedResultAsksTheDevice();
 
 private:
     QString writeImage(const QByteArray& bytes);
@@ -288,8 +290,8 @@ void XmosLibTest::repeatedChecksKeepTheOpenDescriptors()
         QCOMPARE(xmos.getVersion(), QString("1.2.10"));
     }
     QCOMPARE(m_device->openDescriptors(), open);
-    // While a task writes through its handle, checks replace the shared one without closing
-    // the task's; when the task ends, its handle goes too.
+    // While a task writes through its handle, checks open nothing more; when the task ends,
+    // its handle goes too.
     XMOSLib::setTiming({20, 5, 5});
     xmos.setFilePath(writeImage(pattern(300)));
     QSignalSpy result(&xmos, &XMOSLib::installRls);
@@ -300,6 +302,55 @@ void XmosLibTest::repeatedChecksKeepTheOpenDescriptors()
     QVERIFY(result.wait(10000));
     QCOMPARE(result[0][0].toBool(), true);
     QCOMPARE(m_device->openDescriptors(), open);
+}
+
+void XmosLibTest::checksDuringTheUpgradeSendNothing()
+{
+    XMOSLib::setTiming({40, 10, 5});
+    const QByteArray image = pattern(700);
+    XMOSLib xmos(kVendorId, kProductId, 4);
+    QSignalSpy result(&xmos, &XMOSLib::installRls);
+    xmos.setFilePath(writeImage(image));
+    QVERIFY(xmos.startUpgrade());
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->prepared(), 5000);
+    const size_t before = m_device->writes().size();
+    // The dialog's checks while the image goes out, by its own object and by another one.
+    XMOSLib other(kVendorId, kProductId, 4);
+    QVERIFY(xmos.isConnected());
+    QVERIFY(other.isConnected());
+    QCOMPARE(other.getVersion(), QString());
+    QVERIFY(!other.startUpgrade());
+    QVERIFY(result.wait(10000));
+    QCOMPARE(result[0][0].toBool(), true);
+    // Nothing but the task's own reports reached the device after the prepare.
+    const auto writes = m_device->writes();
+    for (size_t i = before; i < writes.size(); ++i)
+        QVERIFY2(writes[i][1] == 8 || writes[i][1] == 2, qPrintable(QString::number(writes[i][1], 16)));
+    const std::vector<uint8_t> written = m_device->image();
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(written.data()), 700), image);
+    QCOMPARE(m_device->errors(), std::vector<std::string>{});
+    // Once it ended, a check queries the device again.
+    QVERIFY(xmos.isConnected());
+    QCOMPARE(int(m_device->writes().back()[1]), 0x80);
+}
+
+void XmosLibTest::aCheckOnTheFailedResultAsksTheDevice()
+{
+    XMOSLib::setTiming({40, 10, 5});
+    XMOSLib xmos(kVendorId, kProductId, 4);
+    bool answeredAtResult = true;
+    // As the dialog does: the result's handler asks whether the device still answers.
+    connect(&xmos, &XMOSLib::installRls, &xmos, [&xmos, &answeredAtResult] { answeredAtResult = xmos.isConnected(); });
+    QSignalSpy result(&xmos, &XMOSLib::installRls);
+    xmos.setFilePath(writeImage(pattern(1000)));
+    QVERIFY(xmos.startUpgrade());
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->prepared(), 5000);
+    XmosDfuDevice::Faults faults;
+    faults.gone = true;
+    m_device->setFaults(faults);
+    QVERIFY(result.wait(10000));
+    QCOMPARE(result[0][0].toBool(), false);
+    QVERIFY(!answeredAtResult);
 }
 
 HX_QTEST_MAIN(XmosLibTest)
