@@ -8,6 +8,7 @@
 #include "WebApi/DeviceWebApi.h"
 #include "Common/CUtility.h"
 #include "FakeCloud.h"
+#include "FakeCloudEvents.h"
 #include "WebApi/ServiceHosts.h"
 #include "hxtest/FakeMainWindowServices.h"
 
@@ -20,41 +21,9 @@
 
 namespace helptest {
 
-struct SentEvent {
-    QString name;
-    QString value;
-    QString sn;
-    bool older = false; // the older record form
-};
-
-inline QList<SentEvent> SentEvents(hxtest::FakeCloud& cloud)
-{
-    QList<SentEvent> events;
-    const QJsonArray records = cloud.Control(QJsonObject{{"op", "event.records"}}).value("records").toArray();
-    for (const auto& entry : records) {
-        const QJsonObject record = entry.toObject().value("record").toObject();
-        for (const auto& event : record.value("events").toArray()) {
-            const QJsonObject e = event.toObject();
-            events.append({e.value("name").toString(), e.value("value_string").toString(), e.value("sn").toString(), false});
-        }
-        for (const auto& detail : record.value("detail").toArray()) {
-            const QJsonObject d = detail.toObject();
-            for (const auto& event : d.value("events").toArray()) {
-                const QJsonObject e = event.toObject();
-                events.append({e.value("type").toString(), e.value("value_string").toString(), d.value("sn").toString(), true});
-            }
-        }
-    }
-    return events;
-}
-
-inline int CountEvents(const QList<SentEvent>& events, const QString& name, const QString& value = QString())
-{
-    int n = 0;
-    for (const SentEvent& event : events)
-        n += event.name == name && (value.isNull() || event.value == value) ? 1 : 0;
-    return n;
-}
+using hxtest::CountEvents;
+using hxtest::SentEvent;
+using hxtest::SentEvents;
 
 // The cloud and the links the help page's code reaches: the web API base and a recording main
 // window. One per test program, made in initTestCase.

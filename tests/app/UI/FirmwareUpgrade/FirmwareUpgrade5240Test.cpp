@@ -113,6 +113,7 @@ void FirmwareUpgrade5240Test::init()
 
 void FirmwareUpgrade5240Test::cleanup()
 {
+    hxtest::WaitForEventPosts();
     m_answerer.reset();
     multiDevInf::GetInstance()->setDeviceType(DEVICE_NONE);
     CUtility::GetInstance()->setUpdating(false);
@@ -168,6 +169,12 @@ void FirmwareUpgrade5240Test::updatesTheCameraEndToEnd()
     QVERIFY(!dialog->isUpdating());
     QVERIFY(!CUtility::GetInstance()->isUpdating());
     QVERIFY(hxtest::TitleBarEnabled(*m_window));
+    // The update's start, once; the reload wait's end tracks nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_START"), 1, 15000);
+    hxtest::WaitForEventPosts();
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_START"), 1);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 0);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 0);
 }
 
 void FirmwareUpgrade5240Test::installationFailures_data()
@@ -205,6 +212,9 @@ void FirmwareUpgrade5240Test::installationFailures()
     // A failure ends the wait: no success follows.
     QTest::qWait(LegacyUpgradeTiming::Get().reloadTickMs * 3);
     QCOMPARE(cancelled.count(), 1);
+    // A failed update is reported as failed, never as a success.
+    QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 1, 15000);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 0);
 }
 
 void FirmwareUpgrade5240Test::aNegativeInstallResultResetsThePage()

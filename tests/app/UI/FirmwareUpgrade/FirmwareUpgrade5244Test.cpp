@@ -117,6 +117,7 @@ void FirmwareUpgrade5244Test::init()
 
 void FirmwareUpgrade5244Test::cleanup()
 {
+    hxtest::WaitForEventPosts();
     m_answerer.reset();
     QOtaSyn::GetInstance()->blockSignals(false);
     multiDevInf::GetInstance()->setDeviceType(DEVICE_NONE);
@@ -213,6 +214,10 @@ void FirmwareUpgrade5244Test::updatesTheVideoBarEndToEnd()
     QVERIFY(!CUtility::GetInstance()->isUpdating());
     QVERIFY(hxtest::TitleBarEnabled(*m_window));
     QVERIFY(m_answerer->texts.isEmpty());
+    // The update's start and its success, once each.
+    QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 1, 15000);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_START"), 1);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 0);
 }
 
 void FirmwareUpgrade5244Test::answersSetTheRemainingPeriod()
@@ -338,6 +343,9 @@ void FirmwareUpgrade5244Test::installationFailures()
     QVERIFY(!dialog->isUpdating());
     QVERIFY(!CUtility::GetInstance()->isUpdating());
     QVERIFY(hxtest::TitleBarEnabled(*m_window));
+    // A failed update is reported as failed, never as a success.
+    QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 1, 15000);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 0);
 }
 
 void FirmwareUpgrade5244Test::aFailureWithAnotherTypeShowsNothing()

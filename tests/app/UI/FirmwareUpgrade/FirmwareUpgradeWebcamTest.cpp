@@ -102,6 +102,7 @@ void FirmwareUpgradeWebcamTest::init()
 
 void FirmwareUpgradeWebcamTest::cleanup()
 {
+    hxtest::WaitForEventPosts();
     m_answerer.reset();
     multiDevInf::GetInstance()->setDeviceType(DEVICE_NONE);
     CUtility::GetInstance()->setUpdating(false);
@@ -245,6 +246,11 @@ void FirmwareUpgradeWebcamTest::updatesTheWebcamEndToEnd()
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(image.data()), int(image.size())), package);
     QVERIFY(!CUtility::GetInstance()->isUpdating());
     QVERIFY(hxtest::TitleBarEnabled(*m_window));
+    // Each step's usage event, once.
+    for (const char* name : {"APP_UPGRADE_DOWNLOAD_CLICK", "APP_UPGRADE_DOWNLOAD_SUCCESS", "APP_UPGRADE_INSTALL_CLICK",
+                             "APP_UPGRADE_INSTALL_SUCCESS"})
+        QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, name), 1, 15000);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "APP_UPGRADE_DOWNLOAD_FAILED"), 0);
 }
 
 void FirmwareUpgradeWebcamTest::downloadFailures_data()
@@ -295,6 +301,10 @@ void FirmwareUpgradeWebcamTest::downloadFailures()
     QVERIFY(child<QPushButton>(dialog.get(), "closeButton")->isEnabled());
     if (fault == "name")
         QVERIFY(m_cloud->RequestsUnder("/firmware/").isEmpty());
+    if (fault == "status" || fault == "drop") {
+        QTRY_VERIFY_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "APP_UPGRADE_DOWNLOAD_FAILED") >= 1, 15000);
+        QCOMPARE(hxtest::EventCount(*m_cloud, "APP_UPGRADE_DOWNLOAD_SUCCESS"), 0);
+    }
 }
 
 void FirmwareUpgradeWebcamTest::installationFailures_data()
@@ -340,6 +350,11 @@ void FirmwareUpgradeWebcamTest::installationFailures()
     QCOMPARE(dialog->reloadCount(), count);
     QCOMPARE(cancelled.count(), 0);
     QVERIFY(!m_answerer->texts.contains("Upgrade successfully."));
+    QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "APP_UPGRADE_INSTALL_CLICK"), 1, 15000);
+    // A failure the device reports counts as failed; one of the update mode does not.
+    if (fault != "recovery")
+        QTRY_VERIFY_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "APP_UPGRADE_DOWNLOAD_FAILED") >= 1, 15000);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "APP_UPGRADE_INSTALL_SUCCESS"), 0);
 }
 
 void FirmwareUpgradeWebcamTest::closeButton()

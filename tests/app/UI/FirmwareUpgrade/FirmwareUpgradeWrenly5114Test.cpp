@@ -109,6 +109,7 @@ void FirmwareUpgradeWrenly5114Test::init()
 
 void FirmwareUpgradeWrenly5114Test::cleanup()
 {
+    hxtest::WaitForEventPosts();
     m_answerer.reset();
     XMOSLib::closeSharedConnection();
     multiDevInf::GetInstance()->closeHidDevices();
@@ -224,6 +225,10 @@ void FirmwareUpgradeWrenly5114Test::updatesTheSpeakerphoneEndToEnd()
     QVERIFY(!dialog->isUpdating());
     QVERIFY(!CUtility::GetInstance()->isUpdating());
     QVERIFY(hxtest::TitleBarEnabled(*m_window));
+    // The update's start and its success, once each.
+    QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 1, 15000);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_START"), 1);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 0);
 }
 
 void FirmwareUpgradeWrenly5114Test::theBarScalesTheWrittenShare()
@@ -274,6 +279,9 @@ void FirmwareUpgradeWrenly5114Test::withoutTheResultTheClimbFailsAt100()
     QVERIFY(!dialog->isUpdating());
     QVERIFY(hxtest::TitleBarEnabled(*m_window));
     QVERIFY(!CUtility::GetInstance()->isUpdating());
+    // A failed update is reported as failed, never as a success.
+    QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 1, 15000);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 0);
 }
 
 void FirmwareUpgradeWrenly5114Test::aFailedWriteEndsInTheInstallationError()
@@ -290,6 +298,9 @@ void FirmwareUpgradeWrenly5114Test::aFailedWriteEndsInTheInstallationError()
     QCOMPARE(cancelled.count(), 0);
     QVERIFY(!dialog->isUpdating());
     QVERIFY(hxtest::TitleBarEnabled(*m_window));
+    // A failed update is reported as failed, never as a success.
+    QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 1, 15000);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 0);
 }
 
 void FirmwareUpgradeWrenly5114Test::aWrongSizeShowsTheInstallationError()

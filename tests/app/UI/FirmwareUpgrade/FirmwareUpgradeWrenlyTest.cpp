@@ -108,6 +108,7 @@ void FirmwareUpgradeWrenlyTest::init()
 
 void FirmwareUpgradeWrenlyTest::cleanup()
 {
+    hxtest::WaitForEventPosts();
     m_answerer.reset();
     multiDevInf::GetInstance()->setDeviceType(DEVICE_NONE);
     CUtility::GetInstance()->setUpdating(false);
@@ -170,6 +171,10 @@ void FirmwareUpgradeWrenlyTest::updatesTheSpeakerphoneEndToEnd()
     QVERIFY(!dialog->isUpdating());
     QVERIFY(!CUtility::GetInstance()->isUpdating());
     QVERIFY(hxtest::TitleBarEnabled(*m_window));
+    // The update's start and its success, once each.
+    QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 1, 15000);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_START"), 1);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 0);
 }
 
 void FirmwareUpgradeWrenlyTest::theBarFollowsTheReports()
@@ -222,6 +227,13 @@ void FirmwareUpgradeWrenlyTest::installationFailures()
     QVERIFY(!dialog->isUpdating());
     QVERIFY(!CUtility::GetInstance()->isUpdating());
     QVERIFY(hxtest::TitleBarEnabled(*m_window));
+    // A failed installation is reported as failed; a rejected package or a missing port are
+    // not reported. None is a success.
+    if (fault == "install")
+        QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 1, 15000);
+    hxtest::WaitForEventPosts();
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_FAIL"), fault == "install" ? 1 : 0);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 0);
 }
 
 void FirmwareUpgradeWrenlyTest::downloadFailures_data()

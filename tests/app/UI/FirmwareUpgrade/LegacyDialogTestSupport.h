@@ -7,10 +7,12 @@
 #include "Common/CoreLinks.h"
 #include "ConfigManager/AppConfig.h"
 #include "Controls/HXTipWidget.h"
+#include "WebApi/EventPostThread.h"
 #include "WebApi/ServiceHosts.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
 
 #include <FakeCloud.h>
+#include <FakeCloudEvents.h>
 #include <hxtest/FakeMainWindowServices.h>
 
 #include <QAbstractButton>
@@ -156,6 +158,19 @@ inline bool Release(FakeCloud& cloud, const QString& productCode, const QByteArr
     return cloud.Control({{"op", "firmware.release"}, {"product_code", productCode}, {"package", package}})
         .value("ok")
         .toBool();
+}
+
+// How many usage events of that name the cloud's event host received.
+inline int EventCount(FakeCloud& cloud, const QString& name)
+{
+    return CountEvents(SentEvents(cloud), name);
+}
+
+// Until every usage event posted so far has reached the cloud (so none of a test arrives after
+// the next one cleared the cloud).
+inline void WaitForEventPosts()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(EventPostThread::Instance().InFlight(), 0, 20000);
 }
 
 // The last value the dialogs gave the title bar (true when they never touched it).
