@@ -57,6 +57,9 @@ function(hx_app_library target)
   target_link_libraries(${target} PUBLIC ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS})
 endfunction()
 
+# Mesa's software GL driver, as the X server's programs load it.
+set(HX_MESA_SWRAST "/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri/swrast_dri.so")
+
 # The precompiled header the test programs share.
 set(HX_QT_TEST_QT Qt5::Widgets Qt5::Test Qt5::Network Qt5::Concurrent Qt5::Svg)
 # Written only when it differs: a new time stamp at every configure run rebuilt the header and,
@@ -98,6 +101,11 @@ function(hx_qt_test name)
   # A private session bus that ends with the program.
   if(A_SESSION_BUS)
     list(APPEND prefix dbus-run-session --)
+  endif()
+  # Under AddressSanitizer, Mesa's software driver is loaded ahead of the program: unloaded at
+  # exit before the leak check, it left blocks that no suppression can name.
+  if(A_XVFB AND HX_SANITIZE STREQUAL "address" AND EXISTS "${HX_MESA_SWRAST}")
+    list(APPEND A_ENV "LD_PRELOAD=${HX_MESA_SWRAST}")
   endif()
   if(A_XVFB)
     add_test(NAME ${name} COMMAND ${prefix} xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)

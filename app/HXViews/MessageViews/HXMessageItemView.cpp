@@ -116,6 +116,9 @@ void HXMessageItemView::BuildContent()
     case MessageLayoutKind::Picture:
         m_picture->show();
         layout->addWidget(m_picture);
+        // No text row: nothing would own it.
+        delete m_textRow;
+        m_textRow = nullptr;
         break;
     case MessageLayoutKind::Text:
         m_textRow->setContentsMargins(kMargin, kMargin, kMargin, kMargin);

@@ -107,6 +107,9 @@ void MaskTest::theOverlayColourOfEachCall()
     if (call == "showMask()")
         QVERIFY(!page.mask()->isVisible());
     delete layout;
+    // A panel the mask never took stays ours.
+    if (!panel->parent())
+        delete panel;
 }
 
 void MaskTest::aTransparentOverlayStillCatchesTheMouse()
@@ -283,6 +286,8 @@ void MaskTest::aLayoutCanBeShownTakenBackAndShownAgain()
     page.page.hidMask(layout);
     kittest::FlushDeletes();
     delete layout;
+    if (!label->parent())
+        delete label;
 }
 
 void MaskTest::theOverlayCoversTheWholeWindow()

@@ -105,6 +105,8 @@ AsrRecordingView::~AsrRecordingView()
     }
     if (m_device)
         disconnect(m_device.get(), nullptr, this, nullptr);
+    // The name field loses its focus while the widgets go: no rename from a view half gone.
+    disconnect(m_nameEdit, nullptr, this, nullptr);
     m_worker.reset();
     if (m_nameLayout->indexOf(m_leadingSpacer) < 0)
         delete m_leadingSpacer;
