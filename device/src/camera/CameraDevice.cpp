@@ -241,7 +241,10 @@ void CameraDevice::Update(std::string, void*, std::function<void(HXFirmwareUpdat
 
 HXDeviceStatus CameraDevice::DeviceStatus()
 {
-    if (!m_camera || (!m_camera->isOpened() && !m_camera->isSerialOpend()))
+    // A model without the shared camera interface (the 5248) is ready once its own is open.
+    const bool open = m_camera ? (m_camera->isOpened() || m_camera->isSerialOpend())
+                               : (m_deviceInterface && m_deviceInterface->isOpened());
+    if (!open)
         return static_cast<HXDeviceStatus>(1);
     return static_cast<HXDeviceStatus>(isUpgrading() ? 3 : 0);
 }
