@@ -185,9 +185,11 @@ AsrOrderView::AsrOrderView(const AsrModels::AsrAudioInfo& recording, std::shared
 
 AsrOrderView::~AsrOrderView()
 {
+    // Destroyed while a start runs: the window must not stay dimmed.
     if (m_loading) {
         if (IMainWindowServices* window = CoreLinks::MainWindow())
             window->hidMask(m_loading);
+        delete m_loading.data();
     }
     m_tracker.reset();
 }
@@ -228,7 +230,7 @@ void AsrOrderView::OnContinueClicked(const AsrModels::AsrAudioInfo& recording)
     if (!m_loading) {
         m_loading = new HXLoadingControl(this, QString(), QSize(100, 100), QSize(50, 50));
         if (IMainWindowServices* window = CoreLinks::MainWindow())
-            window->showMask(m_loading, true);
+            window->showMask(m_loading.data(), true);
         else
             m_loading->hide();
     }
@@ -275,10 +277,10 @@ void AsrOrderView::OnStartResult(int result)
     }
     if (m_loading) {
         if (IMainWindowServices* window = CoreLinks::MainWindow())
-            window->hidMask(m_loading);
+            window->hidMask(m_loading.data());
         m_loading->hide();
         m_loading->deleteLater();
-        m_loading = nullptr;
+        m_loading.clear();
     }
     setEnabled(true);
 }

@@ -7,10 +7,12 @@
 #include "BackService/AsrBackService/AsrAudioInfo.h"
 #include "BackService/AsrBackService/AsrTranscribeResult.h"
 #include "Controls/BlockWidget.h"
+#include "Controls/HXLoadingControl.h"
+
+#include <QPointer>
 
 #include <memory>
 
-class HXLoadingControl;
 class IEventTrack;
 class QLabel;
 class QPushButton;
@@ -36,7 +38,7 @@ public:
     QPushButton* ChineseButton() const { return m_chinese; }
     QPushButton* JapaneseButton() const { return m_japanese; }
     // The indicator shown while a start runs; null otherwise.
-    HXLoadingControl* LoadingIndicator() const { return m_loading; }
+    HXLoadingControl* LoadingIndicator() const { return m_loading.data(); }
 
     // The message texts of the start results; empty for 1 and -2.
     static QString MessageOf(int result);
@@ -60,5 +62,6 @@ private:
     QPushButton* m_chinese = nullptr;
     QPushButton* m_japanese = nullptr;
     QPushButton* m_continue = nullptr;
-    HXLoadingControl* m_loading = nullptr;
+    // Shown on the main window's mask, which takes it over: deleted here, not with the dialog.
+    QPointer<HXLoadingControl> m_loading;
 };

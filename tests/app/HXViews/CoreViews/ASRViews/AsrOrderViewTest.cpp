@@ -13,6 +13,7 @@
 
 #include "../../../Controls/MessageBoxAnswerer.h"
 #include "FakeCloud.h"
+#include "hxtest/FakeMainWindowServices.h"
 #include "hxtest/QtTestMain.h"
 
 #include <QFile>
@@ -59,6 +60,7 @@ private:
     AsrAudioInfo Recording(bool withFile = true);
 
     std::unique_ptr<FakeCloud> m_cloud;
+    hxtest::FakeMainWindowServices m_window;
     QTemporaryDir m_files;
 };
 
@@ -67,6 +69,7 @@ void AsrOrderViewTest::initTestCase()
     m_cloud = std::make_unique<FakeCloud>();
     QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
     CUtility::setRegionAbbr("US");
+    m_window.install();
     AsrTranscribeTool::Waits waits;
     waits.pollMs = 30;
     waits.retryMs = 30;
@@ -141,10 +144,13 @@ void AsrOrderViewTest::continueDisablesTheDialogUntilTheJobStarted()
     QVERIFY(!view.isEnabled());
     QVERIFY(!view.CloseButton()->isEnabled());
     QVERIFY(view.LoadingIndicator());
+    QCOMPARE(m_window.widgetsOnMask(), QList<QWidget*>{view.LoadingIndicator()});
+    QCOMPARE(m_window.argsOf("showMask").last().value(1).toBool(), true);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
     QCOMPARE(view.Result(), 1);
     QVERIFY(view.isEnabled());
     QVERIFY(!view.LoadingIndicator());
+    QVERIFY(m_window.widgetsOnMask().isEmpty());
     QCOMPARE(m_cloud->RequestsUnder("/v1/asr/get_asr_presign_url").size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_cloud->RequestsUnder("/v1/asr/async").isEmpty(), 60000);
     QCOMPARE(m_cloud->RequestsUnder("/v1/asr/async")[0].JsonBody()["audio_language"].toString(), QString("zh-CN"));
@@ -204,7 +210,12 @@ void AsrOrderViewTest::aDialogDestroyedMidStartDropsTheResult()
     kittest::MessageBoxAnswerer answerer({"msgBoxOkBtn"});
     view->ContinueButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!m_cloud->RequestsUnder("/v1/asr/multipart_size").isEmpty(), 60000);
+    QCOMPARE(m_window.widgetsOnMask().size(), 1);
+    const int taken = m_window.count("hidMask");
     view.reset();
+    // The window is not left dimmed.
+    QCOMPARE(m_window.count("hidMask"), taken + 1);
+    QVERIFY(m_window.widgetsOnMask().isEmpty());
     // The refusal comes back to nobody: no message, no crash.
     QTRY_COMPARE_WITH_TIMEOUT(AsrTranscribeToolManager::GetInstance()->RunningStartTasks(), 0, 60000);
     QCoreApplication::processEvents();
