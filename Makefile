@@ -39,14 +39,15 @@ check-tsan-widgets: deps
 
 # The whole suite under AddressSanitizer and UBSan, leaks included (the fuzz replays with it).
 # umockdev-wrapper preloads its library ahead of the ASan runtime, which ASan accepts with
-# verify_asan_link_order=0. ASAN_CTEST_ARGS passes ctest options (e.g. -R or -LE umockdev).
+# verify_asan_link_order=0. ASAN_CTEST_ARGS passes ctest options (e.g. -R or -LE umockdev). The
+# Debian package's checks stay out: a package of a sanitizer build is no package to check.
 ASAN_CTEST_ARGS ?=
 check-asan: deps
 	@cmake -S . -B build-asan -G "$(GENERATOR)" -DHX_SANITIZE=address -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1" \
 	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
-	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(JOBS) $(ASAN_CTEST_ARGS)
+	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(JOBS) -LE '^package$$' $(ASAN_CTEST_ARGS)
 
 # The program's tests where teardown and device lifetimes live (the device shell, the firmware
 # pages, the device manager; label "asan_program") under AddressSanitizer and UBSan, leaks

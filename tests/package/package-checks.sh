@@ -25,7 +25,7 @@ build)
 lintian)
   [[ -f "$deb" ]] || fail "no package $deb"
   # Errors and warnings fail; the package's overrides, if any, say why each one stands.
-  lintian --allow-root --fail-on error,warning --suppress-tags binary-has-unneeded-section "$deb"
+  lintian --allow-root --fail-on error,warning "$deb"
   ;;
 
 desktop-data)
