@@ -593,8 +593,21 @@ void FeedBack::translateStatusTexts()
     m_textLogUploaded = tr("The log upload is successful!");
 }
 
+void FeedBack::applyPictureSheets()
+{
+    if (m_picturesApplied)
+        return;
+    m_picturesApplied = true;
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        const QVariant sheet = widget->property("deferredStyleSheet");
+        if (sheet.isValid())
+            widget->setStyleSheet(sheet.toString());
+    }
+}
+
 void FeedBack::showEvent(QShowEvent* event)
 {
+    applyPictureSheets();
     QFrame::showEvent(event);
     if (!m_busy)
         refreashUI();

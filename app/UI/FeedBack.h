@@ -130,6 +130,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The product tiles' and warranty card's style sheets carry large pictures, decoded when a
+    // sheet applies: they wait in the "deferredStyleSheet" property until the page first shows.
+    void applyPictureSheets();
     enum class Tab { Faq, Feedback, CallUs };
     void selectTab(Tab tab, bool report);
     void productClicked(int catalogueEntry, const QString& fixedCode, bool sendProductEvent);
@@ -185,6 +188,7 @@ private:
     // The camera was switched into recovery mode for this submission's log.
     bool m_recoveryEntered = false;
     bool m_busy = false;
+    bool m_picturesApplied = false;
     int m_restartHoldMs = 15000;
 
     QString m_textDeviceSnError;
