@@ -2,6 +2,7 @@
 // real serial update worker with the video bar's emulator on an emulated USB serial port
 // (umockdev-wrapper). The test plays the main window: on install() it starts the wait.
 #include "LegacyDialogTestSupport.h"
+#include "RecoverySwitchRig.h"
 #include "SerialOtaTestSupport.h"
 
 #include "Camera/QCameraSettingSyn.h"
@@ -62,6 +63,7 @@ private slots:
     void checkReplies_data();
     void checkReplies();
     void updatesTheVideoBarEndToEnd();
+    void theWindowsSwitchPutsTheDeviceIntoItsUpdateMode();
     void answersSetTheRemainingPeriod();
     void aLateAnswerIsIgnored();
     void downloadFailures_data();
@@ -218,6 +220,35 @@ void FirmwareUpgrade5244Test::updatesTheVideoBarEndToEnd()
     QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 1, 15000);
     QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_START"), 1);
     QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 0);
+}
+
+void FirmwareUpgrade5244Test::theWindowsSwitchPutsTheDeviceIntoItsUpdateMode()
+{
+    const QByteArray package = hxtest::PackageBytes(12 * 498 + 5);
+    // The update-mode port is not the maker's until the device switched.
+    SerialOtaRig rig(kBase + 4, {{0x1234, 0x5244, "SNC"}}, videoBar());
+    hxtest::ReleaseOtaFirst releaseOta;
+    hxtest::RecoverySwitchRig camera;
+    QVERIFY(camera.start(0x5244));
+    LegacyOta::OtaTiming timing = QOtaSyn::GetInstance()->controller(6)->timing();
+    timing.portAttempts = 200;
+    timing.portRetryMs = 50;
+    QOtaSyn::GetInstance()->controller(6)->setTiming(timing);
+    auto dialog = makeDialog();
+    camera.answerInstall(dialog.get(), *m_window, [&dialog, &rig] {
+        rig.bed.setVendor(0, 0x4B5D);
+        dialog->startWaitToReloadDevice();
+    });
+    QSignalSpy cancelled(dialog.get(), &HXFirmwareUpgrade5244::cancel);
+    startUpdate(*dialog, package);
+    // The switch went to the camera's device-mode control: update mode (06), one write.
+    QTRY_COMPARE_WITH_TIMEOUT(int(camera.modeWrites().size()), 1, 20000);
+    const std::vector<uint8_t> mode = camera.modeWrites().at(0);
+    QCOMPARE(std::vector<uint8_t>(mode.begin(), mode.begin() + 2), (std::vector<uint8_t>{0x06, 0x01}));
+    QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 30000);
+    QCOMPARE(hxtest::ShownTips(dialog.get()), QStringList{"Upgrade successfully."});
+    const auto image = rig.device.image();
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(image.data()), int(image.size())), package);
 }
 
 void FirmwareUpgrade5244Test::answersSetTheRemainingPeriod()

@@ -3,6 +3,7 @@
 // The test plays the main window: on install() it finds the webcam in its update mode and
 // starts the reload wait.
 #include "LegacyDialogTestSupport.h"
+#include "RecoverySwitchRig.h"
 #include "SerialOtaTestSupport.h"
 
 #include "Camera/multiDevInf.h"
@@ -54,6 +55,7 @@ private slots:
     void checkReplies_data();
     void checkReplies();
     void updatesTheWebcamEndToEnd();
+    void theWindowsSwitchPutsTheWebcamIntoItsUpdateMode();
     void downloadFailures_data();
     void downloadFailures();
     void installationFailures_data();
@@ -251,6 +253,39 @@ void FirmwareUpgradeWebcamTest::updatesTheWebcamEndToEnd()
                              "APP_UPGRADE_INSTALL_SUCCESS"})
         QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, name), 1, 15000);
     QCOMPARE(hxtest::EventCount(*m_cloud, "APP_UPGRADE_DOWNLOAD_FAILED"), 0);
+}
+
+void FirmwareUpgradeWebcamTest::theWindowsSwitchPutsTheWebcamIntoItsUpdateMode()
+{
+    const QByteArray package = hxtest::PackageBytes(12 * 498 + 5);
+    // The update-mode port is not the maker's until the webcam switched.
+    SerialOtaRig rig(kBase + 4, {{0x1234, 0x0019, "SNW"}}, webcam());
+    hxtest::ReleaseOtaFirst releaseOta;
+    hxtest::RecoverySwitchRig camera;
+    QVERIFY(camera.start(0x5230));
+    LegacyOta::OtaTiming timing = QOtaSyn::GetInstance()->controller(1)->timing();
+    timing.portAttempts = 200;
+    timing.portRetryMs = 50;
+    QOtaSyn::GetInstance()->controller(1)->setTiming(timing);
+    auto dialog = makeDialog();
+    camera.answerInstall(dialog.get(), *m_window, [&dialog, &rig] {
+        rig.bed.setVendor(0, 0x4B5D);
+        dialog->startWaitToReloadDevice();
+    });
+    QSignalSpy cancelled(dialog.get(), &FirmwareUpgrade::cancel);
+    offerPackage(*dialog, package);
+    download(*dialog);
+    auto* install = child<QPushButton>(dialog.get(), "installButton");
+    QTRY_VERIFY(install->isVisible() && install->isEnabled());
+    QTest::mouseClick(install, Qt::LeftButton);
+    // The switch went to the camera's device-mode control: update mode (06), one write.
+    QTRY_COMPARE_WITH_TIMEOUT(int(camera.modeWrites().size()), 1, 20000);
+    const std::vector<uint8_t> mode = camera.modeWrites().at(0);
+    QCOMPARE(std::vector<uint8_t>(mode.begin(), mode.begin() + 2), (std::vector<uint8_t>{0x06, 0x01}));
+    QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 30000);
+    QCOMPARE(m_answerer->texts, QStringList{"Upgrade successfully."});
+    const auto image = rig.device.image();
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(image.data()), int(image.size())), package);
 }
 
 void FirmwareUpgradeWebcamTest::downloadFailures_data()

@@ -14,6 +14,11 @@
 
 #include "hxtest/QtTestMain.h"
 
+#include <hxemu/FakeHidBus.h>
+#include <hxemu/Hid5110Emulator.h>
+
+#include <QJsonDocument>
+
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -42,6 +47,21 @@ bool shown(QWidget* root, const char* name)
     return widget && widget->isVisible();
 }
 
+// The speakerphone's HID interface (usage page 0x0B) on its own USB device, for the camera
+// worker's reads and its switch to the serial side.
+const std::string kHidRecord = [] {
+    const std::string usb = "/devices/pci0000:00/0000:00:14.0/usb1/1-7";
+    const std::string hid = usb + "/1-7:1.0/0003:4B5D:5110.0001";
+    return "P: " + hid + "/hidraw/hidraw0\nN: hidraw0\nE: SUBSYSTEM=hidraw\nE: DEVNAME=/dev/hidraw0\n"
+           "L: device=../../../0003:4B5D:5110.0001\n\n"
+           "P: " + hid + "\nE: SUBSYSTEM=hid\nE: HID_ID=0003:00004B5D:00005110\nE: HID_NAME=Speakerphone\n"
+           "E: HID_UNIQ=R14\nH: report_descriptor=050B0901A101150026FF007508850195018102850295018102850495029102C0\n\n"
+           "P: " + usb + "/1-7:1.0\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=00\n\n" +
+           hxtest::usbDeviceRecord(usb, "A: idVendor=4b5d\nA: idProduct=5110\nA: manufacturer=Helmix\n"
+                                        "A: product=Speakerphone\nA: serial=R14\nA: bNumInterfaces= 1\n"
+                                        "A: busnum=1\nA: devnum=8\nA: devpath=7");
+}();
+
 LegacyOtaDevice::Config speakerphone()
 {
     LegacyOtaDevice::Config config;
@@ -60,6 +80,7 @@ private slots:
 
     void theHidReadStartsTheCheck();
     void updatesTheSpeakerphoneEndToEnd();
+    void readsAndSwitchesTheSpeakerphoneOverHid();
     void theBarFollowsTheReports();
     void installationFailures_data();
     void installationFailures();
@@ -175,6 +196,45 @@ void FirmwareUpgradeWrenlyTest::updatesTheSpeakerphoneEndToEnd()
     QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 1, 15000);
     QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_START"), 1);
     QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 0);
+}
+
+void FirmwareUpgradeWrenlyTest::readsAndSwitchesTheSpeakerphoneOverHid()
+{
+    const QByteArray package = hxtest::PackageBytes(40 * 498);
+    // The serial side shows as another maker's port until the speakerphone switched to it.
+    SerialOtaRig rig(kBase + 4, {{0x1234, 0x5110, "SNS"}}, speakerphone());
+    hxtest::ReleaseOtaFirst releaseOta;
+    QVERIFY(rig.bed.bed().addFromString(kHidRecord));
+    hxemu::ScopedFakeHidBus bus;
+    auto node = bus->Add("/dev/hidraw0");
+    hxemu::Hid5110Emulator hid(node, 2, 5, "5110SERIAL000001", 80);
+    // The port is searched for while it appears.
+    LegacyOta::OtaTiming timing = QOtaSyn::GetInstance()->controller(5)->timing();
+    timing.portAttempts = 200;
+    timing.portRetryMs = 50;
+    QOtaSyn::GetInstance()->controller(5)->setTiming(timing);
+    QVERIFY(hxtest::Release(*m_cloud, "A5110", package, {}));
+
+    auto dialog = makeDialog();
+    QSignalSpy cancelled(dialog.get(), &FirmwareUpgradeWrenly::cancel);
+    dialog->startToCheckUpdate(false);
+    // The check carries what the speakerphone answered over HID.
+    const QString checkPath = "/v1/device/helmix/A5110/firmware/update";
+    QTRY_COMPARE_WITH_TIMEOUT(m_cloud->RequestsUnder(checkPath).size(), 1, 20000);
+    const QJsonObject body = QJsonDocument::fromJson(m_cloud->RequestsUnder(checkPath)[0].body).object();
+    QCOMPARE(body.value("sn").toString(), QString("5110SERIAL000001"));
+    QCOMPARE(body.value("version").toString(), QString("2.5"));
+    QTRY_VERIFY(child<QLabel>(dialog.get(), "labelLatestVer")->text().contains("2.0.0"));
+    QCOMPARE(child<QLabel>(dialog.get(), "lDeviceSn")->text(), QString("5110SERIAL000001"));
+
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "btnUpdate"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(hid.cdcSwitches.load(), 1, 20000);
+    rig.bed.setVendor(0, 0x4B5D);
+    QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 60000);
+    QCOMPARE(m_answerer->texts, QStringList{"Upgrade successfully."});
+    const auto image = rig.device.image();
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(image.data()), int(image.size())), package);
+    QCOMPARE(hid.cdcSwitches.load(), 1);
 }
 
 void FirmwareUpgradeWrenlyTest::theBarFollowsTheReports()

@@ -58,6 +58,15 @@ int SerialOtaBed::deviceFd(int index) const
     return umockdev_testbed_get_dev_fd(m_bed.raw(), node(index).c_str());
 }
 
+void SerialOtaBed::setVendor(int index, int vendorId)
+{
+    const std::string busPort = std::to_string(index + 2);
+    const std::string usb = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-" + busPort;
+    m_bed.setProperty(usb + "/1-" + busPort + ":1.0/tty/ttyACM" + std::to_string(m_base + index), "ID_VENDOR_ID",
+                      hex4(vendorId));
+    m_bed.setAttribute(usb, "idVendor", hex4(vendorId));
+}
+
 int SerialOtaLineRate(int deviceFd)
 {
     // On the device end the terminal requests read the host end's settings.

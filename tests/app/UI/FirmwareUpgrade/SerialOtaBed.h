@@ -26,6 +26,9 @@ public:
     // The device end of a port's pseudo-terminal (owned by the test bed).
     int deviceFd(int index) const;
     UMockdevBed& bed() { return m_bed; }
+    // The port's USB device and node show another vendor id from now on (a device that comes
+    // up as the maker's serial port after a mode switch).
+    void setVendor(int index, int vendorId);
 
 private:
     UMockdevBed m_bed;
