@@ -19,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
-#include <QSignalSpy>
 #include <QUuid>
 #include <QtTest>
 
@@ -158,17 +157,21 @@ AsrAudioInfo AsrTranscribeToolTest::Recording(const QString& zip, int mode, qint
 
 Finished AsrTranscribeToolTest::Run(AsrTranscribeTool& job)
 {
-    Finished finished;
-    QSignalSpy done(&job, &AsrTranscribeTool::TranscribeFinished);
-    connect(&job, &AsrTranscribeTool::TranscribeProgress, this,
-            [&finished](int percent) { finished.progress.append(percent); });
+    // Queued to this thread, in emission order: every progress arrives before the end.
+    auto finished = std::make_shared<Finished>();
+    const auto progress = connect(&job, &AsrTranscribeTool::TranscribeProgress, this,
+                                  [finished](int percent) { finished->progress.append(percent); },
+                                  Qt::QueuedConnection);
+    const auto end = connect(&job, &AsrTranscribeTool::TranscribeFinished, this,
+                             [finished](AsrTranscribeResult result) { finished->result = int(result); },
+                             Qt::QueuedConnection);
     job.ClearStop();
     job.start();
-    [&] { QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 120000); }();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(finished->result != -100, 120000); }();
     job.wait();
-    if (!done.isEmpty())
-        finished.result = done.first().first().toInt();
-    return finished;
+    disconnect(progress);
+    disconnect(end);
+    return *finished;
 }
 
 AsrTranscribeInfo AsrTranscribeToolTest::Stored(const QString& recordingId)
@@ -527,15 +530,17 @@ void AsrTranscribeToolTest::theCloudDownRetriesUntilStopped()
     AsrTranscribeTool job(recording, QString("en-US"));
     QCOMPARE(int(job.InitTranscribe()), 1);
     QVERIFY(m_cloud->Script(QJsonObject{{"host", "storage"}, {"method", "PUT"}, {"drop", "no_reply"}}));
-    QSignalSpy done(&job, &AsrTranscribeTool::TranscribeFinished);
+    int result = -100;
+    connect(&job, &AsrTranscribeTool::TranscribeFinished, this,
+            [&result](AsrTranscribeResult end) { result = int(end); }, Qt::QueuedConnection);
     job.ClearStop();
     job.start();
     QTRY_VERIFY_WITH_TIMEOUT(Puts().size() >= 3, 60000);
-    QCOMPARE(done.count(), 0);
+    QCOMPARE(result, -100);
     job.Stop();
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(result != -100, 60000);
     job.wait();
-    QCOMPARE(done.first().first().toInt(), -2);
+    QCOMPARE(result, -2);
     QCOMPARE(Stored(recording.Id).Status, 1);
     QVERIFY(m_cloud->RequestsUnder("/v1/asr/cancel_order").isEmpty());
 }
