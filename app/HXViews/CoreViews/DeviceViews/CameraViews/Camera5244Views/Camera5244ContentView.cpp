@@ -18,6 +18,7 @@ Camera5244ContentView::Camera5244ContentView(std::shared_ptr<CameraDevice> devic
     : CameraContentView(std::move(device), parent)
 {
     setObjectName(QStringLiteral("Camera5244ContentView"));
+    setAttribute(Qt::WA_StyledBackground, true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     InitDisplay();
 }
