@@ -21,6 +21,7 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -39,6 +40,12 @@ QString AgreementLink(const QString& text, const QString& address)
     return QStringLiteral("<a style=\"text-decoration:none;color:#128fff;\" href=\"%1\">%2</a>")
         .arg(address.toHtmlEscaped(), text.toHtmlEscaped());
 }
+
+} // namespace
+
+namespace {
+
+const char* const kBackgroundPicture = ":/icon/logBg@3x.png";
 
 } // namespace
 
@@ -99,11 +106,11 @@ void hxLogin::setUpLayers()
     m_background->setStyleSheet("background: #222222");
     m_background->setGeometry(0, 0, width(), height());
 
-    const QPixmap picture(QStringLiteral(":/icon/logBg@3x.png"));
+    // Its size from the header now; the picture itself is decoded when the dialog first shows.
+    const QSize picture = QImageReader(QString::fromLatin1(kBackgroundPicture)).size();
     m_backgroundPicture->setFixedSize(picture.width() / 3, picture.height() / 3);
     m_backgroundPicture->setScaledContents(true);
     m_backgroundPicture->setAlignment(Qt::AlignCenter);
-    m_backgroundPicture->setPixmap(picture);
     m_backgroundPicture->move(10, 240);
     // Under the pages: the picture above the plain background.
     m_backgroundPicture->lower();
@@ -482,6 +489,10 @@ void hxLogin::resetPasswordFields()
 
 void hxLogin::showEvent(QShowEvent* event)
 {
+    if (!m_backgroundDecoded) {
+        m_backgroundDecoded = true;
+        m_backgroundPicture->setPixmap(QPixmap(QString::fromLatin1(kBackgroundPicture)));
+    }
     resetPasswordFields();
     framelessWid::showEvent(event);
 }
