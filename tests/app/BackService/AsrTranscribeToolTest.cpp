@@ -77,6 +77,7 @@ private slots:
     void faults_data();
     void faults();
     void theCloudDownRetriesUntilStopped();
+    void aStopWhilePollingKeepsTheJobResumable();
     void preparationFailures_data();
     void preparationFailures();
     void aResultThatCannotBeSavedIsFetchedAgain();
@@ -542,6 +543,28 @@ void AsrTranscribeToolTest::theCloudDownRetriesUntilStopped()
     job.wait();
     QCOMPARE(result, -2);
     QCOMPARE(Stored(recording.Id).Status, 1);
+    QVERIFY(m_cloud->RequestsUnder("/v1/asr/cancel_order").isEmpty());
+}
+
+void AsrTranscribeToolTest::aStopWhilePollingKeepsTheJobResumable()
+{
+    const AsrAudioInfo recording = Recording(MakeZip(4000, 37));
+    QVERIFY(Control({{"op", "asr.statuses"}, {"asr_id", "asr-0001"}, {"statuses", QJsonArray{1}}})["ok"].toBool());
+    AsrTranscribeTool job(recording, QString("en-US"));
+    QCOMPARE(int(job.InitTranscribe()), 1);
+    int result = -100;
+    connect(&job, &AsrTranscribeTool::TranscribeFinished, this,
+            [&result](AsrTranscribeResult end) { result = int(end); }, Qt::QueuedConnection);
+    job.ClearStop();
+    job.start();
+    QTRY_VERIFY_WITH_TIMEOUT(m_cloud->RequestsUnder("/v1/asr/asr-0001").size() >= 2, 60000);
+    job.Stop();
+    QTRY_VERIFY_WITH_TIMEOUT(result != -100, 60000);
+    job.wait();
+    QCOMPARE(result, 1001);
+    const AsrTranscribeInfo stored = Stored(recording.Id);
+    QCOMPARE(stored.Status, 1);
+    QCOMPARE(stored.StepT1_AsyncStatus, 1);
     QVERIFY(m_cloud->RequestsUnder("/v1/asr/cancel_order").isEmpty());
 }
 
