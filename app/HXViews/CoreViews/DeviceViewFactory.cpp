@@ -4,7 +4,7 @@
 #include "WebApi/HXEventTrackType.h"
 #include "HXViews/CoreViews/DeviceViews/DongleViews/Dongle6160Views/Dongle6160View.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150View.h"
-#include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154View.h"
+#include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154Views/Headphone6154View.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5102View.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5110View.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120Views/Speakerphone5120View.h"

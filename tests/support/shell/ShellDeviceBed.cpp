@@ -373,6 +373,14 @@ void ShellDeviceBed::ConnectBluetooth(const std::string& name, std::shared_ptr<h
     m_peer = std::move(peer);
 }
 
+bool ShellDeviceBed::NotifyBluetooth(const std::vector<uint8_t>& frame)
+{
+    if (!m_peer || !m_dongle.DeviceConnected())
+        return false;
+    m_peer->Notify(frame);
+    return true;
+}
+
 void ShellDeviceBed::DisconnectBluetooth()
 {
     m_dongle.DisconnectDevice(true);

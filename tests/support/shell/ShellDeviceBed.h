@@ -70,6 +70,9 @@ public:
     // A Bluetooth device connects through the dongle (its name selects the device class).
     void ConnectBluetooth(const std::string& name, std::shared_ptr<hxemu::BtSpeakerEmulator> device);
     void DisconnectBluetooth();
+    // An unsolicited frame of the connected Bluetooth device (a partner event); false when none
+    // is connected.
+    bool NotifyBluetooth(const std::vector<uint8_t>& frame);
 
     // An input report on a plugged hidraw node ("hidraw6"), as the device sends one; false when
     // the node is not plugged.

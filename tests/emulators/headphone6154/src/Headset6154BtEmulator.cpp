@@ -1,6 +1,8 @@
 #include <hxemu/Headset6154BtEmulator.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace hxemu {
 
@@ -64,8 +66,18 @@ uint8_t Headset6154BtEmulator::PartnerCommand(uint32_t command, const std::vecto
     return 1;
 }
 
+std::vector<std::vector<uint8_t>> Headset6154BtEmulator::TakeHeldEvents()
+{
+    std::lock_guard<std::mutex> lock(m_heldMutex);
+    std::vector<std::vector<uint8_t>> held;
+    held.swap(m_held);
+    return held;
+}
+
 std::vector<std::vector<uint8_t>> Headset6154BtEmulator::Answer(const BtCommand& command)
 {
+    if (const int delay = answerDelayMs.load(); delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     const uint32_t id = command.id;
     const auto& params = command.parameters;
     Headset6154Model& m = *m_model;
@@ -87,7 +99,24 @@ std::vector<std::vector<uint8_t>> Headset6154BtEmulator::Answer(const BtCommand&
         return {ReplyFrame(0x10B01, PartnerListPayload())};
     if (id >= 0xB81 && id <= 0xB83) {
         const uint8_t done = PartnerCommand(id, params);
-        return {Flag(id, done)};
+        std::vector<std::vector<uint8_t>> frames{Flag(id, done)};
+        if (done && id != 0xB83 && partnerEvents.load() != PartnerEventsNever) {
+            Partner6154 changed;
+            {
+                std::lock_guard<std::mutex> lock(m.mutex);
+                for (const auto& partner : m.partners)
+                    if (partner.mac == params)
+                        changed = partner;
+            }
+            const std::vector<uint8_t> event = PartnerNotification(changed);
+            if (partnerEvents.load() == PartnerEventsInTime) {
+                frames.push_back(event);
+            } else {
+                std::lock_guard<std::mutex> lock(m_heldMutex);
+                m_held.push_back(event);
+            }
+        }
+        return frames;
     }
     std::lock_guard<std::mutex> lock(m.mutex);
     if (id == 0x103)

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace hxemu {
 
@@ -23,7 +25,15 @@ public:
     std::vector<uint8_t> MicrophoneNotification(uint8_t on) const;
     std::vector<uint8_t> PartnerNotification(const Partner6154& partner) const;
 
+    // When the partner event of an accepted connect or disconnect is sent.
+    enum PartnerEvents { PartnerEventsNever = 0, PartnerEventsInTime = 1, PartnerEventsHeld = 2 };
+    // In time: right behind the reply; held: kept until the test takes them (TakeHeldEvents).
+    std::atomic<int> partnerEvents{PartnerEventsNever};
+    // The partner events held back so far, in order; they are forgotten here.
+    std::vector<std::vector<uint8_t>> TakeHeldEvents();
+
     // Faults.
+    std::atomic<int> answerDelayMs{0}; // every answer waits this long on the sender's thread
     std::atomic<int> infoPayloadSize{45};
     std::atomic<int> flagReply{-1}; // when >= 0, every flag reply carries this byte
     std::atomic<int> numberDelta{0}; // added to the echoed auto power-off and equaliser index
@@ -36,6 +46,8 @@ private:
     uint8_t PartnerCommand(uint32_t command, const std::vector<uint8_t>& mac);
 
     std::shared_ptr<Headset6154Model> m_model;
+    std::mutex m_heldMutex;
+    std::vector<std::vector<uint8_t>> m_held;
 };
 
 } // namespace hxemu
