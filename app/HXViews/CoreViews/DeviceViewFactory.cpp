@@ -2,6 +2,8 @@
 
 #include "HXViews/CoreViews/DeviceUsageTracking.h"
 #include "WebApi/HXEventTrackType.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5244Views/Camera5244View.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5248View.h"
 #include "HXViews/CoreViews/DeviceViews/DongleViews/Dongle6160Views/Dongle6160View.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150View.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154Views/Headphone6154View.h"
@@ -13,6 +15,8 @@
 
 #include <HXDevice/BtDevice5102.h>
 #include <HXDevice/BtDevice6150.h>
+#include <HXDevice/CameraDevice5244.h>
+#include <HXDevice/CameraDevice5248.h>
 #include <HXDevice/Dongle6160.h>
 #include <HXDevice/HXDeviceType.h>
 #include <HXDevice/Headphone6154.h>
@@ -67,6 +71,8 @@ const std::map<int, Builder>& Rows()
         {HXDeviceType::WirelessMicReceiver5126, &Row<WirelessMicDevice5126, WirelessMic5126RxView, Mac::None>},
         {HXDeviceType::WirelessMicTransmitter5126, &Row<WirelessMicDevice5126, WirelessMic5126TxView, Mac::None>},
         {HXDeviceType::Speakerphone5120, &Row<SpeakerDevice5120, Speakerphone5120View, Mac::None>},
+        {HXDeviceType::Camera5248, &Row<CameraDevice5248, Camera5248View, Mac::None>},
+        {HXDeviceType::VideoBar5244, &Row<CameraDevice5244, Camera5244View, Mac::None>},
     };
     return rows;
 }

@@ -37,3 +37,18 @@ void CameraView::OnDeviceRemoved()
     m_commands->DeviceGone();
     IHXDeviceView::OnDeviceRemoved();
 }
+
+CameraContentView* CameraView::ContentPage() const
+{
+    return m_contentPage.data();
+}
+
+CameraControlView* CameraView::ControlPage() const
+{
+    return m_controlPage.data();
+}
+
+IUpgradeView* CameraView::FirmwarePage() const
+{
+    return m_firmwarePage.data();
+}

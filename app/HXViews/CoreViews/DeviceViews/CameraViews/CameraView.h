@@ -28,9 +28,9 @@ public:
     QString GetDeviceImagePath() override;
     void OnDeviceRemoved() override;
 
-    CameraContentView* ContentPage() const { return m_contentPage.data(); }
-    CameraControlView* ControlPage() const { return m_controlPage.data(); }
-    IUpgradeView* FirmwarePage() const { return m_firmwarePage.data(); }
+    CameraContentView* ContentPage() const;
+    CameraControlView* ControlPage() const;
+    IUpgradeView* FirmwarePage() const;
     std::shared_ptr<DeviceCommandQueue> Commands() const { return m_commands; }
 
 protected:

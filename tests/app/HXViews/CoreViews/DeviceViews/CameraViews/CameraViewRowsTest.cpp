@@ -1,0 +1,169 @@
+// The camera rows of the view factory over the real device shell: the library's camera objects
+// on their emulators arrive through the device manager, get their pages from the view manager and
+// are shown by the device container; an unplug takes the 5248's page away again.
+#include "CameraPageBed.h"
+#include "ShellDeviceFactory.h"
+#include "ViewManagerRig.h"
+
+#include "ConfigManager/AppConfig.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5244Views/Camera5244View.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5244Views/Camera5244SettingView.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5248View.h"
+#include "HXViews/CoreViews/HXDeviceContainerView.h"
+#include "HXViews/CoreViews/HXDeviceViewManager.h"
+#include "HXViews/CoreViews/IUpgradeView.h"
+#include "WebApi/FirmwareWebApi.h"
+#include "hxtest/FakeMainWindowServices.h"
+#include "hxtest/QtTestMain.h"
+#include "hxtest/XvfbWindowManager.h"
+
+#include <HXDevice/CameraDevice5244.h>
+#include <HXDevice/CameraDevice5248.h>
+#include <HXMultimedia/IHXAudioDeviceFactory.h>
+#include <hxemu/EmulatedCameraSystem.h>
+
+#include <QThreadPool>
+#include <QtTest>
+
+using namespace shelltest;
+
+namespace {
+
+class NoAudio : public IHXAudioDeviceFactory {
+public:
+    std::shared_ptr<IHXAudioDevice> Create(std::shared_ptr<IHXDevice>) override { return nullptr; }
+};
+
+} // namespace
+
+class CameraViewRowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void camera5248GetsAFirmwareOnlyPageThatGoesWithTheCamera();
+    void videoBar5244GetsItsSettingsPage();
+    void otherObjectsOfTheCameraTypesGetNoPage_data();
+    void otherObjectsOfTheCameraTypesGetNoPage();
+
+private:
+    std::unique_ptr<hxtest::XvfbWindowManager> m_windowManager;
+    std::unique_ptr<hxtest::FakeCloud> m_cloud;
+    hxtest::FakeMainWindowServices m_window;
+    std::unique_ptr<ViewManagerRig> m_rig;
+    std::unique_ptr<HXDeviceContainerView> m_container;
+};
+
+void CameraViewRowsTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_windowManager = std::make_unique<hxtest::XvfbWindowManager>();
+    QVERIFY(m_windowManager->IsRunning());
+    m_cloud = std::make_unique<hxtest::FakeCloud>();
+    QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
+    FirmwareWebApi::GetInstance()->SetBaseUrl(m_cloud->Url("app", "/v1"));
+    m_window.install();
+}
+
+void CameraViewRowsTest::cleanupTestCase()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    m_windowManager.reset();
+}
+
+void CameraViewRowsTest::init()
+{
+    QVERIFY(m_cloud->Clear());
+    m_rig = std::make_unique<ViewManagerRig>();
+    m_rig->Start();
+    m_container = std::make_unique<HXDeviceContainerView>(std::make_shared<NoAudio>());
+    m_container->SetDelays(0, 0);
+    m_container->resize(1280, 760);
+    m_container->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_container.get()));
+}
+
+void CameraViewRowsTest::cleanup()
+{
+    if (m_container)
+        m_container->SetCurrentDeviceView(nullptr);
+    m_container.reset();
+    m_rig.reset();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void CameraViewRowsTest::camera5248GetsAFirmwareOnlyPageThatGoesWithTheCamera()
+{
+    auto system = std::make_shared<hxemu::EmulatedCameraSystem>();
+    system->addCamera("1-5");
+    vexlen::VideoSystem::install(system);
+    const UsbInfo arrival = ScriptedArrival(3);
+    // The device manager finds the camera again by its capture node on removal.
+    m_rig->factory->QueueScripted(
+        std::make_shared<CameraDevice5248>(0x4B5D, 0x5248, arrival.Path, "Helmix L50", nullptr));
+    m_rig->Post(Arrived, arrival);
+    std::shared_ptr<IHXDeviceView> page = m_rig->WaitForView(HXDeviceType::Camera5248);
+    QVERIFY(page);
+    QVERIFY(std::dynamic_pointer_cast<Camera5248View>(page));
+    QCOMPARE(page->GetViewKind(), int(IHXDeviceView::FirmwareOnlyView));
+
+    m_container->SetCurrentDeviceView(page);
+    QVERIFY(m_container->IsUpgradeViewShown());
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetUpgradeView() && page->GetUpgradeView()->isVisible(), kWaitMs);
+
+    m_rig->Post(Removed, arrival);
+    QVERIFY(m_rig->Drain());
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->views->GetDeviceViews().isEmpty(), kWaitMs);
+    QVERIFY(m_rig->devices->Devices().empty());
+    m_container->SetCurrentDeviceView(nullptr);
+    QVERIFY(!m_container->IsUpgradeViewShown());
+    page.reset();
+    m_rig->Stop();
+    vexlen::VideoSystem::install(nullptr);
+}
+
+void CameraViewRowsTest::videoBar5244GetsItsSettingsPage()
+{
+    camerapagetest::CameraPageBed<CameraDevice5244> bed(0x5244);
+    m_rig->factory->QueueScripted(bed.device);
+    m_rig->Post(Arrived, ScriptedArrival(4));
+    std::shared_ptr<IHXDeviceView> page = m_rig->WaitForView(HXDeviceType::VideoBar5244);
+    QVERIFY(page);
+    auto videoBar = std::dynamic_pointer_cast<Camera5244View>(page);
+    QVERIFY(videoBar);
+    QCOMPARE(page->GetViewKind(), int(IHXDeviceView::OrdinaryView));
+
+    m_container->SetCurrentDeviceView(page);
+    QVERIFY(!m_container->IsUpgradeViewShown());
+    QTRY_VERIFY_WITH_TIMEOUT(videoBar->Settings() && videoBar->Settings()->isVisible(), kWaitMs);
+    QVERIFY(camerapagetest::Settle(*videoBar->Commands()));
+    m_container->SetCurrentDeviceView(nullptr);
+    page.reset();
+    videoBar.reset();
+    m_rig->Stop();
+}
+
+void CameraViewRowsTest::otherObjectsOfTheCameraTypesGetNoPage_data()
+{
+    QTest::addColumn<int>("type");
+    for (int type : {6, 11, 12, 13, 14, 15, 16})
+        QTest::newRow(qPrintable(QString::number(type))) << type;
+}
+
+void CameraViewRowsTest::otherObjectsOfTheCameraTypesGetNoPage()
+{
+    QFETCH(int, type);
+    m_rig->factory->QueueScripted(std::make_shared<ScriptedDevice>(static_cast<HXDeviceType::DeviceType>(type),
+                                                                   "Scripted camera", "A5299",
+                                                                   "SCRIPTED-CAMERA-" + std::to_string(type)));
+    m_rig->Post(Arrived, ScriptedArrival(type));
+    QVERIFY(m_rig->Drain());
+    QCOMPARE(m_rig->devices->Devices().size(), size_t(1));
+    QVERIFY(m_rig->views->GetDeviceViews().isEmpty());
+}
+
+HX_QTEST_MAIN(CameraViewRowsTest)
+#include "CameraViewRowsTest.moc"
