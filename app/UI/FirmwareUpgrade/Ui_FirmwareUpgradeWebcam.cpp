@@ -41,8 +41,7 @@ void Ui_FirmwareUpgradeWebcam::setupUi(QDialog* dialog)
     if (dialog->objectName().isEmpty())
         dialog->setObjectName("FirmwareUpgrade");
     dialog->resize(1520, 848);
-    // Scoped to the dialog: the information box and its rows keep their own background.
-    dialog->setStyleSheet(QStringLiteral("QDialog#%1{background-color: rgb(44, 47, 55);}").arg(dialog->objectName()));
+    dialog->setStyleSheet(QStringLiteral("background-color: rgb(44, 47, 55);"));
     dialog->setModal(false);
     auto* outer = new QVBoxLayout(dialog);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -88,7 +87,9 @@ void Ui_FirmwareUpgradeWebcam::setupUi(QDialog* dialog)
     widgetBg = new QWidget(infWid);
     widgetBg->setObjectName("widgetBg");
     widgetBg->setFixedSize(568, 172);
-    widgetBg->setStyleSheet(QStringLiteral("#widgetBg{background-color: rgb(40, 42, 50);}"));
+    // The rows inside the box show its colour, not the dialog's.
+    widgetBg->setStyleSheet(
+        QStringLiteral("#widgetBg{background-color: rgb(40, 42, 50);} #widgetBg QWidget{background: transparent;}"));
     infLayout->addWidget(widgetBg);
     auto* bg = row(widgetBg);
     bg->setContentsMargins(20, 0, 20, 0);

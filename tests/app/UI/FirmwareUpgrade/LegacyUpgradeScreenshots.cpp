@@ -83,7 +83,13 @@ struct DialogKind {
 QList<DialogKind> Kinds()
 {
     return {
-        {"webcam", DEVICE_5230, "A5230", [] { return new FirmwareUpgrade; },
+        // Named as the main window names its page.
+        {"webcam", DEVICE_5230, "A5230",
+         [] {
+             auto* dialog = new FirmwareUpgrade;
+             dialog->setObjectName("page_update");
+             return dialog;
+         },
          [](QWidget* dialog) { static_cast<FirmwareUpgrade*>(dialog)->startToCheckUpdate(); }, "downloadButton"},
         {"5240", DEVICE_5240, "A5240", [] { return new HXFirmwareUpgrade5240; },
          [](QWidget* dialog) { static_cast<HXFirmwareUpgrade5240*>(dialog)->startToCheckUpdate(false); }, "btnUpdate"},
