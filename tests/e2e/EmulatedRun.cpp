@@ -553,6 +553,17 @@ QString EmulatedRun::VisitCamera(const TourFamily& family)
         }, kPageWaitMs))
         return QStringLiteral("%1: the camera frame shows no picture from the camera (%2)").arg(family.device, WhatIsShown());
     Shot(PictureName(family.device) + QStringLiteral("-camera-frame"));
+    TourContext context;
+    context.window = m_window;
+    context.centre = m_window->findChild<HXControlCenterView*>();
+    context.devices = &m_devices;
+    context.waitFor = [this](const std::function<bool()>& condition, int timeoutMs) { return WaitFor(condition, timeoutMs); };
+    context.shot = [this, &family](const QString& state) { Shot(PictureName(family.device) + "-" + state); };
+    for (const TourState& state : family.states) {
+        const QString failed = state.enter(context);
+        if (!failed.isEmpty())
+            Fail(QStringLiteral("%1-%2: %3").arg(family.device, state.name, failed));
+    }
     if (!m_devices.Unplug(family.device.toStdString(), error))
         return QStringLiteral("unplug %1: %2").arg(family.device, QString::fromStdString(error));
     if (!WaitFor([&] { return stack->currentIndex() != 1; }, kPageWaitMs))

@@ -24,6 +24,8 @@
 #include "HXViews/SolutionViews/SolutionSelectionView.h"
 #include "HXViews/SolutionViews/SolutionWorkSpaceTitleView.h"
 #include "HXViews/SolutionViews/SolutionWorkspaceView.h"
+#include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
+#include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
 #include "UI/HXHomeWindow.h"
 
 #include "Camera/multiDevInf.h"
@@ -31,6 +33,8 @@
 #include <HXDevice/HXDeviceType.h>
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QStackedWidget>
 #include <QPropertyAnimation>
 #include <QTest>
 
@@ -187,6 +191,55 @@ QString FirmwarePage(TourContext& context, const QString& state)
 
 } // namespace steps
 
+namespace {
+
+bool ShownIn(QWidget* root, const char* name)
+{
+    auto* widget = root->findChild<QWidget*>(QString::fromLatin1(name));
+    return widget && widget->isVisible();
+}
+
+// The webcam's legacy upgrade page in the camera frame, once its check against the cloud has an
+// outcome. The camera panel's Upgrade button does not open it yet: the step opens it as the
+// window's firmware page does, and goes back to the camera's main page.
+QString WebcamFirmware(TourContext& context)
+{
+    context.window->showFirmwarePage();
+    auto* dialog = context.window->findChild<FirmwareUpgrade*>();
+    if (!dialog || !context.waitFor([dialog] { return dialog->isVisible(); }, 20000))
+        return QStringLiteral("the firmware page is not shown");
+    if (!context.waitFor([dialog] { return ShownIn(dialog, "downloadButton") || ShownIn(dialog, "labelLatestDes"); },
+                         30000))
+        return QStringLiteral("the firmware check has no outcome");
+    context.shot("firmware");
+    context.window->backToMainPage();
+    if (!context.waitFor([dialog] { return !dialog->isVisible(); }, 20000))
+        return QStringLiteral("the firmware page stays");
+    return QString();
+}
+
+// The 5240's upgrade dialog, which the window builds for the camera, on the window's page of
+// the legacy dialogs after its check; then back to the camera frame.
+QString Camera5240Firmware(TourContext& context)
+{
+    auto* dialog = qobject_cast<HXFirmwareUpgrade5240*>(context.window->upgradeViews().dialogOf(DEVICE_5240));
+    if (!dialog)
+        return QStringLiteral("the window built no upgrade dialog for the camera");
+    context.window->setGlobalPage(4);
+    dialog->startToCheckUpdate(false);
+    if (!context.waitFor([dialog] { return dialog->isVisible() && (ShownIn(dialog, "btnUpdate") || ShownIn(dialog, "btninspect")); },
+                         30000))
+        return QStringLiteral("the upgrade dialog shows no check outcome");
+    context.shot("firmware");
+    context.window->backToCameraFrame();
+    auto* stack = context.window->findChild<QStackedWidget*>(QStringLiteral("stackedWidgetGlobal"));
+    if (!context.waitFor([stack] { return stack && stack->currentIndex() == 1; }, 20000))
+        return QStringLiteral("the camera frame does not come back");
+    return QString();
+}
+
+} // namespace
+
 const QList<TourFamily>& TourFamilies()
 {
     using P = TourPlace;
@@ -201,10 +254,10 @@ const QList<TourFamily>& TourFamilies()
         // Its page is its firmware page; the tour updates it when the fake cloud runs.
         {"speaker5120", HXDeviceType::Speakerphone5120, P::ControlCentre, {{"network", NetworkPage}}},
         {"micset", HXDeviceType::WirelessMicReceiver5126, P::ControlCentre, MicSetTourStates(), {HXDeviceType::WirelessMicTransmitter5126}},
-        {"camera:5230", DEVICE_5230, P::CameraHome, {}},
+        {"camera:5230", DEVICE_5230, P::CameraHome, {{"firmware", WebcamFirmware}}},
         {"camera:5232", DEVICE_5232, P::CameraHome, {}},
         {"camera:5238", DEVICE_5238, P::CameraHome, {}},
-        {"camera:5240", DEVICE_5240, P::CameraHome, {}},
+        {"camera:5240", DEVICE_5240, P::CameraHome, {{"firmware", Camera5240Firmware}}},
         {"camera:5244", DEVICE_5244, P::CameraHome, {}},
     };
     return families;
