@@ -1,30 +1,11 @@
 #include "Controls/loadingCtrlTips.h"
 
+#include "Controls/MoviePauser.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMovie>
-
-namespace {
-
-// The picture turns only while the frame is on screen: a hidden one costs no decoding.
-class MoviePauser : public QObject {
-public:
-    MoviePauser(QWidget* frame, QMovie* movie) : QObject(frame), m_movie(movie) { frame->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            m_movie->setPaused(false);
-        else if (event->type() == QEvent::Hide)
-            m_movie->setPaused(true);
-        return false;
-    }
-
-private:
-    QMovie* m_movie;
-};
-
-} // namespace
 
 loadingCtrlTips::loadingCtrlTips(QWidget* parent) : QFrame(parent)
 {

@@ -5,6 +5,7 @@
 #include "Controls/FontHelper.h"
 #include "Controls/HXTipWidget.h"
 #include "Controls/HXToastControl.h"
+#include "Controls/MoviePauser.h"
 #include "Controls/WaitingSpinner.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
@@ -132,7 +133,8 @@ FirmwareUpgrade::FirmwareUpgrade(QWidget* parent) : QDialog(parent)
     m_ui.progressBar->hide();
     m_checkMovie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), this);
     m_ui.labelCkeckGif->setMovie(m_checkMovie);
-    m_checkMovie->start();
+    // Turns only while the dialog shows it.
+    PlayWhileVisible(m_ui.labelCkeckGif, m_checkMovie);
     connect(&m_reloadTimer, &QTimer::timeout, this, &FirmwareUpgrade::waitToReloadDevice);
 }
 

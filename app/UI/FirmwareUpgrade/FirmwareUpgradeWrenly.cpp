@@ -9,6 +9,7 @@
 #include "Controls/FontHelper.h"
 #include "Controls/HXTipWidget.h"
 #include "Controls/HXToastControl.h"
+#include "Controls/MoviePauser.h"
 #include "SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
@@ -116,7 +117,8 @@ FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : QWidget(parent)
     m_ui.progressBar->hide();
     m_checkMovie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), this);
     m_ui.labelCkeckGif->setMovie(m_checkMovie);
-    m_checkMovie->start();
+    // Turns only while the dialog shows it.
+    PlayWhileVisible(m_ui.labelCkeckGif, m_checkMovie);
     retranslateUi();
 }
 

@@ -5,8 +5,9 @@
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
 #include "Controls/FontHelper.h"
-#include "Controls/HXTipWidget.h"
 #include "Controls/frameBtn.h"
+#include "Controls/HXTipWidget.h"
+#include "Controls/MoviePauser.h"
 #include "SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
@@ -87,7 +88,8 @@ HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : QWidget(parent)
     m_ui.progressBar->hide();
     m_checkMovie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), this);
     m_ui.labelCkeckGif->setMovie(m_checkMovie);
-    m_checkMovie->start();
+    // Turns only while the dialog shows it.
+    PlayWhileVisible(m_ui.labelCkeckGif, m_checkMovie);
 
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
             &HXFirmwareUpgrade5240::slotcheckFirmwareUpdate);

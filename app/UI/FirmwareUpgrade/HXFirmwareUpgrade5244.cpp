@@ -5,6 +5,7 @@
 #include "Common/CUtility.h"
 #include "Controls/FontHelper.h"
 #include "Controls/HXTipWidget.h"
+#include "Controls/MoviePauser.h"
 #include "SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
@@ -92,7 +93,8 @@ HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : QWidget(parent)
     m_ui.progressBar->hide();
     m_checkMovie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), this);
     m_ui.labelCkeckGif->setMovie(m_checkMovie);
-    m_checkMovie->start();
+    // Turns only while the dialog shows it.
+    PlayWhileVisible(m_ui.labelCkeckGif, m_checkMovie);
 
     m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
     m_installErrorTip->setObjectName("installErrorTip");

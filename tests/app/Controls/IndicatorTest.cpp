@@ -1,10 +1,11 @@
-// Indicators and switches: the animation that plays only while visible, the loading panel, the
+// Indicators and switches: the animations that play only while visible, the loading panel, the
 // circle progress, the spinner, the picture switch and the device-switch button.
 
 #include "Controls/HXAnimationControl.h"
 #include "Controls/HXCircleProgress.h"
 #include "Controls/HXLoadingControl.h"
 #include "Controls/ImageSwitch.h"
+#include "Controls/MoviePauser.h"
 #include "Controls/WaitingSpinner.h"
 #include "Controls/frameBtn.h"
 
@@ -42,6 +43,7 @@ private slots:
     void theAnimationPlaysOnlyWhileVisible();
     void stopHoldsAcrossHideAndShow();
     void aNewAnimationReplacesTheOld();
+    void aLabelsMovieTurnsOnlyWhileTheLabelShows();
     void theLoadingPanel();
     void theCircleProgress_data();
     void theCircleProgress();
@@ -93,6 +95,27 @@ void IndicatorTest::stopHoldsAcrossHideAndShow()
     animation->Stop();
     animation->SetAnimation(kMax);
     QCOMPARE(animation->Movie()->state(), QMovie::NotRunning);
+}
+
+void IndicatorTest::aLabelsMovieTurnsOnlyWhileTheLabelShows()
+{
+    // As the upgrade dialogs' checking picture: started while the dialog is still hidden.
+    QWidget dialog;
+    auto* label = new QLabel(&dialog);
+    auto* movie = new QMovie(kMini, QByteArray(), label);
+    label->setMovie(movie);
+    PlayWhileVisible(label, movie);
+    QCOMPARE(movie->state(), QMovie::Paused);
+    dialog.show();
+    QCOMPARE(movie->state(), QMovie::Running);
+    QTRY_VERIFY(movie->currentFrameNumber() > 0);
+    label->hide();
+    QCOMPARE(movie->state(), QMovie::Paused);
+    dialog.hide();
+    label->show();
+    QCOMPARE(movie->state(), QMovie::Paused);
+    dialog.show();
+    QCOMPARE(movie->state(), QMovie::Running);
 }
 
 void IndicatorTest::aNewAnimationReplacesTheOld()
