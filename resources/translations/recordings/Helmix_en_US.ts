@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AsrFileItem</name>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Transcription failed, please retry</source>
+        <translation>Transcription failed, please retry</translation>
+    </message>
+    <message>
+        <source>Transcription succeeded</source>
+        <translation>Transcription succeeded</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribe</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transcribed</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Sorry, the name cannot contain any symbols such as</source>
+        <translation>Sorry, the name cannot contain any symbols such as</translation>
+    </message>
+    <message>
+        <source>Sorry, the file name has already existed, please change the file name.</source>
+        <translation>Sorry, the file name has already existed, please change the file name.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>AsrFileItem</name>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation>yyyy/MM/dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Transcription failed, please retry</source>
+        <translation>文字起こしに失敗しました。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Transcription succeeded</source>
+        <translation>文字起こしが完了しました</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>文字起こし済み</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Sorry, the name cannot contain any symbols such as</source>
+        <translation>名前に次の記号は使用できません</translation>
+    </message>
+    <message>
+        <source>Sorry, the file name has already existed, please change the file name.</source>
+        <translation>このファイル名は既に存在します。別の名前にしてください。</translation>
+    </message>
+</context>
+</TS>

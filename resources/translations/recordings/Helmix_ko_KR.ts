@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>AsrFileItem</name>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Transcription failed, please retry</source>
+        <translation>변환에 실패했습니다. 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>Transcription succeeded</source>
+        <translation>변환에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>텍스트 변환</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>변환 완료</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Sorry, the name cannot contain any symbols such as</source>
+        <translation>이름에는 다음 기호를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Sorry, the file name has already existed, please change the file name.</source>
+        <translation>이미 있는 파일 이름입니다. 다른 이름으로 바꾸세요.</translation>
+    </message>
+</context>
+</TS>

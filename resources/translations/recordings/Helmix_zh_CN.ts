@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AsrFileItem</name>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Transcription failed, please retry</source>
+        <translation>转写失败，请重试</translation>
+    </message>
+    <message>
+        <source>Transcription succeeded</source>
+        <translation>转写成功</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>转写</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>已转写</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Sorry, the name cannot contain any symbols such as</source>
+        <translation>抱歉，名称不能包含以下符号</translation>
+    </message>
+    <message>
+        <source>Sorry, the file name has already existed, please change the file name.</source>
+        <translation>抱歉，文件名已存在，请更改文件名。</translation>
+    </message>
+</context>
+</TS>
