@@ -48,4 +48,15 @@
         <translation>Dieser Dateiname ist bereits vorhanden. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
+<context>
+    <name>TextListItemView</name>
+    <message>
+        <source>Me</source>
+        <translation>Ich</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Andere</translation>
+    </message>
+</context>
 </TS>

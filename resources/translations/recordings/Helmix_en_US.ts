@@ -48,4 +48,15 @@
         <translation>Sorry, the file name has already existed, please change the file name.</translation>
     </message>
 </context>
+<context>
+    <name>TextListItemView</name>
+    <message>
+        <source>Me</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+</context>
 </TS>

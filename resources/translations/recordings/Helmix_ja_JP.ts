@@ -48,4 +48,15 @@
         <translation>このファイル名は既に存在します。別の名前にしてください。</translation>
     </message>
 </context>
+<context>
+    <name>TextListItemView</name>
+    <message>
+        <source>Me</source>
+        <translation>自分</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>相手</translation>
+    </message>
+</context>
 </TS>

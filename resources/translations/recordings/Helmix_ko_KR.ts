@@ -48,4 +48,15 @@
         <translation>이미 있는 파일 이름입니다. 다른 이름으로 바꾸세요.</translation>
     </message>
 </context>
+<context>
+    <name>TextListItemView</name>
+    <message>
+        <source>Me</source>
+        <translation>나</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>상대방</translation>
+    </message>
+</context>
 </TS>

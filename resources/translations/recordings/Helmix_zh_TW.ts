@@ -48,4 +48,15 @@
         <translation>抱歉，檔案名稱已存在，請變更檔案名稱。</translation>
     </message>
 </context>
+<context>
+    <name>TextListItemView</name>
+    <message>
+        <source>Me</source>
+        <translation>我</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他人</translation>
+    </message>
+</context>
 </TS>
