@@ -130,8 +130,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The product tiles' and warranty card's style sheets carry large pictures, decoded when a
-    // sheet applies: they wait in the "deferredStyleSheet" property until the page first shows.
+    // The style sheets of the fixed-size pictures (product tiles, warranty card, call-us icons,
+    // rating and close buttons) decode their images when they apply: they wait in the
+    // "deferredStyleSheet" property until the page first shows.
     void applyPictureSheets();
     enum class Tab { Faq, Feedback, CallUs };
     void selectTab(Tab tab, bool report);
