@@ -49,6 +49,52 @@
     </message>
 </context>
 <context>
+    <name>AsrMediaPlayerView</name>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPlayerContollerView</name>
+    <message>
+        <source>0.5x</source>
+        <translation>0.5x</translation>
+    </message>
+    <message>
+        <source>0.75x</source>
+        <translation>0.75x</translation>
+    </message>
+    <message>
+        <source>1.0x</source>
+        <translation>1.0x</translation>
+    </message>
+    <message>
+        <source>1.25x</source>
+        <translation>1.25x</translation>
+    </message>
+    <message>
+        <source>1.5x</source>
+        <translation>1.5x</translation>
+    </message>
+    <message>
+        <source>2.0x</source>
+        <translation>2.0x</translation>
+    </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>找不到檔案</translation>
+    </message>
+    <message>
+        <source>We couldn't find the file you want to open in the Recording folder.</source>
+        <translation>在錄音資料夾中找不到您要開啟的檔案。</translation>
+    </message>
+</context>
+<context>
     <name>TextListItemView</name>
     <message>
         <source>Me</source>
