@@ -10,8 +10,15 @@
 #include "CameraEmulator.h"
 #include "FakeVideoSystem.h"
 
+#include <hxemu/CameraModuleEmulator.h>
+#include <hxemu/EmulatedCameraSystem.h>
+
 #include <HXDevice/HotplugMonitor.h>
 #include <Vexlen/VideoSystem.h>
+
+#include <linux/videodev2.h>
+
+#include <cstdio>
 
 namespace e2e {
 
@@ -47,6 +54,54 @@ bool IsBluetooth(const std::string& name)
 bool IsCamera(const std::string& name)
 {
     return name.rfind("camera:", 0) == 0;
+}
+
+constexpr uint16_t kCamera5248 = 0x5248;
+
+// The 5248's upgrade unit on a fake node: the module emulator answers each query.
+class ModuleUnit : public hxemu::IFakeExtensionUnit {
+public:
+    explicit ModuleUnit(std::shared_ptr<hxemu::CameraModuleEmulator> module) : m_module(std::move(module)) {}
+    uint16_t controlLength(uint8_t selector) override
+    {
+        uint8_t length[2] = {0, 0};
+        if (m_module->query(selector, static_cast<uint8_t>(vexlen::UvcQuery::GetLen), length, 2) != 0)
+            return 0;
+        return static_cast<uint16_t>(length[0] | (length[1] << 8));
+    }
+    uint8_t controlInfo(uint8_t selector) override
+    {
+        uint8_t info = 0;
+        m_module->query(selector, static_cast<uint8_t>(vexlen::UvcQuery::GetInfo), &info, 1);
+        return info;
+    }
+    int getCurrent(uint8_t selector, uint8_t* data, uint16_t size) override
+    {
+        return m_module->query(selector, static_cast<uint8_t>(vexlen::UvcQuery::GetCur), data, size);
+    }
+    int setCurrent(uint8_t selector, const uint8_t* data, uint16_t size) override
+    {
+        std::vector<uint8_t> bytes(data, data + size);
+        return m_module->query(selector, static_cast<uint8_t>(vexlen::UvcQuery::SetCur), bytes.data(), size);
+    }
+
+private:
+    std::shared_ptr<hxemu::CameraModuleEmulator> m_module;
+};
+
+// The interface record udev gives for a camera's capture node.
+UsbInfo CameraRecord(const std::string& captureNode, uint16_t productId, const std::string& port)
+{
+    UsbInfo info;
+    info.Type = 3;
+    info.VID = 0x4B5D;
+    info.PID = productId;
+    char path[160];
+    std::snprintf(path, sizeof path, "%s#vid_4b5d&pid_%04x&mi_00#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global",
+                  captureNode.c_str(), productId);
+    info.Path = path;
+    info.LocationPath = port;
+    return info;
 }
 
 } // namespace
@@ -126,6 +181,8 @@ bool EmulatedDevices::PlugBluetooth(const std::string& name, std::string& error)
 bool EmulatedDevices::PlugCamera(const std::string& name, std::string& error)
 {
     const unsigned long productId = std::stoul(name.substr(7), nullptr, 16);
+    if (productId == kCamera5248)
+        return PlugModuleCamera(name, error);
     std::lock_guard<std::mutex> lock(m_mutex);
     auto& camera = m_cameras[name];
     if (camera) {
@@ -146,6 +203,54 @@ bool EmulatedDevices::PlugCamera(const std::string& name, std::string& error)
     return true;
 }
 
+// The 5248 conference bar: a camera module behind its upgrade unit on nodes of its own, and its
+// capture node's interface record for the device manager (udev's camera announcement).
+bool EmulatedDevices::PlugModuleCamera(const std::string& name, std::string& error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_module) {
+        if (name != m_moduleName) {
+            error = "one camera module at a time";
+            return false;
+        }
+    } else {
+        m_module = std::make_shared<hxemu::CameraModuleEmulator>();
+        m_moduleName = name;
+        // Nodes after those of the camera-home cameras that may come.
+        const hxemu::CameraEmulator::Identity nodes = hxemu::CameraEmulator::identityFor(kCamera5248, 8);
+        m_moduleCaptureNode = nodes.captureNode;
+        m_moduleMetadataNode = nodes.metadataNode;
+        m_moduleRecord = CameraRecord(m_moduleCaptureNode, kCamera5248, "1-12");
+    }
+    auto node = std::make_shared<hxemu::FakeVideoNode>();
+    node->attachUnit(hxemu::EmulatedCameraSystem::kModuleUnitId, std::make_shared<ModuleUnit>(m_module));
+    for (const bool capture : {true, false}) {
+        vexlen::VideoNodeFacts facts;
+        facts.devNode = capture ? m_moduleCaptureNode : m_moduleMetadataNode;
+        facts.sysName = facts.devNode.substr(5);
+        facts.card = "Helmix L50 Conference Bar";
+        facts.driver = "uvcvideo";
+        facts.deviceCaps = capture ? (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING)
+                                   : (V4L2_CAP_META_CAPTURE | V4L2_CAP_STREAMING);
+        facts.usbDeviceSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-12";
+        facts.usbInterfaceName = "1-12:1.0";
+        facts.interfaceNumber = 0;
+        facts.vendorId = 0x4B5D;
+        facts.productId = kCamera5248;
+        facts.manufacturer = "Helmix";
+        facts.product = "Helmix L50";
+        if (m_moduleListed)
+            m_video->replug(facts.devNode, capture ? node : std::make_shared<hxemu::FakeVideoNode>());
+        else
+            m_video->addNode(facts, hxemu::EmulatedCameraSystem::descriptors(0x4B5D, kCamera5248, true),
+                             capture ? node : std::make_shared<hxemu::FakeVideoNode>());
+    }
+    m_moduleListed = true;
+    HotplugMonitor::Default().PostHotplugEvent(Arrived, m_moduleRecord);
+    m_plugged.insert(name);
+    return true;
+}
+
 bool EmulatedDevices::Unplug(const std::string& name, std::string& error)
 {
     if (!IsPlugged(name)) {
@@ -153,7 +258,11 @@ bool EmulatedDevices::Unplug(const std::string& name, std::string& error)
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (IsCamera(name)) {
+    if (m_module && name == m_moduleName) {
+        m_video->unplug(m_moduleCaptureNode);
+        m_video->unplug(m_moduleMetadataNode);
+        HotplugMonitor::Default().PostHotplugEvent(Removed, m_moduleRecord);
+    } else if (IsCamera(name)) {
         m_cameras[name]->unplugFrom(*m_video);
     } else if (IsBluetooth(name)) {
         m_bed->DisconnectBluetooth();

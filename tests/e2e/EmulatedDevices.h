@@ -5,6 +5,8 @@
 // serial port, and the cameras in a video system of their own, installed for the process (the
 // camera list and the camera controls go to it). Plain C++ (the emulators' umockdev headers and Qt's keywords don't mix); any thread.
 
+#include <HXDevice/UsbInfo.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,6 +21,7 @@ class ShellDeviceBed;
 namespace hxemu {
 class BtSpeakerEmulator;
 class CameraEmulator;
+class CameraModuleEmulator;
 class FakeVideoSystem;
 class LegacyOtaDevice;
 } // namespace hxemu
@@ -55,6 +58,7 @@ public:
 private:
     bool PlugBluetooth(const std::string& name, std::string& error);
     bool PlugCamera(const std::string& name, std::string& error);
+    bool PlugModuleCamera(const std::string& name, std::string& error);
 
     mutable std::mutex m_mutex;
     std::unique_ptr<shelltest::ShellDeviceBed> m_bed;
@@ -64,6 +68,13 @@ private:
     std::shared_ptr<hxemu::LegacyOtaDevice> m_speaker5120Update;
     std::shared_ptr<hxemu::FakeVideoSystem> m_video;
     std::map<std::string, std::unique_ptr<hxemu::CameraEmulator>> m_cameras; // by name, kept once made
+    // The 5248: its module, nodes and interface record, kept once made.
+    std::shared_ptr<hxemu::CameraModuleEmulator> m_module;
+    std::string m_moduleName;
+    std::string m_moduleCaptureNode;
+    std::string m_moduleMetadataNode;
+    UsbInfo m_moduleRecord;
+    bool m_moduleListed = false;
 };
 
 } // namespace e2e

@@ -485,7 +485,7 @@ QString EmulatedRun::VisitFamily(const TourFamily& family)
     };
     if (family.place == TourPlace::ControlCentre && !(WaitFor(shownOfFamily, 2000) || ShowPage(page)))
         return QStringLiteral("%1: its page is not shown in the control centre (%2)").arg(family.device, WhatIsShown());
-    Shot(family.device + QStringLiteral("-page"));
+    Shot(PictureName(family.device) + QStringLiteral("-page"));
     TourContext context;
     context.window = m_window;
     context.centre = m_window->findChild<HXControlCenterView*>();
@@ -494,7 +494,7 @@ QString EmulatedRun::VisitFamily(const TourFamily& family)
     context.waitFor = [this](const std::function<bool()>& condition, int timeoutMs) {
         return WaitFor(condition, timeoutMs);
     };
-    context.shot = [this, &family](const QString& state) { Shot(family.device + "-" + state); };
+    context.shot = [this, &family](const QString& state) { Shot(PictureName(family.device) + "-" + state); };
     for (const TourState& state : family.states) {
         const QString failed = state.enter(context);
         if (!failed.isEmpty())
@@ -507,7 +507,7 @@ QString EmulatedRun::VisitFamily(const TourFamily& family)
         return QStringLiteral("unplug %1: %2").arg(family.device, QString::fromStdString(error));
     if (!WaitFor([&] { return !PageOfType(family.deviceType); }, kPageWaitMs))
         return QStringLiteral("%1 unplugged: its page stays in the main window").arg(family.device);
-    Shot(family.device + QStringLiteral("-unplugged"));
+    Shot(PictureName(family.device) + QStringLiteral("-unplugged"));
     // The next family starts alone.
     if (IsBluetoothDevice(family.device) && !m_devices.Unplug("dongle", error))
         return QStringLiteral("unplug the dongle: ") + QString::fromStdString(error);

@@ -150,6 +150,18 @@ QString SolutionsPage(TourContext& context)
     return QString();
 }
 
+// The 5248's firmware page once the camera's identity has been read from its module.
+QString Camera5248Identity(TourContext& context)
+{
+    BaseFirmwareInfoView* firmware = nullptr;
+    if (!context.waitFor([&] { return (firmware = ShownFirmwarePage(context.centre)) != nullptr; }, kPageWaitMs))
+        return QStringLiteral("the 5248's page shows no firmware page");
+    if (!context.waitFor([&] { return !firmware->CurrentVersion().isEmpty(); }, kPageWaitMs))
+        return QStringLiteral("the 5248's firmware page shows no version of the camera");
+    context.shot(QStringLiteral("identity"));
+    return QString();
+}
+
 } // namespace
 
 namespace steps {
@@ -254,6 +266,8 @@ const QList<TourFamily>& TourFamilies()
         // Its page is its firmware page; the tour updates it when the fake cloud runs.
         {"speaker5120", HXDeviceType::Speakerphone5120, P::ControlCentre, {{"network", NetworkPage}}},
         {"micset", HXDeviceType::WirelessMicReceiver5126, P::ControlCentre, MicSetTourStates(), {HXDeviceType::WirelessMicTransmitter5126}},
+        // A firmware-only page: its page is its firmware page.
+        {"camera:5248", HXDeviceType::Camera5248, P::ControlCentre, {{"identity", Camera5248Identity}}},
         {"camera:5230", DEVICE_5230, P::CameraHome, {{"firmware", WebcamFirmware}}},
         {"camera:5232", DEVICE_5232, P::CameraHome, {}},
         {"camera:5238", DEVICE_5238, P::CameraHome, {}},

@@ -11,8 +11,9 @@ CameraDevice5248::CameraDevice5248(int vid, int pid, const std::string& devicePa
     auto* commandInterface = new HXDeviceInterface5248(static_cast<unsigned short>(vid),
                                                        static_cast<unsigned short>(pid), cameraName,
                                                        m_messageBinding);
-    // Several 5248 cameras are told apart by their node or USB interface.
-    commandInterface->setDevicePath(devicePath);
+    // Several 5248 cameras are told apart by their capture node: the device id up to its first
+    // '#' (the rest names the interface instance, which the flash tool never sees).
+    commandInterface->setDevicePath(devicePath.substr(0, devicePath.find('#')));
     setCommandInterface(commandInterface);
 }
 

@@ -7,6 +7,8 @@
 
 #include "CameraTestBed.h"
 
+#include <hxemu/EmulatedCameraSystem.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -160,4 +162,27 @@ TEST(CameraFirmwareUpdate, PackageNamesOfThe5248)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_EQ(camera.GetDeviceState(), IHXDevice::Normal) << c.path;
     }
+}
+
+// The device manager names a 5248 by its capture node and interface instance; the camera is the
+// one on that node, not the first 5248 listed.
+TEST(CameraModels, The5248OfAnInterfaceRecordIsTheOneOnItsNode)
+{
+    auto system = std::make_shared<hxemu::EmulatedCameraSystem>();
+    system->addCamera("1-5");
+    auto second = system->addCamera("1-6");
+    hxemu::CameraModuleEmulator::Identity identity = second->identity();
+    identity.serialNumber = "SN52480002";
+    second->setIdentity(identity);
+    vexlen::VideoSystem::install(system);
+    {
+        CameraDevice5248 camera(0x4B5D, 0x5248,
+                                "/dev/video2#vid_4b5d&pid_5248&mi_00#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global",
+                                "cam", nullptr);
+        ASSERT_TRUE(camera.Open());
+        EXPECT_EQ(camera.SN(), "SN52480002");
+        EXPECT_FALSE(camera.FirmwareVersion().empty());
+        camera.Close();
+    }
+    vexlen::VideoSystem::install(nullptr);
 }
