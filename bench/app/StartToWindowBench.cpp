@@ -8,7 +8,7 @@
 //   program's CPU below 0.2 %, no growth from the first sample to the last.
 // No network: every cloud host points at a loopback port where nothing listens, as for a user
 // offline. HX_STARTS sets the starts per case (default 5), HX_IDLE_SECONDS the idle time (60;
-// 600 for the leak check).
+// 600 for the leak check), HX_PROGRAM another build of the program (an earlier one, say).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -247,6 +247,9 @@ Run g_run;
 
 std::string Program(const char* name)
 {
+    const char* other = std::getenv("HX_PROGRAM");
+    if (other && *other && std::string(name) == "/bin/Helmix")
+        return other;
     return std::string(HX_BINARY_DIR) + name;
 }
 
