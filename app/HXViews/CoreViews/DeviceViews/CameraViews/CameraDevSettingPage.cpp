@@ -316,7 +316,7 @@ void CameraDevSettingPage::InitHorizontalFlipItem()
     m_flipBlock = new QWidget(m_fovBlock);
     m_flipBlock->setObjectName(QStringLiteral("HorezontalFlipWidget"));
     auto* layout = new QVBoxLayout(m_flipBlock);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 8);
     layout->setSpacing(0);
     m_flipItem = new CheckBoxSettingItem(m_flipBlock);
     m_flipItem->SetLineVisible(false);
