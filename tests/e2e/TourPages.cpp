@@ -1,5 +1,6 @@
 #include "TourPages.h"
 
+#include "HeadsetDongleTour.h"
 #include "MicSetTour.h"
 
 #include "Controls/DeviceHelperButtonBox.h"
@@ -256,11 +257,12 @@ const QList<TourFamily>& TourFamilies()
 {
     using P = TourPlace;
     static const QList<TourFamily> families = {
-        {"dongle", HXDeviceType::Dongle6160, P::ControlCentre, {}},
+        {"dongle", HXDeviceType::Dongle6160, P::ControlCentre, DongleTourStates()},
         {"headset6150", HXDeviceType::Headset6150, P::ControlCentre,
          {{"tabs", Headset6150Tabs}, {"firmware", [](TourContext& c) { return steps::FirmwarePage(c, "firmware"); }}}},
         // The control centre's solutions page is seen from this family's page.
-        {"headset6154", HXDeviceType::Headset6154, P::ControlCentre, {{"solutions", SolutionsPage}}},
+        {"headset6154", HXDeviceType::Headset6154, P::ControlCentre,
+         Headset6154TourStates() + QList<TourState>{{"solutions", SolutionsPage}}},
         {"speaker5102", HXDeviceType::Speakerphone5102, P::Kept, {}},
         {"speaker5110", HXDeviceType::Speakerphone5110, P::Kept, {}},
         // Its page is its firmware page; the tour updates it when the fake cloud runs.

@@ -33,6 +33,9 @@ Dongle6160View::Dongle6160View(std::shared_ptr<Dongle6160> device, Dongle6160Tim
     m_firmware = new SimpleFirmwareInfoView(m_typedDevice, m_tracker, HXLog::CreateLogger("Dongle6160Update"), true,
                                             nullptr);
     m_firmware->SetDeviceImage(QPixmap(QString::fromLatin1(kSelectImage)));
+    // It is shown over this page and paints its own background.
+    m_firmware->setProperty("coversPage", true);
+    m_firmware->setAttribute(Qt::WA_StyledBackground, true);
     m_firmware->hide();
 
     SetContentView(m_content.data());

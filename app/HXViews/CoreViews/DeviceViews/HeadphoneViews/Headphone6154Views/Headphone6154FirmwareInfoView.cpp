@@ -17,6 +17,9 @@ Headphone6154FirmwareInfoView::Headphone6154FirmwareInfoView(std::shared_ptr<Hea
       m_device(std::move(device)), m_commands(std::move(commands))
 {
     setObjectName(QStringLiteral("Headphone6154FirmwareInfoView"));
+    // It is shown over the headset page and paints its own background.
+    setProperty("coversPage", true);
+    setAttribute(Qt::WA_StyledBackground, true);
     m_gate = PagePostGate::Make(GetDispatcher().data());
     if (!m_commands)
         m_commands = std::make_shared<DeviceCommandQueue>(GetDispatcher(), m_device);
