@@ -207,6 +207,19 @@ void UserConfig::RemoveAsrTranscribeInfo(const QString& asrId)
     });
 }
 
+void UserConfig::RemoveAsrTranscribeInfosOfRecording(const QString& recordingId)
+{
+    const auto manager = Manager();
+    if (!manager || recordingId.isEmpty())
+        return;
+    manager->UpdateConfig([&recordingId](AsrTranscribeInfoConfig& config) {
+        auto& infos = config.AsrTranscribeInfos;
+        infos.erase(std::remove_if(infos.begin(), infos.end(),
+                                   [&recordingId](const auto& entry) { return entry.AsrAudioInfoId == recordingId; }),
+                    infos.end());
+    });
+}
+
 bool UserConfig::NeedSolutionNotify()
 {
     QString value;

@@ -44,6 +44,9 @@ public:
     static bool UpdateAsrTranscribeInfoOf(const LoginUserInfo& owner, AsrModels::AsrTranscribeInfo info);
     // Removes the first state with that AsrID and saves the file, also when none matched.
     static void RemoveAsrTranscribeInfo(const QString& asrId);
+    // Removes every state of the recording (its AsrAudioInfoId) and saves the file; nothing for
+    // an empty id.
+    static void RemoveAsrTranscribeInfosOfRecording(const QString& recordingId);
 
     // True unless "SolutionNotiy" in user.ini holds the number 1.
     static bool NeedSolutionNotify();

@@ -159,6 +159,7 @@ private slots:
     void usersWithoutAnEmailKeepSeparateFilesToo();
     void updatesReplaceInPlaceOrAppend();
     void removalTakesTheFirstMatchAndAlwaysSaves();
+    void removalByRecordingLeavesOtherRecordingsAlone();
     void updatesFromWorkersLandWholeInOneUsersFile();
     void theSolutionNotice_data();
     void theSolutionNotice();
@@ -357,6 +358,26 @@ void UserConfigTest::removalTakesTheFirstMatchAndAlwaysSaves()
     }
     UserConfig::RemoveAsrTranscribeInfo("absent");
     QCOMPARE(ReadFile(file), stored);
+}
+
+void UserConfigTest::removalByRecordingLeavesOtherRecordingsAlone()
+{
+    SignIn(User("u-1", "ada@example.com", "tok-1"));
+    // Jobs not yet started carry no AsrID.
+    UserConfig::UpdateAsrTranscribeInfo(Info("rec-a", ""));
+    UserConfig::UpdateAsrTranscribeInfo(Info("rec-b", ""));
+    UserConfig::UpdateAsrTranscribeInfo(Info("rec-c", "asr-c"));
+    UserConfig::RemoveAsrTranscribeInfosOfRecording("rec-b");
+    QCOMPARE(Ids(UserConfig::GetAsrTranscribeInfos()), (QStringList{"rec-a/0", "rec-c/0"}));
+    UserConfig::RemoveAsrTranscribeInfosOfRecording("rec-c");
+    QCOMPARE(Ids(UserConfig::GetAsrTranscribeInfos()), QStringList{"rec-a/0"});
+    // An empty recording id names no recording.
+    UserConfig::RemoveAsrTranscribeInfosOfRecording("");
+    UserConfig::RemoveAsrTranscribeInfosOfRecording("absent");
+    QCOMPARE(Ids(UserConfig::GetAsrTranscribeInfos()), QStringList{"rec-a/0"});
+    const QString file = FileOf(Md5("ada@example.com"));
+    QVERIFY(ReadFile(file).contains("rec-a"));
+    QVERIFY(!ReadFile(file).contains("rec-c"));
 }
 
 void UserConfigTest::updatesFromWorkersLandWholeInOneUsersFile()
