@@ -47,6 +47,8 @@ const Icon kIcons[] = {
     {"pause-circle-fill", "#FFFFFF", 44, "pause.svg"},
     {"file-earmark-text", "#FFFFFF", 28, "transcribe.svg"},
     {"file-earmark-text", "#555555", 28, "transcribe_disabled.svg"},
+    // Page.
+    {"funnel", "#FFFFFF", 16, "filter.svg"},
 };
 
 } // namespace
@@ -63,5 +65,8 @@ int main(int argc, char** argv)
     const QString out = QString::fromLocal8Bit(argv[2]) + "/Images/Dongle6150/icons/";
     for (const Icon& icon : kIcons)
         WriteFile(out + icon.output, RecolouredIcon(icons, icon.source, icon.colour, icon.sizePx));
+    // The empty list's picture, at three times its shown 120 x 120.
+    SaveImage(RenderIcon(RecolouredIcon(icons, "file-earmark-music", "#555555", 240), 360, 240),
+              out + "norecording@3x.png");
     return g_failed ? 1 : 0;
 }

@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>AsrFileListView</name>
+    <message>
+        <source>No Recordings yet.</source>
+        <translation>Noch keine Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>https://www.example.com/helmix/how-to-record</source>
+        <translation>https://www.example.com/helmix/de/how-to-record</translation>
+    </message>
+    <message>
+        <source>How to start recording?</source>
+        <translation>Wie starte ich eine Aufnahme?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Recording cannot be stored once you delete it</source>
+        <translation>Eine gelöschte Aufnahme kann nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>Unable to delete file while transcribing</source>
+        <translation>Während der Transkription kann die Datei nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot delete the recording because it has been opened in other softwares, please close it and try it again.</source>
+        <translation>Die Aufnahme kann nicht gelöscht werden, weil sie in einem anderen Programm geöffnet ist. Bitte schließen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot rename the recording because the local files have been deleted.</source>
+        <translation>Die Aufnahme kann nicht umbenannt werden, weil die lokalen Dateien gelöscht wurden.</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot rename the recording because it has been opened in other softwares, please close it and try it again.</source>
+        <translation>Die Aufnahme kann nicht umbenannt werden, weil sie in einem anderen Programm geöffnet ist. Bitte schließen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>AsrMediaPlayerView</name>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>

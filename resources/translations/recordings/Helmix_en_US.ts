@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>AsrFileListView</name>
+    <message>
+        <source>No Recordings yet.</source>
+        <translation>No Recordings yet.</translation>
+    </message>
+    <message>
+        <source>https://www.example.com/helmix/how-to-record</source>
+        <translation>https://www.example.com/helmix/how-to-record</translation>
+    </message>
+    <message>
+        <source>How to start recording?</source>
+        <translation>How to start recording?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Recording cannot be stored once you delete it</source>
+        <translation>Recording cannot be stored once you delete it</translation>
+    </message>
+    <message>
+        <source>Unable to delete file while transcribing</source>
+        <translation>Unable to delete file while transcribing</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot delete the recording because it has been opened in other softwares, please close it and try it again.</source>
+        <translation>Sorry, you cannot delete the recording because it has been opened in other softwares, please close it and try it again.</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot rename the recording because the local files have been deleted.</source>
+        <translation>Sorry, you cannot rename the recording because the local files have been deleted.</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot rename the recording because it has been opened in other softwares, please close it and try it again.</source>
+        <translation>Sorry, you cannot rename the recording because it has been opened in other softwares, please close it and try it again.</translation>
+    </message>
+</context>
+<context>
     <name>AsrMediaPlayerView</name>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>

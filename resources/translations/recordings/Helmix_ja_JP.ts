@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>AsrFileListView</name>
+    <message>
+        <source>No Recordings yet.</source>
+        <translation>録音はまだありません。</translation>
+    </message>
+    <message>
+        <source>https://www.example.com/helmix/how-to-record</source>
+        <translation>https://www.example.com/helmix/ja/how-to-record</translation>
+    </message>
+    <message>
+        <source>How to start recording?</source>
+        <translation>録音の始め方</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Recording cannot be stored once you delete it</source>
+        <translation>削除した録音は元に戻せません</translation>
+    </message>
+    <message>
+        <source>Unable to delete file while transcribing</source>
+        <translation>文字起こし中はファイルを削除できません</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot delete the recording because it has been opened in other softwares, please close it and try it again.</source>
+        <translation>録音は他のソフトウェアで開かれているため削除できません。閉じてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot rename the recording because the local files have been deleted.</source>
+        <translation>ローカルファイルが削除されているため、録音の名前を変更できません。</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot rename the recording because it has been opened in other softwares, please close it and try it again.</source>
+        <translation>録音は他のソフトウェアで開かれているため名前を変更できません。閉じてからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>AsrMediaPlayerView</name>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>

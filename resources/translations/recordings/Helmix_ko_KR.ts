@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>AsrFileListView</name>
+    <message>
+        <source>No Recordings yet.</source>
+        <translation>아직 녹음이 없습니다.</translation>
+    </message>
+    <message>
+        <source>https://www.example.com/helmix/how-to-record</source>
+        <translation>https://www.example.com/helmix/ko/how-to-record</translation>
+    </message>
+    <message>
+        <source>How to start recording?</source>
+        <translation>녹음을 시작하는 방법</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Recording cannot be stored once you delete it</source>
+        <translation>삭제한 녹음은 복구할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unable to delete file while transcribing</source>
+        <translation>변환 중에는 파일을 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot delete the recording because it has been opened in other softwares, please close it and try it again.</source>
+        <translation>다른 프로그램에서 열려 있어 녹음을 삭제할 수 없습니다. 닫은 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot rename the recording because the local files have been deleted.</source>
+        <translation>로컬 파일이 삭제되어 녹음 이름을 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot rename the recording because it has been opened in other softwares, please close it and try it again.</source>
+        <translation>다른 프로그램에서 열려 있어 녹음 이름을 바꿀 수 없습니다. 닫은 후 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
     <name>AsrMediaPlayerView</name>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>

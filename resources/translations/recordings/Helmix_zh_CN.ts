@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>AsrFileListView</name>
+    <message>
+        <source>No Recordings yet.</source>
+        <translation>暂无录音。</translation>
+    </message>
+    <message>
+        <source>https://www.example.com/helmix/how-to-record</source>
+        <translation>https://www.example.com/helmix/zh-cn/how-to-record</translation>
+    </message>
+    <message>
+        <source>How to start recording?</source>
+        <translation>如何开始录音？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Recording cannot be stored once you delete it</source>
+        <translation>录音删除后将无法恢复</translation>
+    </message>
+    <message>
+        <source>Unable to delete file while transcribing</source>
+        <translation>转写期间无法删除文件</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot delete the recording because it has been opened in other softwares, please close it and try it again.</source>
+        <translation>抱歉，录音已被其他软件打开，无法删除，请关闭后重试。</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot rename the recording because the local files have been deleted.</source>
+        <translation>抱歉，本地文件已被删除，无法重命名录音。</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot rename the recording because it has been opened in other softwares, please close it and try it again.</source>
+        <translation>抱歉，录音已被其他软件打开，无法重命名，请关闭后重试。</translation>
+    </message>
+</context>
+<context>
     <name>AsrMediaPlayerView</name>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>

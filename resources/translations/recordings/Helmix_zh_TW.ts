@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>AsrFileListView</name>
+    <message>
+        <source>No Recordings yet.</source>
+        <translation>尚無錄音。</translation>
+    </message>
+    <message>
+        <source>https://www.example.com/helmix/how-to-record</source>
+        <translation>https://www.example.com/helmix/zh-tw/how-to-record</translation>
+    </message>
+    <message>
+        <source>How to start recording?</source>
+        <translation>如何開始錄音？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Recording cannot be stored once you delete it</source>
+        <translation>錄音刪除後將無法復原</translation>
+    </message>
+    <message>
+        <source>Unable to delete file while transcribing</source>
+        <translation>轉寫期間無法刪除檔案</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot delete the recording because it has been opened in other softwares, please close it and try it again.</source>
+        <translation>抱歉，錄音已被其他軟體開啟，無法刪除，請關閉後重試。</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot rename the recording because the local files have been deleted.</source>
+        <translation>抱歉，本機檔案已被刪除，無法重新命名錄音。</translation>
+    </message>
+    <message>
+        <source>Sorry, you cannot rename the recording because it has been opened in other softwares, please close it and try it again.</source>
+        <translation>抱歉，錄音已被其他軟體開啟，無法重新命名，請關閉後重試。</translation>
+    </message>
+</context>
+<context>
     <name>AsrMediaPlayerView</name>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>

@@ -1,0 +1,99 @@
+#pragma once
+// The recordings list of the recordings page: the running recording's row on top while one
+// runs or is processed, then a row per stored recording in a two-column grid, or an empty page.
+// It stores a processed recording, deletes and renames recordings on disk and in
+// "AsrAudioInfoConfig.json", filters the rows by kind and routes the transcription jobs'
+// signals to the rows. GUI thread.
+
+#include "BackService/AsrBackService/AsrAudioInfo.h"
+#include "BackService/AsrBackService/AsrAudioInfoConfig.h"
+#include "BackService/AsrBackService/AsrRecordingInfo.h"
+#include "BackService/AsrBackService/AsrRecordingMode.h"
+#include "BackService/AsrBackService/AsrTranscribeResult.h"
+#include "ConfigManager/ConfigManager.h"
+#include "Controls/HXWidgetBase.h"
+#include "HXViews/CoreViews/ASRViews/AsrRecording/RecordingState.h"
+
+#include <QList>
+
+#include <memory>
+#include <mutex>
+
+namespace HXLog {
+class HXLogger;
+}
+class AsrFileItem;
+class AsrRecordingListItem;
+class IEventTrack;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QStackedLayout;
+
+class AsrFileListView : public HXWidgetBase {
+    Q_OBJECT
+public:
+    AsrFileListView(std::shared_ptr<HXLog::HXLogger> logger,
+                    std::shared_ptr<ConfigManager<AsrAudioInfoConfig>> recordings,
+                    std::shared_ptr<IEventTrack> tracker, QWidget* parent = nullptr);
+    ~AsrFileListView() override;
+
+    void RetranslateUi() override;
+
+    QListWidget* ListWidget() const { return m_list; }
+    // 0 the list, 1 the empty page.
+    int CurrentPage() const;
+    QLabel* EmptyText() const { return m_emptyText; }
+    QLabel* EmptyLink() const { return m_emptyLink; }
+    AsrRecordingListItem* RecordingRow() const;
+    // The stored recordings' rows in display order.
+    QList<AsrFileItem*> Rows() const;
+    // The transcript text file beside a recording's WAV.
+    static QString TranscriptTextPath(const QString& mixPath);
+
+signals:
+    void PlayAsrAudio(AsrModels::AsrAudioInfo asrAudioInfo);
+    void ProcessAudioFinished();
+
+public slots:
+    void OnRecordingStatusChanged(RecordingState state);
+    void BeginRecording(std::shared_ptr<AsrModels::AsrRecordingInfo> asrRecordingInfo);
+    void OnRecordingNameChanged(QString name);
+    void EndRecording(bool bShowTranscribeButton);
+    void AddItem(AsrModels::AsrAudioInfo asrAudioInfo, bool bShowTranscribeButton, bool bfirst = false);
+    void SetItemDisplayMode(QList<AsrModels::AsrRecordingMode> modes);
+    void DeleteAudio(QString audioId);
+    bool IsProcessing();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    bool OnDeleteAsrFile(AsrModels::AsrAudioInfo asrInfo);
+    void OnNameChanged(AsrFileItem* sender);
+    AsrFileItem* getAsrFileItem(QString audioId);
+    QListWidgetItem* getItem(QString audioId);
+    void itemCountChanged();
+    void OnProcessAudioFinished(bool ret, AsrModels::AsrAudioInfo asrInfo);
+
+private:
+    void OnDeleteRequested(const AsrFileItem* row);
+    void UpdateItemSizes();
+    void Track(int eventId, int operation, const QVariant& value = QVariant());
+    void RemoveRecordingRow();
+    // Lookup without the lock; callers hold it.
+    QListWidgetItem* FindItem(const QString& audioId) const;
+
+    std::shared_ptr<HXLog::HXLogger> m_logger;
+    std::shared_ptr<ConfigManager<AsrAudioInfoConfig>> m_recordings;
+    std::shared_ptr<IEventTrack> m_tracker;
+    QListWidget* m_list = nullptr;
+    QStackedLayout* m_stack = nullptr;
+    QWidget* m_emptyPage = nullptr;
+    QLabel* m_emptyImage = nullptr;
+    QLabel* m_emptyText = nullptr;
+    QLabel* m_emptyLink = nullptr;
+    QListWidgetItem* m_recordingItem = nullptr;
+    std::mutex m_listLock;
+    bool m_showTranscribe = true;
+};
