@@ -8,10 +8,15 @@
 
 HXToolTip::HXToolTip(QWidget* owner) : QWidget(owner)
 {
-    m_left = QImage(":/Images/Images/Common/ToolTip/left.9.png");
-    m_top = QImage(":/Images/Images/Common/ToolTip/top.9.png");
-    m_right = QImage(":/Images/Images/Common/ToolTip/right.9.png");
-    m_bottom = QImage(":/Images/Images/Common/ToolTip/bottom.9.png");
+    // Decoded once for all tips (GUI thread); each tip shares the pictures.
+    static const QImage left(":/Images/Images/Common/ToolTip/left.9.png");
+    static const QImage top(":/Images/Images/Common/ToolTip/top.9.png");
+    static const QImage right(":/Images/Images/Common/ToolTip/right.9.png");
+    static const QImage bottom(":/Images/Images/Common/ToolTip/bottom.9.png");
+    m_left = left;
+    m_top = top;
+    m_right = right;
+    m_bottom = bottom;
     setStyleSheet("background-color: #00000000;border: 0px;");
     setWindowOpacity(1.0);
     setAttribute(Qt::WA_TranslucentBackground);

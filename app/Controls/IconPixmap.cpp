@@ -1,8 +1,12 @@
 #include "Controls/IconPixmap.h"
 
+#include <QEvent>
 #include <QImageReader>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <utility>
 
 namespace {
 
@@ -18,6 +22,29 @@ QPixmap LoadBitmap(const QString& path, int width, int height)
         return pixmap;
     return pixmap.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
+
+class FirstShowPixmap : public QObject {
+public:
+    FirstShowPixmap(QLabel* label, std::function<QPixmap()> load) : QObject(label), m_label(label), m_load(std::move(load))
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_load) {
+            m_label->removeEventFilter(this);
+            m_label->setPixmap(m_load());
+            m_load = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+    std::function<QPixmap()> m_load;
+};
 
 } // namespace
 
@@ -53,4 +80,13 @@ QPixmap LoadIconPixmapScaled(const QString& path, float scale)
     if (!IsSvgPath(path) && !natural.isValid())
         natural = QImage(path).size();
     return LoadIconPixmap(path, int(natural.width() * scale), int(natural.height() * scale));
+}
+
+void SetPixmapOnFirstShow(QLabel* label, std::function<QPixmap()> load)
+{
+    if (label->isVisible()) {
+        label->setPixmap(load());
+        return;
+    }
+    new FirstShowPixmap(label, std::move(load));
 }

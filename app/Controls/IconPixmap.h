@@ -4,6 +4,10 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
+class QLabel;
+
 // A path containing ".svg" is rendered into a transparent width x height pixmap (its default
 // size plus 2 in each direction when either is negative); an invalid SVG and other files load
 // as bitmaps, scaled to fit width x height keeping the aspect ratio when both are 0 or more.
@@ -11,3 +15,7 @@ QPixmap LoadIconPixmap(const QString& path, int width, int height);
 
 // The icon at its natural size (SVG default size or bitmap size) times scale, truncated.
 QPixmap LoadIconPixmapScaled(const QString& path, float scale);
+
+// Gives the label the loaded pixmap when the label first shows, so that a picture that stays
+// hidden is never decoded.
+void SetPixmapOnFirstShow(QLabel* label, std::function<QPixmap()> load);

@@ -12,6 +12,7 @@
 
 #include <QDebug>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -130,10 +131,11 @@ void MultiDevSel::buildView()
     m_noDevice->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_noDevice->raise();
 
-    const QPixmap empty = LoadIconPixmapScaled(":/image/empty@3x.png", 1);
+    // Only the size now; the picture is decoded when the empty state first shows.
+    const QSize empty = QImageReader(QStringLiteral(":/image/empty@3x.png")).size();
     m_emptyImage = new QLabel(this);
     m_emptyImage->setObjectName("EmptyImageLabel");
-    m_emptyImage->setPixmap(empty);
+    SetPixmapOnFirstShow(m_emptyImage, [] { return LoadIconPixmapScaled(":/image/empty@3x.png", 1); });
     m_emptyImage->setFixedSize(empty.width() / 3, empty.height() / 3);
     m_emptyImage->setScaledContents(true);
     m_emptyImage->lower();
