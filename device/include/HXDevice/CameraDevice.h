@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,12 @@ public:
     bool setResolution(unsigned width, unsigned height);
     bool setFPSAndResolution(unsigned width, unsigned height, unsigned fps);
     bool getOutputmode(unsigned char& mode);
+    // Also sets the stream format: "MJPG" for 0, "YUV" for 1 (other modes leave it).
     bool setOutputmode(unsigned char mode);
+    // The stream's pixel format the pages choose: "MJPG", or "YUV" for the uncompressed YUY2
+    // stream. "MJPG" until set. Any thread.
+    std::string streamFormat() const;
+    void setStreamFormat(const std::string& format);
     bool getGrayHistogramState();
     bool setGrayHistogramState(bool on);
     bool _getWhiteBalanceWithRGB(unsigned char& r, unsigned char& g, unsigned char& b, bool& enable);
@@ -218,4 +224,6 @@ private:
     std::shared_ptr<Life> m_life;
     SleepFunction m_sleep;
     SerialPortLister m_serialPortLister;
+    mutable std::mutex m_streamFormatMutex;
+    std::string m_streamFormat = "MJPG";
 };

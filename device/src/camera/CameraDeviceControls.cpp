@@ -246,7 +246,23 @@ bool CameraDevice::getOutputmode(unsigned char& mode)
 bool CameraDevice::setOutputmode(unsigned char mode)
 {
     storeNumber("outputMode", mode);
+    if (mode == 0)
+        setStreamFormat("MJPG");
+    else if (mode == 1)
+        setStreamFormat("YUV");
     return true;
+}
+
+std::string CameraDevice::streamFormat() const
+{
+    std::lock_guard<std::mutex> lock(m_streamFormatMutex);
+    return m_streamFormat;
+}
+
+void CameraDevice::setStreamFormat(const std::string& format)
+{
+    std::lock_guard<std::mutex> lock(m_streamFormatMutex);
+    m_streamFormat = format;
 }
 
 bool CameraDevice::getGrayHistogramState()

@@ -9,6 +9,7 @@
 
 #include <linux/videodev2.h>
 
+#include <atomic>
 #include <cerrno>
 #include <thread>
 
@@ -351,4 +352,36 @@ TEST(CameraDevice, WithoutInterfaceEverythingFails)
     EXPECT_EQ(device.DeviceStatus(), 1);
     EXPECT_EQ(device.DeviceId(), "/dev/video9");
     EXPECT_EQ(device.TransferType(), HXDeviceType::UsbVideo);
+}
+
+// The output mode chooses the stream format; other modes are stored and leave it; a page's worker
+// and the preview read it while another thread writes it.
+TEST(CameraDevice, OutputModeSetsTheStreamFormat)
+{
+    Bed5230 bed(0x5230);
+    ASSERT_TRUE(bed.device->Open());
+    EXPECT_EQ(bed.device->streamFormat(), "MJPG");
+    struct Case {
+        unsigned char mode;
+        const char* format;
+    } cases[] = {{1, "YUV"}, {7, "YUV"}, {0, "MJPG"}, {2, "MJPG"}, {1, "YUV"}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(bed.device->setOutputmode(c.mode));
+        unsigned char stored = 99;
+        EXPECT_TRUE(bed.device->getOutputmode(stored));
+        EXPECT_EQ(stored, c.mode);
+        EXPECT_EQ(bed.device->streamFormat(), c.format) << int(c.mode);
+    }
+
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 2000; ++i)
+            bed.device->setStreamFormat(i % 2 ? "YUV" : "MJPG");
+        done = true;
+    });
+    while (!done) {
+        const std::string format = bed.device->streamFormat();
+        ASSERT_TRUE(format == "YUV" || format == "MJPG") << format;
+    }
+    writer.join();
 }

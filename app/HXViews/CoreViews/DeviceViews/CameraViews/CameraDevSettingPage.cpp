@@ -757,9 +757,7 @@ void CameraDevSettingPage::OnHdrChanged(bool on)
         [](CameraDevice& camera) {
             unsigned width = 0, height = 0;
             camera.getResolution(width, height);
-            // The stream format follows the stored output mode: 0 is MJPG.
-            unsigned char mode = 0;
-            const bool mjpg = camera.getOutputmode(mode) && mode == 0;
+            const bool mjpg = camera.streamFormat() == "MJPG";
             return std::make_pair(QSize(int(width), int(height)), mjpg);
         },
         [this, on](std::optional<std::pair<QSize, bool>> current) {

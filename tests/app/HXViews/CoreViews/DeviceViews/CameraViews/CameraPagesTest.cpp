@@ -112,6 +112,8 @@ private slots:
     void videoResolutionRules();
     void videoClicksWhilePortrait();
     void video4KStoresMjpegAnd20Fps();
+    void videoHdrOffOffers2KOnlyToAnMjpegStream_data();
+    void videoHdrOffOffers2KOnlyToAnMjpegStream();
     void videoFieldOfView_data();
     void videoFieldOfView();
     void videoAntiFlickerOnAndOff();
@@ -326,9 +328,39 @@ void CameraPagesTest::video4KStoresMjpegAnd20Fps()
     QCOMPARE(QSize(int(width), int(height)), QSize(3840, 2160));
     QCOMPARE(fps, 20u);
     QCOMPARE(mode, (unsigned char)0);
+    QCOMPARE(QString::fromStdString(m_bed->device->streamFormat()), QString("MJPG"));
     QCOMPARE(streaming.count(), 1);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toBool(), true);
+}
+
+void CameraPagesTest::videoHdrOffOffers2KOnlyToAnMjpegStream_data()
+{
+    QTest::addColumn<int>("outputMode");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("general, landscape") << 0 << QSize(1920, 1080) << true;
+    QTest::newRow("lossless, landscape") << 1 << QSize(1920, 1080) << false;
+    QTest::newRow("general, portrait") << 0 << QSize(1080, 1920) << false;
+}
+
+void CameraPagesTest::videoHdrOffOffers2KOnlyToAnMjpegStream()
+{
+    QFETCH(int, outputMode);
+    QFETCH(QSize, size);
+    QFETCH(bool, offered);
+    QVERIFY(m_bed->device->setFPSAndResolution(unsigned(size.width()), unsigned(size.height()), 30));
+    QVERIFY(m_bed->device->setOutputmode((unsigned char)outputMode));
+    auto page = MakePage<Camera5244DevSettingPage>();
+    QVERIFY(page->IsUsb3());
+    HXButton* button2K = page->ResolutionItem()->Button(3);
+    QVERIFY(button2K);
+    page->OnHdrChanged(true);
+    QVERIFY(Settle(*page->Commands()));
+    QVERIFY(!button2K->isEnabled());
+    page->OnHdrChanged(false);
+    QVERIFY(Settle(*page->Commands()));
+    QCOMPARE(button2K->isEnabled(), offered);
 }
 
 void CameraPagesTest::videoFieldOfView_data()
