@@ -72,8 +72,8 @@ constexpr int kTileStepPx = 170;
 constexpr int kTilesPerRow = 5;
 constexpr int kFaqPollMs = 500;
 
-const char* kTabOn = "QPushButton{color: rgba(255, 255, 255, 255);background: transparent;}";
-const char* kTabOff = "QPushButton{color: rgba(255, 255, 255, 100);background: transparent;}";
+const char* kTabOn = "QPushButton{color: rgba(255, 255, 255, 255);background: transparent;border: none;}";
+const char* kTabOff = "QPushButton{color: rgba(255, 255, 255, 100);background: transparent;border: none;}";
 
 QString RateStyle(const char* image)
 {
