@@ -352,9 +352,26 @@ QString EmulatedRun::WhatIsShown() const
                      : QStringLiteral("none"));
 }
 
+// Until the window and its pop-ups are on the screen and the event queue has run dry (the
+// layouts, polish and repaints the last step posted, and what those posted in turn).
+void EmulatedRun::Settle()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowOpacity() > 0 && !QTest::qWaitForWindowExposed(top, kPageWaitMs))
+            qWarning().noquote() << "not exposed in time:" << top->objectName();
+    for (int round = 0; round < 2; ++round) {
+        bool drained = false;
+        QTimer::singleShot(0, m_window, [&drained] { drained = true; });
+        while (!drained) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        }
+    }
+}
+
 void EmulatedRun::Shot(const QString& name)
 {
-    QTest::qWait(150);
+    Settle();
     // The window with the pop-ups and tips over it, also where they reach past its edges.
     QRect area(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
     QList<QWidget*> popups;

@@ -61,6 +61,7 @@ private:
     QString PlugAndWait(const QString& device, int deviceType, std::shared_ptr<IHXDeviceView>& page);
     // The window's page and the control centre's current page, for a failure's text.
     QString WhatIsShown() const;
+    void Settle();
     void Shot(const QString& name);
     void Fail(const QString& what);
     void CloseUnexpectedDialog();
