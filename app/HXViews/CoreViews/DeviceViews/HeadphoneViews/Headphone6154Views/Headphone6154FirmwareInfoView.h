@@ -3,6 +3,7 @@
 // known newer version is shown with a notice to plug the cable in or to use the mobile app, and
 // no Update button; plugging the cable in takes the notice away and offers the update.
 
+#include "Controls/IconLabel.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/SimpleFirmwareInfoView.h"
 
 #include <HXRx/Subject.h>
@@ -13,7 +14,6 @@
 
 class DeviceCommandQueue;
 class Headphone6154;
-#include "Controls/IconLabel.h"
 class PagePostGate;
 
 class Headphone6154FirmwareInfoView : public SimpleFirmwareInfoView {

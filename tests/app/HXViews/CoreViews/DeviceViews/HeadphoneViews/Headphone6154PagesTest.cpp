@@ -3,8 +3,8 @@
 // on the emulated HID node, both in front of one headset state. The partner list's order and edit
 // mode, connecting, switching and removing partners with their confirmations in time, late or
 // never, pairing mode, the settings read once and put back on refusal, a slow headset that
-// leaves the window painting, the transports on the content page and the firmware page's
-// cable-only update notice.
+// leaves the window painting, the transports on the content page, the firmware page's
+// cable-only update notice and the update itself over the cable into the headset's update mode.
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/EqualizerView.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154EqualizerView.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154Views/ConnectionsView.h"
@@ -26,6 +26,8 @@
 #include "Controls/HXIconComboBox.h"
 #include "Controls/HXToastControl.h"
 #include "Controls/IconLabel.h"
+#include "FakeCloud.h"
+#include "FirmwareTestSupport.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingTracker.h"
 #include "ViewManagerRig.h"
@@ -35,11 +37,16 @@
 
 #include <HXDevice/HXDeviceType.h>
 #include <HXDevice/Headphone6154.h>
+#include <HidDfu/HidDfu.h>
+#include <HidDfu/IDfuTransport.h>
 #include <hxemu/Headset6154BtEmulator.h>
+#include <hxemu/Headset6154DfuEmulator.h>
 #include <hxemu/Headset6154HidEmulator.h>
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QThreadPool>
 #include <QTimer>
@@ -76,6 +83,17 @@ DeviceStateSettingItem* RowOf(ConnectionsView* view, const Mac& mac)
             return row;
     return nullptr;
 }
+
+// The headset in update mode stays with the test; the update library gets a handle to it.
+class DfuForwarder : public HidDfu::IDfuTransport {
+public:
+    explicit DfuForwarder(std::shared_ptr<hxemu::Headset6154DfuEmulator> device) : m_device(std::move(device)) {}
+    int Write(const uint8_t* data, std::size_t length) override { return m_device->Write(data, length); }
+    int Read(uint8_t* buffer, std::size_t length, int timeoutMs) override { return m_device->Read(buffer, length, timeoutMs); }
+
+private:
+    std::shared_ptr<hxemu::Headset6154DfuEmulator> m_device;
+};
 
 bool ConnectedIn(ConnectionsView* view, const Mac& mac)
 {
@@ -136,6 +154,8 @@ private slots:
     void settingsAreReadOnceAndPutBackOnRefusal();
     void aSlowHeadsetLeavesTheWindowPaintingAndQueuesTheNextChange();
     void theFirmwarePageUpdatesOverTheCableOnly();
+    void theCableUpdateReachesTheHeadset_data();
+    void theCableUpdateReachesTheHeadset();
 
 private:
     bool ConnectBluetooth();
@@ -636,6 +656,68 @@ void Headphone6154PagesTest::theFirmwarePageUpdatesOverTheCableOnly()
     QVERIFY(PlugCable());
     QTRY_VERIFY_WITH_TIMEOUT(firmware->Notice() == nullptr, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(update->isVisible(), kWaitMs);
+}
+
+void Headphone6154PagesTest::theCableUpdateReachesTheHeadset_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("installed") << 0 << true;
+    QTest::newRow("image refused by the headset") << 1 << false;
+    QTest::newRow("headset gone halfway") << 2 << false;
+}
+
+void Headphone6154PagesTest::theCableUpdateReachesTheHeadset()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, installed);
+    hxtest::FakeCloud cloud;
+    QVERIFY2(cloud.IsReady(), qPrintable(cloud.Error()));
+    QByteArray image(6000, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = static_cast<char>(i * 31 + 7);
+    const QString path = QStringLiteral("/fw/a6154_9.9.9.bin");
+    cloud.Control(QJsonObject{{"op", "storage.put"}, {"path", path}, {"body_b64", QString::fromLatin1(image.toBase64())}});
+
+    auto headset = std::make_shared<hxemu::Headset6154DfuEmulator>();
+    headset->rejectImage = fault == 1;
+    headset->disconnectAfterBlocks = fault == 2 ? 2 : -1;
+    HidDfu::SetTransportOpener([headset](uint16_t, uint16_t, uint16_t, int, int& count) {
+        count = 1;
+        return std::unique_ptr<HidDfu::IDfuTransport>(new DfuForwarder(headset));
+    });
+    struct OpenerReset {
+        ~OpenerReset() { HidDfu::SetTransportOpener(nullptr); }
+    } openerReset;
+    firmwaretest::ModalAnswerer answerer;
+
+    QVERIFY(PlugCable());
+    auto firmware = std::make_unique<Headphone6154FirmwareInfoView>(m_device, m_tracker, nullptr, true);
+    firmware->resize(900, 700);
+    firmware->show();
+    QSignalSpy status(firmware.get(), &IUpgradeView::UpdateStstusChanged);
+    firmware->SetNewVersionInfo("9.9.9", QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex()),
+                                "Fixes.", cloud.Url("storage", path), image.size(), false);
+    auto* update = firmware->findChild<HXButton*>("UpgradeButton");
+    QVERIFY(update);
+    QTRY_VERIFY_WITH_TIMEOUT(firmware->IsChecked() && firmware->Notice() == nullptr && update->isVisible(), kWaitMs);
+    QTest::mouseClick(update, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!firmware->IsUpgrading(), 60000);
+    firmware->WaitForInstallTask();
+
+    QCOMPARE(!m_tracker->EventsOf(HXEventTrackType::OTA_SUCCESS).isEmpty(), installed);
+    QCOMPARE(!m_tracker->EventsOf(HXEventTrackType::OTA_FAIL).isEmpty(), !installed);
+    if (installed) {
+        const std::vector<uint8_t> written = headset->Image();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(written.data()), int(written.size())), image);
+        QVERIFY2(answerer.Boxes().isEmpty(), qPrintable(answerer.Boxes().value(0).texts.join("|")));
+    } else {
+        QCOMPARE(answerer.Boxes().size(), 1);
+        QVERIFY2(answerer.Boxes().first().texts.contains("Upgrade failed, please unplug the device and upgrade again."),
+                 qPrintable(answerer.Boxes().first().texts.join("|")));
+    }
+    firmwaretest::CloseToasts();
 }
 
 HX_QTEST_MAIN(Headphone6154PagesTest)
