@@ -16,15 +16,18 @@
 #include "Controls/loadingCtrlTips.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
 #include "HttpsAddress.h"
+#include "UI/FaqPolling.h"
+#include "UI/FaqTileGrid.h"
 #include "UI/FeedbackFAQItem.h"
 #include "UI/FeedbackRules.h"
 #include "UI/FeedbackfaqText.h"
 #include "UI/HelpSettings.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
-#include "UI/OtaLogParser.h"
 #include "UI/QNetWorkOpSyn.h"
 #include "UI/TaskReadOTALog.h"
 #include "UI/TaskSubmitLog.h"
+#include "UI/LogPortRestart.h"
+#include "UI/V35LogRead.h"
 #include "UI/hxLogin.h"
 #include "UploadLogTask.h"
 #include "WebApi/HXEventTrackCommon.h"
@@ -43,20 +46,12 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDesktopWidget>
-#include <QPointer>
-#include <QSerialPort>
 #include <QStyledItemDelegate>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
-
-#include <atomic>
-#include <chrono>
-#include <cstring>
-#include <new>
-#include <thread>
 
 namespace {
 
@@ -68,9 +63,6 @@ constexpr int kSubmitClick = 65;    // APP_HELP_FEEDBACK_CLICK_SUBMIT
 constexpr int kSubmitLog = 66;      // APP_HELP_FEEDBACK_SUBMIT_LOG
 constexpr int kCallUs = 67;         // APP_HELP_CLICK_CALLUS_LABEL
 constexpr int kFaqDetailBack = 87;  // APP_HELP_CLICK_FAQ_DETAIL_BACK
-constexpr int kTileStepPx = 170;
-constexpr int kTilesPerRow = 5;
-constexpr int kFaqPollMs = 500;
 
 const char* kTabOn = "QPushButton{color: rgba(255, 255, 255, 255);background: transparent;border: none;}";
 const char* kTabOff = "QPushButton{color: rgba(255, 255, 255, 100);background: transparent;border: none;}";
@@ -110,6 +102,8 @@ FeedBack::FeedBack(QWidget* parent) : QFrame(parent)
     m_loading = new loadingCtrlTips(this);
     m_ui = new Ui_FeedBack();
     m_ui->setupUi(this);
+    m_faqGrid = new FaqTileGrid(m_ui->widget_fd_item, this);
+    connect(m_faqGrid, &FaqTileGrid::tileClicked, this, &FeedBack::onFaqTileClicked);
     m_eventTrack = new HXEventTrackManager(this);
 
     m_warranty = new WarrantyService(this);
@@ -308,18 +302,16 @@ void FeedBack::on_pushButton_W40_clicked()
 
 // --- FAQ ---
 
-void FeedBack::clearFaqTiles()
+QList<FeedbackFAQItem*> FeedBack::faqTiles() const
 {
-    for (FeedbackFAQItem* tile : m_ui->widget_fd_item->findChildren<FeedbackFAQItem*>())
-        tile->deleteLater();
-    m_faqTiles.clear();
-    update();
+    return m_faqGrid->tiles();
 }
 
 void FeedBack::showFaq(QString productCode)
 {
     qDebug().noquote() << "showFaq....";
-    clearFaqTiles();
+    m_faqGrid->clear();
+    update();
     m_faqRequested = productCode;
     const faqSt faq = QNetWorkOpSyn::GetInstance()->getFaq(productCode);
     if (faq.loaded) {
@@ -327,30 +319,8 @@ void FeedBack::showFaq(QString productCode)
         return;
     }
     m_loading->showTips(width() / 2 - 50, height() / 2 - 50, 100, 100);
-    startFaqPolling(productCode);
-}
-
-void FeedBack::startFaqPolling(const QString& productCode)
-{
-    loadingCtrlTips* toast = m_loading;
-    QPointer<FeedBack> page(this);
-    // The task reads only the toast's atomic showing flag (the page hides the toast before it
-    // goes) and the worker's cache; its result crosses to the GUI thread by a queued call.
-    QThreadPool::globalInstance()->start([toast, page, productCode] {
-        faqSt result;
-        while (toast->isShowing() && !result.loaded) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kFaqPollMs));
-            if (!toast->isShowing())
-                break;
-            result = QNetWorkOpSyn::GetInstance()->getFaq(productCode);
-        }
-        if (!result.loaded || !toast->isShowing())
-            return;
-        QMetaObject::invokeMethod(qApp, [page, result, productCode] {
-            if (page)
-                emit page->loadFaqCompleted(result, productCode);
-        }, Qt::QueuedConnection);
-    });
+    FaqPolling::Start(m_loading, productCode, this,
+                      [this](const faqSt& faq, const QString& code) { emit loadFaqCompleted(faq, code); });
 }
 
 void FeedBack::onLoadFaqCompleted(faqSt faq, QString productCode)
@@ -363,36 +333,13 @@ void FeedBack::onLoadFaqCompleted(faqSt faq, QString productCode)
     m_ui->stackedWidget_faq->setCurrentWidget(m_ui->page_1);
     qDebug().noquote() << "showFaq...." << faq.categories.size();
     for (const QString& category : faq.categories) {
-        setFAQSecondPage(productCode, category, QPixmap());
+        m_faqGrid->add(productCode, category);
         const auto icon = faq.icons.constFind(category);
-        setFAQPixmap(category, icon == faq.icons.constEnd() ? QPixmap() : QPixmap::fromImage(*icon));
+        m_faqGrid->setIcon(category, icon == faq.icons.constEnd() ? QPixmap() : QPixmap::fromImage(*icon));
         qDebug().noquote() << "showFaq...." << category;
     }
     m_ui->stackedWidget_faq->setCurrentWidget(m_ui->page_2);
     m_faqAnswers = faq.items;
-}
-
-void FeedBack::setFAQSecondPage(const QString& productCode, const QString& category, const QPixmap& icon)
-{
-    auto* tile = new FeedbackFAQItem(m_ui->widget_fd_item);
-    qDebug().noquote() << "setFAQSecondPage_id:" << productCode << category << icon.isNull();
-    tile->setData(category, icon.isNull() ? QPixmap(QStringLiteral(":/icon3/icApp.svg")) : icon, productCode);
-    const int n = m_faqTiles.size();
-    tile->move((n % kTilesPerRow) * kTileStepPx, (n / kTilesPerRow) * kTileStepPx);
-    tile->show();
-    connect(tile, &FeedbackFAQItem::sigClicked, this, &FeedBack::onFaqTileClicked);
-    m_faqTiles.append(tile);
-    m_ui->widget_fd_item->setMinimumHeight((m_faqTiles.size() / kTilesPerRow + 1) * kTileStepPx);
-}
-
-void FeedBack::setFAQPixmap(const QString& category, const QPixmap& icon)
-{
-    qDebug().noquote() << "setFAQPixmap" << icon.isNull();
-    for (FeedbackFAQItem* tile : m_faqTiles) {
-        qDebug().noquote() << "setFAQPixmap_id:" << category << " getID:" << tile->getID();
-        if (tile->getText() == category)
-            tile->setIcon(icon.isNull() ? QPixmap(QStringLiteral(":/icon3/icApp.svg")) : icon);
-    }
 }
 
 void FeedBack::onFaqTileClicked(const QString& productCode, const QString& category)
@@ -907,27 +854,9 @@ void FeedBack::loadOtaLog()
         return;
     }
     setStatus(m_textReading);
-    QPointer<FeedBack> guard(this);
-    const QString source; // the V35 path has no port of its own
-    camera->readLog([guard, source](int code, const char* text) {
-        char* buffer = nullptr;
-        int length = 0;
-        if (text) {
-            const size_t size = std::strlen(text) + 1;
-            buffer = size <= size_t(INT32_MAX) ? new (std::nothrow) char[size]() : nullptr;
-            if (buffer) {
-                std::memcpy(buffer, text, size);
-                length = int(size);
-            }
-        }
-        const bool ok = code == 0 && buffer;
-        // The reader may call from its own thread: the page is reached on the GUI thread only.
-        QMetaObject::invokeMethod(qApp, [guard, ok, source, buffer, length] {
-            if (guard)
-                emit guard->readOTALogFinishSig(ok, source, buffer, length);
-            else
-                delete[] buffer;
-        }, Qt::QueuedConnection);
+    // The V35 path has no port of its own.
+    V35LogRead::Start(*camera, this, [this](bool ok, char* block, int length) {
+        emit readOTALogFinishSig(ok, QString(), block, length);
     });
 }
 
@@ -964,29 +893,7 @@ void FeedBack::readOTALogFinish(bool ok, QString source)
 
 qint64 FeedBack::sendMsgCheckLogState()
 {
-    qDebug().noquote() << "Restart Device -------1";
-    const QByteArray command = OtaLogFrames::RestartCommand();
-    auto* port = new QSerialPort(m_logSource, this);
-    port->setBaudRate(1500000, QSerialPort::AllDirections);
-    port->setDataBits(QSerialPort::Data8);
-    port->setParity(QSerialPort::NoParity);
-    port->setStopBits(QSerialPort::OneStop);
-    port->setFlowControl(QSerialPort::NoFlowControl);
-    qint64 written = 0;
-    if (port->open(QIODevice::ReadWrite)) {
-        qDebug().noquote() << "Restart Device OK";
-        written = port->write(command);
-        port->flush();
-    } else {
-        qDebug().noquote() << "Restart Device Error" << port->errorString();
-    }
-    QTimer::singleShot(1000, this, [port] {
-        if (port->isOpen())
-            port->close();
-        port->deleteLater();
-    });
-    qDebug().noquote() << "Restart Device -------+" << written;
-    return written;
+    return LogPortRestart::Send(m_logSource, this);
 }
 
 void FeedBack::switchedToRecoveryMode(bool ok)

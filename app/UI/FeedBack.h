@@ -26,6 +26,7 @@
 
 #include <memory>
 
+class FaqTileGrid;
 class FeedbackFAQItem;
 class HXEventTrackManager;
 class HXTipWidget;
@@ -65,7 +66,7 @@ public:
     bool isGoodPressed() const { return m_goodPressed; }
     bool isBadPressed() const { return m_badPressed; }
     QString warrantyUrl() const { return m_warrantyUrl; }
-    QList<FeedbackFAQItem*> faqTiles() const { return m_faqTiles; }
+    QList<FeedbackFAQItem*> faqTiles() const;
     QByteArray deviceLog() const { return m_deviceLog; }
 
     void onEvent(EventModels::RegionChangedEvent& event) override;
@@ -137,11 +138,7 @@ private:
     enum class Tab { Faq, Feedback, CallUs };
     void selectTab(Tab tab, bool report);
     void productClicked(int catalogueEntry, const QString& fixedCode, bool sendProductEvent);
-    void setFAQSecondPage(const QString& productCode, const QString& category, const QPixmap& icon);
-    void setFAQPixmap(const QString& category, const QPixmap& icon);
-    void clearFaqTiles();
     void onFaqTileClicked(const QString& productCode, const QString& category);
-    void startFaqPolling(const QString& productCode);
     void onWarrantyInfo(const QString& url);
     void refreshWarranty();
     void sendOlderEvent(int eventId, const QString& value);
@@ -163,7 +160,7 @@ private:
     HXEventTrackManager* m_eventTrack = nullptr;
     std::shared_ptr<IEventTrack> m_tracker;
 
-    QList<FeedbackFAQItem*> m_faqTiles;
+    FaqTileGrid* m_faqGrid = nullptr;
     QMap<QString, QMap<QString, QString>> m_faqAnswers;
     QVBoxLayout* m_questionLayout = nullptr;
     QString m_faqProductCode;
