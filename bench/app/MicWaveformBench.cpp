@@ -7,7 +7,8 @@
 //    plain sequential read of the recording's data chunk in 1 MiB blocks (goal: at most 1.5
 //    times). The file stays in the page cache, so both measure reading, not the disk.
 // Each iteration times both sides back to back, so that the load of the machine falls on both;
-// the counters give their medians and the ratio of the medians.
+// the counters give their medians and the ratio of the medians, in wall time and in the thread's
+// CPU time (on a loaded machine the wall time is mostly waiting for a core).
 
 #include "Controls/TimelineControl.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/TimelineWaveformPage.h"
@@ -23,6 +24,7 @@
 #include <QImage>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,6 +49,29 @@ double Seconds(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double>(to - from).count();
 }
 
+// Wall and thread CPU seconds of one timed step.
+struct Times {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+template <class Step>
+Times Measure(Step step)
+{
+    const double cpuStart = ThreadCpuSeconds();
+    const Clock::time_point start = Clock::now();
+    step();
+    const Clock::time_point end = Clock::now();
+    return {Seconds(start, end), ThreadCpuSeconds() - cpuStart};
+}
+
 double Median(std::vector<double> values)
 {
     if (values.empty())
@@ -54,6 +79,29 @@ double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// The medians of both sides (wall and CPU, scaled to the unit of the names) and their ratios.
+void Report(benchmark::State& state, const std::vector<Times>& subject, const std::vector<Times>& anchor,
+            const std::string& subjectName, const std::string& anchorName, double scale)
+{
+    std::vector<double> subjectWall, subjectCpu, anchorWall, anchorCpu;
+    for (const Times& t : subject) {
+        subjectWall.push_back(t.wall);
+        subjectCpu.push_back(t.cpu);
+    }
+    for (const Times& t : anchor) {
+        anchorWall.push_back(t.wall);
+        anchorCpu.push_back(t.cpu);
+    }
+    const double sw = Median(subjectWall), sc = Median(subjectCpu);
+    const double aw = Median(anchorWall), ac = Median(anchorCpu);
+    state.counters[subjectName] = sw * scale;
+    state.counters[anchorName] = aw * scale;
+    state.counters[subjectName + "_cpu"] = sc * scale;
+    state.counters[anchorName + "_cpu"] = ac * scale;
+    state.counters["ratio"] = aw > 0 ? sw / aw : 0;
+    state.counters["cpu_ratio"] = ac > 0 ? sc / ac : 0;
 }
 
 // A waveform page over one generated recording: its peaks read from the file, a marker in the
@@ -91,16 +139,14 @@ public:
     int MarkCount() const { return m_markCount; }
     qint64 Position(int step) const { return m_durationMs * (step % kPositions) / (kPositions - 1); }
 
-    // Seconds for rendering the page at the position; the rulers' ticks arrive queued first.
-    double PaintAt(qint64 positionMs)
+    // Rendering the page at the position; the rulers' ticks arrive queued first.
+    Times PaintAt(qint64 positionMs)
     {
         m_page.SetCurrentPosition(positionMs);
         QCoreApplication::processEvents();
-        const Clock::time_point start = Clock::now();
-        m_page.render(&m_image);
-        const Clock::time_point end = Clock::now();
+        const Times times = Measure([&] { m_page.render(&m_image); });
         benchmark::DoNotOptimize(m_image.constBits());
-        return Seconds(start, end);
+        return times;
     }
 
 private:
@@ -121,12 +167,12 @@ void BM_WaveformPaint(benchmark::State& state)
         state.SkipWithError("the waveform page was not laid out");
         return;
     }
-    std::vector<double> longTimes;
-    std::vector<double> shortTimes;
+    std::vector<Times> longTimes;
+    std::vector<Times> shortTimes;
     int step = 0;
     for (auto _ : state) {
-        double longTime = 0;
-        double shortTime = 0;
+        Times longTime;
+        Times shortTime;
         if (step % 2) {
             shortTime = oneMinute.PaintAt(oneMinute.Position(step));
             longTime = twoHours.PaintAt(twoHours.Position(step));
@@ -136,14 +182,10 @@ void BM_WaveformPaint(benchmark::State& state)
         }
         longTimes.push_back(longTime);
         shortTimes.push_back(shortTime);
-        state.SetIterationTime(longTime);
+        state.SetIterationTime(longTime.wall);
         ++step;
     }
-    const double longMedian = Median(longTimes);
-    const double shortMedian = Median(shortTimes);
-    state.counters["two_hour_us"] = longMedian * 1e6;
-    state.counters["one_minute_us"] = shortMedian * 1e6;
-    state.counters["ratio"] = shortMedian > 0 ? longMedian / shortMedian : 0;
+    Report(state, longTimes, shortTimes, "two_hour_us", "one_minute_us", 1e6);
     state.counters["markers"] = twoHours.MarkCount();
     state.SetLabel("2-h paint / 1-min paint, goal <= 1.2");
 }
@@ -178,28 +220,21 @@ void BM_ComputePeaks(benchmark::State& state)
         state.SkipWithError("cannot read the recording");
         return;
     }
-    std::vector<double> peakTimes;
-    std::vector<double> readTimes;
+    std::vector<Times> peakTimes;
+    std::vector<Times> readTimes;
     int step = 0;
     for (auto _ : state) {
         // A fresh view holds no peaks of the recording yet.
         auto view = std::make_unique<WirelessMic5126TxAudioCtrlView>();
         auto computeAll = [&] {
-            const Clock::time_point start = Clock::now();
-            view->ComputePeaks(&wave);
-            view->ComputePeaks(&wave);
-            const Clock::time_point end = Clock::now();
-            return Seconds(start, end);
+            return Measure([&] {
+                view->ComputePeaks(&wave);
+                view->ComputePeaks(&wave);
+            });
         };
-        auto readAll = [&] {
-            const Clock::time_point start = Clock::now();
-            const uint64_t read = ReadDataChunk(fd, dataBytes);
-            const Clock::time_point end = Clock::now();
-            benchmark::DoNotOptimize(read);
-            return Seconds(start, end);
-        };
-        double peakTime = 0;
-        double readTime = 0;
+        auto readAll = [&] { return Measure([&] { benchmark::DoNotOptimize(ReadDataChunk(fd, dataBytes)); }); };
+        Times peakTime;
+        Times readTime;
         if (step % 2) {
             readTime = readAll();
             peakTime = computeAll();
@@ -213,16 +248,12 @@ void BM_ComputePeaks(benchmark::State& state)
         }
         peakTimes.push_back(peakTime);
         readTimes.push_back(readTime);
-        state.SetIterationTime(peakTime);
+        state.SetIterationTime(peakTime.wall);
         ++step;
     }
     ::close(fd);
-    const double peakMedian = Median(peakTimes);
-    const double readMedian = Median(readTimes);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(dataBytes));
-    state.counters["peaks_ms"] = peakMedian * 1e3;
-    state.counters["read_ms"] = readMedian * 1e3;
-    state.counters["ratio"] = readMedian > 0 ? peakMedian / readMedian : 0;
+    Report(state, peakTimes, readTimes, "peaks_ms", "read_ms", 1e3);
     state.SetLabel("ComputePeaks / sequential read, goal <= 1.5");
 }
 BENCHMARK(BM_ComputePeaks)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
