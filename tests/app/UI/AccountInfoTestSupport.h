@@ -107,7 +107,7 @@ public:
             record.str2 = kPassword;
             QSignalSpy done(worker, &QLoginSyn::s_Finlogin);
             worker->login(record);
-            if (!done.wait(20000))
+            if (!Arrived(done))
                 return false;
         }
         return worker->isLogin();
@@ -120,7 +120,7 @@ public:
         const stUserInf user = worker->getUserInf();
         QSignalSpy done(worker, &QLoginSyn::s_Finlogin);
         worker->updatauser(stUpdataUser{"", "", user.token.toStdString(), user.uid.toStdString()});
-        return done.wait(20000) && worker->isLogin() && worker->getUserInf().password.isEmpty();
+        return Arrived(done) && worker->isLogin() && worker->getUserInf().password.isEmpty();
     }
 
     // Waits until the worker has answered every request queued before this one.
@@ -129,7 +129,7 @@ public:
         QLoginSyn* worker = QLoginSyn::GetInstance();
         QSignalSpy done(worker, &QLoginSyn::s_FincheckEmail);
         worker->checkEmail("drain@example.com", "drain");
-        return done.wait(20000);
+        return Arrived(done);
     }
 
     hxtest::FakeCloud& Cloud() { return *m_cloud; }
@@ -138,6 +138,9 @@ public:
     int Sent(const QString& prefix) { return m_cloud->RequestsUnder("/v1//user/" + prefix).size(); }
 
 private:
+    // The worker answers on its own thread, possibly before wait() starts counting.
+    static bool Arrived(QSignalSpy& spy) { return !spy.isEmpty() || spy.wait(20000); }
+
     std::unique_ptr<hxtest::FakeCloud> m_cloud;
     QTranslator m_english;
 };

@@ -46,8 +46,9 @@ inline LegacyUpgradeTiming FastTiming()
     timing.reloadTickMs = 30;
     timing.reloadTick5244Ms = 45;
     timing.answerUnitMs = 30;
-    timing.watchdogTickMs = 20;
-    timing.stallMs = 300;
+    // A stalled download ends after a second, which a loaded machine's fake cloud never takes.
+    timing.watchdogTickMs = 100;
+    timing.stallMs = 1000;
     timing.checkDelayMs = 60;
     timing.shortDelayMs = 10;
     timing.pauseMs = 20;
