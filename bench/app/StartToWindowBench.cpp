@@ -6,9 +6,12 @@
 // - idle: both started at once, then resident memory and thread count after a minute without
 //   input and the CPU taken over that minute, from /proc. Goals: memory at most 1.5 times, the
 //   program's CPU below 0.2 %, no growth from the first sample to the last.
+// - idle with devices: the emulated program with a dongle and headsets plugged, its CPU over the
+//   idle time (goal: below 0.2 %).
 // No network: every cloud host points at a loopback port where nothing listens, as for a user
 // offline. HX_STARTS sets the starts per case (default 5), HX_IDLE_SECONDS the idle time (60;
-// 600 for the leak check), HX_PROGRAM another build of the program (an earlier one, say).
+// 600 for the leak check), HX_PROGRAM another build of the program (an earlier one, say),
+// HX_IDLE_DEVICES the emulated devices. Each start's figures are printed as medians.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -384,6 +387,15 @@ struct Figures {
     }
     double Min() const { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }
     double Max() const { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
+    double Median() const
+    {
+        if (values.empty())
+            return 0;
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t middle = sorted.size() / 2;
+        return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    }
 };
 
 void BM_StartToWindow(benchmark::State& state)
@@ -424,16 +436,16 @@ void BM_StartToWindow(benchmark::State& state)
         bare.values.push_back(bareSeconds);
         state.SetIterationTime(helmixSeconds);
     }
-    const double ratio = helmix.Mean() / bare.Mean();
-    state.counters["helmix_ms"] = helmix.Mean() * 1000;
-    state.counters["bare_ms"] = bare.Mean() * 1000;
+    const double ratio = helmix.Median() / bare.Median();
+    state.counters["helmix_ms"] = helmix.Median() * 1000;
+    state.counters["bare_ms"] = bare.Median() * 1000;
     state.counters["ratio"] = ratio;
     std::fprintf(stderr,
-                 "start to window, %s: Helmix %.0f ms (%.0f-%.0f), bare window %.0f ms (%.0f-%.0f), ratio %.2f; "
-                 "load %s -> %s\n",
-                 HomeName(homeKind), helmix.Mean() * 1000, helmix.Min() * 1000, helmix.Max() * 1000,
-                 bare.Mean() * 1000, bare.Min() * 1000, bare.Max() * 1000, ratio, loadBefore.constData(),
-                 LoadAverage().constData());
+                 "start to window, %s: Helmix median %.0f ms (%.0f-%.0f), bare window median %.0f ms (%.0f-%.0f), "
+                 "ratio of medians %.2f (of means %.2f); load %s -> %s\n",
+                 HomeName(homeKind), helmix.Median() * 1000, helmix.Min() * 1000, helmix.Max() * 1000,
+                 bare.Median() * 1000, bare.Min() * 1000, bare.Max() * 1000, ratio, helmix.Mean() / bare.Mean(),
+                 loadBefore.constData(), LoadAverage().constData());
 }
 
 struct Sample {
@@ -516,6 +528,51 @@ void BM_IdleMinute(benchmark::State& state)
     }
 }
 
+#ifdef HX_EMULATED_PROGRAM
+// The emulated program (the real one over in-process device emulators, under umockdev-wrapper)
+// with the devices of HX_IDLE_DEVICES (default a dongle with its headset and a 6154 headset)
+// plugged: its CPU over the idle time, the emulators' own work included. Goal: below 0.2 %.
+void BM_IdleWithDevices(benchmark::State& state)
+{
+    if (!g_run.error.empty()) {
+        state.SkipWithError(g_run.error.c_str());
+        return;
+    }
+    const char* wrapper = "/usr/bin/umockdev-wrapper";
+    if (::access(wrapper, X_OK) != 0 || ::access(HX_EMULATED_PROGRAM, X_OK) != 0) {
+        state.SkipWithError("umockdev-wrapper or HelmixEmulated missing");
+        return;
+    }
+    const char* listed = std::getenv("HX_IDLE_DEVICES");
+    const std::string devices = listed && *listed ? listed : "dongle,headset6150,headset6154";
+    const int idleSeconds = EnvInt("HX_IDLE_SECONDS", 60);
+    for (auto _ : state) {
+        const pid_t pid =
+            Spawn({wrapper, HX_EMULATED_PROGRAM, "--devices", devices}, Environment(g_run.existingHome));
+        if (pid <= 0 || g_run.x->WaitForWindow(pid, kWindowTimeoutMs) < 0) {
+            Stop(pid);
+            state.SkipWithError("the emulated program showed no window");
+            return;
+        }
+        // The devices' pages and their first reads settle before the idle time starts.
+        SleepMs(3 * kSettleMs);
+        const double begin = NowSeconds();
+        const Sample first = Read(pid);
+        SleepMs(idleSeconds * 1000);
+        const double seconds = NowSeconds() - begin;
+        const Sample last = Read(pid);
+        Stop(pid);
+        const double cpu = 100.0 * (last.cpuSeconds - first.cpuSeconds) / seconds;
+        state.SetIterationTime(seconds);
+        state.counters["cpu_pct"] = cpu;
+        state.counters["rss_MiB"] = last.rssMiB;
+        state.counters["threads"] = last.threads;
+        std::fprintf(stderr, "idle %.0f s with %s: CPU %.3f %%, %.1f MiB, %d threads; load %s\n", seconds,
+                     devices.c_str(), cpu, last.rssMiB, last.threads, LoadAverage().constData());
+    }
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -534,6 +591,12 @@ int main(int argc, char** argv)
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kSecond);
+#ifdef HX_EMULATED_PROGRAM
+    benchmark::RegisterBenchmark("BM_IdleWithDevices", BM_IdleWithDevices)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+#endif
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_run = Run();
