@@ -241,17 +241,22 @@ void LevelMeterTest::levelsFromAnotherThreadDuringTicks()
     RecordingStateBox box;
     box.TickTimer()->stop();
     box.Meter()->resize(600, 28);
+    std::atomic<bool> ticking{false};
     std::atomic<bool> done{false};
-    std::thread feeder([&box, &done] {
+    // The feeder starts once the ticks run, so both sides overlap however the threads are scheduled.
+    std::thread feeder([&box, &ticking, &done] {
+        while (!ticking)
+            std::this_thread::yield();
         for (int i = 0; i < 20000; ++i)
             box.AddLevel(10000.0f);
         done = true;
     });
     int ticks = 0;
-    while (!done) {
+    do {
         box.Tick();
         ++ticks;
-    }
+        ticking = true;
+    } while (!done);
     feeder.join();
     box.Tick();
     QVERIFY(ticks > 0);
