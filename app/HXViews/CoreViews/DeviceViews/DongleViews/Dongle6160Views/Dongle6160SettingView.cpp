@@ -291,9 +291,17 @@ void Dongle6160SettingView::onHisDeviceConnectClicked(int index, QString mac, QS
     QPointer<Dongle6160SettingView> self = this;
     if (!ConfirmPairing() || !self)
         return;
+    SendAddress(bytes, [this, mac, name] {
+        Track(HXEventTrackType::EARPHONE_DONGLE_MAC_WRITE_SUCCESS, 1);
+        updataConnectedItemList(true, mac, name);
+    });
+}
+
+void Dongle6160SettingView::SendAddress(const QByteArray& mac, std::function<void()> paired)
+{
     m_commands->Call<Dongle6160>(
         this,
-        [address = Bytes(bytes)](Dongle6160& dongle) {
+        [address = Bytes(mac)](Dongle6160& dongle) {
             PairResult result;
             result.addressTaken = dongle.SetPartMacAddress(address);
             if (result.addressTaken)
@@ -302,15 +310,16 @@ void Dongle6160SettingView::onHisDeviceConnectClicked(int index, QString mac, QS
                 result.crashed = dongle.IsCrashed();
             return result;
         },
-        [this, mac, name](std::optional<PairResult> result) {
+        [this, paired](std::optional<PairResult> result) {
             if (!result)
                 return;
+            // A refused address or restart: the dongle will not pair, and the user is told.
             if (!result->addressTaken || !result->restarted) {
                 ShowPairingFailed(result->crashed);
                 return;
             }
-            Track(HXEventTrackType::EARPHONE_DONGLE_MAC_WRITE_SUCCESS, 1);
-            updataConnectedItemList(true, mac, name);
+            if (paired)
+                paired();
         });
 }
 
@@ -379,22 +388,8 @@ void Dongle6160SettingView::PairWithMac(QByteArray mac)
     if (!ConfirmPairing() || !self || !m_dongle)
         return;
     Track(HXEventTrackType::EARPHONE_DONGLE_MAC_WRITE_SUCCESS, 1);
-    m_commands->Call<Dongle6160>(
-        this,
-        [address = Bytes(mac)](Dongle6160& dongle) {
-            PairResult result;
-            result.addressTaken = dongle.SetPartMacAddress(address);
-            if (result.addressTaken)
-                result.restarted = dongle.Reboot();
-            else
-                result.crashed = dongle.IsCrashed();
-            return result;
-        },
-        [this](std::optional<PairResult> result) {
-            // The history follows when the dongle announces the new link.
-            if (result && !result->addressTaken)
-                ShowPairingFailed(result->crashed);
-        });
+    // The history follows when the dongle announces the new link.
+    SendAddress(mac, nullptr);
 }
 
 void Dongle6160SettingView::ShowPairingFailed(bool dongleCrashed)

@@ -16,6 +16,7 @@
 #include <QFuture>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,9 @@ private:
     void ShowRecords(const QString& mac);
     void ShowConnectedElsewhereWarning();
     void PairWithMac(QByteArray mac);
+    // Writes the address, then restarts the dongle; paired runs when both were taken, else the
+    // warning is shown.
+    void SendAddress(const QByteArray& mac, std::function<void()> paired);
     bool ConfirmPairing();
     void ShowPairingFailed(bool dongleCrashed);
     void Track(int eventId, int operation);

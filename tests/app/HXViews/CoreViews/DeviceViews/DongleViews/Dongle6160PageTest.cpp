@@ -135,6 +135,8 @@ private slots:
     void aHistoryAddressOfOtherThanSixBytesIsNeverWritten();
     void pairingBySerialNumber_data();
     void pairingBySerialNumber();
+    void aRefusalAfterTheSerialCheckShowsTheWarning_data();
+    void aRefusalAfterTheSerialCheckShowsTheWarning();
     void oneSerialCheckAtATime();
     void theConnectedElsewhereWarningWaitsForThePage();
     void thePageShowsTheDongleAndKeepsTheUserDuringAnUpdate();
@@ -438,6 +440,44 @@ void Dongle6160PageTest::pairingBySerialNumber()
         expected.push_back(static_cast<uint8_t>(byte));
     QCOMPARE(dongle.PartMacAddress(), expected);
     QCOMPARE(m_tracker->EventsOf(HXEventTrackType::EARPHONE_DONGLE_MAC_WRITE_SUCCESS), (QList<Tracked>{{1001, 1, ""}}));
+}
+
+void Dongle6160PageTest::aRefusalAfterTheSerialCheckShowsTheWarning_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("addressSent");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("address refused") << "silent" << true << kSetupFailed;
+    QTest::newRow("restart refused") << "restart" << true << kCrashed;
+    QTest::newRow("dongle unplugged") << "unplug" << false << kCrashed;
+}
+
+void Dongle6160PageTest::aRefusalAfterTheSerialCheckShowsTheWarning()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, addressSent);
+    QFETCH(QString, message);
+    const QString serial = QStringLiteral("E33A0000000000AB");
+    m_cloud->Control(QJsonObject{{"op", "device.serial"}, {"device_sn", serial}, {"device_mac", "0a0b0c0d0e0f"}});
+    QVERIFY(m_bed->Dongle()->Open());
+    auto page = MakePage();
+    auto& dongle = m_bed->Rig().Emulator();
+    if (fault == "silent")
+        dongle.SetSilent(0x5554);
+    if (fault == "restart")
+        dongle.SetRefuseRestart(true);
+    if (fault == "unplug")
+        m_bed->Unplug();
+    const int rebootsBefore = dongle.RebootCount();
+    MessageBoxAnswerer answerer({"OK", "msgBoxOkBtn"});
+    page->onSNInputBoxClicked(serial);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.Texts().size(), 2, 30000);
+    QCOMPARE(answerer.Texts().value(1), message);
+    QTRY_COMPARE_WITH_TIMEOUT(page->SerialInput()->ConnectState(), 0, kWaitMs);
+    QCOMPARE(page->SerialInput()->ErrorLabel()->Text(), QString());
+    QCOMPARE(!dongle.ReceivedWithId(0x5554).empty(), addressSent);
+    QCOMPARE(dongle.RebootCount(), rebootsBefore);
+    QCOMPARE(HistoryBytes(), QByteArray());
 }
 
 void Dongle6160PageTest::oneSerialCheckAtATime()

@@ -573,6 +573,9 @@ void Headphone6154PagesTest::settingsAreReadOnceAndPutBackOnRefusal()
     QTRY_COMPARE_WITH_TIMEOUT(int(model->muteVoicePrompt), 0, kWaitMs);
     QCOMPARE(m_tracker->EventsOf(HXEventTrackType::EARPHONE_SETTING_PROMPT_SWITCH), (QList<Tracked>{{905, 0, "0"}}));
     QCOMPARE(m_tracker->EventsOf(HXEventTrackType::EARPHONE_SETTING_SHUTDOWN_TIME_CLICK), (QList<Tracked>{{913, 0, "8h"}}));
+    Pick(more->AutoShutdownRow(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(int(model->autoPowerOff), 1, kWaitMs);
+    QCOMPARE(m_tracker->EventsOf(HXEventTrackType::EARPHONE_SETTING_SHUTDOWN_TIME_CLICK).last().value, QString("1h"));
     QTest::mouseClick(settings->TabButtons().at(Headphone6154SettingView::EqualizerTab), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(settings->Equalizer()->PresetButtons().at(5)->isVisible(), kWaitMs);
     QTest::mouseClick(settings->Equalizer()->PresetButtons().at(5), Qt::LeftButton);
@@ -591,7 +594,8 @@ void Headphone6154PagesTest::settingsAreReadOnceAndPutBackOnRefusal()
     QVERIFY(!more->MuteIndicatorRow()->IsChecked());
     Pick(more->AutoShutdownRow(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(answerer.Texts().size(), 2, kWaitMs);
-    QCOMPARE(more->AutoShutdownRow()->CurrentIndex(), 3);
+    // Back to the last value the headset took.
+    QCOMPARE(more->AutoShutdownRow()->CurrentIndex(), 1);
     QCOMPARE(m_tracker->EventsOf(HXEventTrackType::EARPHONE_SETTING_SHUTDOWN_TIME_CLICK).last().value, QString("30m"));
     QTest::mouseClick(settings->TabButtons().at(Headphone6154SettingView::EqualizerTab), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(settings->Equalizer()->PresetButtons().at(1)->isVisible(), kWaitMs);
@@ -615,18 +619,28 @@ void Headphone6154PagesTest::aSlowHeadsetLeavesTheWindowPaintingAndQueuesTheNext
     QTest::mouseClick(settings->TabButtons().at(Headphone6154SettingView::MoreSettingsTab), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(more->BusyLightRow()->Switch()->isVisible(), kWaitMs);
     m_bt->answerDelayMs = 900;
+    // The ticks at which the headset took each change: a GUI thread that waited for the headset
+    // would paint no tick between the click and either of them.
     int ticks = 0;
+    int busyTick = -1;
+    int muteTick = -1;
     QTimer painter;
     painter.setInterval(20);
     connect(&painter, &QTimer::timeout, settings.get(), [&] {
         ++ticks;
         settings->repaint();
+        std::lock_guard<std::mutex> lock(model->mutex);
+        if (busyTick < 0 && model->busyLight != busyBefore)
+            busyTick = ticks;
+        if (muteTick < 0 && model->muteLight != muteBefore)
+            muteTick = ticks;
     });
     painter.start();
     ClickSwitch(more->BusyLightRow()->Switch());
     ClickSwitch(more->MuteIndicatorRow()->Switch());
-    // The window goes on while the headset holds its answer.
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 10, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(busyTick > 0 && muteTick > 0, kWaitMs);
+    // The window goes on while the headset holds each answer; the second change waits its turn.
+    QVERIFY2(busyTick >= 3 && muteTick - busyTick >= 3, qPrintable(QString("%1 %2").arg(busyTick).arg(muteTick)));
     QTRY_COMPARE_WITH_TIMEOUT(int(model->muteLight), muteBefore ? 0 : 1, kWaitMs);
     QCOMPARE(int(model->busyLight), busyBefore ? 0 : 1);
     QCOMPARE(more->BusyLightRow()->IsChecked(), !busyBefore);
