@@ -149,7 +149,8 @@ bool Dongle6160Screenshots::ShotOfBox(const QString& name, const QString& langua
     trigger();
     QElapsedTimer clock;
     clock.start();
-    while (!seen && clock.elapsed() < kWaitMs)
+    // The dongle tries its link several times before it reports a refusal.
+    while (!seen && clock.elapsed() < 2 * kWaitMs)
         QTest::qWait(20);
     QTest::qWait(50);
     return seen;
