@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Server is temporarily unavailable, please try again later.</source>
-        <translation>Der Server ist vorübergehend nicht erreichbar. Bitte versuchen Sie es später erneut.</translation>
+        <translation>Server vorübergehend nicht erreichbar, bitte später erneut versuchen.</translation>
     </message>
     <message>
         <source>The dongle is not working correctly. Please unplug the dongle and try again.</source>
