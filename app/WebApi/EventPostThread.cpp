@@ -84,6 +84,8 @@ EventPostThread::EventPostThread()
     m_thread->moveToThread(application->thread());
     QObject::connect(application, &QCoreApplication::aboutToQuit, m_thread,
                      [this] { Shutdown(); }, Qt::DirectConnection);
+    // Also when the application object goes without an event loop's end (tests, a failed start).
+    qAddPostRoutine([] { Instance().Shutdown(); });
     m_thread->start();
 }
 

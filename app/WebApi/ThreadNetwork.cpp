@@ -3,11 +3,14 @@
 #include "WebApi/WebSecurity.h"
 
 #include <QNetworkAccessManager>
+#include <QCoreApplication>
 #include <QNetworkCookieJar>
 #include <QSslConfiguration>
+#include <QThreadPool>
 #include <QThreadStorage>
 
 #include <memory>
+#include <mutex>
 
 namespace ThreadNetwork {
 namespace {
@@ -31,12 +34,24 @@ QThreadStorage<ThreadState*>& States()
     return *states;
 }
 
+// The pool's threads end while the application object still stands: each frees its manager,
+// which joins its own network thread. Left to the application's destructor, they end after it
+// has cleared its instance, and a network thread still delivering a socket event races with that.
+constexpr int kPoolJoinMs = 10000;
+
+void JoinPoolThreads()
+{
+    QThreadPool::globalInstance()->waitForDone(kPoolJoinMs);
+}
+
 } // namespace
 
 QNetworkAccessManager& Manager()
 {
     QThreadStorage<ThreadState*>& states = States();
     if (!states.hasLocalData()) {
+        static std::once_flag joinAtExit;
+        std::call_once(joinAtExit, [] { qAddPostRoutine(&JoinPoolThreads); });
         auto* state = new ThreadState;
         state->manager = std::make_unique<QNetworkAccessManager>();
         state->manager->setCookieJar(new NoCookies(state->manager.get()));
