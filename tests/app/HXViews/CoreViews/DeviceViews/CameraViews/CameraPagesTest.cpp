@@ -600,6 +600,14 @@ void CameraPagesTest::imageResetKeepsInsideTheRanges()
     for (QLabel* label : page->ValueLabels())
         labels << label->text();
     QCOMPARE(labels, (QStringList{"50", "20", "50", "50"}));
+    // A page built afresh shows what Reset left at the device.
+    {
+        auto reloaded = MakePage<Camera5244ImageProcPage>();
+        QStringList positions;
+        for (HXSlider* slider : reloaded->Sliders())
+            positions << QString::number(slider->value());
+        QCOMPARE(positions, labels);
+    }
     const QString reset = EventName(HXEventTrackType::CAM_IMG_RESET_CLICK);
     const QString brightness = EventName(HXEventTrackType::CAM_IMG_LIGHT_CONFIG);
     const QString sharpness = EventName(HXEventTrackType::CAM_IMG_SHARP_CONFIG);
