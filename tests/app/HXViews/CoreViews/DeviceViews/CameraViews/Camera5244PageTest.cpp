@@ -121,6 +121,7 @@ private slots:
     void videoBarTabsAndTheirEvents();
     void videoBarFullScreenAndBackTwice();
     void videoBarPageClosesTheCameraWhenDestroyed();
+    void videoBarRemovalCancelsARunningDownload();
     void camera5248IsAFirmwareOnlyPageAndAnUnplugStopsTheDownload();
 
 private:
@@ -374,6 +375,32 @@ void Camera5244PageTest::videoBarPageClosesTheCameraWhenDestroyed()
         QVERIFY(Settle(*page->Commands()));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!m_bed->device->IsOpen(), kWaitMs);
+}
+
+void Camera5244PageTest::videoBarRemovalCancelsARunningDownload()
+{
+    std::mt19937 random(5244);
+    QByteArray package(400 * 1024, '\0');
+    for (char& byte : package)
+        byte = char(random());
+    Release(QString::fromStdString(m_bed->device->ProductCode()), "99.0.0", "/fw/a5244.pkg", package, true);
+    auto page = IHXDeviceView::Create<Camera5244View>(m_bed->device);
+    OTAFlowFirmwareInfoView* firmware = page->Firmware();
+    QSignalSpy status(firmware, &IUpgradeView::UpdateStstusChanged);
+    firmwaretest::ModalAnswerer answerer;
+    QTRY_COMPARE_WITH_TIMEOUT(firmware->UpdateState(), 2, kWaitMs);
+    QTest::mouseClick(firmware->findChild<HXButton*>("UpgradeButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_cloud->RequestsUnder("/fw/a5244.pkg").isEmpty(), kWaitMs);
+    QCOMPARE(firmware->UpdateState(), 4);
+    m_bed->emulator.unplugFrom(*m_bed->system);
+    page->OnDeviceRemoved();
+    QTRY_VERIFY_WITH_TIMEOUT(!firmware->IsUpgrading(), kWaitMs);
+    QCOMPARE(status.count(), 2);
+    QCOMPARE(status.at(1).at(0).toInt(), 1);
+    QVERIFY(!QFile::exists(firmware->Package().path));
+    // Nothing reached the camera: it is not in recovery mode.
+    QVERIFY(m_bed->unit().modes().empty());
+    QVERIFY(answerer.Boxes().isEmpty());
 }
 
 void Camera5244PageTest::camera5248IsAFirmwareOnlyPageAndAnUnplugStopsTheDownload()
