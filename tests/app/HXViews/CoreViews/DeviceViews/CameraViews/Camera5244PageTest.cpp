@@ -1,7 +1,8 @@
 // The video bar's and the 5248's pages on a real X server (the renderer is an OpenGL widget, full
 // screen needs a window manager): the toolbar, the displayed view, the 5244 page over the camera
 // emulator and the 5248 page over the emulated camera module, with a file manager stand-in on a
-// private session bus and the firmware service on the fake cloud.
+// private session bus and the firmware service on the fake cloud; the 5244's update goes to the
+// legacy update emulator.
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5244Views/Camera5244ContentView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5244Views/Camera5244DevSettingPage.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5244Views/Camera5244DisplayCtrlToolbar.h"
@@ -30,6 +31,8 @@
 #include <HXDevice/CameraDevice5244.h>
 #include <HXDevice/CameraDevice5248.h>
 #include <hxemu/EmulatedCameraSystem.h>
+#include <hxemu/LegacyOtaDevice.h>
+#include <hxtest/PtyPair.h>
 
 #include <QAction>
 #include <QButtonGroup>
@@ -41,6 +44,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <atomic>
 #include <random>
 
 using namespace camerapagetest;
@@ -100,6 +104,33 @@ std::shared_ptr<Frame> GreyFrame(int width, int height, std::vector<uint8_t>& pi
     return frame;
 }
 
+// The video bar whose update engine writes to the emulated update target instead of its serial
+// port; the recovery switch goes to the camera emulator, and the serial port it then finds and
+// opens is a pseudo-terminal.
+class RoutedVideoBar : public CameraDevice5244 {
+public:
+    RoutedVideoBar(int vid, int pid, const std::string& path, const std::string& name,
+                   std::shared_ptr<HXLog::HXLogger> logger)
+        : CameraDevice5244(vid, pid, path, name, std::move(logger))
+    {
+    }
+    ~RoutedVideoBar() override { shutdownOtaFlow(); }
+    void Route(hxemu::LegacyOtaDevice* target) { m_target = target; }
+    int OnWriteCallBack(unsigned char* data, int length) override
+    {
+        hxemu::LegacyOtaDevice* target = m_target;
+        return target ? target->write(data, length) : CameraDevice5244::OnWriteCallBack(data, length);
+    }
+    int OnReadCallBack(unsigned char* data, int length, int timeoutMs) override
+    {
+        hxemu::LegacyOtaDevice* target = m_target;
+        return target ? target->read(data, length, timeoutMs) : CameraDevice5244::OnReadCallBack(data, length, timeoutMs);
+    }
+
+private:
+    std::atomic<hxemu::LegacyOtaDevice*> m_target{nullptr};
+};
+
 QString Md5(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
@@ -122,6 +153,7 @@ private slots:
     void videoBarFullScreenAndBackTwice();
     void videoBarPageClosesTheCameraWhenDestroyed();
     void videoBarRemovalCancelsARunningDownload();
+    void videoBarFirmwareUpdatesEndToEnd();
     void camera5248IsAFirmwareOnlyPageAndAnUnplugStopsTheDownload();
 
 private:
@@ -401,6 +433,49 @@ void Camera5244PageTest::videoBarRemovalCancelsARunningDownload()
     // Nothing reached the camera: it is not in recovery mode.
     QVERIFY(m_bed->unit().modes().empty());
     QVERIFY(answerer.Boxes().isEmpty());
+}
+
+void Camera5244PageTest::videoBarFirmwareUpdatesEndToEnd()
+{
+    m_bed.reset();
+    CameraPageBed<RoutedVideoBar> bed(0x5244);
+    QVERIFY(bed.Open());
+    hxtest::PtyPair pty;
+    hxemu::LegacyOtaDevice::Config config;
+    config.flow = hxemu::LegacyOtaDevice::Flow::Windowed;
+    hxemu::LegacyOtaDevice target(config);
+    bed.device->Route(&target);
+    bed.device->setOtaTiming(0.001, 0.01);
+    const std::string port = pty.slaveName();
+    bed.device->setSerialPortLister([port] { return std::vector<CameraDevice::SerialPortInfo>{{port, 0x4B5D, 0x5244}}; });
+    std::mt19937 random(5244);
+    QByteArray package(60000, '\0');
+    for (char& byte : package)
+        byte = char(random());
+    Release(QString::fromStdString(bed.device->ProductCode()), "99.0.0", "/fw/a5244_99.bin", package, false);
+
+    auto page = IHXDeviceView::Create<Camera5244View>(bed.device);
+    OTAFlowFirmwareInfoView* firmware = page->Firmware();
+    QSignalSpy status(firmware, &IUpgradeView::UpdateStstusChanged);
+    firmwaretest::ModalAnswerer answerer;
+    QTRY_COMPARE_WITH_TIMEOUT(firmware->UpdateState(), 2, kWaitMs);
+    QCOMPARE(firmware->GetLatestVersion(), QString("99.0.0"));
+    QTest::mouseClick(firmware->findChild<HXButton*>("UpgradeButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(firmware->IsUpgrading(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!firmware->IsUpgrading(), 60000);
+
+    QCOMPARE(firmware->UpdateState(), 0);
+    QVERIFY2(answerer.Boxes().isEmpty(), qPrintable(answerer.Boxes().value(0).texts.join("|")));
+    // Switched to recovery mode, then the package went over the serial side.
+    QCOMPARE(bed.unit().modes(), (std::vector<uint16_t>{CameraDevice::kRecoveryMode}));
+    QVERIFY(target.transferComplete());
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(target.image().data()), int(target.image().size())), package);
+    QVERIFY(target.errors().empty());
+    QVERIFY(!QFile::exists(firmware->Package().path));
+    QCOMPARE(status.count(), 2);
+    QCOMPARE(status.at(1).at(0).toInt(), 1);
+    page.reset();
+    bed.device->Route(nullptr);
 }
 
 void Camera5244PageTest::camera5248IsAFirmwareOnlyPageAndAnUnplugStopsTheDownload()
