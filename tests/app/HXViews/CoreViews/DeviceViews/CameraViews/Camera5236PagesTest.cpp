@@ -1,0 +1,345 @@
+// The 5236 camera's pages on a real X server (the renderer is an OpenGL widget) over the camera
+// emulator: the toolbar's orientation switch and full screen, the displayed view's metering
+// rectangle in picture coordinates and its once-per-cycle sending.
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DisplayCtrlToolbar.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DisplayedView.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/CameraMeteringArea.h"
+
+#include "CameraPageBed.h"
+#include "ConfigManager/AppConfig.h"
+#include "Controls/HXButton.h"
+#include "FirmwareTestSupport.h"
+#include "WebApi/HXEventTrackType.h"
+#include "hxtest/FakeMainWindowServices.h"
+#include "hxtest/QtTestMain.h"
+#include "hxtest/XvfbWindowManager.h"
+
+#include <HXDevice/CameraDevice5236.h>
+
+#include <QSignalSpy>
+#include <QThreadPool>
+#include <QtTest>
+
+using namespace camerapagetest;
+using Events = QList<QPair<QString, QString>>;
+
+namespace {
+
+constexpr uint8_t kAreaMeteringSelector = 24;
+
+struct Area {
+    bool on;
+    uint16_t x, y, width, height;
+    bool operator==(const Area& o) const
+    {
+        return on == o.on && x == o.x && y == o.y && width == o.width && height == o.height;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Area)
+
+namespace QTest {
+template <>
+char* toString(const Area& a)
+{
+    return qstrdup(qPrintable(QString("on %1 x %2 y %3 w %4 h %5").arg(a.on).arg(a.x).arg(a.y).arg(a.width).arg(a.height)));
+}
+} // namespace QTest
+
+class Camera5236PagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void orientationSwitchRules_data();
+    void orientationSwitchRules();
+    void fullScreenSilencesBothTooltips();
+    void meteringLayoutFollowsThePictureCoordinates();
+    void meteringRectangleFromDragsAndResizes_data();
+    void meteringRectangleFromDragsAndResizes();
+    void onlyTheLatestRectangleIsSentOncePerCycle();
+    void anEmptyRequestTakesTheCamerasRectangle();
+
+private:
+    Area CameraArea() const
+    {
+        const auto s = m_bed->state();
+        return Area{s.metering, s.meteringArea[0], s.meteringArea[1], s.meteringArea[2], s.meteringArea[3]};
+    }
+    Events Reported(const QStringList& names) { return Only(m_events->Events(), names); }
+
+    std::unique_ptr<hxtest::XvfbWindowManager> m_windowManager;
+    hxtest::FakeMainWindowServices m_window;
+    std::unique_ptr<EventRecorder> m_events;
+    std::unique_ptr<CameraPageBed<CameraDevice5236>> m_bed;
+};
+
+void Camera5236PagesTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_windowManager = std::make_unique<hxtest::XvfbWindowManager>();
+    QVERIFY(m_windowManager->IsRunning());
+    m_window.install();
+    AppConfig::Init();
+    m_events = std::make_unique<EventRecorder>();
+}
+
+void Camera5236PagesTest::cleanupTestCase()
+{
+    m_events.reset();
+    AppConfig::Release();
+    m_windowManager.reset();
+}
+
+void Camera5236PagesTest::init()
+{
+    m_bed = std::make_unique<CameraPageBed<CameraDevice5236>>(0x5236);
+    QVERIFY(m_bed->Open());
+    m_events->Clear();
+}
+
+void Camera5236PagesTest::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    m_bed.reset();
+}
+
+void Camera5236PagesTest::orientationSwitchRules_data()
+{
+    QTest::addColumn<QString>("degreeIndex"); // 0 65°, 1 78°, 2 95°
+    QTest::addColumn<QString>("fovMode");
+    QTest::addColumn<bool>("hdr");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("portrait");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QStringList>("boxButtons");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QList<bool>>("emitted");
+
+    const QStringList gotIt{"Got it"};
+    const QStringList question{"OK", "Cancel"};
+    QTest::newRow("78° with field-of-view buttons is refused")
+        << "1" << "0" << false << "2.17" << true << "" << gotIt << false << QList<bool>{};
+    QTest::newRow("65° is refused") << "0" << "0" << false << "2.17" << true << "" << gotIt << false << QList<bool>{};
+    QTest::newRow("78° while framing by hand goes on")
+        << "1" << "1" << false << "2.17" << true << "" << QStringList{} << true << QList<bool>{true};
+    QTest::newRow("HDR on is refused") << "2" << "0" << true << "2.17" << true << "" << gotIt << false << QList<bool>{};
+    QTest::newRow("2.17 switches without a question")
+        << "2" << "0" << false << "2.17" << true << "" << QStringList{} << true << QList<bool>{true};
+    QTest::newRow("2.18 asks, OK switches")
+        << "2" << "0" << false << "2.18" << true << "OK" << question << true << QList<bool>{true};
+    QTest::newRow("2.18 asks, cancelled portrait stays landscape")
+        << "2" << "0" << false << "2.18" << true << "Cancel" << question << false << QList<bool>{};
+    QTest::newRow("2.18 asks, cancelled landscape stays portrait")
+        << "2" << "0" << false << "2.18" << false << "Cancel" << question << true << QList<bool>{};
+    QTest::newRow("landscape at 78° is never refused")
+        << "1" << "0" << true << "2.17" << false << "" << QStringList{} << false << QList<bool>{false};
+}
+
+void Camera5236PagesTest::orientationSwitchRules()
+{
+    QFETCH(QString, degreeIndex);
+    QFETCH(QString, fovMode);
+    QFETCH(bool, hdr);
+    QFETCH(QString, firmware);
+    QFETCH(bool, portrait);
+    QFETCH(QString, press);
+    QFETCH(QStringList, boxButtons);
+    QFETCH(bool, checked);
+    QFETCH(QList<bool>, emitted);
+
+    m_bed->device->writeConfigFile("degreeIndex", degreeIndex.toStdString());
+    m_bed->device->writeConfigFile("fovMode", fovMode.toStdString());
+    m_bed->change([&](auto& s) {
+        s.hdr = hdr;
+        s.firmwareVersion = firmware.toStdString();
+    });
+    // The version is read as the camera opens.
+    m_bed->device->Close();
+    QVERIFY(m_bed->Open());
+    Camera5236DisplayCtrlToolbar toolbar(m_bed->device);
+    toolbar.resize(300, 64);
+    toolbar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toolbar));
+    HXButton* screenSwitch = toolbar.ScreenSwitchButton();
+    QVERIFY(screenSwitch);
+    toolbar.SetScreenSwitchChecked(!portrait);
+    QCOMPARE(screenSwitch->ToolTipText(), portrait ? QString("vertical screen") : QString("horizontal screen"));
+    QSignalSpy accepted(&toolbar, &Camera5236DisplayCtrlToolbar::s_ScreenSwitchBtnClick);
+    firmwaretest::ModalAnswerer answerer;
+    answerer.PressButton(press);
+
+    QTest::mouseClick(screenSwitch, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.Boxes().size() == (boxButtons.isEmpty() ? 0 : 1) &&
+                                 screenSwitch->isChecked() == checked && accepted.count() == emitted.size(),
+                             kWaitMs);
+    QVERIFY(Settle(*toolbar.Commands()));
+    QCOMPARE(answerer.Boxes().size(), boxButtons.isEmpty() ? 0 : 1);
+    if (!boxButtons.isEmpty())
+        for (const QString& button : boxButtons)
+            QVERIFY2(answerer.Boxes().first().buttons.contains(button), qPrintable(button));
+    const QString refusal("You can not switch to portrait mode when the field of view is 65 or 78,or HDR is on.");
+    if (!boxButtons.isEmpty())
+        QCOMPARE(answerer.Boxes().first().texts.contains(refusal), boxButtons == QStringList{"Got it"});
+    QCOMPARE(screenSwitch->isChecked(), checked);
+    QCOMPARE(accepted.count(), emitted.size());
+    for (int i = 0; i < emitted.size(); ++i)
+        QCOMPARE(accepted.at(i).at(0).toBool(), emitted.at(i));
+    QCOMPARE(screenSwitch->ToolTipText(), checked ? QString("horizontal screen") : QString("vertical screen"));
+    const QString clicked = EventName(HXEventTrackType::CAM_DEVICE_SWITCH_CLCK);
+    QCOMPARE(Reported({clicked}), (Events{{clicked, portrait ? "1" : "0"}}));
+}
+
+void Camera5236PagesTest::fullScreenSilencesBothTooltips()
+{
+    Camera5236DisplayCtrlToolbar toolbar(m_bed->device);
+    toolbar.resize(300, 64);
+    toolbar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toolbar));
+    QVERIFY(!toolbar.MicrophoneMenu());
+    QVERIFY(!toolbar.FileButton());
+    QSignalSpy fullScreen(&toolbar, &CameraDisplayCtrlToolbar::FullScreenButtonClick);
+    auto tipsEnabled = [&] {
+        return QList<bool>{toolbar.FullScreenButton()->IsToolTipEnabled(),
+                           toolbar.ScreenSwitchButton()->IsToolTipEnabled()};
+    };
+    QCOMPARE(tipsEnabled(), (QList<bool>{true, true}));
+    QTest::mouseClick(toolbar.FullScreenButton(), Qt::LeftButton);
+    QCOMPARE(tipsEnabled(), (QList<bool>{false, false}));
+    QTest::keyClick(&toolbar, Qt::Key_Escape);
+    QCOMPARE(tipsEnabled(), (QList<bool>{true, true}));
+    QCOMPARE(fullScreen.count(), 2);
+    QCOMPARE(fullScreen.at(1).at(0).toBool(), false);
+    const QString enter = EventName(HXEventTrackType::CAM_DEVICE_FULLSCREEN_CLICK);
+    const QString quit = EventName(HXEventTrackType::CAM_DEVICE_QUIT_FULLSCREEN_CLICK);
+    QCOMPARE(Reported({enter, quit}), (Events{{enter, ""}, {quit, ""}}));
+}
+
+void Camera5236PagesTest::meteringLayoutFollowsThePictureCoordinates()
+{
+    Camera5236DisplayedView view(m_bed->device);
+    view.resize(640, 360);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(Settle(*view.Commands()));
+    QCOMPARE(view.PictureBox()->size(), QSize(640, 360));
+    view.SetMeteringAreaHidden(false);
+
+    // Delayed: hidden at once, laid out a second later, nothing written to the camera.
+    view.SetMeteringArea(1600, 900, 2239, 1259, true);
+    QVERIFY(view.MeteringArea()->isHidden());
+    QVERIFY(view.LayoutTimer()->isActive());
+    QCOMPARE(view.LayoutTimer()->interval(), Camera5236DisplayedView::kLayoutDelayMs);
+    QSignalSpy laidOut(view.LayoutTimer(), &QTimer::timeout);
+    QVERIFY(laidOut.wait(kWaitMs));
+    QVERIFY(!view.MeteringArea()->isHidden());
+    QCOMPARE(view.MeteringArea()->geometry(), QRect(266, 150, 106, 60));
+    QRect reported;
+    view.GetMeteringAreaRect(reported);
+    QCOMPARE(reported, QRect(266, 150, 106, 60));
+    QCOMPARE(view.MeteringArea()->maximumSize(), QSize(213, 120));
+    QCOMPARE(view.MeteringArea()->minimumSize(), QSize(64, 36));
+    QVERIFY(!view.MeteringPending());
+
+    // A picture box lower than 100 px is scaled as 16:9 of its width.
+    view.PictureBox()->setFixedSize(640, 80);
+    view.on_initMeteringAreDataTimer();
+    QCOMPARE(view.MeteringArea()->geometry().top(), 150);
+
+    view.SetMeteringAreaHidden(true);
+    QVERIFY(view.MeteringArea()->isHidden());
+    QVERIFY(Settle(*view.Commands()));
+    QVERIFY(m_bed->unit().writes(kAreaMeteringSelector).empty());
+
+    // The switch is written with the rectangle in use.
+    view.ApplyAreaMetering(true);
+    QVERIFY(Settle(*view.Commands()));
+    QCOMPARE(CameraArea(), (Area{true, 1600, 900, 640, 360}));
+}
+
+void Camera5236PagesTest::meteringRectangleFromDragsAndResizes_data()
+{
+    QTest::addColumn<bool>("resize");
+    QTest::addColumn<QRect>("input");
+    QTest::addColumn<Area>("expected");
+    QTest::newRow("drag inside") << false << QRect(320, 180, 0, 0) << Area{true, 1920, 1080, 640, 360};
+    QTest::newRow("drag past the right edge cuts the width")
+        << false << QRect(630, 0, 0, 0) << Area{true, 3780, 0, 60, 360};
+    QTest::newRow("drag past the bottom cuts the height")
+        << false << QRect(0, 330, 0, 0) << Area{true, 0, 1980, 640, 180};
+    QTest::newRow("resize past the bottom ends at 2160")
+        << true << QRect(320, 315, 160, 90) << Area{true, 1920, 1890, 960, 270};
+}
+
+void Camera5236PagesTest::meteringRectangleFromDragsAndResizes()
+{
+    QFETCH(bool, resize);
+    QFETCH(QRect, input);
+    QFETCH(Area, expected);
+    Camera5236DisplayedView view(m_bed->device);
+    view.resize(640, 360);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(Settle(*view.Commands()));
+    view.SetMeteringArea(1600, 900, 2239, 1259, false);
+    if (resize)
+        emit view.MeteringArea()->resizeChangeEvent(input);
+    else
+        emit view.MeteringArea()->posChangeEvent(input.topLeft());
+    const Camera5236DisplayedView::Metering m = view.MeteringRect();
+    QCOMPARE((Area{true, m.x, m.y, m.width, m.height}), expected);
+    QVERIFY(view.MeteringPending());
+    QTRY_COMPARE_WITH_TIMEOUT(CameraArea(), expected, kWaitMs);
+
+    const QString released = EventName(HXEventTrackType::APP_IMAGE_MODULE_AREA_METERING_MOVE_CLICK);
+    emit view.MeteringArea()->releaseMouseEvent();
+    QCOMPARE(Reported({released}).size(), 1);
+}
+
+void Camera5236PagesTest::onlyTheLatestRectangleIsSentOncePerCycle()
+{
+    Camera5236DisplayedView view(m_bed->device);
+    view.resize(640, 360);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(Settle(*view.Commands()));
+    view.SetMeteringArea(1600, 900, 2239, 1259, false);
+    for (int x : {0, 80, 160})
+        emit view.MeteringArea()->posChangeEvent(QPoint(x, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_bed->unit().writes(kAreaMeteringSelector).size()), 1, kWaitMs);
+    QCOMPARE(CameraArea(), (Area{true, 960, 0, 640, 360}));
+    // A further cycle with nothing new sends nothing.
+    QSignalSpy cycle(view.CommandTimer(), &QTimer::timeout);
+    QVERIFY(cycle.wait(kWaitMs));
+    QVERIFY(Settle(*view.Commands()));
+    QCOMPARE(int(m_bed->unit().writes(kAreaMeteringSelector).size()), 1);
+}
+
+void Camera5236PagesTest::anEmptyRequestTakesTheCamerasRectangle()
+{
+    m_bed->change([](auto& s) {
+        s.metering = true;
+        s.meteringArea[0] = 960;
+        s.meteringArea[1] = 540;
+        s.meteringArea[2] = 1280;
+        s.meteringArea[3] = 720;
+    });
+    Camera5236DisplayedView view(m_bed->device);
+    view.resize(640, 360);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_COMPARE_WITH_TIMEOUT(view.MeteringRect().width, uint16_t(1280), kWaitMs);
+    const Camera5236DisplayedView::Metering m = view.MeteringRect();
+    QCOMPARE((Area{true, m.x, m.y, m.width, m.height}), (Area{true, 960, 540, 1280, 720}));
+    QVERIFY(Settle(*view.Commands()));
+    QCOMPARE(view.MeteringArea()->geometry(), QRect(160, 90, 213, 120));
+    QVERIFY(m_bed->unit().writes(kAreaMeteringSelector).empty());
+}
+
+HX_QTEST_MAIN(Camera5236PagesTest)
+#include "Camera5236PagesTest.moc"
