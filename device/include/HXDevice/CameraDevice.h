@@ -4,6 +4,10 @@
 // most image settings are also remembered in the per-camera settings file, and reads of those
 // prefer the remembered value. Firmware updates run through OTAFlowDevice.
 //
+// Every command holds the device's command lock, so that the pages' workers, the mini window and
+// the firmware pages may call one device from their own threads: no read-modify-write of a
+// camera block or of the settings file interleaves with another thread's.
+//
 // The base has no command interface; the per-model classes create one. Every operation that
 // needs it fails (false, empty text, no effect) without it. A setter remembers a value only
 // once the camera accepted it.
@@ -224,6 +228,8 @@ private:
     std::shared_ptr<Life> m_life;
     SleepFunction m_sleep;
     SerialPortLister m_serialPortLister;
+    // Held by every command; recursive, as commands call one another.
+    mutable std::recursive_mutex m_commandMutex;
     mutable std::mutex m_streamFormatMutex;
     std::string m_streamFormat = "MJPG";
 };

@@ -22,11 +22,13 @@ long long positionOf(unsigned long value)
 
 void CameraDevice::storeNumber(const char* key, long long value)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     writeConfigFile(key, std::to_string(value));
 }
 
 bool CameraDevice::remembered(const char* key, long& value)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     const std::string text = readConfigFile(key);
     if (text.empty())
         return false;
@@ -36,6 +38,7 @@ bool CameraDevice::remembered(const char* key, long& value)
 
 bool CameraDevice::uvcGetClamped(bool read, const char* key, long& value, long min, long max)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     if (!read)
         return false;
     long stored = 0;
@@ -46,6 +49,7 @@ bool CameraDevice::uvcGetClamped(bool read, const char* key, long& value, long m
 
 bool CameraDevice::uvcGetStored(bool read, const char* key, long& value)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     if (!read)
         return false;
     return remembered(key, value);
@@ -55,6 +59,7 @@ bool CameraDevice::uvcGetStored(bool read, const char* key, long& value)
 #define HX_CAMERA_UVC_GET(name, vexlenGetter, finish)                                             \
     bool CameraDevice::name(long& value, long& min, long& max, long& step, long& def)             \
     {                                                                                              \
+        const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);                   \
         if (!m_camera)                                                                             \
             return false;                                                                          \
         long v = 0, lo = 0, hi = 0, st = 0, df = 0;                                                \
@@ -84,6 +89,7 @@ HX_CAMERA_UVC_GET(getZoom, getZoom, true)
 #define HX_CAMERA_UVC_SET(name, type, key)                                                         \
     bool CameraDevice::name(type value)                                                            \
     {                                                                                              \
+        const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);                   \
         HXLOG_INFO(m_logger, #name ",value:{}", static_cast<unsigned long>(value));                \
         if (!m_camera)                                                                             \
             return false;                                                                          \
@@ -105,6 +111,7 @@ HX_CAMERA_UVC_SET(setAutoWhiteBalance, unsigned char, "autoWhiteBalance")
 
 bool CameraDevice::setWhiteBalance(unsigned long value)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     HXLOG_INFO(m_logger, "setWhiteBalance,value:{}", value);
     if (!m_camera)
         return false;
@@ -120,6 +127,7 @@ bool CameraDevice::setWhiteBalance(unsigned long value)
 #define HX_CAMERA_POSITION_SET(name, key)                                                          \
     bool CameraDevice::name(unsigned long value, bool apply)                                       \
     {                                                                                              \
+        const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);                   \
         if (!m_camera)                                                                             \
             return false;                                                                          \
         if (apply && !m_camera->name(value))                                                       \
@@ -137,6 +145,7 @@ HX_CAMERA_POSITION_SET(setZoom, "zoom")
 
 bool CameraDevice::getAutoFocus(unsigned char& on)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     long v = 0;
     if (!remembered("autoFocus", v))
         return false;
@@ -146,6 +155,7 @@ bool CameraDevice::getAutoFocus(unsigned char& on)
 
 bool CameraDevice::getAutoWhiteBalance(unsigned char& on)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     long v = 0;
     if (!remembered("autoWhiteBalance", v))
         return false;
@@ -155,6 +165,7 @@ bool CameraDevice::getAutoWhiteBalance(unsigned char& on)
 
 bool CameraDevice::getFov(short& degrees)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     long index = 0;
     if (remembered("degreeIndex", index))
         degrees = index == 0 ? 65 : index == 1 ? 78 : 95;
@@ -163,6 +174,7 @@ bool CameraDevice::getFov(short& degrees)
 
 bool CameraDevice::getSoloFrame(bool& on)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     long index = 0;
     on = remembered("degreeIndex", index) && index == 3;
     return true;
@@ -170,6 +182,7 @@ bool CameraDevice::getSoloFrame(bool& on)
 
 bool CameraDevice::getFovMode(unsigned char& mode)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     long v = 0;
     if (!remembered("fovMode", v)) {
         v = 0;
@@ -181,6 +194,7 @@ bool CameraDevice::getFovMode(unsigned char& mode)
 
 bool CameraDevice::setFovMode(unsigned char mode)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     if (mode == 1 && m_camera) {
         long v, lo, hi, st, df;
         if (m_camera->getZoom(v, lo, hi, st, df))
@@ -196,6 +210,7 @@ bool CameraDevice::setFovMode(unsigned char mode)
 
 bool CameraDevice::getFps(unsigned& fps)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     long v = 0;
     if (!remembered("fps", v))
         return false;
@@ -205,12 +220,14 @@ bool CameraDevice::getFps(unsigned& fps)
 
 bool CameraDevice::setFps(unsigned fps)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     storeNumber("fps", fps);
     return !m_forceUpdate;
 }
 
 bool CameraDevice::getResolution(unsigned& width, unsigned& height)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     long w = 0, h = 0;
     remembered("resolutionW", w);
     remembered("resolutionH", h);
@@ -221,6 +238,7 @@ bool CameraDevice::getResolution(unsigned& width, unsigned& height)
 
 bool CameraDevice::setResolution(unsigned width, unsigned height)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     storeNumber("resolutionH", height);
     storeNumber("resolutionW", width);
     return !m_forceUpdate;
@@ -228,6 +246,7 @@ bool CameraDevice::setResolution(unsigned width, unsigned height)
 
 bool CameraDevice::setFPSAndResolution(unsigned width, unsigned height, unsigned fps)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     storeNumber("resolutionH", height);
     storeNumber("resolutionW", width);
     storeNumber("fps", fps);
@@ -236,6 +255,7 @@ bool CameraDevice::setFPSAndResolution(unsigned width, unsigned height, unsigned
 
 bool CameraDevice::getOutputmode(unsigned char& mode)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     long v = 0;
     if (!remembered("outputMode", v))
         return false;
@@ -245,6 +265,7 @@ bool CameraDevice::getOutputmode(unsigned char& mode)
 
 bool CameraDevice::setOutputmode(unsigned char mode)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     storeNumber("outputMode", mode);
     if (mode == 0)
         setStreamFormat("MJPG");
@@ -255,30 +276,35 @@ bool CameraDevice::setOutputmode(unsigned char mode)
 
 std::string CameraDevice::streamFormat() const
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     std::lock_guard<std::mutex> lock(m_streamFormatMutex);
     return m_streamFormat;
 }
 
 void CameraDevice::setStreamFormat(const std::string& format)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     std::lock_guard<std::mutex> lock(m_streamFormatMutex);
     m_streamFormat = format;
 }
 
 bool CameraDevice::getGrayHistogramState()
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     long v = 0;
     return remembered("grayHistogramState", v) && v == 1;
 }
 
 bool CameraDevice::setGrayHistogramState(bool on)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     storeNumber("grayHistogramState", on ? 1 : 0);
     return true;
 }
 
 bool CameraDevice::_getWhiteBalanceWithRGB(unsigned char& r, unsigned char& g, unsigned char& b, bool& enable)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     long v = 0;
     if (remembered("whiteBalanceR", v))
         r = static_cast<unsigned char>(v);

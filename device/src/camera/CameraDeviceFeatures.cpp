@@ -7,6 +7,7 @@
 #define HX_CAMERA_FORWARD(name, target, params, args)                                              \
     bool CameraDevice::name params                                                                 \
     {                                                                                              \
+        const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);                   \
         return m_camera && m_camera->target args;                                                  \
     }
 
@@ -41,6 +42,7 @@ HX_CAMERA_FORWARD(setWheelMode, setWheelMode, (bool on), (on))
 
 bool CameraDevice::setAiFoucing(bool on)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     HXLOG_INFO(m_logger, "setAiFoucing,value:{}", on);
     const bool ok = m_camera && m_camera->setAiFoucing(on);
     HXLOG_INFO(m_logger, "setAiFoucing,result:{}", ok);
@@ -49,6 +51,7 @@ bool CameraDevice::setAiFoucing(bool on)
 
 bool CameraDevice::getAntiFlicker(int& value)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     HXLOG_INFO(m_logger, "CameraDevice::getAntiFlicker");
     const bool ok = m_camera && m_camera->getAntiFlicker(value);
     HXLOG_INFO(m_logger, "CameraDevice::getAntiFlicker,result:{},value:{}", ok, value);
@@ -57,6 +60,7 @@ bool CameraDevice::getAntiFlicker(int& value)
 
 bool CameraDevice::setAntiFlicker(int value)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     HXLOG_INFO(m_logger, "CameraDevice::setAntiFlicker,value:{}", value);
     const bool ok = m_camera && m_camera->setAntiFlicker(value);
     HXLOG_INFO(m_logger, "CameraDevice::setAntiFlicker,result:{}", ok);
@@ -65,6 +69,7 @@ bool CameraDevice::setAntiFlicker(int value)
 
 bool CameraDevice::setFrameOffset(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     if (!m_camera)
         return false;
     const bool ok = m_camera->setFrameOffset(a, b, c, d);
@@ -78,6 +83,7 @@ bool CameraDevice::setFrameOffset(uint16_t a, uint16_t b, uint16_t c, uint16_t d
 
 bool CameraDevice::setHorizontalFlip(bool on)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     if (!m_camera)
         return false;
     const bool ok = m_camera->setHorizontalFlip(on);
@@ -88,6 +94,7 @@ bool CameraDevice::setHorizontalFlip(bool on)
 
 bool CameraDevice::getIfForceOta(unsigned char& flag)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     HXLOG_INFO(m_logger, "CameraDevice::getIfForceOta");
     const bool ok = m_camera && m_camera->getIfForceOta(flag);
     HXLOG_INFO(m_logger, "CameraDevice::getIfForceOta,result:{},value:{}", ok, static_cast<int>(flag));
@@ -96,6 +103,7 @@ bool CameraDevice::getIfForceOta(unsigned char& flag)
 
 bool CameraDevice::setWhiteBalanceWithRGB(unsigned char r, unsigned char g, unsigned char b, bool enable)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     HXLOG_INFO(m_logger, "setWhiteBalanceWithRGB,red:{0},green:{1},blue:{2}", r, g, b);
     if (!m_camera)
         return false;
@@ -114,6 +122,7 @@ bool CameraDevice::setWhiteBalanceWithRGB(unsigned char r, unsigned char g, unsi
 
 bool CameraDevice::getEnableVerticalScreen(bool& on)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     const bool ok = m_camera && m_camera->getEnableVerticalScreen(on);
     HXLOG_INFO(m_logger, "getEnableVerticalScreen,result:{0},value:{1}", ok, on);
     return ok;
@@ -121,6 +130,7 @@ bool CameraDevice::getEnableVerticalScreen(bool& on)
 
 bool CameraDevice::setEnableVerticalScreen(bool on)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     HXLOG_INFO(m_logger, "setEnableVerticalScreen,value:{}", on);
     const bool ok = m_camera && m_camera->setEnableVerticalScreen(on);
     HXLOG_INFO(m_logger, "setEnableVerticalScreen,result:{}", ok);
@@ -129,6 +139,7 @@ bool CameraDevice::setEnableVerticalScreen(bool on)
 
 bool CameraDevice::setFov(int index, short degrees)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     if (!m_camera || !m_camera->setFov(degrees))
         return false;
     writeConfigFile("degreeIndex", std::to_string(index));
@@ -137,6 +148,7 @@ bool CameraDevice::setFov(int index, short degrees)
 
 bool CameraDevice::setSoloFrame(int index, short degrees)
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     if (!m_camera || !m_camera->setSoloFrame(degrees))
         return false;
     writeConfigFile("degreeIndex", std::to_string(index));
@@ -147,6 +159,7 @@ bool CameraDevice::setSoloFrame(int index, short degrees)
 
 bool CameraDevice::Open()
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     HXLOG_INFO(m_logger, "CameraDevice::Open {}", DeviceId());
     if (!m_deviceInterface)
         return false;
@@ -176,6 +189,7 @@ bool CameraDevice::Open()
 
 void CameraDevice::openPushSettings()
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     long focus, lo, hi, st, df;
     unsigned char autoFocus = 0;
     bool ai = false;
@@ -212,6 +226,7 @@ void CameraDevice::openPushSettings()
 
 void CameraDevice::openPushFraming()
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     unsigned char mode = 0;
     getFovMode(mode);
     long v, lo, hi, st, df;
@@ -238,6 +253,7 @@ void CameraDevice::openPushFraming()
 
 void CameraDevice::openPushResolution()
 {
+    const std::lock_guard<std::recursive_mutex> commandLock(m_commandMutex);
     bool vertical = false;
     getEnableVerticalScreen(vertical);
     unsigned width = 0, height = 0;

@@ -10,6 +10,8 @@
 #include <linux/videodev2.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cerrno>
 #include <thread>
 
@@ -104,6 +106,36 @@ TEST(CameraDevice, FocusAndWhiteBalanceNeedARememberedValue)
     EXPECT_FALSE(bed.device->getFocus(v, lo, hi, st, df));
     EXPECT_FALSE(bed.device->getWhiteBalance(v, lo, hi, st, df));
     EXPECT_EQ(v, 7);
+}
+
+// The video page's field of view and the mini window's wheel mode edit one framing block
+// (selector 16, read, changed, written back) from two threads: each read is followed by its own
+// write before the other thread's read, so neither edit is lost.
+TEST(CameraDevice, CommandsOfTwoThreadsDoNotInterleave)
+{
+    Bed16 bed(0x5236);
+    ASSERT_TRUE(bed.device->Open());
+    bed.node().clearLog();
+    constexpr int kEdits = 300;
+    std::thread fov([&] {
+        for (int i = 0; i < kEdits; ++i)
+            bed.device->setFov(1, 78);
+    });
+    std::thread wheel([&] {
+        for (int i = 0; i < kEdits; ++i)
+            bed.device->setWheelMode(i % 2 == 0);
+    });
+    fov.join();
+    wheel.join();
+    std::vector<vexlen::UvcQuery> framing;
+    for (const auto& request : bed.node().xuRequests())
+        if (request.selector == 16 && (request.query == vexlen::UvcQuery::GetCur || request.query == vexlen::UvcQuery::SetCur))
+            framing.push_back(request.query);
+    ASSERT_EQ(framing.size(), size_t(4 * kEdits));
+    for (size_t i = 0; i < framing.size(); i += 2) {
+        ASSERT_EQ(framing[i], vexlen::UvcQuery::GetCur) << i;
+        ASSERT_EQ(framing[i + 1], vexlen::UvcQuery::SetCur) << i;
+    }
 }
 
 TEST(CameraDevice, FieldOfViewFromTheDegreeIndex)
