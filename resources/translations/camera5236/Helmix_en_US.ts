@@ -24,4 +24,31 @@
         <translation>The camera needs to be restarted to switch between horizontal and vertical mode. Are you sure you want to do this?</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236ContentView</name>
+    <message>
+        <source>Please drag the check box in the screen, the area metering will adjust the global exposure according to the average brightness of the frame selection screen.</source>
+        <translation>Please drag the check box in the screen, the area metering will adjust the global exposure according to the average brightness of the frame selection screen.</translation>
+    </message>
+    <message>
+        <source>The display is not working correctly because the connection between the device and the PC was disconnected during the firmware update. Please try updating firmware again to fix this problem.</source>
+        <translation>The display is not working correctly because the connection between the device and the PC was disconnected during the firmware update. Please try updating firmware again to fix this problem.</translation>
+    </message>
+    <message>
+        <source>The system allocates memory resources abnormally, resulting in the inability to stream normally. Please restart the software.</source>
+        <translation>The system allocates memory resources abnormally, resulting in the inability to stream normally. Please restart the software.</translation>
+    </message>
+    <message>
+        <source>you are currently using third-party software</source>
+        <translation>you are currently using third-party software</translation>
+    </message>
+    <message>
+        <source>An exception occurred on the Helmix device, please unplug the device and try again.</source>
+        <translation>An exception occurred on the Helmix device, please unplug the device and try again.</translation>
+    </message>
+    <message>
+        <source>Loading failed, try again.</source>
+        <translation>Loading failed, try again.</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,31 @@
         <translation>가로 모드와 세로 모드를 전환하려면 카메라를 다시 시작해야 합니다. 계속하시겠습니까?</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236ContentView</name>
+    <message>
+        <source>Please drag the check box in the screen, the area metering will adjust the global exposure according to the average brightness of the frame selection screen.</source>
+        <translation>화면의 상자를 드래그하세요. 영역 측광이 선택한 영역의 평균 밝기에 따라 전체 노출을 조정합니다.</translation>
+    </message>
+    <message>
+        <source>The display is not working correctly because the connection between the device and the PC was disconnected during the firmware update. Please try updating firmware again to fix this problem.</source>
+        <translation>펌웨어 업데이트 중 장치와 PC의 연결이 끊어져 화면이 제대로 표시되지 않습니다. 펌웨어를 다시 업데이트하여 문제를 해결하세요.</translation>
+    </message>
+    <message>
+        <source>The system allocates memory resources abnormally, resulting in the inability to stream normally. Please restart the software.</source>
+        <translation>시스템 메모리 할당에 문제가 있어 정상적으로 스트리밍할 수 없습니다. 소프트웨어를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>you are currently using third-party software</source>
+        <translation>현재 다른 소프트웨어가 카메라를 사용하고 있습니다</translation>
+    </message>
+    <message>
+        <source>An exception occurred on the Helmix device, please unplug the device and try again.</source>
+        <translation>Helmix 장치에 오류가 발생했습니다. 장치를 분리한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Loading failed, try again.</source>
+        <translation>불러오기에 실패했습니다. 다시 시도하세요.</translation>
+    </message>
+</context>
 </TS>

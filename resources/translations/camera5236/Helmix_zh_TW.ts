@@ -24,4 +24,31 @@
         <translation>切換橫式與直式畫面需要重新啟動攝影機，確定要繼續嗎？</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236ContentView</name>
+    <message>
+        <source>Please drag the check box in the screen, the area metering will adjust the global exposure according to the average brightness of the frame selection screen.</source>
+        <translation>請拖曳畫面中的選框，區域測光將依選框內畫面的平均亮度調整整體曝光。</translation>
+    </message>
+    <message>
+        <source>The display is not working correctly because the connection between the device and the PC was disconnected during the firmware update. Please try updating firmware again to fix this problem.</source>
+        <translation>韌體更新期間裝置與電腦的連線中斷，畫面無法正常顯示。請重新更新韌體以解決此問題。</translation>
+    </message>
+    <message>
+        <source>The system allocates memory resources abnormally, resulting in the inability to stream normally. Please restart the software.</source>
+        <translation>系統記憶體資源配置異常，無法正常串流，請重新啟動軟體。</translation>
+    </message>
+    <message>
+        <source>you are currently using third-party software</source>
+        <translation>目前有第三方軟體正在使用攝影機</translation>
+    </message>
+    <message>
+        <source>An exception occurred on the Helmix device, please unplug the device and try again.</source>
+        <translation>Helmix裝置發生異常，請拔除裝置後再試一次。</translation>
+    </message>
+    <message>
+        <source>Loading failed, try again.</source>
+        <translation>載入失敗，請重試。</translation>
+    </message>
+</context>
 </TS>

@@ -1,9 +1,17 @@
 // The 5236 camera's pages on a real X server (the renderer is an OpenGL widget) over the camera
 // emulator: the toolbar's orientation switch and full screen, the displayed view's metering
-// rectangle in picture coordinates and its once-per-cycle sending.
+// rectangle in picture coordinates and its once-per-cycle sending; the content page's preview
+// through the capture engine on FFmpeg's lavfi input, its error page and its sleep log with a
+// logind stand-in on a private bus.
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DisplayCtrlToolbar.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DisplayedView.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ContentView.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/SystemSleepWatcher.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/CameraMeteringArea.h"
+
+#include "Camera/Camera.h"
+#include "Controls/HXLoadingControl.h"
+#include "Controls/OpenGLRgbRenderWidget1.h"
 
 #include "CameraPageBed.h"
 #include "ConfigManager/AppConfig.h"
@@ -16,6 +24,10 @@
 
 #include <HXDevice/CameraDevice5236.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QLabel>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>
@@ -34,6 +46,64 @@ struct Area {
     {
         return on == o.on && x == o.x && y == o.y && width == o.width && height == o.height;
     }
+};
+
+constexpr const char* kLavfi = "testsrc2=size=320x240:rate=30";
+
+// The debug lines written while it exists, any thread.
+class DebugLines {
+public:
+    DebugLines()
+    {
+        Instance() = this;
+        m_previous = qInstallMessageHandler(&DebugLines::Handle);
+    }
+    ~DebugLines()
+    {
+        qInstallMessageHandler(m_previous);
+        Instance() = nullptr;
+    }
+    QStringList Lines() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    static DebugLines*& Instance()
+    {
+        static DebugLines* instance = nullptr;
+        return instance;
+    }
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (DebugLines* self = Instance()) {
+            {
+                std::lock_guard<std::mutex> lock(self->m_mutex);
+                self->m_lines << message;
+            }
+            if (self->m_previous)
+                self->m_previous(type, context, message);
+        }
+    }
+    mutable std::mutex m_mutex;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+// A content page shown at a fixed size, previewing FFmpeg's test source.
+struct ShownContent {
+    ShownContent(std::shared_ptr<CameraDevice> device, const std::string& url = kLavfi)
+        : page(std::move(device))
+    {
+        Camera5236ContentView::CaptureInput input;
+        input.inputFormat = url == kLavfi ? "lavfi" : "video4linux2";
+        input.url = [url](const std::string&) { return url; };
+        page.SetCaptureInput(input);
+        page.resize(800, 500);
+        page.show();
+    }
+    Camera5236ContentView page;
 };
 
 } // namespace
@@ -65,6 +135,20 @@ private slots:
     void onlyTheLatestRectangleIsSentOncePerCycle();
     void anEmptyRequestTakesTheCamerasRectangle();
 
+    void thePreviewShowsTheCamerasPictures();
+    void twoStartsBeforeTheWorkerWakesRunOnce();
+    void aStartWhileOpenRestartsAndStaysBusy();
+    void aStopWhileClosedDoesNotCloseAgain();
+    void theStartRequestFollowsTheOutputMode_data();
+    void theStartRequestFollowsTheOutputMode();
+    void errorTexts_data();
+    void errorTexts();
+    void aMissingCaptureNodeShowsItsError();
+    void aForcedUpdateCameraNeverStreams();
+    void anEmptyMeteringAreaIsReplacedByTheDefault();
+    void aPortraitStreamTurnsTheSwitchOn();
+    void sleepAndWakeUpAreLogged();
+
 private:
     Area CameraArea() const
     {
@@ -81,6 +165,8 @@ private:
 
 void Camera5236PagesTest::initTestCase()
 {
+    // logind's stand-in lives on the private session bus.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", qgetenv("DBUS_SESSION_BUS_ADDRESS"));
     QApplication::setQuitOnLastWindowClosed(false);
     m_windowManager = std::make_unique<hxtest::XvfbWindowManager>();
     QVERIFY(m_windowManager->IsRunning());
@@ -339,6 +425,243 @@ void Camera5236PagesTest::anEmptyRequestTakesTheCamerasRectangle()
     QVERIFY(Settle(*view.Commands()));
     QCOMPARE(view.MeteringArea()->geometry(), QRect(160, 90, 213, 120));
     QVERIFY(m_bed->unit().writes(kAreaMeteringSelector).empty());
+}
+
+void Camera5236PagesTest::thePreviewShowsTheCamerasPictures()
+{
+    ShownContent shown(m_bed->device);
+    Camera5236ContentView& page = shown.page;
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QSignalSpy busy(&page, &Camera5236ContentView::cameraBusy);
+    page.startStreaming();
+    QTRY_VERIFY_WITH_TIMEOUT(!busy.isEmpty() && !busy.last().at(0).toBool(), kWaitMs);
+    QCOMPARE(busy.first().at(0).toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(page.Displayed()->Renderer()->BufferWidth(), 320, kWaitMs);
+    QCOMPARE(page.Displayed()->Renderer()->BufferHeight(), 240);
+    QCOMPARE(page.CaptureEngine()->state(), CameraState::Opened);
+    QVERIFY(page.ErrorContainer()->isHidden());
+    QVERIFY(!page.Displayed()->isHidden());
+    QVERIFY(!page.LoadingControl()->isVisible());
+
+    page.stopStreaming();
+    QTRY_COMPARE_WITH_TIMEOUT(page.CaptureEngine()->state(), CameraState::Closed, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!busy.last().at(0).toBool() && !page.LoadingControl()->isVisible(), kWaitMs);
+}
+
+void Camera5236PagesTest::twoStartsBeforeTheWorkerWakesRunOnce()
+{
+    ShownContent shown(m_bed->device);
+    Camera5236ContentView& page = shown.page;
+    QSemaphore go;
+    page.SetWorkerGate([&go] { go.tryAcquire(1, kWaitMs); });
+    page.startStreaming();
+    page.startStreaming();
+    QVERIFY(Settle(*page.Commands()));
+    go.release(2);
+    QTRY_COMPARE_WITH_TIMEOUT(page.CaptureEngine()->state(), CameraState::Opened, kWaitMs);
+    QCOMPARE(page.StartsCarriedOut(), 1);
+    QCOMPARE(page.CommandsTaken(), 1);
+    page.SetWorkerGate(nullptr);
+}
+
+void Camera5236PagesTest::aStartWhileOpenRestartsAndStaysBusy()
+{
+    ShownContent shown(m_bed->device);
+    Camera5236ContentView& page = shown.page;
+    QSignalSpy busy(&page, &Camera5236ContentView::cameraBusy);
+    page.startStreaming();
+    QTRY_VERIFY_WITH_TIMEOUT(!busy.isEmpty() && !busy.last().at(0).toBool(), kWaitMs);
+    busy.clear();
+    page.startStreaming();
+    QTRY_VERIFY_WITH_TIMEOUT(page.StartsCarriedOut() == 2 && !busy.isEmpty() && !busy.last().at(0).toBool(),
+                             kWaitMs);
+    QCOMPARE(page.CaptureEngine()->state(), CameraState::Opened);
+    // Busy from the close until the new open: no false in between.
+    for (int i = 0; i + 1 < busy.size(); ++i)
+        QVERIFY2(busy.at(i).at(0).toBool(), qPrintable(QString::number(i)));
+    QVERIFY(page.ErrorContainer()->isHidden());
+}
+
+void Camera5236PagesTest::aStopWhileClosedDoesNotCloseAgain()
+{
+    ShownContent shown(m_bed->device);
+    Camera5236ContentView& page = shown.page;
+    QSignalSpy busy(&page, &Camera5236ContentView::cameraBusy);
+    page.stopStreaming();
+    QTRY_COMPARE_WITH_TIMEOUT(page.CommandsTaken(), 1, kWaitMs);
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(page.CaptureEngine()->state(), CameraState::Closed);
+    QCOMPARE(busy.count(), 0);
+}
+
+void Camera5236PagesTest::theStartRequestFollowsTheOutputMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("vcodec");
+    QTest::newRow("general") << 0 << "mjpeg";
+    QTest::newRow("lossless") << 1 << "yuy2";
+    QTest::newRow("any other") << 2 << "mjpeg";
+}
+
+void Camera5236PagesTest::theStartRequestFollowsTheOutputMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, vcodec);
+    m_bed->device->writeConfigFile("outputMode", std::to_string(mode));
+    m_bed->device->setResolution(1280, 720);
+    m_bed->device->setFps(24);
+    m_bed->device->SetDeviceId(m_bed->emulator.identity().captureNode + "#2");
+    Camera5236ContentView page(m_bed->device);
+    QSemaphore go;
+    page.SetWorkerGate([&go] { go.tryAcquire(1, kWaitMs); });
+    page.startStreaming();
+    QVERIFY(Settle(*page.Commands()));
+    const Camera5236ContentView::StreamCommand request = page.LastStartRequest();
+    page.stopStreaming();
+    QVERIFY(Settle(*page.Commands()));
+    go.release(4);
+    page.SetWorkerGate(nullptr);
+    QCOMPARE(request.kind, 1);
+    QCOMPARE(QString::fromStdString(request.vcodec), vcodec);
+    QCOMPARE(QString::fromStdString(request.url), QString::fromStdString(m_bed->emulator.identity().captureNode));
+    QCOMPARE(request.width, 1280u);
+    QCOMPARE(request.height, 720u);
+    QCOMPARE(request.fps, 24u);
+    QCOMPARE(request.pixelFormat, 0);
+}
+
+void Camera5236PagesTest::errorTexts_data()
+{
+    QTest::addColumn<int>("code"); // -1: the renderer ran out of memory
+    QTest::addColumn<QString>("text");
+    const QString loading = "Loading failed, try again.";
+    const QString memory = "The system allocates memory resources abnormally, resulting in the inability to stream "
+                           "normally. Please restart the software.";
+    QTest::newRow("busy") << 2 << "you are currently using third-party software";
+    QTest::newRow("not found") << 3 << "An exception occurred on the Helmix device, please unplug the device and try again.";
+    QTest::newRow("bind failure") << 4 << loading;
+    QTest::newRow("open failure") << 1 << loading;
+    QTest::newRow("engine out of memory") << 6 << memory;
+    QTest::newRow("renderer out of memory") << -1 << memory;
+}
+
+void Camera5236PagesTest::errorTexts()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    ShownContent shown(m_bed->device);
+    Camera5236ContentView& page = shown.page;
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    if (code < 0)
+        emit page.Displayed()->s_allocateMemoryError();
+    else
+        page.onError(CameraErrorCode(code), "ignored");
+    QTRY_VERIFY_WITH_TIMEOUT(!page.ErrorContainer()->isHidden(), kWaitMs);
+    QCOMPARE(page.ErrorLabel()->text(), text);
+    QVERIFY(page.Displayed()->isHidden());
+    QVERIFY(!page.DisplayToolbar()->isHidden());
+    // "Already running" never reaches the user.
+    page.onError(CameraErrorCode::AlreadyRunning, "ignored");
+    QCoreApplication::processEvents();
+    QCOMPARE(page.ErrorLabel()->text(), text);
+    // A new start clears the error once the camera is open.
+    page.startStreaming();
+    QTRY_VERIFY_WITH_TIMEOUT(page.ErrorContainer()->isHidden(), kWaitMs);
+    QVERIFY(!page.Displayed()->isHidden());
+}
+
+void Camera5236PagesTest::aMissingCaptureNodeShowsItsError()
+{
+    ShownContent shown(m_bed->device, "/dev/hx-no-such-video");
+    Camera5236ContentView& page = shown.page;
+    QSignalSpy busy(&page, &Camera5236ContentView::cameraBusy);
+    page.startStreaming();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.ErrorContainer()->isHidden(), kWaitMs);
+    QCOMPARE(page.LastErrorCode(), 3);
+    QCOMPARE(page.ErrorLabel()->text(),
+             QString("An exception occurred on the Helmix device, please unplug the device and try again."));
+    QTRY_VERIFY_WITH_TIMEOUT(!busy.isEmpty() && !busy.last().at(0).toBool(), kWaitMs);
+    QCOMPARE(page.CaptureEngine()->state(), CameraState::Closed);
+}
+
+void Camera5236PagesTest::aForcedUpdateCameraNeverStreams()
+{
+    m_bed->change([](auto& s) { s.forceOta = 1; });
+    m_bed->device->Close();
+    QVERIFY(m_bed->Open());
+    QVERIFY(m_bed->device->needForceUpdate());
+    m_bed->change([](auto& s) { s.metering = true; s.meteringArea[2] = 640; s.meteringArea[3] = 360; });
+    ShownContent shown(m_bed->device);
+    Camera5236ContentView& page = shown.page;
+    QVERIFY(Settle(*page.Commands()));
+    QVERIFY(!page.ErrorContainer()->isHidden());
+    QVERIFY(page.ErrorLabel()->text().startsWith("The display is not working correctly"));
+    QVERIFY(page.MeteringEnabled());
+    QVERIFY(page.MeteringTip()->isHidden());
+    page.startStreaming();
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(page.StartsCarriedOut(), 0);
+    QCOMPARE(page.CaptureEngine()->state(), CameraState::Closed);
+}
+
+void Camera5236PagesTest::anEmptyMeteringAreaIsReplacedByTheDefault()
+{
+    m_bed->change([](auto& s) { s.metering = true; });
+    ShownContent shown(m_bed->device);
+    Camera5236ContentView& page = shown.page;
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(CameraArea(), (Area{true, 1600, 900, 640, 360}));
+    QVERIFY(page.MeteringEnabled());
+    QVERIFY(!page.MeteringTip()->isHidden());
+    QCOMPARE(page.MeteringTip()->pos(), QPoint((800 - page.MeteringTip()->width()) / 2, 18));
+    // The camera is on USB 2.0 only at version 0; the emulator reports 2.
+    QVERIFY(!page.DisplayToolbar()->ScreenSwitchButton()->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(page.Displayed()->MeteringRect().width, uint16_t(640), kWaitMs);
+
+    page.SetAreaMeteringEnabled(false, true);
+    QVERIFY(page.MeteringTip()->isHidden());
+    QVERIFY(page.Displayed()->MeteringArea()->isHidden());
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(CameraArea(), (Area{false, 1600, 900, 640, 360}));
+}
+
+void Camera5236PagesTest::aPortraitStreamTurnsTheSwitchOn()
+{
+    m_bed->device->setResolution(1080, 1920);
+    m_bed->change([](auto& s) { s.usbProtocolVersion = 0; });
+    ShownContent shown(m_bed->device);
+    Camera5236ContentView& page = shown.page;
+    QTRY_VERIFY_WITH_TIMEOUT(page.DisplayToolbar()->ScreenSwitchButton()->isChecked(), kWaitMs);
+    QVERIFY(page.DisplayToolbar()->ScreenSwitchButton()->isHidden());
+    // The host's reset to landscape.
+    page.setScreenSwitch(true);
+    QVERIFY(!page.DisplayToolbar()->ScreenSwitchButton()->isChecked());
+}
+
+void Camera5236PagesTest::sleepAndWakeUpAreLogged()
+{
+    QDBusConnection standIn = QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+                                                           QStringLiteral("login1-stand-in"));
+    QVERIFY(standIn.isConnected());
+    QVERIFY(standIn.registerService(QStringLiteral("org.freedesktop.login1")));
+    DebugLines lines;
+    {
+        Camera5236ContentView page(m_bed->device);
+        QVERIFY(page.SleepWatcher()->IsConnected());
+        for (bool sleeping : {true, false}) {
+            QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                                             QStringLiteral("org.freedesktop.login1.Manager"),
+                                                             QStringLiteral("PrepareForSleep"));
+            signal << sleeping;
+            QVERIFY(standIn.send(signal));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(lines.Lines().contains("System wake up"), kWaitMs);
+        QCOMPARE(lines.Lines().filter(QRegularExpression("^System ")), (QStringList{"System sleep", "System wake up"}));
+        QCOMPARE(page.CaptureEngine()->state(), CameraState::Closed);
+    }
+    standIn.unregisterService(QStringLiteral("org.freedesktop.login1"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("login1-stand-in"));
 }
 
 HX_QTEST_MAIN(Camera5236PagesTest)
