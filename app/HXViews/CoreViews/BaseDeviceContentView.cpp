@@ -2,6 +2,9 @@
 
 #include "Controls/IconPixmap.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -20,6 +23,29 @@ QSize PixmapSize(const QLabel* label)
     return pixmap.isNull() ? QSize(0, 0) : pixmap.size();
 }
 
+// The background's pixel size from the file's header, without decoding it.
+QSize BackgroundPixelSize()
+{
+    static const QSize size = QImageReader(QString::fromLatin1(kBackgroundImage)).size();
+    return size.isValid() ? size : QSize(0, 0);
+}
+
+// The background decoded once, on its first showing, for every page that shows it (the picture is
+// too large for the pixmap cache). Freed with the application object.
+QPixmap* g_background = nullptr;
+
+const QPixmap& SharedBackground()
+{
+    if (!g_background) {
+        g_background = new QPixmap(QString::fromLatin1(kBackgroundImage));
+        qAddPostRoutine([] {
+            delete g_background;
+            g_background = nullptr;
+        });
+    }
+    return *g_background;
+}
+
 // The size of the picture scaled smoothly by the factor (as the raster engine sizes it).
 QSize ScaledSize(const QSize& picture, double factor)
 {
@@ -33,10 +59,11 @@ BaseDeviceContentView::BaseDeviceContentView(QWidget* parent) : IContentView(par
     m_backgroundLabel = new QLabel(this);
     m_deviceImageLabel = new QLabel(this);
     m_backgroundImagePath = QString::fromLatin1(kBackgroundImage);
-    const QPixmap background(m_backgroundImagePath);
-    m_backgroundLabel->setFixedSize(background.width() / 3, background.height() / 3);
+    m_backgroundSize = BackgroundPixelSize();
+    m_backgroundLabel->setFixedSize(m_backgroundSize.width() / 3, m_backgroundSize.height() / 3);
     m_backgroundLabel->setScaledContents(true);
-    m_backgroundLabel->setPixmap(background);
+    // The picture goes in when the label is first shown or painted; hidden, it is never decoded.
+    m_backgroundLabel->installEventFilter(this);
     m_deviceImageLabel->setScaledContents(true);
 
     m_titleLabel = new QLabel(this);
@@ -108,17 +135,17 @@ QSize BaseDeviceContentView::FittedSize(const QSize& pageSize, const QSize& pict
     return ScaledSize(pictureSize, double(pageWidth) / double(width));
 }
 
-void BaseDeviceContentView::FitAndCentre(QLabel* label)
+void BaseDeviceContentView::FitAndCentre(QLabel* label, const QSize& pictureSize)
 {
-    const QSize fitted = FittedSize(size(), PixmapSize(label));
+    const QSize fitted = FittedSize(size(), pictureSize);
     label->setFixedSize(fitted);
     label->move((width() - fitted.width()) / 2, (height() - fitted.height()) / 2);
 }
 
 void BaseDeviceContentView::UpdateImageLayout()
 {
-    FitAndCentre(m_backgroundLabel);
-    FitAndCentre(m_deviceImageLabel);
+    FitAndCentre(m_backgroundLabel, m_backgroundSize);
+    FitAndCentre(m_deviceImageLabel, PixmapSize(m_deviceImageLabel));
     if (m_userManualView)
         m_userManualView->setGeometry(0, 0, width(), height());
 }
@@ -130,6 +157,15 @@ void BaseDeviceContentView::resizeEvent(QResizeEvent* event)
     m_titleLabel->setMinimumWidth(width() - kTitleLeft);
     UpdateImageLayout();
     IContentView::resizeEvent(event);
+}
+
+bool BaseDeviceContentView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_backgroundLabel && (event->type() == QEvent::Show || event->type() == QEvent::Paint)) {
+        m_backgroundLabel->removeEventFilter(this);
+        m_backgroundLabel->setPixmap(SharedBackground());
+    }
+    return IContentView::eventFilter(watched, event);
 }
 
 void BaseDeviceContentView::showEvent(QShowEvent*) {}

@@ -41,6 +41,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QLabel* m_titleLabel = nullptr;
     QLabel* m_titlePrefixLabel = nullptr;
@@ -51,8 +52,10 @@ protected:
     // The family's user-manual page; null when the family has none.
     QWidget* m_userManualView = nullptr;
     QString m_backgroundImagePath;
+    // The background picture's pixel size; the picture itself is decoded when first shown.
+    QSize m_backgroundSize;
     QString m_deviceImagePath;
 
 private:
-    void FitAndCentre(QLabel* label);
+    void FitAndCentre(QLabel* label, const QSize& pictureSize);
 };

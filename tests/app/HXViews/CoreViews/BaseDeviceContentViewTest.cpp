@@ -103,6 +103,13 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QCOMPARE(view.Background()->geometry(), QRect(205, 0, 790, 700));
+        // Shown pages share one decoded picture.
+        ManualContentView second;
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        const QPixmap first = view.Background()->pixmap(Qt::ReturnByValue);
+        QCOMPARE(first.size(), QSize(2082, 1845));
+        QCOMPARE(second.Background()->pixmap(Qt::ReturnByValue).cacheKey(), first.cacheKey());
     }
 
     void aNewPictureKeepsItsThirdUntilTheNextResize()
@@ -187,6 +194,9 @@ private slots:
             QVERIFY(Label(&view, name)->isHidden());
         QVERIFY(view.Picture()->isHidden());
         QVERIFY(view.Background()->isHidden());
+        // A hidden background is never decoded.
+        QVERIFY(view.Background()->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(view.Background()->size(), BaseDeviceContentView::FittedSize(QSize(1000, 500), QSize(2082, 1845)));
         QCOMPARE(view.Picture()->geometry(), QRect(250, 0, 500, 500));
         QCOMPARE(view.Overlay()->geometry(), QRect(0, 0, 1000, 500));
     }

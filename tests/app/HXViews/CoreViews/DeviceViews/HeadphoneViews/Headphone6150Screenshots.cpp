@@ -3,6 +3,7 @@
 // device objects on the emulated dongle; saved under the build folder's
 // screenshots/headset6150/ for a person to look at. Each state is also checked for texts cut by
 // the layout.
+#include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150ContentView.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150FirmwareInfoView.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150SettingView.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150View.h"
@@ -130,6 +131,10 @@ void Headphone6150Screenshots::tabs()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         SettingContainerView* container = page->Settings()->Container();
         QTRY_VERIFY_WITH_TIMEOUT(container->IsInfoApplied(), kWaitMs);
+        // The content page's name comes in its own reply.
+        auto* title = page->Content()->findChild<QLabel*>("TitleLabel", Qt::FindDirectChildrenOnly);
+        QVERIFY(title);
+        QTRY_VERIFY_WITH_TIMEOUT(!title->text().isEmpty(), kWaitMs);
         const char* const names[] = {"device-settings", "noise-cancelling", "equalizer", "device-information"};
         for (int tab = 0; tab < 4; ++tab) {
             page->Settings()->TabButton(tab)->click();
