@@ -39,6 +39,8 @@ struct Links {
     // user (empty texts while nobody is signed in); any thread.
     std::function<QObject*()> accountWorker;
     std::function<LoginUserInfo()> signedInUser;
+    // Shows the sign-in dialog on its sign-in page; GUI thread.
+    std::function<void()> showSignIn;
 };
 
 // The installed links; read on any thread, installed once before start-up.

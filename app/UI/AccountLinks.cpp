@@ -22,6 +22,7 @@ void Fill(CoreLinks::Links& links)
         return user;
     };
     links.updateAgreementText = [] { hxLogin::GetInstance()->updateAgreementText(); };
+    links.showSignIn = [] { hxLogin::GetInstance()->showLoginPage(); };
 }
 
 } // namespace AccountLinks

@@ -1,6 +1,7 @@
 #pragma once
 // The core's links to the account: the account worker with its signed-in user (for the user
-// configuration) and the sign-in dialog's agreement refresh (for the privacy-consent window).
+// configuration), the sign-in dialog's agreement refresh (for the privacy-consent window) and
+// the sign-in dialog itself (for the recordings page).
 // `main` fills them into the links it installs.
 
 #include "Common/CoreLinks.h"

@@ -1,7 +1,7 @@
 #pragma once
-// An audio source whose answers a test sets: the start code, the headset's identity and
-// connection; it counts starts and stops (which may come from any thread) and emits the blocks
-// and states the test gives it.
+// An audio source whose answers a test sets: the start code, the headset's identity (product
+// code "A6150" unless set) and connection; it counts starts and stops (which may come from any
+// thread) and emits the blocks and states the test gives it.
 
 #include <HXMultimedia/IHXAudioDevice.h>
 
@@ -16,7 +16,7 @@ namespace asrtest {
 class ScriptedAudioDevice : public IHXAudioDevice {
 public:
     QString Name() override { return Locked(m_name); }
-    QString ProductCode() override { return "A6150"; }
+    QString ProductCode() override { return Locked(m_productCode); }
     QByteArray MacAddress() override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -51,6 +51,11 @@ public:
         m_sn = sn;
         m_mac = mac;
     }
+    void SetProductCode(const QString& productCode)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_productCode = productCode;
+    }
     void Block(int channel, const QByteArray& pcm) { emit AudioDataReceived(AudioDataParam{channel, pcm}); }
     void State(AudioDeviceState state) { emit StateChanged(state); }
 
@@ -69,6 +74,7 @@ private:
 
     std::mutex m_mutex;
     QString m_name = "Parleo E33";
+    QString m_productCode = "A6150";
     QString m_sn = "HS-SN-7";
     QByteArray m_mac = QByteArray::fromHex("0A1B2C3D4E5F");
 };
