@@ -51,4 +51,59 @@
         <translation>Laden fehlgeschlagen, bitte erneut versuchen.</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236DevSettingPage</name>
+    <message>
+        <source>Angle And Frame</source>
+        <translation>Winkel und Bildausschnitt</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>Output Quality</source>
+        <translation>Ausgabequalität</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Verlustfrei</translation>
+    </message>
+    <message>
+        <source>frame offset</source>
+        <translation>Bildversatz</translation>
+    </message>
+    <message>
+        <source>Zoom in/out</source>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Lossless mode cannot be turned on at the same time as 4K, and lossless mode cannot be used with USB2.0 and in portrait mode.</source>
+        <translation>Der verlustfreie Modus kann nicht zusammen mit 4K eingeschaltet und weder über USB 2.0 noch im Hochformat verwendet werden.</translation>
+    </message>
+    <message>
+        <source>4K and 60FPS, lossless mode, HDR cannot be turned on at the same time, and 4K cannot be used using a USB 2.0 connection and in portrait mode.</source>
+        <translation>4K kann nicht zusammen mit 60 FPS, dem verlustfreien Modus oder HDR eingeschaltet und weder über USB 2.0 noch im Hochformat verwendet werden.</translation>
+    </message>
+    <message>
+        <source>360p cannot be used in portrait mode.</source>
+        <translation>360p ist im Hochformat nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>60 FPS and 4K cannot be turned on at the same time, and 60FPS cannot be used in portrait mode.</source>
+        <translation>60 FPS und 4K können nicht gleichzeitig eingeschaltet werden, und 60 FPS ist im Hochformat nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>65 and 78 cannot be selected in portrait mode.</source>
+        <translation>65 und 78 sind im Hochformat nicht wählbar.</translation>
+    </message>
+</context>
 </TS>

@@ -51,4 +51,59 @@
         <translation>Loading failed, try again.</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236DevSettingPage</name>
+    <message>
+        <source>Angle And Frame</source>
+        <translation>Angle And Frame</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>Output Quality</source>
+        <translation>Output Quality</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Lossless</translation>
+    </message>
+    <message>
+        <source>frame offset</source>
+        <translation>frame offset</translation>
+    </message>
+    <message>
+        <source>Zoom in/out</source>
+        <translation>Zoom in/out</translation>
+    </message>
+    <message>
+        <source>Lossless mode cannot be turned on at the same time as 4K, and lossless mode cannot be used with USB2.0 and in portrait mode.</source>
+        <translation>Lossless mode cannot be turned on at the same time as 4K, and lossless mode cannot be used with USB2.0 and in portrait mode.</translation>
+    </message>
+    <message>
+        <source>4K and 60FPS, lossless mode, HDR cannot be turned on at the same time, and 4K cannot be used using a USB 2.0 connection and in portrait mode.</source>
+        <translation>4K and 60FPS, lossless mode, HDR cannot be turned on at the same time, and 4K cannot be used using a USB 2.0 connection and in portrait mode.</translation>
+    </message>
+    <message>
+        <source>360p cannot be used in portrait mode.</source>
+        <translation>360p cannot be used in portrait mode.</translation>
+    </message>
+    <message>
+        <source>60 FPS and 4K cannot be turned on at the same time, and 60FPS cannot be used in portrait mode.</source>
+        <translation>60 FPS and 4K cannot be turned on at the same time, and 60FPS cannot be used in portrait mode.</translation>
+    </message>
+    <message>
+        <source>65 and 78 cannot be selected in portrait mode.</source>
+        <translation>65 and 78 cannot be selected in portrait mode.</translation>
+    </message>
+</context>
 </TS>

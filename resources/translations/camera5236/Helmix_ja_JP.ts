@@ -51,4 +51,59 @@
         <translation>読み込みに失敗しました。もう一度お試しください。</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236DevSettingPage</name>
+    <message>
+        <source>Angle And Frame</source>
+        <translation>画角とフレーミング</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>Output Quality</source>
+        <translation>出力品質</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>ロスレス</translation>
+    </message>
+    <message>
+        <source>frame offset</source>
+        <translation>フレームオフセット</translation>
+    </message>
+    <message>
+        <source>Zoom in/out</source>
+        <translation>ズームイン/アウト</translation>
+    </message>
+    <message>
+        <source>Lossless mode cannot be turned on at the same time as 4K, and lossless mode cannot be used with USB2.0 and in portrait mode.</source>
+        <translation>ロスレスモードは4Kと同時にオンにできません。また、USB2.0接続時と縦画面では使用できません。</translation>
+    </message>
+    <message>
+        <source>4K and 60FPS, lossless mode, HDR cannot be turned on at the same time, and 4K cannot be used using a USB 2.0 connection and in portrait mode.</source>
+        <translation>4Kは60FPS、ロスレスモード、HDRと同時にオンにできません。また、USB 2.0接続時と縦画面では使用できません。</translation>
+    </message>
+    <message>
+        <source>360p cannot be used in portrait mode.</source>
+        <translation>360pは縦画面では使用できません。</translation>
+    </message>
+    <message>
+        <source>60 FPS and 4K cannot be turned on at the same time, and 60FPS cannot be used in portrait mode.</source>
+        <translation>60FPSと4Kは同時にオンにできません。また、60FPSは縦画面では使用できません。</translation>
+    </message>
+    <message>
+        <source>65 and 78 cannot be selected in portrait mode.</source>
+        <translation>縦画面では65と78を選択できません。</translation>
+    </message>
+</context>
 </TS>

@@ -51,4 +51,59 @@
         <translation>불러오기에 실패했습니다. 다시 시도하세요.</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236DevSettingPage</name>
+    <message>
+        <source>Angle And Frame</source>
+        <translation>화각 및 프레이밍</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>Output Quality</source>
+        <translation>출력 품질</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>무손실</translation>
+    </message>
+    <message>
+        <source>frame offset</source>
+        <translation>화면 오프셋</translation>
+    </message>
+    <message>
+        <source>Zoom in/out</source>
+        <translation>확대/축소</translation>
+    </message>
+    <message>
+        <source>Lossless mode cannot be turned on at the same time as 4K, and lossless mode cannot be used with USB2.0 and in portrait mode.</source>
+        <translation>무손실 모드는 4K와 동시에 켤 수 없으며 USB 2.0 연결 및 세로 모드에서는 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>4K and 60FPS, lossless mode, HDR cannot be turned on at the same time, and 4K cannot be used using a USB 2.0 connection and in portrait mode.</source>
+        <translation>4K는 60FPS, 무손실 모드, HDR과 동시에 켤 수 없으며 USB 2.0 연결 및 세로 모드에서는 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>360p cannot be used in portrait mode.</source>
+        <translation>360p는 세로 모드에서 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>60 FPS and 4K cannot be turned on at the same time, and 60FPS cannot be used in portrait mode.</source>
+        <translation>60FPS와 4K는 동시에 켤 수 없으며 60FPS는 세로 모드에서 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>65 and 78 cannot be selected in portrait mode.</source>
+        <translation>세로 모드에서는 65와 78을 선택할 수 없습니다.</translation>
+    </message>
+</context>
 </TS>

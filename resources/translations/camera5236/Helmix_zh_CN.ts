@@ -51,4 +51,59 @@
         <translation>加载失败，请重试。</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236DevSettingPage</name>
+    <message>
+        <source>Angle And Frame</source>
+        <translation>视角与取景</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Output Quality</source>
+        <translation>输出画质</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>无损</translation>
+    </message>
+    <message>
+        <source>frame offset</source>
+        <translation>画面偏移</translation>
+    </message>
+    <message>
+        <source>Zoom in/out</source>
+        <translation>放大/缩小</translation>
+    </message>
+    <message>
+        <source>Lossless mode cannot be turned on at the same time as 4K, and lossless mode cannot be used with USB2.0 and in portrait mode.</source>
+        <translation>无损模式不能与4K同时开启，且在USB2.0连接和竖屏模式下无法使用。</translation>
+    </message>
+    <message>
+        <source>4K and 60FPS, lossless mode, HDR cannot be turned on at the same time, and 4K cannot be used using a USB 2.0 connection and in portrait mode.</source>
+        <translation>4K不能与60FPS、无损模式、HDR同时开启，且在USB 2.0连接和竖屏模式下无法使用。</translation>
+    </message>
+    <message>
+        <source>360p cannot be used in portrait mode.</source>
+        <translation>竖屏模式下无法使用360p。</translation>
+    </message>
+    <message>
+        <source>60 FPS and 4K cannot be turned on at the same time, and 60FPS cannot be used in portrait mode.</source>
+        <translation>60FPS与4K不能同时开启，且竖屏模式下无法使用60FPS。</translation>
+    </message>
+    <message>
+        <source>65 and 78 cannot be selected in portrait mode.</source>
+        <translation>竖屏模式下无法选择65和78。</translation>
+    </message>
+</context>
 </TS>

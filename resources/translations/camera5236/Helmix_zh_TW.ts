@@ -51,4 +51,59 @@
         <translation>載入失敗，請重試。</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236DevSettingPage</name>
+    <message>
+        <source>Angle And Frame</source>
+        <translation>視角與取景</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>影格率</translation>
+    </message>
+    <message>
+        <source>Output Quality</source>
+        <translation>輸出畫質</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>無損</translation>
+    </message>
+    <message>
+        <source>frame offset</source>
+        <translation>畫面偏移</translation>
+    </message>
+    <message>
+        <source>Zoom in/out</source>
+        <translation>放大/縮小</translation>
+    </message>
+    <message>
+        <source>Lossless mode cannot be turned on at the same time as 4K, and lossless mode cannot be used with USB2.0 and in portrait mode.</source>
+        <translation>無損模式不能與4K同時開啟，且在USB2.0連線及直式模式下無法使用。</translation>
+    </message>
+    <message>
+        <source>4K and 60FPS, lossless mode, HDR cannot be turned on at the same time, and 4K cannot be used using a USB 2.0 connection and in portrait mode.</source>
+        <translation>4K不能與60FPS、無損模式、HDR同時開啟，且在USB 2.0連線及直式模式下無法使用。</translation>
+    </message>
+    <message>
+        <source>360p cannot be used in portrait mode.</source>
+        <translation>直式模式下無法使用360p。</translation>
+    </message>
+    <message>
+        <source>60 FPS and 4K cannot be turned on at the same time, and 60FPS cannot be used in portrait mode.</source>
+        <translation>60FPS與4K不能同時開啟，且直式模式下無法使用60FPS。</translation>
+    </message>
+    <message>
+        <source>65 and 78 cannot be selected in portrait mode.</source>
+        <translation>直式模式下無法選擇65和78。</translation>
+    </message>
+</context>
 </TS>

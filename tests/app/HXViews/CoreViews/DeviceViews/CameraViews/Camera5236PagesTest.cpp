@@ -6,6 +6,10 @@
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DisplayCtrlToolbar.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DisplayedView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ContentView.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DevSettingPage.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/CameraDraggableFramingWidget.h"
+#include "Controls/HXSlider.h"
+#include "Controls/ToggleButtonGroupSettingItem.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/SystemSleepWatcher.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/CameraMeteringArea.h"
 
@@ -24,6 +28,7 @@
 
 #include <HXDevice/CameraDevice5236.h>
 
+#include <QButtonGroup>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QLabel>
@@ -31,6 +36,8 @@
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>
+
+#include <linux/videodev2.h>
 
 using namespace camerapagetest;
 using Events = QList<QPair<QString, QString>>;
@@ -148,6 +155,15 @@ private slots:
     void anEmptyMeteringAreaIsReplacedByTheDefault();
     void aPortraitStreamTurnsTheSwitchOn();
     void sleepAndWakeUpAreLogged();
+
+    void losslessWith4KAnd24FallsBackTo1080PAt60();
+    void generalAgainReenablesTheLosslessLocks();
+    void usb2ForcesGeneralOutput();
+    void portraitSwitch_data();
+    void portraitSwitch();
+    void fourKThen1080PTogglesSixty();
+    void aFramingDragSendsPictureCoordinates();
+    void zoomMovesWithinOneCycleSendOneZoom();
 
 private:
     Area CameraArea() const
@@ -662,6 +678,241 @@ void Camera5236PagesTest::sleepAndWakeUpAreLogged()
     }
     standIn.unregisterService(QStringLiteral("org.freedesktop.login1"));
     QDBusConnection::disconnectFromBus(QStringLiteral("login1-stand-in"));
+}
+
+namespace {
+
+// Whether each listed button of an item is enabled, and whether its tooltip is.
+QList<QPair<bool, bool>> Locks(ToggleButtonGroupSettingItem* item, const QList<int>& ids)
+{
+    QList<QPair<bool, bool>> locks;
+    for (int id : ids)
+        locks.append({item->Button(id)->isEnabled(), item->Button(id)->IsToolTipEnabled()});
+    return locks;
+}
+
+QSize StoredSize(CameraDevice& camera)
+{
+    unsigned width = 0, height = 0;
+    camera.getResolution(width, height);
+    return QSize(int(width), int(height));
+}
+
+unsigned StoredFps(CameraDevice& camera)
+{
+    unsigned fps = 0;
+    camera.getFps(fps);
+    return fps;
+}
+
+int StoredOutputMode(CameraDevice& camera)
+{
+    unsigned char mode = 0;
+    camera.getOutputmode(mode);
+    return mode;
+}
+
+using Lock = QPair<bool, bool>;
+const Lock kOpen{true, false};
+const Lock kLocked{false, true};
+
+} // namespace
+
+void Camera5236PagesTest::losslessWith4KAnd24FallsBackTo1080PAt60()
+{
+    m_bed->device->setFPSAndResolution(3840, 2160, 24);
+    m_bed->device->setOutputmode(0);
+    Camera5236DevSettingPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    QVERIFY(page.ResolutionItem()->Button(Camera5236DevSettingPage::k4K)->isChecked());
+    QVERIFY(page.FpsItem()->Button(Camera5236DevSettingPage::kFps24)->isChecked());
+    QCOMPARE(Locks(page.FpsItem(), {Camera5236DevSettingPage::kFps60}), (QList<Lock>{kLocked}));
+    QStringList emitted;
+    connect(&page, &CameraDevSettingPage::startStreaming, &page, [&] { emitted << "startStreaming"; });
+    connect(&page, &Camera5236DevSettingPage::s_outputModeChange, &page, [&] { emitted << "s_outputModeChange"; });
+
+    page.OutputItem()->Button(Camera5236DevSettingPage::kLossless)->click();
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(emitted, (QStringList{"startStreaming", "s_outputModeChange"}));
+    QCOMPARE(StoredSize(*m_bed->device), QSize(1920, 1080));
+    QCOMPARE(StoredFps(*m_bed->device), 60u);
+    QCOMPARE(StoredOutputMode(*m_bed->device), 1);
+    QCOMPARE(QString::fromStdString(m_bed->device->streamFormat()), QString("YUV"));
+    QVERIFY(page.ResolutionItem()->Button(Camera5236DevSettingPage::k1080P)->isChecked());
+    QVERIFY(page.FpsItem()->Button(Camera5236DevSettingPage::kFps60)->isChecked());
+    QCOMPARE(Locks(page.FpsItem(), {Camera5236DevSettingPage::kFps20, Camera5236DevSettingPage::kFps24,
+                                    Camera5236DevSettingPage::kFps60}),
+             (QList<Lock>{kLocked, kLocked, kOpen}));
+    QCOMPARE(Locks(page.ResolutionItem(), {Camera5236DevSettingPage::k4K}), (QList<Lock>{kLocked}));
+    const QString output = EventName(HXEventTrackType::APP_VIDEO_OUTPUT_CLICK);
+    QCOMPARE(Reported({output}), (Events{{output, "lossless"}}));
+}
+
+void Camera5236PagesTest::generalAgainReenablesTheLosslessLocks()
+{
+    m_bed->device->setFPSAndResolution(1920, 1080, 60);
+    m_bed->device->setOutputmode(1);
+    Camera5236DevSettingPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    QVERIFY(page.OutputItem()->Button(Camera5236DevSettingPage::kLossless)->isChecked());
+    QCOMPARE(Locks(page.ResolutionItem(), {Camera5236DevSettingPage::k4K}), (QList<Lock>{kLocked}));
+    page.OutputItem()->Button(Camera5236DevSettingPage::kGeneral)->click();
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(StoredOutputMode(*m_bed->device), 0);
+    QCOMPARE(QString::fromStdString(m_bed->device->streamFormat()), QString("MJPG"));
+    QCOMPARE(Locks(page.FpsItem(), {Camera5236DevSettingPage::kFps20, Camera5236DevSettingPage::kFps24}),
+             (QList<Lock>{kOpen, kOpen}));
+    QCOMPARE(Locks(page.ResolutionItem(), {Camera5236DevSettingPage::k4K}), (QList<Lock>{kOpen}));
+}
+
+void Camera5236PagesTest::usb2ForcesGeneralOutput()
+{
+    m_bed->change([](auto& s) { s.usbProtocolVersion = 0; });
+    m_bed->device->setFPSAndResolution(1920, 1080, 30);
+    m_bed->device->setOutputmode(1);
+    Camera5236DevSettingPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    QVERIFY(!page.IsUsb3());
+    QCOMPARE(StoredOutputMode(*m_bed->device), 0);
+    QVERIFY(page.OutputItem()->Button(Camera5236DevSettingPage::kGeneral)->isChecked());
+    QCOMPARE(Locks(page.OutputItem(), {Camera5236DevSettingPage::kLossless}), (QList<Lock>{kLocked}));
+    QVERIFY(!page.ResolutionItem()->Button(Camera5236DevSettingPage::k4K)->isEnabled());
+}
+
+void Camera5236PagesTest::portraitSwitch_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<bool>("lossless");
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<bool>("rulesApplied");
+    QTest::addColumn<QStringList>("emitted");
+    QTest::newRow("2.17, 1080P general") << "2.17" << int(Camera5236DevSettingPage::k1080P) << false << QSize(1080, 1920)
+                                          << true << QStringList{"startStreaming"};
+    QTest::newRow("2.17, 720P general") << "2.17" << int(Camera5236DevSettingPage::k720P) << false << QSize(720, 1280)
+                                         << true << QStringList{"startStreaming"};
+    QTest::newRow("2.17, 1080P lossless") << "2.17" << int(Camera5236DevSettingPage::k1080P) << true
+                                           << QSize(1080, 1920) << true
+                                           << QStringList{"s_outputModeChange", "startStreaming"};
+    QTest::newRow("2.18 changes the stored size only")
+        << "2.18" << int(Camera5236DevSettingPage::k1080P) << false << QSize(1080, 1920) << false << QStringList{};
+}
+
+void Camera5236PagesTest::portraitSwitch()
+{
+    QFETCH(QString, firmware);
+    QFETCH(int, resolution);
+    QFETCH(bool, lossless);
+    QFETCH(QSize, stored);
+    QFETCH(bool, rulesApplied);
+    QFETCH(QStringList, emitted);
+    m_bed->change([&](auto& s) { s.firmwareVersion = firmware.toStdString(); });
+    m_bed->device->Close();
+    QVERIFY(m_bed->Open());
+    const QSize landscape = resolution == Camera5236DevSettingPage::k720P ? QSize(1280, 720) : QSize(1920, 1080);
+    m_bed->device->setFPSAndResolution(unsigned(landscape.width()), unsigned(landscape.height()), 60);
+    m_bed->device->setOutputmode(lossless ? 1 : 0);
+    Camera5236DevSettingPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    QVERIFY(page.ResolutionItem()->Button(resolution)->isChecked());
+    QStringList seen;
+    connect(&page, &CameraDevSettingPage::startStreaming, &page, [&] { seen << "startStreaming"; });
+    connect(&page, &Camera5236DevSettingPage::s_outputModeChange, &page, [&] { seen << "s_outputModeChange"; });
+
+    page.OnScreenSwitch(true);
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(seen, emitted);
+    QCOMPARE(StoredSize(*m_bed->device), stored);
+    QCOMPARE(StoredFps(*m_bed->device), 30u);
+    QCOMPARE(StoredOutputMode(*m_bed->device), 0);
+    QVERIFY(m_bed->state().verticalScreen);
+    const Lock expected = rulesApplied ? kLocked : kOpen;
+    QCOMPARE(Locks(page.OutputItem(), {Camera5236DevSettingPage::kLossless}), (QList<Lock>{expected}));
+    QCOMPARE(Locks(page.ResolutionItem(), {Camera5236DevSettingPage::k360P}), (QList<Lock>{expected}));
+    QCOMPARE(Locks(page.FpsItem(), {Camera5236DevSettingPage::kFps60}), (QList<Lock>{expected}));
+    QCOMPARE(page.FovGroup()->button(0)->isEnabled(), !rulesApplied);
+    QCOMPARE(page.FovGroup()->button(1)->isEnabled(), !rulesApplied);
+    if (rulesApplied) {
+        QVERIFY(!page.ResolutionItem()->Button(Camera5236DevSettingPage::k4K)->isEnabled());
+        QVERIFY(page.OutputItem()->Button(Camera5236DevSettingPage::kGeneral)->isChecked());
+    }
+
+    // Back to landscape: the size of the checked button, the frame rate kept.
+    seen.clear();
+    page.OnScreenSwitch(false);
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(StoredSize(*m_bed->device), landscape);
+    QCOMPARE(StoredFps(*m_bed->device), 30u);
+    QVERIFY(!m_bed->state().verticalScreen);
+    if (rulesApplied) {
+        QCOMPARE(Locks(page.FpsItem(), {Camera5236DevSettingPage::kFps60}), (QList<Lock>{kOpen}));
+        QCOMPARE(Locks(page.ResolutionItem(), {Camera5236DevSettingPage::k360P, Camera5236DevSettingPage::k4K}),
+                 (QList<Lock>{kOpen, kOpen}));
+        QVERIFY(page.FovGroup()->button(0)->isEnabled());
+    }
+}
+
+void Camera5236PagesTest::fourKThen1080PTogglesSixty()
+{
+    m_bed->device->setFPSAndResolution(1920, 1080, 30);
+    m_bed->device->setOutputmode(0);
+    Camera5236DevSettingPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(Locks(page.FpsItem(), {Camera5236DevSettingPage::kFps60}), (QList<Lock>{kOpen}));
+    page.ResolutionItem()->Button(Camera5236DevSettingPage::k4K)->click();
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(StoredSize(*m_bed->device), QSize(3840, 2160));
+    QCOMPARE(StoredFps(*m_bed->device), 20u);
+    QVERIFY(page.FpsItem()->Button(Camera5236DevSettingPage::kFps20)->isChecked());
+    QCOMPARE(Locks(page.FpsItem(), {Camera5236DevSettingPage::kFps60}), (QList<Lock>{kLocked}));
+    page.ResolutionItem()->Button(Camera5236DevSettingPage::k1080P)->click();
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(StoredSize(*m_bed->device), QSize(1920, 1080));
+    QCOMPARE(Locks(page.FpsItem(), {Camera5236DevSettingPage::kFps60}), (QList<Lock>{kOpen}));
+    // 60 fps is chosen and stored, and a restart asked for.
+    QSignalSpy restart(&page, &CameraDevSettingPage::startStreaming);
+    page.FpsItem()->Button(Camera5236DevSettingPage::kFps60)->click();
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(StoredFps(*m_bed->device), 60u);
+    QCOMPARE(restart.count(), 1);
+    const QString fps = EventName(HXEventTrackType::APP_VIDEO_MODULE_FPS_CLICK);
+    QCOMPARE(Reported({fps}), (Events{{fps, "60"}}));
+}
+
+void Camera5236PagesTest::aFramingDragSendsPictureCoordinates()
+{
+    m_bed->device->writeConfigFile("fovMode", "1");
+    m_bed->change([](auto& s) {
+        s.frameOffset[2] = 1920;
+        s.frameOffset[3] = 1080;
+    });
+    Camera5236DevSettingPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(page.FramingMode(), 1);
+    QCOMPARE(page.FramingWidget()->geometry(), QRect(0, 0, 150, 84));
+    emit page.FramingWidget()->posChangeEvent(QPoint(150, 84));
+    QVERIFY(page.OffsetPending());
+    QTRY_VERIFY_WITH_TIMEOUT(m_bed->state().frameOffset[0] == 1920, kWaitMs);
+    const auto state = m_bed->state();
+    QCOMPARE((QList<int>{state.frameOffset[0], state.frameOffset[1], state.frameOffset[2], state.frameOffset[3]}),
+             (QList<int>{1920, 1080, 1920, 1080}));
+}
+
+void Camera5236PagesTest::zoomMovesWithinOneCycleSendOneZoom()
+{
+    m_bed->device->writeConfigFile("fovMode", "1");
+    Camera5236DevSettingPage page(m_bed->device, nullptr, nullptr, 300);
+    QVERIFY(Settle(*page.Commands()));
+    m_bed->node().clearLog();
+    HXSlider* zoom = page.ZoomSlider();
+    QVERIFY(zoom->maximum() > zoom->minimum() + 10);
+    for (int i = 1; i <= 10; ++i)
+        zoom->setValue(zoom->minimum() + i);
+    QTRY_COMPARE_WITH_TIMEOUT(m_bed->writes(V4L2_CID_ZOOM_ABSOLUTE), (QList<int>{zoom->minimum() + 10}), kWaitMs);
+    QSignalSpy cycle(page.CommandTimer(), &QTimer::timeout);
+    QVERIFY(cycle.wait(kWaitMs));
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(m_bed->writes(V4L2_CID_ZOOM_ABSOLUTE).size(), 1);
 }
 
 HX_QTEST_MAIN(Camera5236PagesTest)
