@@ -2,7 +2,6 @@
 
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
-#include "Controls/FontHelper.h"
 #include "Controls/HXTipWidget.h"
 #include "Controls/HXToastControl.h"
 #include "Controls/MoviePauser.h"
@@ -50,13 +49,6 @@ constexpr int kEndAt = 100;
 constexpr int kUnconfirmedCap = 89;
 constexpr int kStallTicks = 10;
 
-QFont pixelFont(int pixels)
-{
-    QFont font(FontHelper::Instance().Family());
-    font.setPixelSize(pixels);
-    return font;
-}
-
 } // namespace
 
 void MyMessageBox2::showEvent(QShowEvent* event)
@@ -77,13 +69,13 @@ FirmwareUpgrade::FirmwareUpgrade(QWidget* parent) : QDialog(parent)
     m_ui.otaTipsLabel->hide();
     m_spinner = new WaitingSpinner(this, true, true);
 
-    m_ui.label->setFont(pixelFont(34));
+    m_ui.label->setFont(LegacyUpgrade::PixelFont(34));
     for (QLabel* label : {m_ui.label_2, m_ui.label_3, m_ui.label_4, m_ui.label_5, m_ui.label_6, m_ui.label_7,
                           m_ui.labelSize, m_ui.labelSizeSum})
-        label->setFont(pixelFont(12));
-    m_ui.labelUpdateTitle->setFont(pixelFont(15));
-    m_ui.downloadButton->setFont(pixelFont(15));
-    m_ui.installButton->setFont(pixelFont(14));
+        label->setFont(LegacyUpgrade::PixelFont(12));
+    m_ui.labelUpdateTitle->setFont(LegacyUpgrade::PixelFont(15));
+    m_ui.downloadButton->setFont(LegacyUpgrade::PixelFont(15));
+    m_ui.installButton->setFont(LegacyUpgrade::PixelFont(14));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
 
     connect(m_ui.closeButton, &QPushButton::clicked, this, &FirmwareUpgrade::onClose);
@@ -155,12 +147,6 @@ void FirmwareUpgrade::sendEvent(int eventId)
     m_events->SendEvent(HXEventTrack_5230(eventId), QString(), 1);
 }
 
-void FirmwareUpgrade::showModal(HXTipWidget* tip)
-{
-    CUtility::moveToScreenCenter(tip);
-    tip->exec();
-}
-
 // --- texts ---
 
 void FirmwareUpgrade::retranslateUi()
@@ -226,24 +212,15 @@ void FirmwareUpgrade::startToNOCHEKUpdate()
 
 void FirmwareUpgrade::checkFirmwareUpdate()
 {
-    if (m_checkReply) {
-        m_checkReply->disconnect(this);
-        m_checkReply->abort();
-        m_checkReply->deleteLater();
-    }
     CUtility* utility = CUtility::GetInstance();
-    QNetworkReply* reply = LegacyFirmwareCheck::Send(*m_network, utility->deviceSn(), utility->deviceVersion(), true);
-    m_checkReply = reply;
+    QNetworkReply* reply = LegacyFirmwareCheck::Restart(m_checkReply, this, *m_network, utility->deviceSn(), utility->deviceVersion(), true);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onCheckReply(reply); });
     m_ui.closeButton->setEnabled(true);
 }
 
 void FirmwareUpgrade::onCheckReply(QNetworkReply* reply)
 {
-    reply->deleteLater();
-    if (m_checkReply == reply)
-        m_checkReply = nullptr;
-    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Read(reply);
+    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Take(m_checkReply, reply);
     switch (offer.outcome) {
     case LegacyFirmwareOffer::Outcome::Failed:
         m_ui.labelLatestDes->setText(tr("network connect error!"));
@@ -348,7 +325,7 @@ void FirmwareUpgrade::onWatchdogTick()
     m_lastReceived = 0;
     resetToDownload();
     sendEvent(kDownloadFailed);
-    showModal(m_networkErrorTip);
+    LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
 void FirmwareUpgrade::handleHttpError(QNetworkReply::NetworkError code)
@@ -359,7 +336,7 @@ void FirmwareUpgrade::handleHttpError(QNetworkReply::NetworkError code)
     m_watchdog.stop();
     m_stallCount = 0;
     m_lastReceived = 0;
-    showModal(m_networkErrorTip);
+    LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
 void FirmwareUpgrade::httpFinished(bool ok)
@@ -375,7 +352,7 @@ void FirmwareUpgrade::httpFinished(bool ok)
             m_watchdog.stop();
             m_stallCount = 0;
             m_lastReceived = 0;
-            showModal(m_networkErrorTip);
+            LegacyUpgrade::ShowModal(m_networkErrorTip);
         }
         return;
     }
@@ -416,7 +393,7 @@ void FirmwareUpgrade::downloaded()
             return;
         }
         resetToDownload();
-        showModal(m_networkErrorTip);
+        LegacyUpgrade::ShowModal(m_networkErrorTip);
     });
 }
 
@@ -435,7 +412,7 @@ void FirmwareUpgrade::onInstallClicked()
     LegacyPackageDownload::Verify(this, m_packagePath, m_announcedSize, m_packageMd5, [this](bool ok) {
         if (!ok) {
             resetToDownload();
-            showModal(m_networkErrorTip);
+            LegacyUpgrade::ShowModal(m_networkErrorTip);
             return;
         }
         LegacyUpgrade::SetAppUpgrading(true);
@@ -457,7 +434,7 @@ void FirmwareUpgrade::onNotInRecovery()
 {
     if (!LegacyUpgrade::IsAppUpgrading() || !isWebcamCurrent())
         return;
-    showModal(m_networkErrorTip);
+    LegacyUpgrade::ShowModal(m_networkErrorTip);
     resetToInstall();
 }
 
@@ -535,10 +512,10 @@ void FirmwareUpgrade::failInstallation(const char* log)
     qDebug().noquote() << log;
     if (LegacyUpgrade::IsAppUpgrading()) {
         LegacyUpgrade::SetAppUpgrading(false);
-        showModal(m_installErrorTip);
+        LegacyUpgrade::ShowModal(m_installErrorTip);
     }
     resetToInstall();
-    showModal(m_installErrorTip);
+    LegacyUpgrade::ShowModal(m_installErrorTip);
     sendEvent(kDownloadFailed);
 }
 

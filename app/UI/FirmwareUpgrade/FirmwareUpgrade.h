@@ -95,7 +95,6 @@ private:
     void resetToInstall();
     void registerPackagePath();
     void stopReloadWait();
-    void showModal(HXTipWidget* tip);
     void sendEvent(int eventId);
     bool isWebcamCurrent() const;
 

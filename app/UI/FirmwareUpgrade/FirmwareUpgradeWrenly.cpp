@@ -6,10 +6,8 @@
 #include "Common/CoreLinks.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/HXDeviceInfo.h"
-#include "Controls/FontHelper.h"
 #include "Controls/HXTipWidget.h"
 #include "Controls/HXToastControl.h"
-#include "Controls/MoviePauser.h"
 #include "SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
@@ -42,13 +40,6 @@ namespace {
 
 constexpr int kStartAt = 15;
 constexpr int kStallTicks = 10;
-
-QFont pixelFont(int pixels)
-{
-    QFont font(FontHelper::Instance().Family());
-    font.setPixelSize(pixels);
-    return font;
-}
 
 } // namespace
 
@@ -109,16 +100,7 @@ FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : QWidget(parent)
     connect(m_download, &LegacyPackageDownload::networkError, this, &FirmwareUpgradeWrenly::handleHttpError);
     connect(m_download, &LegacyPackageDownload::finished, this, &FirmwareUpgradeWrenly::httpFinished);
 
-    m_ui.lUpgradeTip->setFont(pixelFont(24));
-    for (QLabel* label : {m_ui.lDeviceSnN, m_ui.lDeviceSn, m_ui.labelLatestDes})
-        label->setFont(pixelFont(14));
-    for (QLabel* label : {m_ui.labelLatestVer, m_ui.labelCurVer, m_ui.labelUpdateSize})
-        label->setFont(pixelFont(16));
-    m_ui.progressBar->hide();
-    m_checkMovie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), this);
-    m_ui.labelCkeckGif->setMovie(m_checkMovie);
-    // Turns only while the dialog shows it.
-    PlayWhileVisible(m_ui.labelCkeckGif, m_checkMovie);
+    m_checkMovie = SharedFormStates::SetUp(m_ui, this);
     retranslateUi();
 }
 
@@ -126,12 +108,6 @@ FirmwareUpgradeWrenly::~FirmwareUpgradeWrenly()
 {
     if (m_checkReply)
         m_checkReply->abort();
-}
-
-void FirmwareUpgradeWrenly::showModal(HXTipWidget* tip)
-{
-    CUtility::moveToScreenCenter(tip);
-    tip->exec();
 }
 
 // --- texts ---
@@ -228,32 +204,15 @@ void FirmwareUpgradeWrenly::slotcheckFirmwareUpdate(QString sn, QString version)
     qDebug().noquote() << "device info:" << sn << version << multiDevInf::GetInstance()->getModelCode();
     m_version = version;
     m_sn = sn;
-    if (!sn.isEmpty()) {
-        m_ui.lDeviceSn->setText(sn);
-        CUtility::GetInstance()->setDeviceSn(sn);
-        qDebug().noquote() << "CUtility::GetInstance():" << sn;
-    }
-    if (!version.isEmpty()) {
-        m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), version));
-        CUtility::GetInstance()->setDeviceVersion(version);
-    }
-    if (m_checkReply) {
-        m_checkReply->disconnect(this);
-        m_checkReply->abort();
-        m_checkReply->deleteLater();
-    }
-    QNetworkReply* reply = LegacyFirmwareCheck::Send(*m_network, sn, version, true);
-    m_checkReply = reply;
+    SharedFormStates::ShowDevice(m_ui, sn, version, tr("Current Version:"));
+    QNetworkReply* reply = LegacyFirmwareCheck::Restart(m_checkReply, this, *m_network, sn, version, true);
     connect(reply, &QNetworkReply::finished, this, [this, reply, version] { onCheckReply(reply, version); });
     update();
 }
 
 void FirmwareUpgradeWrenly::onCheckReply(QNetworkReply* reply, QString version)
 {
-    reply->deleteLater();
-    if (m_checkReply == reply)
-        m_checkReply = nullptr;
-    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Read(reply);
+    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Take(m_checkReply, reply);
     if (offer.outcome == LegacyFirmwareOffer::Outcome::Failed) {
         SharedFormStates::ShowCheckOutcome(m_ui, tr("network error"));
         return;
@@ -345,7 +304,7 @@ void FirmwareUpgradeWrenly::onWatchdogTick()
     m_lastReceived = 0;
     m_download->abort();
     resetAfterFailure();
-    showModal(m_networkErrorTip);
+    LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
 void FirmwareUpgradeWrenly::handleHttpError(QNetworkReply::NetworkError code)
@@ -356,7 +315,7 @@ void FirmwareUpgradeWrenly::handleHttpError(QNetworkReply::NetworkError code)
     m_watchdog.stop();
     m_stallCount = 0;
     m_lastReceived = 0;
-    showModal(m_networkErrorTip);
+    LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
 void FirmwareUpgradeWrenly::httpFinished(bool ok)
@@ -367,7 +326,7 @@ void FirmwareUpgradeWrenly::httpFinished(bool ok)
             m_watchdog.stop();
             m_stallCount = 0;
             m_lastReceived = 0;
-            showModal(m_networkErrorTip);
+            LegacyUpgrade::ShowModal(m_networkErrorTip);
         }
         return;
     }
@@ -403,7 +362,7 @@ void FirmwareUpgradeWrenly::downloaded()
         if (!ok) {
             if (LegacyUpgrade::IsAppUpgrading()) {
                 LegacyUpgrade::SetAppUpgrading(false);
-                showModal(m_installErrorTip);
+                LegacyUpgrade::ShowModal(m_installErrorTip);
             }
             resetAfterFailure();
             return;
@@ -463,7 +422,7 @@ void FirmwareUpgradeWrenly::slot_installResult(bool ok)
         m_ui.progressBar->setValue(100);
         m_successTip->setContent(tr("Upgrade successfully."), QString(), tr("OK"));
         LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_currentVersion, m_latestVersion, false);
-        showModal(m_successTip);
+        LegacyUpgrade::ShowModal(m_successTip);
         installed();
         startToCheckUpdate(true);
         emit cancel();
@@ -472,7 +431,7 @@ void FirmwareUpgradeWrenly::slot_installResult(bool ok)
     LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_currentVersion, m_latestVersion, false);
     if (LegacyUpgrade::IsAppUpgrading()) {
         LegacyUpgrade::SetAppUpgrading(false);
-        showModal(m_installErrorTip);
+        LegacyUpgrade::ShowModal(m_installErrorTip);
     }
     resetAfterFailure();
     installed();
@@ -489,10 +448,10 @@ void FirmwareUpgradeWrenly::slot_checkOTAFileResult(bool ok)
     qDebug().noquote() << "OTA fail, Device check file failed";
     if (LegacyUpgrade::IsAppUpgrading()) {
         LegacyUpgrade::SetAppUpgrading(false);
-        showModal(m_installErrorTip);
+        LegacyUpgrade::ShowModal(m_installErrorTip);
     }
     resetAfterFailure();
-    showModal(m_installErrorTip);
+    LegacyUpgrade::ShowModal(m_installErrorTip);
 }
 
 void FirmwareUpgradeWrenly::slot_transfError()
@@ -502,7 +461,7 @@ void FirmwareUpgradeWrenly::slot_transfError()
     qDebug().noquote() << "OTA timeout";
     if (LegacyUpgrade::IsAppUpgrading()) {
         LegacyUpgrade::SetAppUpgrading(false);
-        showModal(m_installErrorTip);
+        LegacyUpgrade::ShowModal(m_installErrorTip);
     }
     resetAfterFailure();
     m_reloadTimer.stop();
@@ -514,7 +473,7 @@ void FirmwareUpgradeWrenly::slot_serialNoFond()
         return;
     qDebug().noquote() << "OTA fail, serial port not found";
     LegacyUpgrade::SetAppUpgrading(false);
-    showModal(m_installErrorTip);
+    LegacyUpgrade::ShowModal(m_installErrorTip);
     resetAfterFailure();
 }
 
@@ -545,13 +504,13 @@ void FirmwareUpgradeWrenly::onDevicePlugIn()
         setStatus(1);
         return;
     }
-    showModal(m_switchTip);
+    LegacyUpgrade::ShowModal(m_switchTip);
 }
 
 void FirmwareUpgradeWrenly::onWindowClose()
 {
     if (m_upgrading) {
-        showModal(m_leaveAppTip);
+        LegacyUpgrade::ShowModal(m_leaveAppTip);
         return;
     }
     LegacyUpgrade::QuitApplication();

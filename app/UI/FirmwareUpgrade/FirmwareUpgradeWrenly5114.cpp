@@ -6,10 +6,8 @@
 #include "Common/CoreLinks.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/HXDeviceInfo.h"
-#include "Controls/FontHelper.h"
 #include "Controls/HXTipWidget.h"
 #include "Controls/HXToastControl.h"
-#include "Controls/MoviePauser.h"
 #include "SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
@@ -47,13 +45,6 @@ namespace {
 constexpr int kStallTicks = 10;
 constexpr int kUnconfirmedCap = 89;
 constexpr int kVendorId = 0x4B5D;
-
-QFont pixelFont(int pixels)
-{
-    QFont font(FontHelper::Instance().Family());
-    font.setPixelSize(pixels);
-    return font;
-}
 
 } // namespace
 
@@ -115,16 +106,7 @@ FirmwareUpgradeWrenly5114::FirmwareUpgradeWrenly5114(int pid, QWidget* parent) :
     connect(m_download, &LegacyPackageDownload::networkError, this, &FirmwareUpgradeWrenly5114::handleHttpError);
     connect(m_download, &LegacyPackageDownload::finished, this, &FirmwareUpgradeWrenly5114::httpFinished);
 
-    m_ui.lUpgradeTip->setFont(pixelFont(24));
-    for (QLabel* label : {m_ui.lDeviceSnN, m_ui.lDeviceSn, m_ui.labelLatestDes})
-        label->setFont(pixelFont(14));
-    for (QLabel* label : {m_ui.labelLatestVer, m_ui.labelCurVer, m_ui.labelUpdateSize})
-        label->setFont(pixelFont(16));
-    m_ui.progressBar->hide();
-    m_checkMovie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), this);
-    m_ui.labelCkeckGif->setMovie(m_checkMovie);
-    // Turns only while the dialog shows it.
-    PlayWhileVisible(m_ui.labelCkeckGif, m_checkMovie);
+    m_checkMovie = SharedFormStates::SetUp(m_ui, this);
     retranslateUi();
 }
 
@@ -132,12 +114,6 @@ FirmwareUpgradeWrenly5114::~FirmwareUpgradeWrenly5114()
 {
     if (m_checkReply)
         m_checkReply->abort();
-}
-
-void FirmwareUpgradeWrenly5114::showModal(HXTipWidget* tip)
-{
-    CUtility::moveToScreenCenter(tip);
-    tip->exec();
 }
 
 // --- texts ---
@@ -228,7 +204,7 @@ void FirmwareUpgradeWrenly5114::checkFirmwareUpdate()
             return;
         }
     }
-    QTimer::singleShot(LegacyUpgradeTiming::Get().deviceErrorDelayMs, this, [this] { showModal(m_deviceErrorTip); });
+    QTimer::singleShot(LegacyUpgradeTiming::Get().deviceErrorDelayMs, this, [this] { LegacyUpgrade::ShowModal(m_deviceErrorTip); });
 }
 
 void FirmwareUpgradeWrenly5114::slotcheckFirmwareUpdate(QString sn, QString version)
@@ -242,32 +218,15 @@ void FirmwareUpgradeWrenly5114::slotcheckFirmwareUpdate(QString sn, QString vers
     qDebug().noquote() << "device info:" << sn << version << multiDevInf::GetInstance()->getModelCode();
     m_version = version;
     m_sn = sn;
-    if (!sn.isEmpty()) {
-        m_ui.lDeviceSn->setText(sn);
-        CUtility::GetInstance()->setDeviceSn(sn);
-        qDebug().noquote() << "CUtility::GetInstance():" << sn;
-    }
-    if (!version.isEmpty()) {
-        m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), version));
-        CUtility::GetInstance()->setDeviceVersion(version);
-    }
-    if (m_checkReply) {
-        m_checkReply->disconnect(this);
-        m_checkReply->abort();
-        m_checkReply->deleteLater();
-    }
-    QNetworkReply* reply = LegacyFirmwareCheck::Send(*m_network, sn, version, true);
-    m_checkReply = reply;
+    SharedFormStates::ShowDevice(m_ui, sn, version, tr("Current Version:"));
+    QNetworkReply* reply = LegacyFirmwareCheck::Restart(m_checkReply, this, *m_network, sn, version, true);
     connect(reply, &QNetworkReply::finished, this, [this, reply, version] { onCheckReply(reply, version); });
     update();
 }
 
 void FirmwareUpgradeWrenly5114::onCheckReply(QNetworkReply* reply, QString version)
 {
-    reply->deleteLater();
-    if (m_checkReply == reply)
-        m_checkReply = nullptr;
-    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Read(reply);
+    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Take(m_checkReply, reply);
     if (offer.outcome == LegacyFirmwareOffer::Outcome::Failed) {
         SharedFormStates::ShowCheckOutcome(m_ui, m_networkErrorText);
         return;
@@ -361,7 +320,7 @@ void FirmwareUpgradeWrenly5114::onWatchdogTick()
     m_lastReceived = 0;
     m_download->abort();
     resetAfterFailure();
-    showModal(m_networkErrorTip);
+    LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
 void FirmwareUpgradeWrenly5114::handleHttpError(QNetworkReply::NetworkError code)
@@ -372,7 +331,7 @@ void FirmwareUpgradeWrenly5114::handleHttpError(QNetworkReply::NetworkError code
     m_watchdog.stop();
     m_stallCount = 0;
     m_lastReceived = 0;
-    showModal(m_networkErrorTip);
+    LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
 void FirmwareUpgradeWrenly5114::httpFinished(bool ok)
@@ -383,7 +342,7 @@ void FirmwareUpgradeWrenly5114::httpFinished(bool ok)
             m_watchdog.stop();
             m_stallCount = 0;
             m_lastReceived = 0;
-            showModal(m_networkErrorTip);
+            LegacyUpgrade::ShowModal(m_networkErrorTip);
         }
         return;
     }
@@ -418,7 +377,7 @@ void FirmwareUpgradeWrenly5114::downloaded()
     LegacyPackageDownload::Verify(this, m_packagePath, m_announcedSize, m_packageMd5, [this](bool ok) {
         if (!ok) {
             resetAfterFailure();
-            showModal(m_installErrorTip);
+            LegacyUpgrade::ShowModal(m_installErrorTip);
             return;
         }
         m_ui.progressBar->setRange(0, 100);
@@ -510,7 +469,7 @@ void FirmwareUpgradeWrenly5114::slot_installResult(bool ok)
         m_ui.progressBar->setValue(100);
         m_successTip->setContent(tr("Upgrade successfully."), QString(), tr("OK"));
         LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_currentVersion, m_latestVersion, false);
-        showModal(m_successTip);
+        LegacyUpgrade::ShowModal(m_successTip);
         installed();
         startToCheckUpdate(true);
         emit cancel();
@@ -526,7 +485,7 @@ void FirmwareUpgradeWrenly5114::failInstall(bool showTip)
     m_waitProgressTimer.stop();
     resetAfterFailure();
     if (showTip)
-        showModal(m_installErrorTip);
+        LegacyUpgrade::ShowModal(m_installErrorTip);
     installed();
     LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_currentVersion, m_latestVersion, true);
 }
@@ -539,14 +498,14 @@ void FirmwareUpgradeWrenly5114::slot_checkOTAFileResult(bool ok)
     }
     qDebug().noquote() << "OTA fail, Device check file failed";
     resetAfterFailure();
-    showModal(m_installErrorTip);
+    LegacyUpgrade::ShowModal(m_installErrorTip);
 }
 
 void FirmwareUpgradeWrenly5114::slot_transfError()
 {
     qDebug().noquote() << "OTA timeout";
     resetAfterFailure();
-    showModal(m_installErrorTip);
+    LegacyUpgrade::ShowModal(m_installErrorTip);
     m_reloadTimer.stop();
 }
 
@@ -587,13 +546,13 @@ void FirmwareUpgradeWrenly5114::onDevicePlugIn()
         setStatus(1);
         return;
     }
-    showModal(m_switchTip);
+    LegacyUpgrade::ShowModal(m_switchTip);
 }
 
 void FirmwareUpgradeWrenly5114::onWindowClose()
 {
     if (m_upgrading) {
-        showModal(m_leaveAppTip);
+        LegacyUpgrade::ShowModal(m_leaveAppTip);
         return;
     }
     LegacyUpgrade::QuitApplication();

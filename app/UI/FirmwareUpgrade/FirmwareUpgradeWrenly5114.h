@@ -90,7 +90,6 @@ private:
     void onWatchdogTick();
     void onDevicePlugIn();
     void onWindowClose();
-    void showModal(HXTipWidget* tip);
     void setStatus(int state);
     QString statusText(int state) const;
 

@@ -4,10 +4,8 @@
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
-#include "Controls/FontHelper.h"
 #include "Controls/frameBtn.h"
 #include "Controls/HXTipWidget.h"
-#include "Controls/MoviePauser.h"
 #include "SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
@@ -44,13 +42,6 @@ constexpr int kStartAt = 15;
 constexpr int kEndAt = 100;
 constexpr int kUnconfirmedCap = 89;
 
-QFont pixelFont(int pixels)
-{
-    QFont font(FontHelper::Instance().Family());
-    font.setPixelSize(pixels);
-    return font;
-}
-
 } // namespace
 
 HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : QWidget(parent)
@@ -79,17 +70,7 @@ HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : QWidget(parent)
     m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
     m_installErrorTip->setObjectName("installErrorTip");
 
-    m_ui.lUpgradeTip->setFont(pixelFont(24));
-    m_ui.lDeviceSnN->setFont(pixelFont(14));
-    m_ui.lDeviceSn->setFont(pixelFont(14));
-    for (QLabel* label : {m_ui.labelLatestVer, m_ui.labelCurVer, m_ui.labelUpdateSize})
-        label->setFont(pixelFont(16));
-    m_ui.labelLatestDes->setFont(pixelFont(14));
-    m_ui.progressBar->hide();
-    m_checkMovie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), this);
-    m_ui.labelCkeckGif->setMovie(m_checkMovie);
-    // Turns only while the dialog shows it.
-    PlayWhileVisible(m_ui.labelCkeckGif, m_checkMovie);
+    m_checkMovie = SharedFormStates::SetUp(m_ui, this);
 
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
             &HXFirmwareUpgrade5240::slotcheckFirmwareUpdate);
@@ -213,32 +194,15 @@ void HXFirmwareUpgrade5240::slotcheckFirmwareUpdate(QString sn, QString version)
 {
     m_sn = sn;
     m_version = version;
-    if (!sn.isEmpty()) {
-        m_ui.lDeviceSn->setText(sn);
-        CUtility::GetInstance()->setDeviceSn(sn);
-        qDebug().noquote() << "CUtility::GetInstance():" << sn;
-    }
-    if (!version.isEmpty()) {
-        m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), version));
-        CUtility::GetInstance()->setDeviceVersion(version);
-    }
+    SharedFormStates::ShowDevice(m_ui, sn, version, tr("Current Version:"));
     qDebug().noquote() << "device_sn:" << sn << " device_version" << version;
-    if (m_checkReply) {
-        m_checkReply->disconnect(this);
-        m_checkReply->abort();
-        m_checkReply->deleteLater();
-    }
-    QNetworkReply* reply = LegacyFirmwareCheck::Send(*m_network, sn, version, false);
-    m_checkReply = reply;
+    QNetworkReply* reply = LegacyFirmwareCheck::Restart(m_checkReply, this, *m_network, sn, version, false);
     connect(reply, &QNetworkReply::finished, this, [this, reply, version] { onCheckReply(reply, version); });
 }
 
 void HXFirmwareUpgrade5240::onCheckReply(QNetworkReply* reply, QString version)
 {
-    reply->deleteLater();
-    if (m_checkReply == reply)
-        m_checkReply = nullptr;
-    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Read(reply);
+    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Take(m_checkReply, reply);
     if (offer.outcome == LegacyFirmwareOffer::Outcome::Failed) {
         SharedFormStates::ShowCheckOutcome(m_ui, tr("network error"));
         return;
@@ -570,8 +534,7 @@ void HXFirmwareUpgrade5240::forceClose(bool needConfirm)
         abandon();
         return;
     }
-    CUtility::moveToScreenCenter(m_leaveTip);
-    m_leaveTip->exec();
+    LegacyUpgrade::ShowModal(m_leaveTip);
 }
 
 void HXFirmwareUpgrade5240::abandon()
@@ -591,8 +554,7 @@ void HXFirmwareUpgrade5240::abandon()
 void HXFirmwareUpgrade5240::onWindowClose()
 {
     if (m_updating) {
-        CUtility::moveToScreenCenter(m_quitTip);
-        m_quitTip->exec();
+        LegacyUpgrade::ShowModal(m_quitTip);
         return;
     }
     LegacyUpgrade::QuitApplication();
@@ -606,8 +568,7 @@ void HXFirmwareUpgrade5240::onDevicePlugIn()
         setStatus(1);
         return;
     }
-    CUtility::moveToScreenCenter(m_switchTip);
-    m_switchTip->exec();
+    LegacyUpgrade::ShowModal(m_switchTip);
 }
 
 // --- the rest ---

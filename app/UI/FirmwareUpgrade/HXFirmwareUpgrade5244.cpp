@@ -3,9 +3,7 @@
 #include "Camera/QCameraSettingSyn.h"
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
-#include "Controls/FontHelper.h"
 #include "Controls/HXTipWidget.h"
-#include "Controls/MoviePauser.h"
 #include "SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
@@ -36,13 +34,6 @@ namespace {
 constexpr int kVideoBarType = 6;
 constexpr int kStartAt = 10;
 constexpr int kEndAt = 100;
-
-QFont pixelFont(int pixels)
-{
-    QFont font(FontHelper::Instance().Family());
-    font.setPixelSize(pixels);
-    return font;
-}
 
 } // namespace
 
@@ -85,16 +76,7 @@ HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : QWidget(parent)
         connect(window, &MainWindowSignals::s_close, this, &HXFirmwareUpgrade5244::onWindowClose);
     connect(&m_onlineTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::slot_onLine);
 
-    m_ui.lUpgradeTip->setFont(pixelFont(24));
-    for (QLabel* label : {m_ui.lDeviceSnN, m_ui.lDeviceSn, m_ui.labelLatestDes})
-        label->setFont(pixelFont(14));
-    for (QLabel* label : {m_ui.labelLatestVer, m_ui.labelCurVer, m_ui.labelUpdateSize})
-        label->setFont(pixelFont(16));
-    m_ui.progressBar->hide();
-    m_checkMovie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), this);
-    m_ui.labelCkeckGif->setMovie(m_checkMovie);
-    // Turns only while the dialog shows it.
-    PlayWhileVisible(m_ui.labelCkeckGif, m_checkMovie);
+    m_checkMovie = SharedFormStates::SetUp(m_ui, this);
 
     m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
     m_installErrorTip->setObjectName("installErrorTip");
@@ -205,33 +187,16 @@ void HXFirmwareUpgrade5244::slotcheckFirmwareUpdate(QString sn, QString version)
     qDebug().noquote() << "device info:" << sn << version << multiDevInf::GetInstance()->getModelCode();
     m_version = version;
     m_sn = sn;
-    if (!sn.isEmpty()) {
-        m_ui.lDeviceSn->setText(sn);
-        CUtility::GetInstance()->setDeviceSn(sn);
-        qDebug().noquote() << "CUtility::GetInstance():" << sn;
-    }
-    if (!version.isEmpty()) {
-        m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), version));
-        CUtility::GetInstance()->setDeviceVersion(version);
-    }
+    SharedFormStates::ShowDevice(m_ui, sn, version, tr("Current Version:"));
     qDebug().noquote() << "device_sn:" << sn << " device_version" << version;
-    if (m_checkReply) {
-        m_checkReply->disconnect(this);
-        m_checkReply->abort();
-        m_checkReply->deleteLater();
-    }
-    QNetworkReply* reply = LegacyFirmwareCheck::Send(*m_network, sn, version, false);
-    m_checkReply = reply;
+    QNetworkReply* reply = LegacyFirmwareCheck::Restart(m_checkReply, this, *m_network, sn, version, false);
     connect(reply, &QNetworkReply::finished, this, [this, reply, version] { onCheckReply(reply, version); });
     update();
 }
 
 void HXFirmwareUpgrade5244::onCheckReply(QNetworkReply* reply, QString version)
 {
-    reply->deleteLater();
-    if (m_checkReply == reply)
-        m_checkReply = nullptr;
-    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Read(reply);
+    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Take(m_checkReply, reply);
     if (offer.outcome == LegacyFirmwareOffer::Outcome::Failed) {
         SharedFormStates::ShowCheckOutcome(m_ui, tr("Network error"));
         return;
@@ -319,8 +284,7 @@ void HXFirmwareUpgrade5244::onStall()
     m_stallTimer.stop();
     m_download->abort();
     resetAfterFailure();
-    CUtility::moveToScreenCenter(m_networkErrorTip);
-    m_networkErrorTip->exec();
+    LegacyUpgrade::ShowModal(m_networkErrorTip);
     m_upgrading = false;
     LegacyUpgrade::SetAppUpgrading(false);
 }
@@ -330,8 +294,7 @@ void HXFirmwareUpgrade5244::handleHttpError(QNetworkReply::NetworkError code)
     if (code == QNetworkReply::OperationCanceledError)
         return;
     qDebug().noquote() << "download request error:" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
-    CUtility::moveToScreenCenter(m_networkErrorTip);
-    m_networkErrorTip->exec();
+    LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
 void HXFirmwareUpgrade5244::httpFinished(bool ok)
@@ -502,8 +465,7 @@ void HXFirmwareUpgrade5244::slot_waitProgress()
 void HXFirmwareUpgrade5244::onWindowClose()
 {
     if (m_upgrading) {
-        CUtility::moveToScreenCenter(m_leaveAppTip);
-        m_leaveAppTip->exec();
+        LegacyUpgrade::ShowModal(m_leaveAppTip);
         return;
     }
     LegacyUpgrade::QuitApplication();
@@ -525,8 +487,7 @@ void HXFirmwareUpgrade5244::forceClose(bool needConfirm)
         forceCloseNow();
         return;
     }
-    CUtility::moveToScreenCenter(m_leavePageTip);
-    m_leavePageTip->exec();
+    LegacyUpgrade::ShowModal(m_leavePageTip);
 }
 
 void HXFirmwareUpgrade5244::forceCloseNow()

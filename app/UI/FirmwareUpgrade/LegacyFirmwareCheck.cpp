@@ -78,4 +78,25 @@ QString SizeText(qint64 bytes)
     return QString::number(double(bytes) / 1024.0 / 1024.0, 'f', 2) + QStringLiteral("M");
 }
 
+QNetworkReply* Restart(QPointer<QNetworkReply>& current, QObject* receiver, QNetworkAccessManager& manager,
+                       const QString& sn, const QString& version, bool withUserAgent)
+{
+    if (current) {
+        current->disconnect(receiver);
+        current->abort();
+        current->deleteLater();
+    }
+    QNetworkReply* reply = Send(manager, sn, version, withUserAgent);
+    current = reply;
+    return reply;
+}
+
+LegacyFirmwareOffer Take(QPointer<QNetworkReply>& current, QNetworkReply* reply)
+{
+    reply->deleteLater();
+    if (current == reply)
+        current = nullptr;
+    return Read(reply);
+}
+
 } // namespace LegacyFirmwareCheck

@@ -5,6 +5,7 @@
 // JSON, or whose "lastPackage" is missing or empty, offers nothing; any other "lastPackage"
 // is an offer (the client compares no versions).
 
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -30,6 +31,12 @@ QNetworkReply* Send(QNetworkAccessManager& manager, const QString& sn, const QSt
                     bool withUserAgent);
 // Reads a finished reply.
 LegacyFirmwareOffer Read(QNetworkReply* reply);
+// A dialog's check: the running one (current) is dropped and aborted, the new one is sent and
+// kept in current; the caller connects its end.
+QNetworkReply* Restart(QPointer<QNetworkReply>& current, QObject* receiver, QNetworkAccessManager& manager,
+                       const QString& sn, const QString& version, bool withUserAgent);
+// The end of a dialog's check: the reply is read and deleted later, current cleared if it was it.
+LegacyFirmwareOffer Take(QPointer<QNetworkReply>& current, QNetworkReply* reply);
 // Bytes as mebibytes with two decimals and "M" (3145728 gives "3.00M").
 QString SizeText(qint64 bytes);
 

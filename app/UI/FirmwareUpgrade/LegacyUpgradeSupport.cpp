@@ -2,6 +2,7 @@
 
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
+#include "Controls/FontHelper.h"
 #include "Controls/HXTipWidget.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
 #include "WebApi/HXEventTrackCommon.h"
@@ -81,6 +82,19 @@ MainWindowSignals* WindowSignals()
 {
     IMainWindowServices* window = CoreLinks::MainWindow();
     return window ? window->windowSignals() : nullptr;
+}
+
+QFont PixelFont(int pixels)
+{
+    QFont font(FontHelper::Instance().Family());
+    font.setPixelSize(pixels);
+    return font;
+}
+
+void ShowModal(HXTipWidget* tip)
+{
+    CUtility::moveToScreenCenter(tip);
+    tip->exec();
 }
 
 HXTipWidget* MakeTip(QWidget* parent, const QString& text, const QString& left, const QString& right, bool dialogMode)

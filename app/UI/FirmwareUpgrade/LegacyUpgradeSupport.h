@@ -3,6 +3,7 @@
 // the main window's title bar and pages (through the window seam; nothing without a window),
 // the usage events, and the tips' common set-up.
 
+#include <QFont>
 #include <QString>
 #include <QVariant>
 
@@ -27,6 +28,12 @@ MainWindowSignals* WindowSignals();
 // Marks the application as exiting and quits it; a quit handler (tests) takes the place of both.
 void QuitApplication();
 void SetQuitHandler(std::function<void()> quit);
+
+// The family of the application's font at a size in pixels.
+QFont PixelFont(int pixels);
+
+// A tip centred on the screen and run modally.
+void ShowModal(HXTipWidget* tip);
 
 // A tip with centred text, its texts, and dialog mode when asked.
 HXTipWidget* MakeTip(QWidget* parent, const QString& text, const QString& left, const QString& right, bool dialogMode);

@@ -1,14 +1,47 @@
 #include "UI/FirmwareUpgrade/SharedFormStates.h"
 
+#include "Common/CUtility.h"
+#include "Controls/MoviePauser.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
 #include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
+
+#include <QDebug>
 
 #include <QFrame>
 #include <QLabel>
+#include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
 
 namespace SharedFormStates {
+
+QMovie* SetUp(Ui_FirmwareUpgrade& ui, QWidget* owner)
+{
+    ui.lUpgradeTip->setFont(LegacyUpgrade::PixelFont(24));
+    for (QLabel* label : {ui.lDeviceSnN, ui.lDeviceSn, ui.labelLatestDes})
+        label->setFont(LegacyUpgrade::PixelFont(14));
+    for (QLabel* label : {ui.labelLatestVer, ui.labelCurVer, ui.labelUpdateSize})
+        label->setFont(LegacyUpgrade::PixelFont(16));
+    ui.progressBar->hide();
+    auto* movie = new QMovie(QStringLiteral(":/icon/upDateChecking.gif"), QByteArray(), owner);
+    ui.labelCkeckGif->setMovie(movie);
+    PlayWhileVisible(ui.labelCkeckGif, movie);
+    return movie;
+}
+
+void ShowDevice(Ui_FirmwareUpgrade& ui, const QString& sn, const QString& version, const QString& currentVersionPrefix)
+{
+    if (!sn.isEmpty()) {
+        ui.lDeviceSn->setText(sn);
+        CUtility::GetInstance()->setDeviceSn(sn);
+        qDebug().noquote() << "CUtility::GetInstance():" << sn;
+    }
+    if (!version.isEmpty()) {
+        ui.labelCurVer->setText(CurrentVersionText(currentVersionPrefix, version));
+        CUtility::GetInstance()->setDeviceVersion(version);
+    }
+}
 
 void ShowChecking(Ui_FirmwareUpgrade& ui)
 {

@@ -4,10 +4,18 @@
 
 #include <QString>
 
+class QMovie;
+class QWidget;
 class Ui_FirmwareUpgrade;
 
 namespace SharedFormStates {
 
+// The fonts of the form, its bar hidden, and the checking animation (owned by owner), which
+// turns only while the dialog shows it.
+QMovie* SetUp(Ui_FirmwareUpgrade& ui, QWidget* owner);
+// The device's serial number and version on the form and in CUtility (each when not empty);
+// currentVersionPrefix is the dialog's "Current Version:".
+void ShowDevice(Ui_FirmwareUpgrade& ui, const QString& sn, const QString& version, const QString& currentVersionPrefix);
 // Bar 0..100 at 0 and hidden; everything but the checking animation hidden; the change log
 // cleared; btninspect enabled.
 void ShowChecking(Ui_FirmwareUpgrade& ui);
