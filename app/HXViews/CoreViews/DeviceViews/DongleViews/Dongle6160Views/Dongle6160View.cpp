@@ -1,6 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/DongleViews/Dongle6160Views/Dongle6160View.h"
 
 #include "HXViews/CoreViews/DeviceCommandQueue.h"
+#include "HXViews/CoreViews/DeviceViews/DeviceIdentity.h"
 #include "HXViews/CoreViews/DeviceViews/DongleViews/Dongle6160Views/Dongle6160ContentView.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/SimpleFirmwareInfoView.h"
 #include "WebApi/HXEventTrackCommon.h"
@@ -8,17 +9,6 @@
 
 #include <HXDevice/Dongle6160.h>
 #include <HXLogger/HXLogger.h>
-
-namespace {
-
-struct Identity {
-    QString name;
-    QString productCode;
-    QString firmwareVersion;
-    QString serialNumber;
-};
-
-} // namespace
 
 Dongle6160View::Dongle6160View(std::shared_ptr<Dongle6160> device, Dongle6160Timing timing)
     : IHXDeviceView(device, IHXDeviceView::OrdinaryView, nullptr), m_typedDevice(std::move(device))
@@ -50,25 +40,8 @@ Dongle6160View::~Dongle6160View() = default;
 
 void Dongle6160View::ReadIdentity()
 {
-    m_commands->Call<Dongle6160>(
-        this,
-        [](Dongle6160& device) {
-            Identity identity;
-            identity.name = QString::fromStdString(device.Name());
-            identity.productCode = QString::fromStdString(device.ProductCode());
-            identity.firmwareVersion = QString::fromStdString(device.FirmwareVersion());
-            identity.serialNumber = QString::fromStdString(device.SN());
-            return identity;
-        },
-        [this](std::optional<Identity> identity) {
-            if (!identity)
-                return;
-            m_tracker->SetSn(identity->serialNumber);
-            // The dongle has no MAC address of its own to show.
-            if (m_firmware)
-                m_firmware->SetDeviceInfo(identity->name, identity->productCode, identity->firmwareVersion,
-                                          identity->serialNumber, QString());
-        });
+    // The dongle has no MAC address of its own to show.
+    DeviceIdentity::ReadInto<Dongle6160>(*m_commands, this, m_tracker, m_firmware.data());
 }
 
 Dongle6160ContentView* Dongle6160View::Content() const

@@ -1,6 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150View.h"
 
 #include "HXViews/CoreViews/DeviceCommandQueue.h"
+#include "HXViews/CoreViews/DeviceViews/DeviceIdentity.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150ContentView.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150FirmwareInfoView.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150SettingView.h"
@@ -14,18 +15,6 @@
 #include <QByteArray>
 
 #include <vector>
-
-namespace {
-
-struct Identity {
-    QString name;
-    QString productCode;
-    QString firmwareVersion;
-    QString serialNumber;
-    QString mac;
-};
-
-} // namespace
 
 Headphone6150View::Headphone6150View(std::shared_ptr<BtDevice6150> device, Headphone6150Timing timing)
     : IHXDeviceView(device, IHXDeviceView::OrdinaryView, nullptr), m_typedDevice(std::move(device))
@@ -75,25 +64,7 @@ Headphone6150FirmwareInfoView* Headphone6150View::Firmware() const
 
 void Headphone6150View::ReadIdentity()
 {
-    m_commands->Call<BtDevice6150>(
-        this,
-        [](BtDevice6150& device) {
-            Identity identity;
-            identity.name = QString::fromStdString(device.Name());
-            identity.productCode = QString::fromStdString(device.ProductCode());
-            identity.firmwareVersion = QString::fromStdString(device.FirmwareVersion());
-            identity.serialNumber = QString::fromStdString(device.SN());
-            identity.mac = QString::fromStdString(device.MacAddressString());
-            return identity;
-        },
-        [this](std::optional<Identity> identity) {
-            if (!identity)
-                return;
-            m_tracker->SetSn(identity->serialNumber);
-            if (m_firmware)
-                m_firmware->SetDeviceInfo(identity->name, identity->productCode, identity->firmwareVersion,
-                                          identity->serialNumber, identity->mac);
-        });
+    DeviceIdentity::ReadInto<BtDevice6150, DeviceIdentity::Mac::Shown>(*m_commands, this, m_tracker, m_firmware.data());
 }
 
 void Headphone6150View::ReportUsageStatistics()

@@ -1,6 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154Views/Headphone6154View.h"
 
 #include "HXViews/CoreViews/DeviceCommandQueue.h"
+#include "HXViews/CoreViews/DeviceViews/DeviceIdentity.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154Views/Headphone6154ContentView.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154Views/Headphone6154FirmwareInfoView.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6154Views/Headphone6154SettingView.h"
@@ -10,18 +11,6 @@
 
 #include <HXDevice/Headphone6154.h>
 #include <HXLogger/HXLogger.h>
-
-namespace {
-
-struct Identity {
-    QString name;
-    QString productCode;
-    QString firmwareVersion;
-    QString serialNumber;
-    QString mac;
-};
-
-} // namespace
 
 Headphone6154View::Headphone6154View(std::shared_ptr<Headphone6154> device, Headphone6154Timing timing,
                                      std::shared_ptr<IEventTrack> tracker)
@@ -57,25 +46,7 @@ Headphone6154View::~Headphone6154View() = default;
 
 void Headphone6154View::ReadIdentity()
 {
-    m_commands->Call<Headphone6154>(
-        this,
-        [](Headphone6154& device) {
-            Identity identity;
-            identity.name = QString::fromStdString(device.Name());
-            identity.productCode = QString::fromStdString(device.ProductCode());
-            identity.firmwareVersion = QString::fromStdString(device.FirmwareVersion());
-            identity.serialNumber = QString::fromStdString(device.SN());
-            identity.mac = QString::fromStdString(device.MacAddressString());
-            return identity;
-        },
-        [this](std::optional<Identity> identity) {
-            if (!identity)
-                return;
-            m_tracker->SetSn(identity->serialNumber);
-            if (m_firmware)
-                m_firmware->SetDeviceInfo(identity->name, identity->productCode, identity->firmwareVersion,
-                                          identity->serialNumber, identity->mac);
-        });
+    DeviceIdentity::ReadInto<Headphone6154, DeviceIdentity::Mac::Shown>(*m_commands, this, m_tracker, m_firmware.data());
 }
 
 Headphone6154ContentView* Headphone6154View::Content() const
