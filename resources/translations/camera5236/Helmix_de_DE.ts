@@ -106,4 +106,115 @@
         <translation>65 und 78 sind im Hochformat nicht wählbar.</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236ImageProcPage</name>
+    <message>
+        <source>AI Foucusing</source>
+        <translation>KI-Fokus</translation>
+    </message>
+    <message>
+        <source>AI Focusing</source>
+        <translation>KI-Fokus</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Compensation</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Simple Setup</source>
+        <translation>Einfache Einstellung</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Area Metering</source>
+        <translation>Bereichsmessung</translation>
+    </message>
+    <message>
+        <source>The global exposure is adjusted according to the average brightness of the frame selection picture.</source>
+        <translation>Die Gesamtbelichtung wird an die mittlere Helligkeit des gewählten Bildbereichs angepasst.</translation>
+    </message>
+    <message>
+        <source>Face Focus</source>
+        <translation>Gesichtsfokus</translation>
+    </message>
+    <message>
+        <source>v35_focus_on_face_to_clarity</source>
+        <translation>Erscheint ein Gesicht, liegt der Fokus des Bildes auf dem Gesicht, und andere Bildbereiche werden unscharf.</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatische Belichtung</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Autofokus</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Gray Histogram</source>
+        <translation>Graustufen-Histogramm</translation>
+    </message>
+    <message>
+        <source>The exposure of the screen is displayed in real time. The abscissa represents the brightness from dark to bright from left to right, and the ordinate represents the number of pixels corresponding to the brightness of the screen.</source>
+        <translation>Die Belichtung des Bildes wird in Echtzeit angezeigt. Die Abszisse zeigt die Helligkeit von dunkel (links) nach hell (rechts), die Ordinate die Anzahl der Pixel dieser Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Face Exposure</source>
+        <translation>Gesichtsbelichtung</translation>
+    </message>
+    <message>
+        <source>faceae_tooltip</source>
+        <translation>Die Belichtung richtet sich nach den Gesichtern im Bild, damit sie gut ausgeleuchtet bleiben.</translation>
+    </message>
+    <message>
+        <source>HDR is mainly used in scenarios with high brightness contrast and a large light ratio, such as when strong sunlight is shining from a window behind you, or when there are bright lights shining behind you. It can help capture more light and dark detail in the picture and reduce overexposure or underexposure to deliver better picture quality in high-contrast scenarios.</source>
+        <translation>HDR ist für Szenen mit starkem Helligkeitskontrast gedacht, etwa bei Sonnenlicht aus einem Fenster oder hellen Lampen hinter Ihnen. Es erhält mehr Details in hellen und dunklen Bereichen und verringert Über- und Unterbelichtung.</translation>
+    </message>
+    <message>
+        <source>Note: Using HDR mode may cause changes in brightness and color. Only turn on HDR when needed.</source>
+        <translation>Hinweis: Im HDR-Modus können sich Helligkeit und Farben ändern. Schalten Sie HDR nur bei Bedarf ein.</translation>
+    </message>
+    <message>
+        <source>HDR and 4K resolutions cannot be turned on at the same time. It can automatically adjust the resolution to 1080P and turn on HDR for you. Are you sure you want to do this?</source>
+        <translation>HDR und 4K können nicht gleichzeitig eingeschaltet werden. Die Auflösung kann automatisch auf 1080P gesetzt und HDR eingeschaltet werden. Möchten Sie das?</translation>
+    </message>
+    <message>
+        <source>HDR and portrait mode cannot be turned on at the same time. Do you want to switch to landscape mode and turn on HDR?</source>
+        <translation>HDR und Hochformat können nicht gleichzeitig eingeschaltet werden. Ins Querformat wechseln und HDR einschalten?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+</context>
 </TS>

@@ -106,4 +106,115 @@
         <translation>65 and 78 cannot be selected in portrait mode.</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236ImageProcPage</name>
+    <message>
+        <source>AI Foucusing</source>
+        <translation>AI Foucusing</translation>
+    </message>
+    <message>
+        <source>AI Focusing</source>
+        <translation>AI Focusing</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Compensation</source>
+        <translation>Compensation</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Simple Setup</source>
+        <translation>Simple Setup</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>Area Metering</source>
+        <translation>Area Metering</translation>
+    </message>
+    <message>
+        <source>The global exposure is adjusted according to the average brightness of the frame selection picture.</source>
+        <translation>The global exposure is adjusted according to the average brightness of the frame selection picture.</translation>
+    </message>
+    <message>
+        <source>Face Focus</source>
+        <translation>Face Focus</translation>
+    </message>
+    <message>
+        <source>v35_focus_on_face_to_clarity</source>
+        <translation>v35_focus_on_face_to_clarity</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Auto Exposure</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Auto Focus</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Auto White Balance</translation>
+    </message>
+    <message>
+        <source>Gray Histogram</source>
+        <translation>Gray Histogram</translation>
+    </message>
+    <message>
+        <source>The exposure of the screen is displayed in real time. The abscissa represents the brightness from dark to bright from left to right, and the ordinate represents the number of pixels corresponding to the brightness of the screen.</source>
+        <translation>The exposure of the screen is displayed in real time. The abscissa represents the brightness from dark to bright from left to right, and the ordinate represents the number of pixels corresponding to the brightness of the screen.</translation>
+    </message>
+    <message>
+        <source>Face Exposure</source>
+        <translation>Face Exposure</translation>
+    </message>
+    <message>
+        <source>faceae_tooltip</source>
+        <translation>faceae_tooltip</translation>
+    </message>
+    <message>
+        <source>HDR is mainly used in scenarios with high brightness contrast and a large light ratio, such as when strong sunlight is shining from a window behind you, or when there are bright lights shining behind you. It can help capture more light and dark detail in the picture and reduce overexposure or underexposure to deliver better picture quality in high-contrast scenarios.</source>
+        <translation>HDR is mainly used in scenarios with high brightness contrast and a large light ratio, such as when strong sunlight is shining from a window behind you, or when there are bright lights shining behind you. It can help capture more light and dark detail in the picture and reduce overexposure or underexposure to deliver better picture quality in high-contrast scenarios.</translation>
+    </message>
+    <message>
+        <source>Note: Using HDR mode may cause changes in brightness and color. Only turn on HDR when needed.</source>
+        <translation>Note: Using HDR mode may cause changes in brightness and color. Only turn on HDR when needed.</translation>
+    </message>
+    <message>
+        <source>HDR and 4K resolutions cannot be turned on at the same time. It can automatically adjust the resolution to 1080P and turn on HDR for you. Are you sure you want to do this?</source>
+        <translation>HDR and 4K resolutions cannot be turned on at the same time. It can automatically adjust the resolution to 1080P and turn on HDR for you. Are you sure you want to do this?</translation>
+    </message>
+    <message>
+        <source>HDR and portrait mode cannot be turned on at the same time. Do you want to switch to landscape mode and turn on HDR?</source>
+        <translation>HDR and portrait mode cannot be turned on at the same time. Do you want to switch to landscape mode and turn on HDR?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+</context>
 </TS>

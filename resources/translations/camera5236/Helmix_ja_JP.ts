@@ -106,4 +106,115 @@
         <translation>縦画面では65と78を選択できません。</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236ImageProcPage</name>
+    <message>
+        <source>AI Foucusing</source>
+        <translation>AIフォーカス</translation>
+    </message>
+    <message>
+        <source>AI Focusing</source>
+        <translation>AIフォーカス</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>Compensation</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Simple Setup</source>
+        <translation>簡易設定</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>Area Metering</source>
+        <translation>エリア測光</translation>
+    </message>
+    <message>
+        <source>The global exposure is adjusted according to the average brightness of the frame selection picture.</source>
+        <translation>選択範囲の平均輝度に合わせて全体の露出を調整します。</translation>
+    </message>
+    <message>
+        <source>Face Focus</source>
+        <translation>顔フォーカス</translation>
+    </message>
+    <message>
+        <source>v35_focus_on_face_to_clarity</source>
+        <translation>顔が映ると画面のピントが顔に合い、他の部分はぼやけます。</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自動露出</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>オートフォーカス</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>オートホワイトバランス</translation>
+    </message>
+    <message>
+        <source>Gray Histogram</source>
+        <translation>グレーヒストグラム</translation>
+    </message>
+    <message>
+        <source>The exposure of the screen is displayed in real time. The abscissa represents the brightness from dark to bright from left to right, and the ordinate represents the number of pixels corresponding to the brightness of the screen.</source>
+        <translation>画面の露出をリアルタイムで表示します。横軸は左から右へ暗から明の輝度を、縦軸はその輝度の画素数を表します。</translation>
+    </message>
+    <message>
+        <source>Face Exposure</source>
+        <translation>顔露出</translation>
+    </message>
+    <message>
+        <source>faceae_tooltip</source>
+        <translation>画面内の顔に合わせて露出を調整し、顔を明るく保ちます。</translation>
+    </message>
+    <message>
+        <source>HDR is mainly used in scenarios with high brightness contrast and a large light ratio, such as when strong sunlight is shining from a window behind you, or when there are bright lights shining behind you. It can help capture more light and dark detail in the picture and reduce overexposure or underexposure to deliver better picture quality in high-contrast scenarios.</source>
+        <translation>HDRは、背後の窓から強い日差しが差し込む場合や背後に明るい照明がある場合など、明暗差の大きい場面で使います。明部と暗部の細部をより多く捉え、露出オーバーやアンダーを抑えて画質を向上させます。</translation>
+    </message>
+    <message>
+        <source>Note: Using HDR mode may cause changes in brightness and color. Only turn on HDR when needed.</source>
+        <translation>注意：HDRモードでは明るさや色が変わることがあります。必要なときだけオンにしてください。</translation>
+    </message>
+    <message>
+        <source>HDR and 4K resolutions cannot be turned on at the same time. It can automatically adjust the resolution to 1080P and turn on HDR for you. Are you sure you want to do this?</source>
+        <translation>HDRと4K解像度は同時にオンにできません。解像度を1080Pに自動調整してHDRをオンにできます。実行しますか？</translation>
+    </message>
+    <message>
+        <source>HDR and portrait mode cannot be turned on at the same time. Do you want to switch to landscape mode and turn on HDR?</source>
+        <translation>HDRと縦画面は同時にオンにできません。横画面に切り替えてHDRをオンにしますか？</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
 </TS>

@@ -106,4 +106,115 @@
         <translation>竖屏模式下无法选择65和78。</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236ImageProcPage</name>
+    <message>
+        <source>AI Foucusing</source>
+        <translation>AI对焦</translation>
+    </message>
+    <message>
+        <source>AI Focusing</source>
+        <translation>AI对焦</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Compensation</source>
+        <translation>补偿</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Simple Setup</source>
+        <translation>简易设置</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Area Metering</source>
+        <translation>区域测光</translation>
+    </message>
+    <message>
+        <source>The global exposure is adjusted according to the average brightness of the frame selection picture.</source>
+        <translation>根据选框内画面的平均亮度调整整体曝光。</translation>
+    </message>
+    <message>
+        <source>Face Focus</source>
+        <translation>人脸对焦</translation>
+    </message>
+    <message>
+        <source>v35_focus_on_face_to_clarity</source>
+        <translation>出现人脸时，画面焦点将落在人脸上，其他区域会变得模糊。</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自动曝光</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>自动对焦</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>自动白平衡</translation>
+    </message>
+    <message>
+        <source>Gray Histogram</source>
+        <translation>灰度直方图</translation>
+    </message>
+    <message>
+        <source>The exposure of the screen is displayed in real time. The abscissa represents the brightness from dark to bright from left to right, and the ordinate represents the number of pixels corresponding to the brightness of the screen.</source>
+        <translation>实时显示画面曝光情况。横坐标从左到右表示由暗到亮的亮度，纵坐标表示该亮度对应的像素数量。</translation>
+    </message>
+    <message>
+        <source>Face Exposure</source>
+        <translation>人脸曝光</translation>
+    </message>
+    <message>
+        <source>faceae_tooltip</source>
+        <translation>根据画面中的人脸调整曝光，让人脸保持清晰明亮。</translation>
+    </message>
+    <message>
+        <source>HDR is mainly used in scenarios with high brightness contrast and a large light ratio, such as when strong sunlight is shining from a window behind you, or when there are bright lights shining behind you. It can help capture more light and dark detail in the picture and reduce overexposure or underexposure to deliver better picture quality in high-contrast scenarios.</source>
+        <translation>HDR主要用于明暗对比强烈、光比较大的场景，例如身后窗户有强烈阳光照入或身后有明亮灯光时。它能捕捉更多明暗细节，减少过曝或欠曝，在高反差场景中呈现更好的画质。</translation>
+    </message>
+    <message>
+        <source>Note: Using HDR mode may cause changes in brightness and color. Only turn on HDR when needed.</source>
+        <translation>注意：使用HDR模式可能导致亮度和色彩变化，请仅在需要时开启。</translation>
+    </message>
+    <message>
+        <source>HDR and 4K resolutions cannot be turned on at the same time. It can automatically adjust the resolution to 1080P and turn on HDR for you. Are you sure you want to do this?</source>
+        <translation>HDR与4K分辨率不能同时开启。可自动将分辨率调整为1080P并开启HDR，确定要这样做吗？</translation>
+    </message>
+    <message>
+        <source>HDR and portrait mode cannot be turned on at the same time. Do you want to switch to landscape mode and turn on HDR?</source>
+        <translation>HDR与竖屏模式不能同时开启，是否切换到横屏并开启HDR？</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+</context>
 </TS>

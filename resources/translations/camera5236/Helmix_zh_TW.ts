@@ -106,4 +106,115 @@
         <translation>直式模式下無法選擇65和78。</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236ImageProcPage</name>
+    <message>
+        <source>AI Foucusing</source>
+        <translation>AI對焦</translation>
+    </message>
+    <message>
+        <source>AI Focusing</source>
+        <translation>AI對焦</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Compensation</source>
+        <translation>補償</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>紅</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍</translation>
+    </message>
+    <message>
+        <source>Simple Setup</source>
+        <translation>簡易設定</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>進階設定</translation>
+    </message>
+    <message>
+        <source>Area Metering</source>
+        <translation>區域測光</translation>
+    </message>
+    <message>
+        <source>The global exposure is adjusted according to the average brightness of the frame selection picture.</source>
+        <translation>依選框內畫面的平均亮度調整整體曝光。</translation>
+    </message>
+    <message>
+        <source>Face Focus</source>
+        <translation>人臉對焦</translation>
+    </message>
+    <message>
+        <source>v35_focus_on_face_to_clarity</source>
+        <translation>出現人臉時，畫面焦點將落在人臉上，其他區域會變得模糊。</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自動曝光</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>自動對焦</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>自動白平衡</translation>
+    </message>
+    <message>
+        <source>Gray Histogram</source>
+        <translation>灰階直方圖</translation>
+    </message>
+    <message>
+        <source>The exposure of the screen is displayed in real time. The abscissa represents the brightness from dark to bright from left to right, and the ordinate represents the number of pixels corresponding to the brightness of the screen.</source>
+        <translation>即時顯示畫面曝光情況。橫座標由左至右表示由暗到亮的亮度，縱座標表示該亮度對應的像素數量。</translation>
+    </message>
+    <message>
+        <source>Face Exposure</source>
+        <translation>人臉曝光</translation>
+    </message>
+    <message>
+        <source>faceae_tooltip</source>
+        <translation>依畫面中的人臉調整曝光，讓人臉保持清晰明亮。</translation>
+    </message>
+    <message>
+        <source>HDR is mainly used in scenarios with high brightness contrast and a large light ratio, such as when strong sunlight is shining from a window behind you, or when there are bright lights shining behind you. It can help capture more light and dark detail in the picture and reduce overexposure or underexposure to deliver better picture quality in high-contrast scenarios.</source>
+        <translation>HDR主要用於明暗對比強烈、光比較大的場景，例如身後窗戶有強烈陽光照入或身後有明亮燈光時。它能捕捉更多明暗細節，減少過曝或欠曝，在高反差場景中呈現更好的畫質。</translation>
+    </message>
+    <message>
+        <source>Note: Using HDR mode may cause changes in brightness and color. Only turn on HDR when needed.</source>
+        <translation>注意：使用HDR模式可能導致亮度與色彩變化，請僅在需要時開啟。</translation>
+    </message>
+    <message>
+        <source>HDR and 4K resolutions cannot be turned on at the same time. It can automatically adjust the resolution to 1080P and turn on HDR for you. Are you sure you want to do this?</source>
+        <translation>HDR與4K解析度不能同時開啟。可自動將解析度調整為1080P並開啟HDR，確定要這樣做嗎？</translation>
+    </message>
+    <message>
+        <source>HDR and portrait mode cannot be turned on at the same time. Do you want to switch to landscape mode and turn on HDR?</source>
+        <translation>HDR與直式模式不能同時開啟，是否切換為橫式並開啟HDR？</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,8 @@
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DisplayedView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ContentView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DevSettingPage.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ImageProcPage.h"
+#include "Controls/CheckBoxSettingItem.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/CameraDraggableFramingWidget.h"
 #include "Controls/HXSlider.h"
 #include "Controls/ToggleButtonGroupSettingItem.h"
@@ -164,6 +166,15 @@ private slots:
     void fourKThen1080PTogglesSixty();
     void aFramingDragSendsPictureCoordinates();
     void zoomMovesWithinOneCycleSendOneZoom();
+
+    void twoControlsWithinTheWindowAreBothWritten();
+    void exposureTextsAndSteps();
+    void faceExposureNeedsFirmware212_data();
+    void faceExposureNeedsFirmware212();
+    void hdrPrompts_data();
+    void hdrPrompts();
+    void areaMeteringSwitchesHdrOff();
+    void resetEndsInTheDefaults();
 
 private:
     Area CameraArea() const
@@ -913,6 +924,192 @@ void Camera5236PagesTest::zoomMovesWithinOneCycleSendOneZoom()
     QVERIFY(cycle.wait(kWaitMs));
     QVERIFY(Settle(*page.Commands()));
     QCOMPARE(m_bed->writes(V4L2_CID_ZOOM_ABSOLUTE).size(), 1);
+}
+
+void Camera5236PagesTest::twoControlsWithinTheWindowAreBothWritten()
+{
+    Camera5236ImageProcPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    m_bed->node().clearLog();
+    HXSlider* brightness = page.Sliders().at(CameraImageProcPage::Brightness);
+    HXSlider* contrast = page.Sliders().at(CameraImageProcPage::Contrast);
+    brightness->setValue(10);
+    contrast->setValue(70);
+    QVERIFY(page.PendingTimer()->isActive());
+    QCOMPARE(page.PendingTimer()->interval(), Camera5236ImageProcPage::kPendingDelayMs);
+    QSignalSpy tick(page.PendingTimer(), &QTimer::timeout);
+    QVERIFY(tick.wait(kWaitMs));
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(m_bed->writes(V4L2_CID_BRIGHTNESS), (QList<int>{10}));
+    QCOMPARE(m_bed->writes(V4L2_CID_CONTRAST), (QList<int>{70}));
+    QCOMPARE(page.PendingControls(), 0u);
+
+    // A jump of a gain slider by a click on its groove writes the gains, as a drag would.
+    page.AutoWhiteBalanceRow()->SetChecked(false);
+    QVERIFY(Settle(*page.Commands()));
+    const int writesBefore = int(m_bed->unit().writes(23).size());
+    page.GainSliders().at(0)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QVERIFY(tick.wait(kWaitMs));
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(int(m_bed->unit().writes(23).size()), writesBefore + 1);
+    QCOMPARE(int(m_bed->state().red), page.GainSliders().at(0)->value());
+}
+
+void Camera5236PagesTest::exposureTextsAndSteps()
+{
+    QCOMPARE(Camera5236ImageProcPage::CompensationText(45, 30), QString("1.50EV"));
+    QCOMPARE(Camera5236ImageProcPage::CompensationText(30, 30), QString("0.00EV"));
+    QCOMPARE(Camera5236ImageProcPage::CompensationText(35, 35), QString("0.00EV"));
+    QCOMPARE(Camera5236ImageProcPage::CompensationText(0, 30), QString("-3.00EV"));
+    m_bed->change([](auto& s) {
+        s.autoExposure = false;
+        s.autoExposureValue = 45;
+    });
+    Camera5236ImageProcPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(page.findChild<QLabel*>("CompensationValue")->text(), QString("1.50EV"));
+    page.ExposureSlider()->setValue(60);
+    page.ExposurePlus()->click();
+    QCOMPARE(page.ExposureSlider()->value(), 60);
+    page.ExposureMinus()->click();
+    QCOMPARE(page.ExposureSlider()->value(), 59);
+    page.AutoExposureRow()->SetChecked(true);
+    page.ExposureMinus()->click();
+    QCOMPARE(page.ExposureSlider()->value(), 59);
+    QVERIFY(!page.ExposureSlider()->isEnabled());
+}
+
+void Camera5236PagesTest::faceExposureNeedsFirmware212_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("2.11") << "2.11" << false;
+    QTest::newRow("2.12") << "2.12" << true;
+}
+
+void Camera5236PagesTest::faceExposureNeedsFirmware212()
+{
+    QFETCH(QString, firmware);
+    QFETCH(bool, shown);
+    m_bed->change([&](auto& s) {
+        s.firmwareVersion = firmware.toStdString();
+        s.faceExposure = true;
+        s.faceExposureValue = 35;
+    });
+    m_bed->device->Close();
+    QVERIFY(m_bed->Open());
+    Camera5236ImageProcPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(!page.FaceExposureWidget()->isHidden(), shown);
+    if (shown) {
+        QVERIFY(page.FaceExposureRow()->IsChecked());
+        QCOMPARE(page.findChild<QLabel*>("CompensationFaceValue")->text(), QString("0.00EV"));
+    }
+}
+
+void Camera5236PagesTest::hdrPrompts_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("prompt"); // a word of the prompt; empty: none
+    QTest::addColumn<bool>("hdr");
+    QTest::newRow("4K, yes") << QSize(3840, 2160) << "YES" << "4K" << true;
+    QTest::newRow("4K, no") << QSize(3840, 2160) << "NO" << "4K" << false;
+    QTest::newRow("portrait, yes") << QSize(1080, 1920) << "YES" << "portrait" << true;
+    QTest::newRow("portrait, no") << QSize(1080, 1920) << "NO" << "portrait" << false;
+    QTest::newRow("1080P landscape asks nothing") << QSize(1920, 1080) << "" << "" << true;
+}
+
+void Camera5236PagesTest::hdrPrompts()
+{
+    QFETCH(QSize, stored);
+    QFETCH(QString, press);
+    QFETCH(QString, prompt);
+    QFETCH(bool, hdr);
+    m_bed->device->setResolution(unsigned(stored.width()), unsigned(stored.height()));
+    m_bed->change([](auto& s) { s.metering = true; s.meteringArea[2] = 640; s.meteringArea[3] = 360; });
+    Camera5236ImageProcPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    QVERIFY(page.AreaMeteringRow()->IsChecked());
+    QSignalSpy hdrChanges(&page, &Camera5236ImageProcPage::s_HDRStateChange);
+    firmwaretest::ModalAnswerer answerer;
+    answerer.PressButton(press);
+    page.HdrRow()->SetChecked(true);
+    QVERIFY(!page.HdrRow()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.Boxes().size() == (prompt.isEmpty() ? 0 : 1) &&
+                                 (!hdr || hdrChanges.count() >= 1) && (hdr || !page.HdrRow()->IsChecked()),
+                             kWaitMs);
+    QVERIFY(Settle(*page.Commands()));
+    if (!prompt.isEmpty())
+        QVERIFY(answerer.Boxes().first().texts.join(' ').contains(prompt));
+    QCOMPARE(m_bed->state().hdr, hdr);
+    QCOMPARE(page.HdrRow()->IsChecked(), hdr);
+    QCOMPARE(page.AreaMeteringRow()->IsChecked(), !hdr);
+    if (hdr)
+        QCOMPARE(hdrChanges.last().at(0).toBool(), true);
+    // The row is usable again two seconds after the toggle.
+    QTRY_VERIFY_WITH_TIMEOUT(page.HdrRow()->isEnabled(), kWaitMs);
+}
+
+void Camera5236PagesTest::areaMeteringSwitchesHdrOff()
+{
+    m_bed->change([](auto& s) { s.hdr = true; });
+    Camera5236ImageProcPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    QVERIFY(page.HdrRow()->IsChecked());
+    QSignalSpy metering(&page, &Camera5236ImageProcPage::s_areaMeteringEnabledChange);
+    QSignalSpy hdrChanges(&page, &Camera5236ImageProcPage::s_HDRStateChange);
+    page.AreaMeteringRow()->SetChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!hdrChanges.isEmpty(), kWaitMs);
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(metering.count(), 1);
+    QCOMPARE(hdrChanges.last().at(0).toBool(), false);
+    QVERIFY(!page.HdrRow()->IsChecked());
+    QVERIFY(!m_bed->state().hdr);
+}
+
+void Camera5236PagesTest::resetEndsInTheDefaults()
+{
+    m_bed->change([](auto& s) {
+        s.hdr = true;
+        s.firmwareVersion = "2.12";
+        s.faceExposure = true;
+        s.faceExposureValue = 60;
+        s.autoExposure = false;
+        s.autoExposureValue = 50;
+    });
+    m_bed->device->Close();
+    QVERIFY(m_bed->Open());
+    Camera5236ImageProcPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    page.GrayHistogramRow()->SetChecked(true);
+    page.Sliders().at(0)->setValue(3);
+    QVERIFY(page.PendingTimer()->isActive());
+    page.ResetButton()->click();
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(page.PendingControls(), 0u);
+    QVERIFY(!page.PendingTimer()->isActive());
+    QVERIFY(page.AutoExposureRow()->IsChecked());
+    QCOMPARE(page.findChild<QLabel*>("CompensationValue")->text(), QString("0.00EV"));
+    QVERIFY(!page.FaceExposureRow()->IsChecked());
+    QVERIFY(page.FaceFocusRow()->IsChecked());
+    QVERIFY(page.AutoFocusRow()->IsChecked());
+    QCOMPARE(page.FocusSlider()->value(), 128);
+    for (HXSlider* slider : page.Sliders())
+        QCOMPARE(slider->value(), CameraImageProcPage::kResetValue);
+    QVERIFY(page.AutoWhiteBalanceRow()->IsChecked());
+    QVERIFY(!page.SimpleWhiteBalanceWidget()->isHidden());
+    QVERIFY(page.AdvancedWhiteBalanceWidget()->isHidden());
+    QVERIFY(!page.HdrRow()->IsChecked());
+    QVERIFY(!page.AreaMeteringRow()->IsChecked());
+    QVERIFY(!page.GrayHistogramRow()->IsChecked());
+    const auto state = m_bed->state();
+    QVERIFY(!state.hdr);
+    QVERIFY(state.autoExposure);
+    QVERIFY(!state.faceExposure);
+    QVERIFY(state.aiFocus);
+    QVERIFY(!m_bed->device->getGrayHistogramState());
+    QCOMPARE(m_bed->writes(V4L2_CID_FOCUS_ABSOLUTE).last(), 128);
 }
 
 HX_QTEST_MAIN(Camera5236PagesTest)
