@@ -41,7 +41,8 @@ public:
     bool restore(const Defaults& defaults);
     // The value in the camera section; empty when absent or nothing was loaded.
     std::string read(const std::string& key) const;
-    // Sets the key in the camera section and in "config", then writes the file.
+    // Sets the key in the camera section and in "config", then writes the file (unless it
+    // already holds the value in both).
     bool write(const std::string& key, const std::string& value);
 
     // Names the camera section before any load (writes then stay in memory: no path yet).

@@ -67,6 +67,7 @@ bool CameraConfigFile::modify(Change change)
     const bool fromFile = !m_path.empty() && current.ReadINI(m_path) == 1;
     if (!fromFile)
         current = m_model;
+    const RWIniFile onDisk = current;
     // Sections the file lost keep what this camera knew.
     for (const std::string& name : {m_section, std::string(kSharedSection)}) {
         SubNode held;
@@ -75,6 +76,9 @@ bool CameraConfigFile::modify(Change change)
     }
     change(current);
     m_model = current;
+    // A file that already holds every value stays as it is.
+    if (fromFile && current == onDisk)
+        return true;
     return !m_path.empty() && current.WriteINI(m_path) == 1;
 }
 

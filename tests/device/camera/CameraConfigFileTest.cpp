@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -96,6 +98,34 @@ TEST(CameraConfigFile, WriteKeepsKeysAnotherWriterAddedMeanwhile)
     EXPECT_EQ(sectionOf(path, "config").at("modeIndex"), "4");
     EXPECT_EQ(sectionOf(path, "config").at("brightness"), "80");
     EXPECT_EQ(sectionOf(path, "S1_config").at("brightness"), "80");
+}
+
+TEST(CameraConfigFile, WritingWhatTheFileHoldsLeavesItUntouched)
+{
+    hxtest::TempDir dir;
+    const std::string path = dir.file("datainfo_X.ini");
+    CameraConfigFile file;
+    ASSERT_TRUE(file.load(path, "S1_config", kDefaults));
+    ASSERT_TRUE(file.write("brightness", "80"));
+    // An atomic write replaces the file: a new inode.
+    const auto inode = [&] {
+        struct stat status {};
+        return ::stat(path.c_str(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const ino_t written = inode();
+    ASSERT_NE(written, ino_t(0));
+    EXPECT_TRUE(file.write("brightness", "80"));
+    EXPECT_EQ(inode(), written);
+    // Only the shared section holds the value: the camera's section still needs it.
+    RWIniFile app;
+    app.ReadINI(path);
+    app.SetValue("S1_config", "brightness", "10");
+    ASSERT_EQ(app.WriteINI(path), 1);
+    const ino_t changed = inode();
+    EXPECT_TRUE(file.write("brightness", "80"));
+    EXPECT_NE(inode(), changed);
+    EXPECT_EQ(sectionOf(path, "S1_config").at("brightness"), "80");
+    EXPECT_EQ(sectionOf(path, "config").at("brightness"), "80");
 }
 
 TEST(CameraConfigFile, ConcurrentWritersLoseNoKey)

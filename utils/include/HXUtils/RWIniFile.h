@@ -32,6 +32,9 @@ public:
     void Clear();
     unsigned int GetSize() const;
     void Travel() const {}
+    // The same sections with the same keys and values.
+    bool operator==(const RWIniFile& other) const { return m_sections == other.m_sections; }
+    bool operator!=(const RWIniFile& other) const { return !(*this == other); }
 
 private:
     std::map<std::string, SubNode> m_sections;

@@ -211,11 +211,9 @@ void CameraDevSettingPage::InitFovTitle()
     row->addWidget(m_switchButton);
     m_fovLayout->addWidget(m_titleRow);
 
-    m_fovHelp = MakeHelpDialog(tr(kFovTitle), QString::fromLatin1(kFovPicture), tr(kFovText));
-    m_fovHelp->AddPage(tr(kSoloTitle), QString::fromLatin1(kSoloPicture), tr(kSoloText));
     connect(m_helpButton, &QPushButton::clicked, this, [this] {
         Track(HXEventTrackType::APP_VIDEO_MODULE_FILED_VIEW_CLICK);
-        RunHelpDialog(m_fovHelp);
+        RunHelpDialog(FovHelp());
     });
     connect(m_resetButton, &QPushButton::clicked, this, [this] { OnResetFraming(); });
 }
@@ -352,9 +350,26 @@ void CameraDevSettingPage::InitAntiFlickerItem()
     }
     m_frequencyGroup->button(1)->setChecked(true);
     layout->addWidget(m_frequencyRow);
-    m_antiFlickerHelp = MakeHelpDialog(tr(kAntiFlickerTitle), QString::fromLatin1(kAntiFlickerPicture),
-                                       tr(kAntiFlickerText));
     AddItem(m_antiFlickerBlock);
+}
+
+// The help dialogs are built on their first showing, in the language of that moment; the page's
+// device reads start without waiting for them.
+HXHelpTipDiolog* CameraDevSettingPage::FovHelp()
+{
+    if (!m_fovHelp) {
+        m_fovHelp = MakeHelpDialog(tr(kFovTitle), QString::fromLatin1(kFovPicture), tr(kFovText));
+        m_fovHelp->AddPage(tr(kSoloTitle), QString::fromLatin1(kSoloPicture), tr(kSoloText));
+    }
+    return m_fovHelp;
+}
+
+HXHelpTipDiolog* CameraDevSettingPage::AntiFlickerHelp()
+{
+    if (!m_antiFlickerHelp)
+        m_antiFlickerHelp = MakeHelpDialog(tr(kAntiFlickerTitle), QString::fromLatin1(kAntiFlickerPicture),
+                                           tr(kAntiFlickerText));
+    return m_antiFlickerHelp;
 }
 
 int CameraDevSettingPage::ButtonOfKind(const QMap<int, int>& map, int kind) const
@@ -544,7 +559,7 @@ void CameraDevSettingPage::InitConnections()
             OnAntiFlickerSwitched(on);
             OpenFrequencyRow(on);
         });
-        connect(m_antiFlickerItem, &CheckBoxSettingItem::TipBtnClicked, this, [this] { RunHelpDialog(m_antiFlickerHelp); });
+        connect(m_antiFlickerItem, &CheckBoxSettingItem::TipBtnClicked, this, [this] { RunHelpDialog(AntiFlickerHelp()); });
         connect(m_antiFlickerItem, &SettingItemBase::toolTipShow, this,
                 [] { Track(HXEventTrackType::APP_VIDEO_MODULE_ANTI_FLICKER_QUESTION_CLICK); });
     }

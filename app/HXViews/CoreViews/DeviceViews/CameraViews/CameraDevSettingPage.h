@@ -56,6 +56,8 @@ public:
     virtual void OnZoomChanged(int position);
     virtual void OnResetFraming();
     virtual void AddSeparatorLine(int top, int bottom);
+    HXHelpTipDiolog* FovHelp();
+    HXHelpTipDiolog* AntiFlickerHelp();
     void OnAntiFlickerFrequencyClicked(int id);
     void OnHdrChanged(bool on);
 

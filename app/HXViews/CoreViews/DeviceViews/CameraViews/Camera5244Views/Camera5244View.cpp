@@ -20,8 +20,9 @@ Camera5244View::Camera5244View(std::shared_ptr<IHXDevice> device) : CameraView(d
     // The serial number joins the tracker once the identity has been read.
     m_tracker = CreateEventTrack(GetProductCode(), QString(), QString(), QString());
 
-    m_contentPage = new Camera5244ContentView(camera, nullptr);
+    // The tabs first: their device reads run on the queue's thread while the rest is built.
     m_controlPage = new Camera5244SettingView(camera, m_tracker, nullptr, m_commands);
+    m_contentPage = new Camera5244ContentView(camera, nullptr);
     auto* firmware = new OTAFlowFirmwareInfoView(std::dynamic_pointer_cast<IDeviceFirmwareUpdate>(device), m_tracker,
                                                  HXLog::CreateLogger("Camera5244"), true, nullptr);
     m_firmwarePage = firmware;
