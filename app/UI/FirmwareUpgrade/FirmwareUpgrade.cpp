@@ -47,7 +47,6 @@ constexpr int kInstallSuccess = 35;
 constexpr int kStartAt = 15;
 constexpr int kEndAt = 100;
 constexpr int kUnconfirmedCap = 89;
-constexpr int kStallTicks = 10;
 
 } // namespace
 
@@ -96,7 +95,6 @@ FirmwareUpgrade::FirmwareUpgrade(QWidget* parent) : QDialog(parent)
     if (MainWindowSignals* window = LegacyUpgrade::WindowSignals())
         connect(window, &MainWindowSignals::sigNotInRecovery, this, &FirmwareUpgrade::onNotInRecovery,
                 Qt::QueuedConnection);
-    connect(&m_watchdog, &QTimer::timeout, this, &FirmwareUpgrade::onWatchdogTick);
     connect(m_download, &LegacyPackageDownload::progress, this, &FirmwareUpgrade::updateDataReadProgress);
     connect(m_download, &LegacyPackageDownload::networkError, this, &FirmwareUpgrade::handleHttpError);
     connect(m_download, &LegacyPackageDownload::finished, this, &FirmwareUpgrade::httpFinished);
@@ -298,9 +296,7 @@ void FirmwareUpgrade::pushButton_clicked()
     }
     m_ui.progressBar->setValue(0);
     m_ui.progressBar->show();
-    m_stallCount = 0;
-    m_lastReceived = 0;
-    m_watchdog.start(LegacyUpgradeTiming::Get().watchdogTickMs);
+    m_watchdog.start();
 }
 
 void FirmwareUpgrade::updateDataReadProgress(qint64 received, qint64 total)
@@ -308,21 +304,13 @@ void FirmwareUpgrade::updateDataReadProgress(qint64 received, qint64 total)
     qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
     m_ui.progressBar->setMaximum(int(total));
     m_ui.progressBar->setValue(int(received));
-    if (received > m_lastReceived) {
-        m_stallCount = 0;
-        m_lastReceived = received;
-    }
+    m_watchdog.noteReceived(received);
 }
 
-void FirmwareUpgrade::onWatchdogTick()
+void FirmwareUpgrade::onDownloadStalled()
 {
-    if (++m_stallCount < kStallTicks)
-        return;
-    m_watchdog.stop();
     m_downloading = false; // the reply's end that the abort brings is this one
     m_download->abort();
-    m_stallCount = 0;
-    m_lastReceived = 0;
     resetToDownload();
     sendEvent(kDownloadFailed);
     LegacyUpgrade::ShowModal(m_networkErrorTip);
@@ -334,8 +322,6 @@ void FirmwareUpgrade::handleHttpError(QNetworkReply::NetworkError code)
     if (!m_watchdog.isActive())
         return;
     m_watchdog.stop();
-    m_stallCount = 0;
-    m_lastReceived = 0;
     LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
@@ -350,8 +336,6 @@ void FirmwareUpgrade::httpFinished(bool ok)
         sendEvent(kDownloadFailed);
         if (m_watchdog.isActive()) {
             m_watchdog.stop();
-            m_stallCount = 0;
-            m_lastReceived = 0;
             LegacyUpgrade::ShowModal(m_networkErrorTip);
         }
         return;
@@ -360,8 +344,6 @@ void FirmwareUpgrade::httpFinished(bool ok)
     m_ui.installButton->setEnabled(false); // until the package passed its check
     m_ui.progressBar->hide();
     m_watchdog.stop();
-    m_stallCount = 0;
-    m_lastReceived = 0;
     registerPackagePath();
     downloaded();
     sendEvent(kDownloadSuccess);

@@ -6,6 +6,7 @@
 // at second 100. The update counts as done only when the webcam accepted the package in the
 // same attempt; until then the bar stops at 89.
 
+#include "UI/FirmwareUpgrade/LegacyStallWatchdog.h"
 #include "UI/FirmwareUpgrade/Ui_FirmwareUpgradeWebcam.h"
 
 #include <QDialog>
@@ -84,7 +85,7 @@ protected:
 
 private:
     void onCheckReply(QNetworkReply* reply);
-    void onWatchdogTick();
+    void onDownloadStalled();
     void onInstallClicked();
     void onClose();
     void onDevicePlugIn();
@@ -104,9 +105,7 @@ private:
     WaitingSpinner* m_spinner = nullptr;
     QMovie* m_checkMovie = nullptr;
     bool m_downloading = false;
-    QTimer m_watchdog;
-    int m_stallCount = 0;
-    qint64 m_lastReceived = 0;
+    LegacyStallWatchdog m_watchdog{this, [this] { onDownloadStalled(); }};
     HXTipWidget* m_networkErrorTip = nullptr;
     HXTipWidget* m_installErrorTip = nullptr;
     QTimer m_reloadTimer;

@@ -39,7 +39,6 @@ using LegacyOta::QOtaSyn;
 namespace {
 
 constexpr int kStartAt = 15;
-constexpr int kStallTicks = 10;
 
 } // namespace
 
@@ -77,7 +76,6 @@ FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : QWidget(parent)
         multiDevInf::GetInstance()->setDeviceType(0);
         LegacyUpgrade::SetGlobalPage(0);
     });
-    connect(&m_watchdog, &QTimer::timeout, this, &FirmwareUpgradeWrenly::onWatchdogTick);
     QOtaSyn* syn = QOtaSyn::GetInstance();
     connect(syn, &QOtaSyn::s_checkOTAFileResult, this, &FirmwareUpgradeWrenly::slot_checkOTAFileResult);
     connect(syn, &QOtaSyn::s_transfError, this, &FirmwareUpgradeWrenly::slot_transfError);
@@ -272,9 +270,7 @@ void FirmwareUpgradeWrenly::pushButton_clicked()
         resetAfterFailure();
         return;
     }
-    m_stallCount = 0;
-    m_lastReceived = 0;
-    m_watchdog.start(LegacyUpgradeTiming::Get().watchdogTickMs);
+    m_watchdog.start();
     setStatus(3);
     m_ui.progressBar->setValue(0);
     m_ui.progressBar->show();
@@ -285,23 +281,15 @@ void FirmwareUpgradeWrenly::updateDataReadProgress(qint64 received, qint64 total
     qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
     m_ui.progressBar->setMaximum(int(total));
     m_ui.progressBar->setValue(int(received));
-    if (received > m_lastReceived) {
-        m_stallCount = 0;
-        m_lastReceived = received;
-    }
+    m_watchdog.noteReceived(received);
     if (!multiDevInf::GetInstance()->is5110Online()) {
         qDebug().noquote() << "5110 gone: download stopped";
         m_download->abort();
     }
 }
 
-void FirmwareUpgradeWrenly::onWatchdogTick()
+void FirmwareUpgradeWrenly::onDownloadStalled()
 {
-    if (++m_stallCount < kStallTicks)
-        return;
-    m_watchdog.stop();
-    m_stallCount = 0;
-    m_lastReceived = 0;
     m_download->abort();
     resetAfterFailure();
     LegacyUpgrade::ShowModal(m_networkErrorTip);
@@ -313,8 +301,6 @@ void FirmwareUpgradeWrenly::handleHttpError(QNetworkReply::NetworkError code)
     if (!m_watchdog.isActive())
         return;
     m_watchdog.stop();
-    m_stallCount = 0;
-    m_lastReceived = 0;
     LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
@@ -324,15 +310,11 @@ void FirmwareUpgradeWrenly::httpFinished(bool ok)
         resetAfterFailure();
         if (m_watchdog.isActive()) {
             m_watchdog.stop();
-            m_stallCount = 0;
-            m_lastReceived = 0;
             LegacyUpgrade::ShowModal(m_networkErrorTip);
         }
         return;
     }
     m_watchdog.stop();
-    m_stallCount = 0;
-    m_lastReceived = 0;
     registerPackageFile();
     downloaded();
 }

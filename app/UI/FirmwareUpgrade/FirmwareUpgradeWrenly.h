@@ -5,6 +5,7 @@
 // speakerphone to its serial (CDC) mode, starts the serial update 15 seconds later and shows
 // the transfer (up to about 50) and the installation (50 to 100) that the device reports.
 
+#include "UI/FirmwareUpgrade/LegacyStallWatchdog.h"
 #include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
 
 #include <QNetworkReply>
@@ -75,7 +76,7 @@ private:
     void readOverHid();
     void onCheckReply(QNetworkReply* reply, QString version);
     void onUpdateClicked();
-    void onWatchdogTick();
+    void onDownloadStalled();
     void onDevicePlugIn();
     void onWindowClose();
     void setStatus(int state);
@@ -88,9 +89,7 @@ private:
     QTimer m_reloadTimer;
     bool m_reloadConnected = false;
     int m_reloadCount = 0;
-    QTimer m_watchdog;
-    int m_stallCount = 0;
-    qint64 m_lastReceived = 0;
+    LegacyStallWatchdog m_watchdog{this, [this] { onDownloadStalled(); }};
     int m_announcedSize = 0;
     QNetworkAccessManager* m_network = nullptr;
     LegacyPackageDownload* m_download = nullptr;

@@ -42,7 +42,6 @@ using LegacyOta::XMOSLib;
 
 namespace {
 
-constexpr int kStallTicks = 10;
 constexpr int kUnconfirmedCap = 89;
 constexpr int kVendorId = 0x4B5D;
 
@@ -88,7 +87,6 @@ FirmwareUpgradeWrenly5114::FirmwareUpgradeWrenly5114(int pid, QWidget* parent) :
         LegacyUpgrade::SetGlobalPage(0);
         multiDevInf::GetInstance()->setDeviceType(0);
     });
-    connect(&m_watchdog, &QTimer::timeout, this, &FirmwareUpgradeWrenly5114::onWatchdogTick);
     connect(m_xmos, &XMOSLib::installProgress, this, &FirmwareUpgradeWrenly5114::slot_intsallProgress);
     connect(&m_waitProgressTimer, &QTimer::timeout, this, &FirmwareUpgradeWrenly5114::slot_waitProgress);
     connect(m_xmos, &XMOSLib::installRls, this, &FirmwareUpgradeWrenly5114::slot_waitReboot);
@@ -286,9 +284,7 @@ void FirmwareUpgradeWrenly5114::pushButton_clicked()
         resetAfterFailure();
         return;
     }
-    m_stallCount = 0;
-    m_lastReceived = 0;
-    m_watchdog.start(LegacyUpgradeTiming::Get().watchdogTickMs);
+    m_watchdog.start();
     setStatus(3);
     m_ui.progressBar->setValue(0);
     m_ui.progressBar->show();
@@ -305,19 +301,11 @@ void FirmwareUpgradeWrenly5114::updateDataReadProgress(qint64 received, qint64 t
     qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
     m_ui.progressBar->setMaximum(int(total));
     m_ui.progressBar->setValue(int(received));
-    if (received > m_lastReceived) {
-        m_stallCount = 0;
-        m_lastReceived = received;
-    }
+    m_watchdog.noteReceived(received);
 }
 
-void FirmwareUpgradeWrenly5114::onWatchdogTick()
+void FirmwareUpgradeWrenly5114::onDownloadStalled()
 {
-    if (++m_stallCount < kStallTicks)
-        return;
-    m_watchdog.stop();
-    m_stallCount = 0;
-    m_lastReceived = 0;
     m_download->abort();
     resetAfterFailure();
     LegacyUpgrade::ShowModal(m_networkErrorTip);
@@ -329,8 +317,6 @@ void FirmwareUpgradeWrenly5114::handleHttpError(QNetworkReply::NetworkError code
     if (!m_watchdog.isActive())
         return;
     m_watchdog.stop();
-    m_stallCount = 0;
-    m_lastReceived = 0;
     LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
@@ -340,15 +326,11 @@ void FirmwareUpgradeWrenly5114::httpFinished(bool ok)
         resetAfterFailure();
         if (m_watchdog.isActive()) {
             m_watchdog.stop();
-            m_stallCount = 0;
-            m_lastReceived = 0;
             LegacyUpgrade::ShowModal(m_networkErrorTip);
         }
         return;
     }
     m_watchdog.stop();
-    m_stallCount = 0;
-    m_lastReceived = 0;
     registerPackageFile();
     downloaded();
 }

@@ -7,6 +7,7 @@
 // 90, and after the speakerphone's positive result climbs to 100; without that result it stops
 // at 89 and the update fails at 100.
 
+#include "UI/FirmwareUpgrade/LegacyStallWatchdog.h"
 #include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
 
 #include <QNetworkReply>
@@ -87,7 +88,7 @@ private:
     void setBar(int value, bool ownClimb);
     void onCheckReply(QNetworkReply* reply, QString version);
     void onUpdateClicked();
-    void onWatchdogTick();
+    void onDownloadStalled();
     void onDevicePlugIn();
     void onWindowClose();
     void setStatus(int state);
@@ -107,9 +108,7 @@ private:
     int m_waitValue = 0;
     bool m_confirmed = false;
     QString m_networkErrorText;
-    QTimer m_watchdog;
-    int m_stallCount = 0;
-    qint64 m_lastReceived = 0;
+    LegacyStallWatchdog m_watchdog{this, [this] { onDownloadStalled(); }};
     int m_announcedSize = 0;
     QNetworkAccessManager* m_network = nullptr;
     LegacyPackageDownload* m_download = nullptr;
