@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QMovie>
@@ -150,7 +149,7 @@ void FirmwareUpgrade::sendEvent(int eventId)
 void FirmwareUpgrade::retranslateUi()
 {
     m_ui.retranslateUi(this);
-    m_ui.label_3->setText(m_currentVersion);
+    m_ui.label_3->setText(m_offer.currentVersion);
     m_ui.label_7->setText(CUtility::GetInstance()->deviceSn());
     if (m_networkErrorTip)
         m_networkErrorTip->setContent(tr("Network error, please check the network and re-upgrade the firmware!"),
@@ -233,19 +232,19 @@ void FirmwareUpgrade::onCheckReply(QNetworkReply* reply)
     case LegacyFirmwareOffer::Outcome::Offered:
         break;
     }
-    m_packageUrl = offer.url;
-    m_packageMd5 = offer.md5;
+    m_offer.packageUrl = offer.url;
+    m_offer.packageMd5 = offer.md5;
     const QString current = CUtility::GetInstance()->deviceVersion();
     qDebug().noquote() << "currentVersion : " << current;
-    m_currentVersion = current;
-    m_latestVersion = offer.version;
-    m_sizeText = LegacyFirmwareCheck::SizeText(offer.sizeBytes);
-    m_changeLog = offer.changeLog;
-    m_announcedSize = int(offer.sizeBytes);
-    m_ui.label_3->setText(m_currentVersion);
-    m_ui.label_5->setText(m_latestVersion);
-    m_ui.labelSizeSum->setText(m_sizeText);
-    m_ui.textEditContent->setPlainText(m_changeLog);
+    m_offer.currentVersion = current;
+    m_offer.latestVersion = offer.version;
+    m_offer.sizeText = LegacyFirmwareCheck::SizeText(offer.sizeBytes);
+    m_offer.changeLog = offer.changeLog;
+    m_offer.announcedSize = int(offer.sizeBytes);
+    m_ui.label_3->setText(m_offer.currentVersion);
+    m_ui.label_5->setText(m_offer.latestVersion);
+    m_ui.labelSizeSum->setText(m_offer.sizeText);
+    m_ui.textEditContent->setPlainText(m_offer.changeLog);
     for (QWidget* widget : {static_cast<QWidget*>(m_ui.labelUpdateTitle), m_ui.widDownInstall,
                             static_cast<QWidget*>(m_ui.downloadButton), static_cast<QWidget*>(m_ui.textEditContent),
                             m_ui.widSize, static_cast<QWidget*>(m_ui.widPro)})
@@ -258,15 +257,11 @@ void FirmwareUpgrade::setInfo(QString currentVersion, QString latestVersion, QSt
                               int fileSize)
 {
     qDebug().noquote() << "currentVersion : " << currentVersion;
-    m_currentVersion = currentVersion;
-    m_latestVersion = latestVersion;
-    m_sizeText = size;
-    m_changeLog = updateContent;
-    m_announcedSize = fileSize;
-    m_ui.label_3->setText(m_currentVersion);
-    m_ui.label_5->setText(m_latestVersion);
-    m_ui.labelSizeSum->setText(m_sizeText);
-    m_ui.textEditContent->setPlainText(m_changeLog);
+    m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
+    m_ui.label_3->setText(m_offer.currentVersion);
+    m_ui.label_5->setText(m_offer.latestVersion);
+    m_ui.labelSizeSum->setText(m_offer.sizeText);
+    m_ui.textEditContent->setPlainText(m_offer.changeLog);
 }
 
 void FirmwareUpgrade::setDevVer(QString version)
@@ -288,7 +283,7 @@ void FirmwareUpgrade::setRateValue(int value)
 
 void FirmwareUpgrade::pushButton_clicked()
 {
-    const auto started = m_download->start(m_packageUrl, false);
+    const auto started = m_download->start(m_offer.packageUrl, false);
     if (started != LegacyPackageDownload::StartResult::Started) {
         m_downloading = false;
         resetToDownload();
@@ -351,11 +346,7 @@ void FirmwareUpgrade::httpFinished(bool ok)
 
 void FirmwareUpgrade::registerPackagePath()
 {
-    const QFileInfo file(m_download->path());
-    qDebug().noquote() << "path 1 : " << file.absolutePath();
-    qDebug().noquote() << "path 2 : " << file.filePath();
-    qDebug().noquote() << "path 3 : " << file.absoluteFilePath();
-    m_packagePath = file.absoluteFilePath();
+    m_packagePath = m_download->loggedAbsolutePath();
     QOtaSyn::GetInstance()->setOtaFile(m_packagePath);
 }
 
@@ -367,9 +358,8 @@ void FirmwareUpgrade::downloaded()
     m_downloading = false;
     LegacyUpgrade::SetAppUpgrading(false);
     LegacyUpgrade::SetTitleBarEnabled(true);
-    qDebug().noquote() << "ota file size: " << QFileInfo(m_packagePath).size();
-    qDebug().noquote() << "ota server size:" << m_announcedSize;
-    LegacyPackageDownload::Verify(this, m_packagePath, m_announcedSize, m_packageMd5, [this](bool ok) {
+    LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this](bool ok) {
         if (ok) {
             m_ui.installButton->setEnabled(true);
             return;
@@ -391,7 +381,7 @@ void FirmwareUpgrade::deleteOtaFile()
 void FirmwareUpgrade::onInstallClicked()
 {
     m_ui.installButton->setEnabled(false);
-    LegacyPackageDownload::Verify(this, m_packagePath, m_announcedSize, m_packageMd5, [this](bool ok) {
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this](bool ok) {
         if (!ok) {
             resetToDownload();
             LegacyUpgrade::ShowModal(m_networkErrorTip);

@@ -6,6 +6,7 @@
 // at second 100. The update counts as done only when the webcam accepted the package in the
 // same attempt; until then the bar stops at 89.
 
+#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyStallWatchdog.h"
 #include "UI/FirmwareUpgrade/Ui_FirmwareUpgradeWebcam.h"
 
@@ -100,8 +101,7 @@ private:
     bool isWebcamCurrent() const;
 
     Ui_FirmwareUpgradeWebcam m_ui;
-    QUrl m_packageUrl;
-    QString m_packageMd5;
+    LegacyOfferState m_offer;
     WaitingSpinner* m_spinner = nullptr;
     QMovie* m_checkMovie = nullptr;
     bool m_downloading = false;
@@ -112,13 +112,8 @@ private:
     int m_reloadCount = 0;
     bool m_confirmed = false;
     QString m_packagePath;
-    int m_announcedSize = 0;
     QNetworkAccessManager* m_network = nullptr;
     LegacyPackageDownload* m_download = nullptr;
     QPointer<QNetworkReply> m_checkReply;
     HXEventTrackManager* m_events = nullptr;
-    QString m_currentVersion;
-    QString m_latestVersion;
-    QString m_sizeText;
-    QString m_changeLog;
 };

@@ -24,7 +24,6 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QMovie>
@@ -144,7 +143,7 @@ void FirmwareUpgradeWrenly::retranslateUi()
     if (m_statusState >= 1 && m_statusState <= 3)
         m_ui.labelLatestDes->setText(statusText(m_statusState));
     m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
-    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_latestVersion);
+    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_offer.latestVersion);
 }
 
 void FirmwareUpgradeWrenly::showEvent(QShowEvent* event)
@@ -220,8 +219,8 @@ void FirmwareUpgradeWrenly::onCheckReply(QNetworkReply* reply, QString version)
         m_statusState = 2;
         return;
     }
-    m_packageUrl = offer.url;
-    m_packageMd5 = offer.md5;
+    m_offer.packageUrl = offer.url;
+    m_offer.packageMd5 = offer.md5;
     setInfo(version, offer.version, LegacyFirmwareCheck::SizeText(offer.sizeBytes), offer.changeLog,
             int(offer.sizeBytes));
     SharedFormStates::ShowOffer(m_ui);
@@ -230,14 +229,8 @@ void FirmwareUpgradeWrenly::onCheckReply(QNetworkReply* reply, QString version)
 void FirmwareUpgradeWrenly::setInfo(QString currentVersion, QString latestVersion, QString size,
                                     QString updateContent, int fileSize)
 {
-    m_currentVersion = currentVersion;
-    m_latestVersion = latestVersion;
-    m_sizeText = size;
-    m_changeLog = updateContent;
-    m_announcedSize = fileSize;
-    m_ui.labelLatestVer->setText(QStringLiteral("%1%2").arg(tr("Latest Version:"), latestVersion));
-    m_ui.labelUpdateSize->setText(size);
-    m_ui.textEditContent->setPlainText(updateContent);
+    m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
+    SharedFormStates::ShowInfo(m_ui, tr("Latest Version:") + latestVersion, size, updateContent);
 }
 
 void FirmwareUpgradeWrenly::setRate(int minimum, int maximum)
@@ -256,7 +249,7 @@ void FirmwareUpgradeWrenly::onUpdateClicked()
 {
     m_ui.btnUpdate->hide();
     m_ui.progressBar->show();
-    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_currentVersion, m_latestVersion, false);
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_offer.currentVersion, m_offer.latestVersion, false);
     m_upgrading = true;
     LegacyUpgrade::SetAppUpgrading(true);
     LegacyUpgrade::SetTitleBarEnabled(false);
@@ -266,7 +259,7 @@ void FirmwareUpgradeWrenly::onUpdateClicked()
 
 void FirmwareUpgradeWrenly::pushButton_clicked()
 {
-    if (m_download->start(m_packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
+    if (m_download->start(m_offer.packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
         resetAfterFailure();
         return;
     }
@@ -321,11 +314,7 @@ void FirmwareUpgradeWrenly::httpFinished(bool ok)
 
 void FirmwareUpgradeWrenly::registerPackageFile()
 {
-    const QFileInfo file(m_download->path());
-    qDebug().noquote() << "path 1 : " << file.absolutePath();
-    qDebug().noquote() << "path 2 : " << file.filePath();
-    qDebug().noquote() << "path 3 : " << file.absoluteFilePath();
-    m_packagePath = file.absoluteFilePath();
+    m_packagePath = m_download->loggedAbsolutePath();
     QOtaSyn::GetInstance()->setOtaFile(m_packagePath);
 }
 
@@ -338,9 +327,8 @@ void FirmwareUpgradeWrenly::deleteOtaFile()
 
 void FirmwareUpgradeWrenly::downloaded()
 {
-    qDebug().noquote() << "ota file size: " << QFileInfo(m_packagePath).size();
-    qDebug().noquote() << "ota server size:" << m_announcedSize;
-    LegacyPackageDownload::Verify(this, m_packagePath, m_announcedSize, m_packageMd5, [this](bool ok) {
+    LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this](bool ok) {
         if (!ok) {
             if (LegacyUpgrade::IsAppUpgrading()) {
                 LegacyUpgrade::SetAppUpgrading(false);
@@ -403,14 +391,14 @@ void FirmwareUpgradeWrenly::slot_installResult(bool ok)
     if (ok) {
         m_ui.progressBar->setValue(100);
         m_successTip->setContent(tr("Upgrade successfully."), QString(), tr("OK"));
-        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_currentVersion, m_latestVersion, false);
+        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_offer.currentVersion, m_offer.latestVersion, false);
         LegacyUpgrade::ShowModal(m_successTip);
         installed();
         startToCheckUpdate(true);
         emit cancel();
         return;
     }
-    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_currentVersion, m_latestVersion, false);
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_offer.currentVersion, m_offer.latestVersion, false);
     if (LegacyUpgrade::IsAppUpgrading()) {
         LegacyUpgrade::SetAppUpgrading(false);
         LegacyUpgrade::ShowModal(m_installErrorTip);

@@ -5,6 +5,7 @@
 // speakerphone to its serial (CDC) mode, starts the serial update 15 seconds later and shows
 // the transfer (up to about 50) and the installation (50 to 100) that the device reports.
 
+#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyStallWatchdog.h"
 #include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
 
@@ -83,22 +84,16 @@ private:
     QString statusText(int state) const;
 
     Ui_FirmwareUpgrade m_ui;
-    QUrl m_packageUrl;
-    QString m_packageMd5;
+    LegacyOfferState m_offer;
     bool m_upgrading = false;
     QTimer m_reloadTimer;
     bool m_reloadConnected = false;
     int m_reloadCount = 0;
     LegacyStallWatchdog m_watchdog{this, [this] { onDownloadStalled(); }};
-    int m_announcedSize = 0;
     QNetworkAccessManager* m_network = nullptr;
     LegacyPackageDownload* m_download = nullptr;
     QPointer<QNetworkReply> m_checkReply;
     QString m_packagePath;
-    QString m_currentVersion;
-    QString m_latestVersion;
-    QString m_sizeText;
-    QString m_changeLog;
     QString m_version;
     QString m_sn;
     int m_statusState = 0;

@@ -25,7 +25,6 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QMovie>
@@ -152,7 +151,7 @@ void FirmwareUpgradeWrenly5114::retranslateUi()
     if (m_statusState >= 1 && m_statusState <= 3)
         m_ui.labelLatestDes->setText(statusText(m_statusState));
     m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
-    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_latestVersion);
+    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_offer.latestVersion);
 }
 
 void FirmwareUpgradeWrenly5114::showEvent(QShowEvent* event)
@@ -234,8 +233,8 @@ void FirmwareUpgradeWrenly5114::onCheckReply(QNetworkReply* reply, QString versi
         m_statusState = 2;
         return;
     }
-    m_packageUrl = offer.url;
-    m_packageMd5 = offer.md5;
+    m_offer.packageUrl = offer.url;
+    m_offer.packageMd5 = offer.md5;
     setInfo(version, offer.version, LegacyFirmwareCheck::SizeText(offer.sizeBytes), offer.changeLog,
             int(offer.sizeBytes));
     SharedFormStates::ShowOffer(m_ui);
@@ -244,14 +243,8 @@ void FirmwareUpgradeWrenly5114::onCheckReply(QNetworkReply* reply, QString versi
 void FirmwareUpgradeWrenly5114::setInfo(QString currentVersion, QString latestVersion, QString size,
                                     QString updateContent, int fileSize)
 {
-    m_currentVersion = currentVersion;
-    m_latestVersion = latestVersion;
-    m_sizeText = size;
-    m_changeLog = updateContent;
-    m_announcedSize = fileSize;
-    m_ui.labelLatestVer->setText(QStringLiteral("%1%2").arg(tr("Latest Version:"), latestVersion));
-    m_ui.labelUpdateSize->setText(size);
-    m_ui.textEditContent->setPlainText(updateContent);
+    m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
+    SharedFormStates::ShowInfo(m_ui, tr("Latest Version:") + latestVersion, size, updateContent);
 }
 
 void FirmwareUpgradeWrenly5114::setRate(int minimum, int maximum)
@@ -268,7 +261,7 @@ void FirmwareUpgradeWrenly5114::setRateValue(int value)
 
 void FirmwareUpgradeWrenly5114::onUpdateClicked()
 {
-    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_currentVersion, m_latestVersion, false);
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_offer.currentVersion, m_offer.latestVersion, false);
     m_ui.btnUpdate->hide();
     m_ui.progressBar->show();
     m_upgrading = true;
@@ -280,7 +273,7 @@ void FirmwareUpgradeWrenly5114::onUpdateClicked()
 
 void FirmwareUpgradeWrenly5114::pushButton_clicked()
 {
-    if (m_download->start(m_packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
+    if (m_download->start(m_offer.packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
         resetAfterFailure();
         return;
     }
@@ -337,11 +330,7 @@ void FirmwareUpgradeWrenly5114::httpFinished(bool ok)
 
 void FirmwareUpgradeWrenly5114::registerPackageFile()
 {
-    const QFileInfo file(m_download->path());
-    qDebug().noquote() << "path 1 : " << file.absolutePath();
-    qDebug().noquote() << "path 2 : " << file.filePath();
-    qDebug().noquote() << "path 3 : " << file.absoluteFilePath();
-    m_packagePath = file.absoluteFilePath();
+    m_packagePath = m_download->loggedAbsolutePath();
     m_xmos->setFilePath(m_packagePath);
 }
 
@@ -354,9 +343,8 @@ void FirmwareUpgradeWrenly5114::deleteOtaFile()
 
 void FirmwareUpgradeWrenly5114::downloaded()
 {
-    qDebug().noquote() << "ota file size: " << QFileInfo(m_packagePath).size();
-    qDebug().noquote() << "ota server size:" << m_announcedSize;
-    LegacyPackageDownload::Verify(this, m_packagePath, m_announcedSize, m_packageMd5, [this](bool ok) {
+    LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this](bool ok) {
         if (!ok) {
             resetAfterFailure();
             LegacyUpgrade::ShowModal(m_installErrorTip);
@@ -450,7 +438,7 @@ void FirmwareUpgradeWrenly5114::slot_installResult(bool ok)
     if (ok) {
         m_ui.progressBar->setValue(100);
         m_successTip->setContent(tr("Upgrade successfully."), QString(), tr("OK"));
-        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_currentVersion, m_latestVersion, false);
+        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_offer.currentVersion, m_offer.latestVersion, false);
         LegacyUpgrade::ShowModal(m_successTip);
         installed();
         startToCheckUpdate(true);
@@ -469,7 +457,7 @@ void FirmwareUpgradeWrenly5114::failInstall(bool showTip)
     if (showTip)
         LegacyUpgrade::ShowModal(m_installErrorTip);
     installed();
-    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_currentVersion, m_latestVersion, true);
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_offer.currentVersion, m_offer.latestVersion, true);
 }
 
 void FirmwareUpgradeWrenly5114::slot_checkOTAFileResult(bool ok)

@@ -7,6 +7,7 @@
 // 90, and after the speakerphone's positive result climbs to 100; without that result it stops
 // at 89 and the update fails at 100.
 
+#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyStallWatchdog.h"
 #include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
 
@@ -95,8 +96,7 @@ private:
     QString statusText(int state) const;
 
     Ui_FirmwareUpgrade m_ui;
-    QUrl m_packageUrl;
-    QString m_packageMd5;
+    LegacyOfferState m_offer;
     bool m_upgrading = false;
     int m_productId = 0;
     LegacyOta::XMOSLib* m_xmos = nullptr;
@@ -109,15 +109,10 @@ private:
     bool m_confirmed = false;
     QString m_networkErrorText;
     LegacyStallWatchdog m_watchdog{this, [this] { onDownloadStalled(); }};
-    int m_announcedSize = 0;
     QNetworkAccessManager* m_network = nullptr;
     LegacyPackageDownload* m_download = nullptr;
     QPointer<QNetworkReply> m_checkReply;
     QString m_packagePath;
-    QString m_currentVersion;
-    QString m_latestVersion;
-    QString m_sizeText;
-    QString m_changeLog;
     QString m_version;
     QString m_sn;
     int m_statusState = 0;

@@ -21,7 +21,6 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaEnum>
@@ -158,7 +157,7 @@ void HXFirmwareUpgrade5240::retranslateUi()
     if (m_statusState >= 1 && m_statusState <= 3)
         m_ui.labelLatestDes->setText(statusText(m_statusState));
     m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
-    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_latestVersion);
+    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_offer.latestVersion);
 }
 
 void HXFirmwareUpgrade5240::showEvent(QShowEvent* event)
@@ -212,8 +211,8 @@ void HXFirmwareUpgrade5240::onCheckReply(QNetworkReply* reply, QString version)
         m_statusState = 2;
         return;
     }
-    m_packageUrl = offer.url;
-    m_packageMd5 = offer.md5;
+    m_offer.packageUrl = offer.url;
+    m_offer.packageMd5 = offer.md5;
     setInfo(version, offer.version, LegacyFirmwareCheck::SizeText(offer.sizeBytes), offer.changeLog,
             int(offer.sizeBytes));
     SharedFormStates::ShowOffer(m_ui);
@@ -222,14 +221,8 @@ void HXFirmwareUpgrade5240::onCheckReply(QNetworkReply* reply, QString version)
 void HXFirmwareUpgrade5240::setInfo(QString currentVersion, QString latestVersion, QString size,
                                     QString updateContent, int fileSize)
 {
-    m_currentVersion = currentVersion;
-    m_latestVersion = latestVersion;
-    m_sizeText = size;
-    m_changeLog = updateContent;
-    m_announcedSize = fileSize;
-    m_ui.labelLatestVer->setText(tr("Latest Version:") + latestVersion);
-    m_ui.labelUpdateSize->setText(size);
-    m_ui.textEditContent->setPlainText(updateContent);
+    m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
+    SharedFormStates::ShowInfo(m_ui, tr("Latest Version:") + latestVersion, size, updateContent);
 }
 
 void HXFirmwareUpgrade5240::setRate(int minimum, int maximum)
@@ -248,7 +241,7 @@ void HXFirmwareUpgrade5240::onUpdateClicked()
 {
     m_ui.btnUpdate->hide();
     m_ui.progressBar->show();
-    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_currentVersion, m_latestVersion, false);
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_offer.currentVersion, m_offer.latestVersion, false);
     m_updating = true;
     LegacyUpgrade::SetAppUpgrading(true);
     LegacyUpgrade::SetTitleBarEnabled(false);
@@ -258,7 +251,7 @@ void HXFirmwareUpgrade5240::onUpdateClicked()
 
 void HXFirmwareUpgrade5240::pushButton_clicked()
 {
-    if (m_download->start(m_packageUrl, true) != LegacyPackageDownload::StartResult::Started) {
+    if (m_download->start(m_offer.packageUrl, true) != LegacyPackageDownload::StartResult::Started) {
         reset();
         return;
     }
@@ -306,11 +299,7 @@ void HXFirmwareUpgrade5240::httpFinished(bool ok)
 
 void HXFirmwareUpgrade5240::registerPackageFile()
 {
-    const QFileInfo file(m_download->path());
-    qDebug().noquote() << "path 1 : " << file.absolutePath();
-    qDebug().noquote() << "path 2 : " << file.filePath();
-    qDebug().noquote() << "path 3 : " << file.absoluteFilePath();
-    m_packagePath = file.absoluteFilePath();
+    m_packagePath = m_download->loggedAbsolutePath();
     QOtaSyn::GetInstance()->setOtaFile(m_packagePath);
 }
 
@@ -323,9 +312,8 @@ void HXFirmwareUpgrade5240::deleteOtaFile()
 
 void HXFirmwareUpgrade5240::downloaded()
 {
-    qDebug().noquote() << "ota file size: " << QFileInfo(m_packagePath).size();
-    qDebug().noquote() << "ota server size:" << m_announcedSize;
-    LegacyPackageDownload::Verify(this, m_packagePath, m_announcedSize, m_packageMd5, [this](bool ok) {
+    LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this](bool ok) {
         if (!ok) {
             reset();
             return;
@@ -418,7 +406,7 @@ void HXFirmwareUpgrade5240::failureResult(const char* reason)
     emit QOtaSyn::GetInstance()->s_otaSUC();
     qDebug().noquote() << "[ota]" << reason;
     stopReloadWait();
-    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_currentVersion, m_latestVersion, true);
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_offer.currentVersion, m_offer.latestVersion, true);
     CUtility::moveToScreenCenter(m_installErrorTip);
     m_installErrorTip->show();
     m_updating = false;
@@ -433,7 +421,7 @@ void HXFirmwareUpgrade5240::slot_installResult(bool ok)
         return;
     stopReloadWait();
     if (ok) {
-        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_currentVersion, m_latestVersion, false);
+        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_offer.currentVersion, m_offer.latestVersion, false);
         m_ui.progressBar->setValue(100);
         showResult(true);
         m_updating = false;

@@ -5,6 +5,7 @@
 // when the camera confirmed the package (a positive frame-5 report) in the same attempt, and
 // until then the bar stops at 89.
 
+#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
 
 #include <QMap>
@@ -97,8 +98,7 @@ private:
     QString statusText(int state) const;
 
     Ui_FirmwareUpgrade m_ui;
-    QUrl m_packageUrl;
-    QString m_packageMd5;
+    LegacyOfferState m_offer;
     bool m_updating = false;
     bool m_rebooting = false;
     bool m_confirmed = false;
@@ -114,11 +114,6 @@ private:
     QPointer<QNetworkReply> m_checkReply;
     QString m_sn;
     QString m_version;
-    QString m_currentVersion;
-    QString m_latestVersion;
-    QString m_sizeText;
-    QString m_changeLog;
-    int m_announcedSize = 0;
     QString m_packagePath;
     int m_statusState = 0;
     QMovie* m_checkMovie = nullptr;

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDebug>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QMovie>
@@ -150,7 +149,7 @@ void HXFirmwareUpgrade5244::retranslateUi()
     if (m_successTip)
         m_successTip->setContent(tr("Upgrade successfully."), QString(), tr("Got it"));
     m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
-    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_latestVersion);
+    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_offer.latestVersion);
 }
 
 void HXFirmwareUpgrade5244::showEvent(QShowEvent* event)
@@ -206,8 +205,8 @@ void HXFirmwareUpgrade5244::onCheckReply(QNetworkReply* reply, QString version)
         m_statusState = 2;
         return;
     }
-    m_packageUrl = offer.url;
-    m_packageMd5 = offer.md5;
+    m_offer.packageUrl = offer.url;
+    m_offer.packageMd5 = offer.md5;
     setInfo(version, offer.version, LegacyFirmwareCheck::SizeText(offer.sizeBytes), offer.changeLog,
             int(offer.sizeBytes));
     SharedFormStates::ShowOffer(m_ui);
@@ -216,14 +215,8 @@ void HXFirmwareUpgrade5244::onCheckReply(QNetworkReply* reply, QString version)
 void HXFirmwareUpgrade5244::setInfo(QString currentVersion, QString latestVersion, QString size,
                                     QString updateContent, int fileSize)
 {
-    m_currentVersion = currentVersion;
-    m_latestVersion = latestVersion;
-    m_sizeText = size;
-    m_changeLog = updateContent;
-    m_announcedSize = fileSize;
-    m_ui.labelLatestVer->setText(QStringLiteral("%1%2").arg(tr("Latest Version:"), latestVersion));
-    m_ui.labelUpdateSize->setText(size);
-    m_ui.textEditContent->setPlainText(updateContent);
+    m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
+    SharedFormStates::ShowInfo(m_ui, tr("Latest Version:") + latestVersion, size, updateContent);
 }
 
 void HXFirmwareUpgrade5244::startToNOCHEKUpdate() {}
@@ -243,7 +236,7 @@ void HXFirmwareUpgrade5244::setRateValue(int value)
 
 void HXFirmwareUpgrade5244::onUpdateClicked()
 {
-    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_currentVersion, m_latestVersion, false);
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_offer.currentVersion, m_offer.latestVersion, false);
     m_ui.btnUpdate->hide();
     m_ui.progressBar->show();
     m_upgrading = true;
@@ -255,7 +248,7 @@ void HXFirmwareUpgrade5244::onUpdateClicked()
 
 void HXFirmwareUpgrade5244::pushButton_clicked()
 {
-    if (m_download->start(m_packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
+    if (m_download->start(m_offer.packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
         resetAfterFailure();
         return;
     }
@@ -311,19 +304,14 @@ void HXFirmwareUpgrade5244::httpFinished(bool ok)
 
 void HXFirmwareUpgrade5244::registerPackageFile()
 {
-    const QFileInfo file(m_download->path());
-    qDebug().noquote() << "path 1 : " << file.absolutePath();
-    qDebug().noquote() << "path 2 : " << file.filePath();
-    qDebug().noquote() << "path 3 : " << file.absoluteFilePath();
-    m_packagePath = file.absoluteFilePath();
+    m_packagePath = m_download->loggedAbsolutePath();
     QOtaSyn::GetInstance()->setOtaFile(m_packagePath);
 }
 
 void HXFirmwareUpgrade5244::downloaded()
 {
-    qDebug().noquote() << "ota file size: " << QFileInfo(m_packagePath).size();
-    qDebug().noquote() << "ota server size:" << m_announcedSize;
-    LegacyPackageDownload::Verify(this, m_packagePath, m_announcedSize, m_packageMd5, [this](bool ok) {
+    LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this](bool ok) {
         if (!ok) {
             resetAfterFailure();
             return;
@@ -414,13 +402,13 @@ void HXFirmwareUpgrade5244::finishUpgrade(bool ok)
     m_reloadTimer.stop();
     m_reloadCount = 0;
     if (ok) {
-        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_currentVersion, m_latestVersion, false);
+        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_offer.currentVersion, m_offer.latestVersion, false);
         CUtility::moveToScreenCenter(m_successTip);
         m_successTip->show();
     } else if (multiDevInf::GetInstance()->getDeviceType() == kVideoBarType) {
         CUtility::moveToScreenCenter(m_installErrorTip);
         m_installErrorTip->show();
-        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_currentVersion, m_latestVersion, true);
+        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_offer.currentVersion, m_offer.latestVersion, true);
     }
     LegacyUpgrade::SetAppUpgrading(false);
     m_upgrading = false;

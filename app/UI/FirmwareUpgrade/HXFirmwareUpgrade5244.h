@@ -5,6 +5,7 @@
 // period follows the device's answers (after an answer at count c the remaining ticks take
 // about two minutes). The update succeeded when the device answered during the wait.
 
+#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
 
 #include <QMap>
@@ -88,21 +89,15 @@ private:
     QString statusText(int state) const;
 
     Ui_FirmwareUpgrade m_ui;
-    QUrl m_packageUrl;
-    QString m_packageMd5;
+    LegacyOfferState m_offer;
     bool m_upgrading = false;
     QTimer m_reloadTimer;
     int m_reloadCount = 0;
-    int m_announcedSize = 0;
     bool m_deviceAnswered = false;
     QNetworkAccessManager* m_network = nullptr;
     LegacyPackageDownload* m_download = nullptr;
     QPointer<QNetworkReply> m_checkReply;
     QString m_packagePath;
-    QString m_currentVersion;
-    QString m_latestVersion;
-    QString m_sizeText;
-    QString m_changeLog;
     QString m_version;
     QString m_sn;
     int m_statusState = 0;

@@ -14,6 +14,16 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 
+void LegacyOfferState::setInfo(const QString& current, const QString& latest, const QString& size,
+                               const QString& log, int sizeBytes)
+{
+    currentVersion = current;
+    latestVersion = latest;
+    sizeText = size;
+    changeLog = log;
+    announcedSize = sizeBytes;
+}
+
 namespace LegacyFirmwareCheck {
 
 QNetworkReply* Send(QNetworkAccessManager& manager, const QString& sn, const QString& version,

@@ -23,6 +23,21 @@ struct LegacyFirmwareOffer {
     qint64 sizeBytes = 0;
 };
 
+// What a dialog keeps of the offer it shows and installs.
+struct LegacyOfferState {
+    QUrl packageUrl;
+    QString packageMd5;
+    QString currentVersion;
+    QString latestVersion;
+    QString sizeText;
+    QString changeLog;
+    int announcedSize = 0;
+
+    // The values of a dialog's setInfo.
+    void setInfo(const QString& current, const QString& latest, const QString& size, const QString& log,
+                 int sizeBytes);
+};
+
 namespace LegacyFirmwareCheck {
 
 // Sends the check through manager (the reply belongs to the caller). withUserAgent adds the

@@ -117,6 +117,21 @@ void LegacyPackageDownload::onFinished()
     emit finished(ok);
 }
 
+QString LegacyPackageDownload::loggedAbsolutePath() const
+{
+    const QFileInfo file(m_path);
+    qDebug().noquote() << "path 1 : " << file.absolutePath();
+    qDebug().noquote() << "path 2 : " << file.filePath();
+    qDebug().noquote() << "path 3 : " << file.absoluteFilePath();
+    return file.absoluteFilePath();
+}
+
+void LegacyPackageDownload::LogSizes(const QString& path, qint64 announcedBytes)
+{
+    qDebug().noquote() << "ota file size: " << QFileInfo(path).size();
+    qDebug().noquote() << "ota server size:" << announcedBytes;
+}
+
 void LegacyPackageDownload::Verify(QObject* receiver, const QString& path, qint64 sizeBytes, const QString& md5,
                                    std::function<void(bool)> done)
 {

@@ -33,6 +33,10 @@ public:
     bool isRunning() const { return m_reply != nullptr; }
     // The absolute path of the last download's file.
     QString path() const { return m_path; }
+    // The same, logged in its three forms (folder, as given, absolute).
+    QString loggedAbsolutePath() const;
+    // Logs the size of the file at path beside the size the check announced.
+    static void LogSizes(const QString& path, qint64 announcedBytes);
 
     // Calls done(true) on receiver's thread when the file at path has exactly sizeBytes bytes
     // and the MD5 md5; done(false) otherwise (also for a missing MD5).

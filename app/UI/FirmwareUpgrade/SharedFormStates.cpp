@@ -59,6 +59,13 @@ void ShowChecking(Ui_FirmwareUpgrade& ui)
     ui.textEditContent->clear();
 }
 
+void ShowInfo(Ui_FirmwareUpgrade& ui, const QString& latestVersionText, const QString& size, const QString& changeLog)
+{
+    ui.labelLatestVer->setText(latestVersionText);
+    ui.labelUpdateSize->setText(size);
+    ui.textEditContent->setPlainText(changeLog);
+}
+
 void ShowCheckOutcome(Ui_FirmwareUpgrade& ui, const QString& text)
 {
     ui.labelLatestVer->hide();

@@ -16,6 +16,8 @@ QMovie* SetUp(Ui_FirmwareUpgrade& ui, QWidget* owner);
 // The device's serial number and version on the form and in CUtility (each when not empty);
 // currentVersionPrefix is the dialog's "Current Version:".
 void ShowDevice(Ui_FirmwareUpgrade& ui, const QString& sn, const QString& version, const QString& currentVersionPrefix);
+// The offer's latest-version line, size and change log.
+void ShowInfo(Ui_FirmwareUpgrade& ui, const QString& latestVersionText, const QString& size, const QString& changeLog);
 // Bar 0..100 at 0 and hidden; everything but the checking animation hidden; the change log
 // cleared; btninspect enabled.
 void ShowChecking(Ui_FirmwareUpgrade& ui);
