@@ -1,6 +1,7 @@
 // Screenshots of the control centre under a real X server with a window manager, for a person to
 // look at: a device group (a dongle with a headset and a speakerphone, the headset shown) with the
-// sidebar, the sidebar's tooltip, the recordings page and the solutions page. Saved as PNG under
+// sidebar, the sidebar's tooltip, the recordings page (empty, and with four recordings) and the
+// solutions page. Saved as PNG under
 // <build>/screenshots/control-centre/.
 
 #include "ShellDeviceFactory.h"
@@ -9,9 +10,14 @@
 #include "ShellTestSupport.h"
 #include "ViewManagerRig.h"
 
+#include "BackService/AsrBackService/AsrAudioInfoConfig.h"
+#include "BackService/AsrBackService/WaveFile.h"
 #include "Common/CUtility.h"
+#include "ConfigManager/ConfigManager.h"
+#include "ConfigManager/DataPath.h"
 #include "ConfigManager/AppConfig.h"
 #include "Controls/HXButton.h"
+#include "HXViews/CoreViews/ASRViews/AsrView.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "hxtest/FakeMainWindowServices.h"
 #include "hxtest/QtTestMain.h"
@@ -35,6 +41,53 @@ QString Folder()
 void Save(QWidget* window, const QString& name)
 {
     SaveShot(window, Folder(), name, "HXToolTip");
+}
+
+// Four stored recordings with their files, one of them transcribed.
+void StoreFourRecordings()
+{
+    const QString folder = AppConfig::GetRecordingPath();
+    QDir().mkpath(folder + "/Cache");
+    QDir().mkpath(DataPath::GetConfigsPath() + "/AsrResult");
+    struct Entry {
+        const char* name;
+        int mode;
+        int seconds;
+        bool transcribed;
+    };
+    const Entry entries[] = {{"Weekly team sync", 0, 3725, true},
+                             {"Idea for the launch", 1, 42, false},
+                             {"Customer call v2.1", 0, 1260, false},
+                             {"Shopping list", 1, 9, false}};
+    auto config = std::make_shared<AsrAudioInfoConfig>();
+    int index = 0;
+    for (const Entry& entry : entries) {
+        AsrModels::AsrAudioInfo info;
+        info.Id = QString("5A1E0C3B-0000-4000-8000-0000000000%1").arg(++index, 2, 10, QChar('0'));
+        info.Name = entry.name;
+        info.RecordingMode = entry.mode;
+        info.CreateTime = QString("2024-03-0%1T09:1%1:00Z").arg(index);
+        info.MixPath = folder + "/" + info.Name + ".wav";
+        info.ZipPath = folder + "/Cache/" + info.Id;
+        info.AudioDuration = qint64(entry.seconds) * 1000;
+        WaveFile wave(16, 1, 16000);
+        if (wave.Create(info.MixPath)) {
+            wave.AppendPcm(QByteArray(3200, '\0'));
+            wave.Finalise();
+        }
+        QFile zip(info.ZipPath);
+        if (zip.open(QIODevice::WriteOnly))
+            zip.write(QByteArray(64, 'z'));
+        if (entry.transcribed) {
+            QFile result(DataPath::GetConfigsPath() + "/AsrResult/" + info.Id + ".json");
+            if (result.open(QIODevice::WriteOnly))
+                result.write("{}");
+        }
+        config->AsrAudioInfos.push_back(info);
+    }
+    ConfigManager<AsrAudioInfoConfig> file(DataPath::GetConfigsPath() + "/AsrAudioInfoConfig.json");
+    file.SetConfig(config);
+    file.SaveConfig();
 }
 
 } // namespace
@@ -140,6 +193,35 @@ private slots:
             centre->ShowSolutionPage();
             Save(centre.get(), "control-centre-solutions-" + language);
         }
+    }
+
+    void recordingsPageWithFourRecordings_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"en-US", "de-DE", "ja-JP"})
+            QTest::newRow(code) << QString(code);
+    }
+
+    // With a headset that transcribes among the recorded devices, so the rows offer it.
+    void recordingsPageWithFourRecordings()
+    {
+        QFETCH(QString, language);
+        UseLanguage(language);
+        HXDeviceInfo headset;
+        headset.Name = "Helmix E55";
+        headset.ProductCode = "A6150B";
+        headset.SN = "SN-A6150B";
+        headset.FWVersion = "1.0.0";
+        AppConfig::SaveConnectedDeviceInfo(headset);
+        StoreFourRecordings();
+        auto centre = ShownCentre();
+        // The sidebar's button; the rows have buttons of that name too.
+        for (HXButton* button : centre->findChildren<HXButton*>("TranscribeButton")) {
+            if (!centre->asrView()->isAncestorOf(button))
+                button->click();
+        }
+        QTest::qWait(200);
+        Save(centre.get(), "control-centre-recordings-four-" + language);
     }
 };
 

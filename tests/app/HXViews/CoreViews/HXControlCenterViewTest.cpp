@@ -216,6 +216,20 @@ private slots:
         QCOMPARE(restarted->findChild<AsrView*>()->isVisibleTo(restarted.get()), true);
     }
 
+    // The recordings page announces availability; the sidebar's tip follows it.
+    void theTranscribeTipFollowsThePage()
+    {
+        AppConfig::SaveConnectedDeviceInfo(Record("A6150B", "HS1"));
+        auto centre = Centre();
+        HXButton* transcribe = Button(*centre, "TranscribeButton");
+        QCOMPARE(transcribe->ToolTipText(), QString("Transcribe"));
+        for (const auto& [region, tip] : {std::pair<const char*, const char*>{"JP", "Recordings"},
+                                          {"jp", "Transcribe"}, {"CN", "Recordings"}, {"DE", "Transcribe"}}) {
+            PublishRegion(region);
+            QCOMPARE(transcribe->ToolTipText(), QString(tip));
+        }
+    }
+
     void theNotifyDotGoesForGoodAfterSolution()
     {
         {
