@@ -1,11 +1,16 @@
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/MicSetPageSupport.h"
 
 #include "Controls/HXMessageBoxEx.h"
+#include "HXViews/CoreViews/DeviceCommandQueue.h"
+#include "HXViews/CoreViews/DeviceViews/FirmwareViews/BaseFirmwareInfoView.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/FirmwareVersionRule.h"
+#include "HXViews/CoreViews/IHXDeviceView.h"
 #include "WebApi/HXEventTrackCommon.h"
 
 #include <HXDevice/IHXDevice.h>
+#include <HXDevice/WirelessMicDevice5126.h>
 
+#include <QMap>
 #include <QMutex>
 #include <QStorageInfo>
 #include <QTimer>
@@ -16,6 +21,25 @@ namespace {
 QMutex g_probeMutex;
 FreeSpaceProbe g_probe;
 TrackerFactory g_trackers;
+
+struct SetVersions {
+    QStringList versions;
+    QMap<QString, QString> serials;
+};
+
+SetVersions ReadSetVersions(WirelessMicDevice5126& unit)
+{
+    SetVersions set;
+    auto add = [&set](WirelessMicDevice5126& mic) {
+        set.versions << QString::fromStdString(mic.GetRoleVersionText());
+        set.serials.insert(QString::fromStdString(mic.GetRoleName()), QString::fromStdString(mic.SN()));
+    };
+    for (const auto& [name, peer] : unit.PeerDevice())
+        if (auto* mic = dynamic_cast<WirelessMicDevice5126*>(peer.get()))
+            add(*mic);
+    add(unit);
+    return set;
+}
 } // namespace
 
 void SetTrackerFactory(TrackerFactory factory)
@@ -88,6 +112,35 @@ std::vector<std::shared_ptr<IHXDevice>> PeersOf(const std::shared_ptr<IHXDevice>
         if (peer)
             peers.push_back(peer);
     return peers;
+}
+
+void ListSetVersions(DeviceCommandQueue& commands, QObject* page, QPointer<BaseFirmwareInfoView> firmware)
+{
+    commands.Call<WirelessMicDevice5126>(
+        page, [](WirelessMicDevice5126& unit) { return ReadSetVersions(unit); },
+        [firmware](std::optional<SetVersions> set) {
+            if (!set || !firmware)
+                return;
+            firmware->SetFirmwareVersionList(set->versions);
+            firmware->SetSNList(set->serials);
+        });
+}
+
+void OfferUpdateOfUnitBehind(DeviceCommandQueue& commands, IHXDeviceView* page,
+                             std::weak_ptr<WirelessMicDevice5126> unit, std::function<void()> checked)
+{
+    commands.Call<WirelessMicDevice5126>(
+        page,
+        [unit](WirelessMicDevice5126&) {
+            const std::shared_ptr<IHXDevice> own = unit.lock();
+            return UnitBehind(own, PeersOf(own));
+        },
+        [page, checked](std::optional<std::shared_ptr<IHXDevice>> behind) {
+            if (checked)
+                checked();
+            if (behind && *behind)
+                emit page->showDeviceUpdateView(*behind);
+        });
 }
 
 } // namespace MicSetPageSupport

@@ -1,6 +1,7 @@
 #pragma once
 // What the microphone set's pages share: the setup-failed warning, the firmware name without the
-// unit's letters, and the peer firmware check that sends the user to the unit behind.
+// unit's letters, the set's version list on the firmware page, and the peer firmware check that
+// sends the user to the unit behind.
 
 #include <QPointer>
 #include <QString>
@@ -11,8 +12,13 @@
 #include <memory>
 #include <vector>
 
+class BaseFirmwareInfoView;
+class DeviceCommandQueue;
 class IEventTrack;
 class IHXDevice;
+class IHXDeviceView;
+class QObject;
+class WirelessMicDevice5126;
 
 namespace MicSetPageSupport {
 
@@ -30,6 +36,17 @@ std::shared_ptr<IHXDevice> UnitBehind(const std::shared_ptr<IHXDevice>& own,
 
 // The peers of a unit as the device reports them, in its order.
 std::vector<std::shared_ptr<IHXDevice>> PeersOf(const std::shared_ptr<IHXDevice>& unit);
+
+// Reads through the page's queue the firmware versions of the set (the unit's peers in their
+// order, then the unit) and the serial numbers by unit name, and lists them on the firmware
+// page while it is alive. A failed read lists nothing.
+void ListSetVersions(DeviceCommandQueue& commands, QObject* page, QPointer<BaseFirmwareInfoView> firmware);
+
+// Looks for the unit behind (UnitBehind over the unit and its peers) through the page's queue.
+// On the reply, checked runs first (whatever the outcome), then the page asks for the update of
+// the unit behind when there is one.
+void OfferUpdateOfUnitBehind(DeviceCommandQueue& commands, IHXDeviceView* page,
+                             std::weak_ptr<WirelessMicDevice5126> unit, std::function<void()> checked = {});
 
 // Bytes available on the volume of a path (QStorageInfo). The one seam of the storage figures:
 // tests replace it, an empty function restores the system's figure. Any thread.

@@ -10,33 +10,8 @@
 #include <HXDevice/WirelessMicDevice5126.h>
 #include <HXLogger/HXLogger.h>
 
-#include <QMap>
 #include <QStringList>
 #include <QTimer>
-
-namespace {
-
-struct SetVersions {
-    QStringList versions;
-    QMap<QString, QString> serials;
-};
-
-// The version list (transmitters first, then the receiver) and the serial numbers by unit name.
-SetVersions ReadSetVersions(WirelessMicDevice5126& receiver)
-{
-    SetVersions set;
-    auto add = [&set](WirelessMicDevice5126& unit) {
-        set.versions << QString::fromStdString(unit.GetRoleVersionText());
-        set.serials.insert(QString::fromStdString(unit.GetRoleName()), QString::fromStdString(unit.SN()));
-    };
-    for (const auto& [name, peer] : receiver.PeerDevice())
-        if (auto* unit = dynamic_cast<WirelessMicDevice5126*>(peer.get()))
-            add(*unit);
-    add(receiver);
-    return set;
-}
-
-} // namespace
 
 WirelessMic5126RxView::WirelessMic5126RxView(std::shared_ptr<WirelessMicDevice5126> device)
     : IHXDeviceView(device, IHXDeviceView::OrdinaryView, nullptr), m_typedDevice(std::move(device))
@@ -126,14 +101,8 @@ void WirelessMic5126RxView::OnUpdateCustomFirmVer()
 {
     if (!m_commands)
         return;
-    m_commands->Call<WirelessMicDevice5126>(
-        this, [](WirelessMicDevice5126& mic) { return ReadSetVersions(mic); },
-        [this](std::optional<SetVersions> set) {
-            if (!set || !m_firmware)
-                return;
-            m_firmware->SetFirmwareVersionList(set->versions);
-            m_firmware->SetSNList(set->serials);
-        });
+    // The transmitters' versions first, then the receiver's.
+    MicSetPageSupport::ListSetVersions(*m_commands, this, m_firmware.data());
 }
 
 void WirelessMic5126RxView::OnDeviceRemoved()
@@ -147,18 +116,7 @@ void WirelessMic5126RxView::CheckPeerVersions()
 {
     if (!m_commands)
         return;
-    std::weak_ptr<WirelessMicDevice5126> weak = m_typedDevice;
-    m_commands->Call<WirelessMicDevice5126>(
-        this,
-        [weak](WirelessMicDevice5126&) {
-            const std::shared_ptr<IHXDevice> own = weak.lock();
-            return MicSetPageSupport::UnitBehind(own, MicSetPageSupport::PeersOf(own));
-        },
-        [this](std::optional<std::shared_ptr<IHXDevice>> behind) {
-            ++m_peerChecks;
-            if (behind && *behind)
-                emit showDeviceUpdateView(*behind);
-        });
+    MicSetPageSupport::OfferUpdateOfUnitBehind(*m_commands, this, m_typedDevice, [this] { ++m_peerChecks; });
 }
 
 WirelessMic5126RxContentView* WirelessMic5126RxView::ContentPage() const

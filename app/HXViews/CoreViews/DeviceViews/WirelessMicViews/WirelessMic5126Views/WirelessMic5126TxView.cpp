@@ -14,7 +14,6 @@
 #include <HXLogger/HXLogger.h>
 
 #include <QIcon>
-#include <QMap>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -42,11 +41,6 @@ public:
 
 private:
     QPointer<WirelessMic5126TxContentView> m_content;
-};
-
-struct SetVersions {
-    QStringList versions;
-    QMap<QString, QString> serials;
 };
 
 } // namespace
@@ -168,26 +162,7 @@ void WirelessMic5126TxView::OnUpdateCustomFirmVer()
 {
     if (!m_commands)
         return;
-    m_commands->Call<WirelessMicDevice5126>(
-        this,
-        [](WirelessMicDevice5126& unit) {
-            SetVersions set;
-            auto add = [&set](WirelessMicDevice5126& mic) {
-                set.versions << QString::fromStdString(mic.GetRoleVersionText());
-                set.serials.insert(QString::fromStdString(mic.GetRoleName()), QString::fromStdString(mic.SN()));
-            };
-            for (const auto& [name, peer] : unit.PeerDevice())
-                if (auto* mic = dynamic_cast<WirelessMicDevice5126*>(peer.get()))
-                    add(*mic);
-            add(unit);
-            return set;
-        },
-        [this](std::optional<SetVersions> set) {
-            if (!set || !m_firmwareView)
-                return;
-            m_firmwareView->SetFirmwareVersionList(set->versions);
-            m_firmwareView->SetSNList(set->serials);
-        });
+    MicSetPageSupport::ListSetVersions(*m_commands, this, m_firmwareView.data());
 }
 
 void WirelessMic5126TxView::OnDeviceRemoved()
@@ -201,17 +176,7 @@ void WirelessMic5126TxView::CheckPeerVersions()
 {
     if (!m_commands)
         return;
-    std::weak_ptr<WirelessMicDevice5126> weak = m_device;
-    m_commands->Call<WirelessMicDevice5126>(
-        this,
-        [weak](WirelessMicDevice5126&) {
-            const std::shared_ptr<IHXDevice> own = weak.lock();
-            return MicSetPageSupport::UnitBehind(own, MicSetPageSupport::PeersOf(own));
-        },
-        [this](std::optional<std::shared_ptr<IHXDevice>> behind) {
-            if (behind && *behind)
-                emit showDeviceUpdateView(*behind);
-        });
+    MicSetPageSupport::OfferUpdateOfUnitBehind(*m_commands, this, m_device);
 }
 
 WirelessMic5126TxContentView* WirelessMic5126TxView::ContentPage() const
