@@ -41,13 +41,8 @@ constexpr int kStartAt = 15;
 
 } // namespace
 
-FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : QWidget(parent)
+FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : LegacyUpgradeForm("FirmwareUpgradeWrenly", parent)
 {
-    setObjectName("FirmwareUpgradeWrenly");
-    m_ui.setupUi(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    m_network = new QNetworkAccessManager(this);
-    m_download = new LegacyPackageDownload(m_network, this);
     m_ui.closeButton->hide();
 
     QWidget* top = LegacyUpgrade::TopWindow();
@@ -97,7 +92,6 @@ FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : QWidget(parent)
     connect(m_download, &LegacyPackageDownload::networkError, this, &FirmwareUpgradeWrenly::handleHttpError);
     connect(m_download, &LegacyPackageDownload::finished, this, &FirmwareUpgradeWrenly::httpFinished);
 
-    m_checkMovie = SharedFormStates::SetUp(m_ui, this);
     retranslateUi();
 }
 
@@ -117,13 +111,6 @@ QString FirmwareUpgradeWrenly::statusText(int state) const
     case 3: return tr("Please don't disconnect the device during the process.");
     default: return QString();
     }
-}
-
-void FirmwareUpgradeWrenly::setStatus(int state)
-{
-    m_statusState = state;
-    m_ui.labelLatestDes->setText(statusText(state));
-    m_ui.labelLatestDes->show();
 }
 
 void FirmwareUpgradeWrenly::retranslateUi()
@@ -231,16 +218,6 @@ void FirmwareUpgradeWrenly::setInfo(QString currentVersion, QString latestVersio
 {
     m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
     SharedFormStates::ShowInfo(m_ui, tr("Latest Version:") + latestVersion, size, updateContent);
-}
-
-void FirmwareUpgradeWrenly::setRate(int minimum, int maximum)
-{
-    m_ui.progressBar->setRange(minimum, maximum);
-}
-
-void FirmwareUpgradeWrenly::setRateValue(int value)
-{
-    m_ui.progressBar->setValue(value);
 }
 
 // --- the download ---
@@ -493,11 +470,6 @@ void FirmwareUpgradeWrenly::on_btn_copy_clicked()
     qDebug().noquote() << "copy sn:" << m_ui.lDeviceSn->text();
     QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
     HXToastControl::ShowToast(this, tr("Copy Successful"), 2000);
-}
-
-void FirmwareUpgradeWrenly::error(QSerialPort::SerialPortError code)
-{
-    qDebug().noquote() << QString::asprintf("serialPortError : %d", int(code));
 }
 
 void FirmwareUpgradeWrenly::startToNOCHEKUpdate() {}

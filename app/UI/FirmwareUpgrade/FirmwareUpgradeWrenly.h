@@ -5,9 +5,8 @@
 // speakerphone to its serial (CDC) mode, starts the serial update 15 seconds later and shows
 // the transfer (up to about 50) and the installation (50 to 100) that the device reports.
 
-#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyStallWatchdog.h"
-#include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
 
 #include <QNetworkReply>
 #include <QPointer>
@@ -17,11 +16,8 @@
 #include <QWidget>
 
 class HXTipWidget;
-class LegacyPackageDownload;
-class QMovie;
-class QNetworkAccessManager;
 
-class FirmwareUpgradeWrenly : public QWidget {
+class FirmwareUpgradeWrenly : public LegacyUpgradeForm {
     Q_OBJECT
 public:
     explicit FirmwareUpgradeWrenly(QWidget* parent = nullptr);
@@ -34,10 +30,6 @@ public:
     int reloadCount() const { return m_reloadCount; }
 
 signals:
-    void restarted();
-    void cancel();
-    void download();
-    void install();
     void getFirmwareInfoNotify(QString sn, QString version);
     void upgradeCheckNty(QString, QString);
 
@@ -49,14 +41,11 @@ public slots:
     void startToCheckUpdate(bool bDelay);
     void startToCheckUpdate();
     void startToNOCHEKUpdate();
-    void setRate(int minimum, int maximum);
-    void setRateValue(int value);
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
     void on_btn_copy_clicked();
     void slot_install();
     void deleteOtaFile();
-    void error(QSerialPort::SerialPortError code);
     void handleHttpError(QNetworkReply::NetworkError code);
     void onPreviousPushButton_clicked();
     void waitToReloadDevice();
@@ -80,24 +69,13 @@ private:
     void onDownloadStalled();
     void onDevicePlugIn();
     void onWindowClose();
-    void setStatus(int state);
-    QString statusText(int state) const;
+    QString statusText(int state) const override;
 
-    Ui_FirmwareUpgrade m_ui;
-    LegacyOfferState m_offer;
     bool m_upgrading = false;
     QTimer m_reloadTimer;
     bool m_reloadConnected = false;
     int m_reloadCount = 0;
     LegacyStallWatchdog m_watchdog{this, [this] { onDownloadStalled(); }};
-    QNetworkAccessManager* m_network = nullptr;
-    LegacyPackageDownload* m_download = nullptr;
-    QPointer<QNetworkReply> m_checkReply;
-    QString m_packagePath;
-    QString m_version;
-    QString m_sn;
-    int m_statusState = 0;
-    QMovie* m_checkMovie = nullptr;
     HXTipWidget* m_leaveAppTip = nullptr;
     HXTipWidget* m_switchTip = nullptr;
     HXTipWidget* m_networkErrorTip = nullptr;

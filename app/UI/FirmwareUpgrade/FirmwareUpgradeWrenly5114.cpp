@@ -46,16 +46,12 @@ constexpr int kVendorId = 0x4B5D;
 
 } // namespace
 
-FirmwareUpgradeWrenly5114::FirmwareUpgradeWrenly5114(int pid, QWidget* parent) : QWidget(parent), m_productId(pid)
+FirmwareUpgradeWrenly5114::FirmwareUpgradeWrenly5114(int pid, QWidget* parent)
+    : LegacyUpgradeForm("FirmwareUpgradeWrenly5114", parent), m_productId(pid)
 {
-    setObjectName("FirmwareUpgradeWrenly5114");
-    m_ui.setupUi(this);
     m_xmos = new XMOSLib(kVendorId, pid, 4, this);
     if (m_xmos->isConnected())
         m_xmos->disconnect();
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    m_network = new QNetworkAccessManager(this);
-    m_download = new LegacyPackageDownload(m_network, this);
     m_ui.closeButton->hide();
 
     QWidget* top = LegacyUpgrade::TopWindow();
@@ -103,7 +99,6 @@ FirmwareUpgradeWrenly5114::FirmwareUpgradeWrenly5114(int pid, QWidget* parent) :
     connect(m_download, &LegacyPackageDownload::networkError, this, &FirmwareUpgradeWrenly5114::handleHttpError);
     connect(m_download, &LegacyPackageDownload::finished, this, &FirmwareUpgradeWrenly5114::httpFinished);
 
-    m_checkMovie = SharedFormStates::SetUp(m_ui, this);
     retranslateUi();
 }
 
@@ -123,13 +118,6 @@ QString FirmwareUpgradeWrenly5114::statusText(int state) const
     case 3: return tr("Please don't disconnect the device during the process.");
     default: return QString();
     }
-}
-
-void FirmwareUpgradeWrenly5114::setStatus(int state)
-{
-    m_statusState = state;
-    m_ui.labelLatestDes->setText(statusText(state));
-    m_ui.labelLatestDes->show();
 }
 
 void FirmwareUpgradeWrenly5114::retranslateUi()
@@ -245,16 +233,6 @@ void FirmwareUpgradeWrenly5114::setInfo(QString currentVersion, QString latestVe
 {
     m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
     SharedFormStates::ShowInfo(m_ui, tr("Latest Version:") + latestVersion, size, updateContent);
-}
-
-void FirmwareUpgradeWrenly5114::setRate(int minimum, int maximum)
-{
-    m_ui.progressBar->setRange(minimum, maximum);
-}
-
-void FirmwareUpgradeWrenly5114::setRateValue(int value)
-{
-    m_ui.progressBar->setValue(value);
 }
 
 // --- the download ---
@@ -535,11 +513,6 @@ void FirmwareUpgradeWrenly5114::on_btn_copy_clicked()
     qDebug().noquote() << "copy sn:" << m_ui.lDeviceSn->text();
     QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
     HXToastControl::ShowToast(this, tr("Copy Successful"), 2000);
-}
-
-void FirmwareUpgradeWrenly5114::error(QSerialPort::SerialPortError code)
-{
-    qDebug().noquote() << QString::asprintf("serialPortError : %d", int(code));
 }
 
 void FirmwareUpgradeWrenly5114::startToNOCHEKUpdate() {}

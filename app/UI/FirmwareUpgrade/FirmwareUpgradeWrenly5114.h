@@ -7,9 +7,8 @@
 // 90, and after the speakerphone's positive result climbs to 100; without that result it stops
 // at 89 and the update fails at 100.
 
-#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyStallWatchdog.h"
-#include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
 
 #include <QNetworkReply>
 #include <QPointer>
@@ -19,15 +18,12 @@
 #include <QWidget>
 
 class HXTipWidget;
-class LegacyPackageDownload;
-class QMovie;
-class QNetworkAccessManager;
 
 namespace LegacyOta {
 class XMOSLib;
 }
 
-class FirmwareUpgradeWrenly5114 : public QWidget {
+class FirmwareUpgradeWrenly5114 : public LegacyUpgradeForm {
     Q_OBJECT
 public:
     FirmwareUpgradeWrenly5114(int pid, QWidget* parent = nullptr);
@@ -40,12 +36,6 @@ public:
     int productId() const { return m_productId; }
     LegacyOta::XMOSLib* xmos() const { return m_xmos; }
 
-signals:
-    void restarted();
-    void cancel();
-    void download();
-    void install();
-
 public slots:
     void retranslateUi();
     void downloaded();
@@ -54,8 +44,6 @@ public slots:
     void startToCheckUpdate(bool bDelay);
     void startToCheckUpdate();
     void startToNOCHEKUpdate();
-    void setRate(int minimum, int maximum);
-    void setRateValue(int value);
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
     void on_btn_copy_clicked();
@@ -63,7 +51,6 @@ public slots:
     void deleteOtaFile();
     bool isConnected();
     void disconnectUsb();
-    void error(QSerialPort::SerialPortError code);
     void handleHttpError(QNetworkReply::NetworkError code);
     void onPreviousPushButton_clicked();
     void waitToReloadDevice();
@@ -92,11 +79,8 @@ private:
     void onDownloadStalled();
     void onDevicePlugIn();
     void onWindowClose();
-    void setStatus(int state);
-    QString statusText(int state) const;
+    QString statusText(int state) const override;
 
-    Ui_FirmwareUpgrade m_ui;
-    LegacyOfferState m_offer;
     bool m_upgrading = false;
     int m_productId = 0;
     LegacyOta::XMOSLib* m_xmos = nullptr;
@@ -109,14 +93,6 @@ private:
     bool m_confirmed = false;
     QString m_networkErrorText;
     LegacyStallWatchdog m_watchdog{this, [this] { onDownloadStalled(); }};
-    QNetworkAccessManager* m_network = nullptr;
-    LegacyPackageDownload* m_download = nullptr;
-    QPointer<QNetworkReply> m_checkReply;
-    QString m_packagePath;
-    QString m_version;
-    QString m_sn;
-    int m_statusState = 0;
-    QMovie* m_checkMovie = nullptr;
     HXTipWidget* m_leaveAppTip = nullptr;
     HXTipWidget* m_switchTip = nullptr;
     HXTipWidget* m_networkErrorTip = nullptr;

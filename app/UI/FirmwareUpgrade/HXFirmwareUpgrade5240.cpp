@@ -43,13 +43,8 @@ constexpr int kUnconfirmedCap = 89;
 
 } // namespace
 
-HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : QWidget(parent)
+HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyUpgradeForm("HXFirmwareUpgrade5240", parent)
 {
-    setObjectName("HXFirmwareUpgrade5240");
-    m_ui.setupUi(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    m_network = new QNetworkAccessManager(this);
-    m_download = new LegacyPackageDownload(m_network, this);
     m_switchButton = new frameBtn(m_ui.widHead);
     m_switchButton->setObjectName("deviceSwitchButton");
     m_ui.headLayout->insertWidget(0, m_switchButton);
@@ -68,8 +63,6 @@ HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : QWidget(parent)
     m_resultTip->setObjectName("resultTip");
     m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
     m_installErrorTip->setObjectName("installErrorTip");
-
-    m_checkMovie = SharedFormStates::SetUp(m_ui, this);
 
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
             &HXFirmwareUpgrade5240::slotcheckFirmwareUpdate);
@@ -130,13 +123,6 @@ QString HXFirmwareUpgrade5240::statusText(int state) const
     case 3: return tr("Please don't disconnect the device during the process.");
     default: return QString();
     }
-}
-
-void HXFirmwareUpgrade5240::setStatus(int state)
-{
-    m_statusState = state;
-    m_ui.labelLatestDes->setText(statusText(state));
-    m_ui.labelLatestDes->show();
 }
 
 void HXFirmwareUpgrade5240::retranslateUi()
@@ -223,16 +209,6 @@ void HXFirmwareUpgrade5240::setInfo(QString currentVersion, QString latestVersio
 {
     m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
     SharedFormStates::ShowInfo(m_ui, tr("Latest Version:") + latestVersion, size, updateContent);
-}
-
-void HXFirmwareUpgrade5240::setRate(int minimum, int maximum)
-{
-    m_ui.progressBar->setRange(minimum, maximum);
-}
-
-void HXFirmwareUpgrade5240::setRateValue(int value)
-{
-    m_ui.progressBar->setValue(value);
 }
 
 // --- the download ---
@@ -575,11 +551,6 @@ void HXFirmwareUpgrade5240::on_btn_copy_clicked()
 void HXFirmwareUpgrade5240::stopCheckOnLine()
 {
     m_onlineTimer.stop();
-}
-
-void HXFirmwareUpgrade5240::error(QSerialPort::SerialPortError code)
-{
-    qDebug().noquote() << QString::asprintf("serialPortError : %d", int(code));
 }
 
 void HXFirmwareUpgrade5240::startToNOCHEKUpdate() {}

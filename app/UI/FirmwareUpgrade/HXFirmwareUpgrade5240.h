@@ -5,8 +5,7 @@
 // when the camera confirmed the package (a positive frame-5 report) in the same attempt, and
 // until then the bar stops at 89.
 
-#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
-#include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
 
 #include <QMap>
 #include <QNetworkReply>
@@ -17,12 +16,9 @@
 #include <QWidget>
 
 class HXTipWidget;
-class LegacyPackageDownload;
-class QMovie;
-class QNetworkAccessManager;
 class frameBtn;
 
-class HXFirmwareUpgrade5240 : public QWidget {
+class HXFirmwareUpgrade5240 : public LegacyUpgradeForm {
     Q_OBJECT
 public:
     explicit HXFirmwareUpgrade5240(QWidget* parent = nullptr);
@@ -33,12 +29,6 @@ public:
     bool isUpdating() const { return m_updating; }
     int reloadCount() const { return m_reloadCount; }
     bool isWaiting() const { return m_reloadTimer.isActive(); }
-
-signals:
-    void restarted();
-    void cancel();
-    void download();
-    void install();
 
 public slots:
     void retranslateUi();
@@ -52,8 +42,6 @@ public slots:
     void onPreviousPushButton_clicked();
     void slot_onLine();
     void slot_checkOTAFileResult(bool ok);
-    void setRate(int minimum, int maximum);
-    void setRateValue(int value);
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
     void on_btn_copy_clicked();
@@ -62,7 +50,6 @@ public slots:
     bool isUpgrading() const;
     void forceClose(bool needConfirm);
     void forceClose();
-    void error(QSerialPort::SerialPortError code);
     void handleHttpError(QNetworkReply::NetworkError code);
     void waitToReloadDevice();
     void pushButton_clicked();
@@ -94,11 +81,8 @@ private:
     void registerPackageFile();
     void stopReloadWait();
     void showResult(bool ok);
-    void setStatus(int state);
-    QString statusText(int state) const;
+    QString statusText(int state) const override;
 
-    Ui_FirmwareUpgrade m_ui;
-    LegacyOfferState m_offer;
     bool m_updating = false;
     bool m_rebooting = false;
     bool m_confirmed = false;
@@ -109,14 +93,6 @@ private:
     int m_progressBase = 0;
     QTimer m_onlineTimer;
     QTimer m_stallTimer;
-    QNetworkAccessManager* m_network = nullptr;
-    LegacyPackageDownload* m_download = nullptr;
-    QPointer<QNetworkReply> m_checkReply;
-    QString m_sn;
-    QString m_version;
-    QString m_packagePath;
-    int m_statusState = 0;
-    QMovie* m_checkMovie = nullptr;
     HXTipWidget* m_quitTip = nullptr;
     HXTipWidget* m_leaveTip = nullptr;
     HXTipWidget* m_switchTip = nullptr;

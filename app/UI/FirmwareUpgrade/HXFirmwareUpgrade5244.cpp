@@ -36,14 +36,9 @@ constexpr int kEndAt = 100;
 
 } // namespace
 
-HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : QWidget(parent)
+HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyUpgradeForm("HXFirmwareUpgrade5244", parent)
 {
-    setObjectName("HXFirmwareUpgrade5244");
-    m_ui.setupUi(this);
     retranslateUi();
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    m_network = new QNetworkAccessManager(this);
-    m_download = new LegacyPackageDownload(m_network, this);
 
     QWidget* top = LegacyUpgrade::TopWindow();
     m_leaveAppTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
@@ -74,8 +69,6 @@ HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : QWidget(parent)
     if (window)
         connect(window, &MainWindowSignals::s_close, this, &HXFirmwareUpgrade5244::onWindowClose);
     connect(&m_onlineTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::slot_onLine);
-
-    m_checkMovie = SharedFormStates::SetUp(m_ui, this);
 
     m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
     m_installErrorTip->setObjectName("installErrorTip");
@@ -119,13 +112,6 @@ QString HXFirmwareUpgrade5244::statusText(int state) const
     case 3: return tr("Please don't disconnect the device during the process.");
     default: return QString();
     }
-}
-
-void HXFirmwareUpgrade5244::setStatus(int state)
-{
-    m_statusState = state;
-    m_ui.labelLatestDes->setText(statusText(state));
-    m_ui.labelLatestDes->show();
 }
 
 void HXFirmwareUpgrade5244::retranslateUi()
@@ -220,11 +206,6 @@ void HXFirmwareUpgrade5244::setInfo(QString currentVersion, QString latestVersio
 }
 
 void HXFirmwareUpgrade5244::startToNOCHEKUpdate() {}
-
-void HXFirmwareUpgrade5244::setRate(int minimum, int maximum)
-{
-    m_ui.progressBar->setRange(minimum, maximum);
-}
 
 void HXFirmwareUpgrade5244::setRateValue(int value)
 {
@@ -507,9 +488,4 @@ void HXFirmwareUpgrade5244::slot_onLine() {}
 void HXFirmwareUpgrade5244::stopCheckOnLine()
 {
     m_onlineTimer.stop();
-}
-
-void HXFirmwareUpgrade5244::error(QSerialPort::SerialPortError code)
-{
-    qDebug().noquote() << QString::asprintf("serialPortError : %d", int(code));
 }

@@ -5,8 +5,7 @@
 // period follows the device's answers (after an answer at count c the remaining ticks take
 // about two minutes). The update succeeded when the device answered during the wait.
 
-#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
-#include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
 
 #include <QMap>
 #include <QNetworkReply>
@@ -17,11 +16,8 @@
 #include <QWidget>
 
 class HXTipWidget;
-class LegacyPackageDownload;
-class QMovie;
-class QNetworkAccessManager;
 
-class HXFirmwareUpgrade5244 : public QWidget {
+class HXFirmwareUpgrade5244 : public LegacyUpgradeForm {
     Q_OBJECT
 public:
     explicit HXFirmwareUpgrade5244(QWidget* parent = nullptr);
@@ -38,12 +34,6 @@ public:
     int reloadIntervalMs() const { return m_reloadTimer.interval(); }
     bool isWaiting() const { return m_reloadTimer.isActive(); }
 
-signals:
-    void restarted();
-    void cancel();
-    void download();
-    void install();
-
 public slots:
     void retranslateUi();
     void downloaded();
@@ -51,7 +41,7 @@ public slots:
     void startToCheckUpdate(bool bDelay);
     void startToCheckUpdate();
     void startToNOCHEKUpdate();
-    void setRate(int minimum, int maximum);
+    // The form's setRateValue, each value logged.
     void setRateValue(int value);
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
@@ -62,7 +52,6 @@ public slots:
     void stopCheckOnLine();
     void forceClose(bool needConfirm);
     void forceClose();
-    void error(QSerialPort::SerialPortError code);
     void handleHttpError(QNetworkReply::NetworkError code);
     void waitToReloadDevice();
     void slot_waitToRestartDevice();
@@ -85,27 +74,16 @@ private:
     void onStall();
     void onNotInRecovery();
     void onWindowClose();
-    void setStatus(int state);
-    QString statusText(int state) const;
+    QString statusText(int state) const override;
 
-    Ui_FirmwareUpgrade m_ui;
-    LegacyOfferState m_offer;
     bool m_upgrading = false;
     QTimer m_reloadTimer;
     int m_reloadCount = 0;
     bool m_deviceAnswered = false;
-    QNetworkAccessManager* m_network = nullptr;
-    LegacyPackageDownload* m_download = nullptr;
-    QPointer<QNetworkReply> m_checkReply;
-    QString m_packagePath;
-    QString m_version;
-    QString m_sn;
-    int m_statusState = 0;
     QTimer m_onlineTimer;
     QTimer m_stallTimer;
     QTimer m_waitProgressTimer;
     int m_waitProgress = 0;
-    QMovie* m_checkMovie = nullptr;
     HXTipWidget* m_leaveAppTip = nullptr;
     HXTipWidget* m_leavePageTip = nullptr;
     HXTipWidget* m_successTip = nullptr;

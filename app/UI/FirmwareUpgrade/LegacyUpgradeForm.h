@@ -1,0 +1,53 @@
+#pragma once
+// What the legacy dialogs on the shared upgrade form (5240, 5244, 5110, 5114) have in common:
+// the form with its fonts and checking animation, the check and the package download, what
+// the check found, and the status line of the form.
+
+#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
+#include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
+
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSerialPort>
+#include <QString>
+#include <QWidget>
+
+class LegacyPackageDownload;
+class QMovie;
+class QNetworkAccessManager;
+
+class LegacyUpgradeForm : public QWidget {
+    Q_OBJECT
+public:
+    // A frameless widget of that object name showing the form.
+    LegacyUpgradeForm(const char* objectName, QWidget* parent);
+    ~LegacyUpgradeForm() override;
+
+signals:
+    void restarted();
+    void cancel();
+    void download();
+    void install();
+
+public slots:
+    void setRate(int minimum, int maximum);
+    void setRateValue(int value);
+    void error(QSerialPort::SerialPortError code);
+
+protected:
+    // The status line with the dialog's text of state (1 a new device, 2 the latest version,
+    // 3 do not disconnect); a retranslation shows it again.
+    void setStatus(int state);
+    virtual QString statusText(int state) const = 0;
+
+    Ui_FirmwareUpgrade m_ui;
+    LegacyOfferState m_offer;
+    QNetworkAccessManager* m_network = nullptr;
+    LegacyPackageDownload* m_download = nullptr;
+    QPointer<QNetworkReply> m_checkReply;
+    QString m_packagePath;
+    QString m_version;
+    QString m_sn;
+    int m_statusState = 0;
+    QMovie* m_checkMovie = nullptr;
+};
