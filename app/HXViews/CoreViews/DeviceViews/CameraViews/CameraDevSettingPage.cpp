@@ -39,6 +39,15 @@ const char* const kAntiFlickerText = QT_TRANSLATE_NOOP(
     "Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent lights or LED "
     "screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid video flicker.");
 
+struct ResolutionButton {
+    const char* label;
+    int kind;
+};
+const ResolutionButton kResolutionButtons[] = {{"360P", CameraDevSettingPage::R360P},
+                                               {"720P", CameraDevSettingPage::R720P},
+                                               {"1080P", CameraDevSettingPage::R1080P},
+                                               {"2K", CameraDevSettingPage::R2K}};
+
 constexpr int k2KButton = 3;
 constexpr int k1080Button = 2;
 constexpr int kSelfFrameButton = 3;
@@ -152,10 +161,9 @@ void CameraDevSettingPage::InitResolutionItem()
     layout->setContentsMargins(0, 0, 0, 8);
     m_resolutionItem = new ToggleButtonGroupSettingItem(m_resolutionBlock);
     m_resolutionItem->SetTitle(tr("Resolution"));
-    const std::pair<const char*, int> buttons[] = {{"360P", R360P}, {"720P", R720P}, {"1080P", R1080P}, {"2K", R2K}};
     for (int id = 0; id < 4; ++id) {
-        m_resolutionItem->AddButton(QString::fromLatin1(buttons[id].first));
-        m_resolutionMap.insert(id, buttons[id].second);
+        m_resolutionItem->AddButton(QString::fromLatin1(kResolutionButtons[id].label));
+        m_resolutionMap.insert(id, kResolutionButtons[id].kind);
     }
     layout->addWidget(m_resolutionItem);
     AddItem(m_resolutionBlock);
@@ -380,19 +388,51 @@ int CameraDevSettingPage::ButtonOfKind(const QMap<int, int>& map, int kind) cons
     return -1;
 }
 
+bool CameraDevSettingPage::LoadedRows::operator==(const LoadedRows& other) const
+{
+    return resolution == other.resolution && fov == other.fov && flip == other.flip && zoom == other.zoom &&
+           wheel == other.wheel && antiFlicker == other.antiFlicker && resolutionKinds == other.resolutionKinds;
+}
+
+CameraDevSettingPage::LoadedRows CameraDevSettingPage::DefaultRows()
+{
+    LoadedRows rows;
+    rows.resolution = rows.fov = rows.flip = rows.zoom = rows.wheel = rows.antiFlicker = true;
+    for (const ResolutionButton& button : kResolutionButtons)
+        rows.resolutionKinds.insert(button.kind);
+    return rows;
+}
+
+CameraDevSettingPage::LoadedRows CameraDevSettingPage::RowsShown() const
+{
+    LoadedRows rows;
+    rows.resolution = m_resolutionItem != nullptr;
+    rows.fov = m_fovGroup != nullptr;
+    rows.flip = m_flipItem != nullptr;
+    rows.zoom = m_zoomSlider != nullptr;
+    rows.wheel = m_wheelTool != nullptr;
+    rows.antiFlicker = m_antiFlickerItem != nullptr;
+    for (int kind : m_resolutionMap)
+        rows.resolutionKinds.insert(kind);
+    return rows;
+}
+
 void CameraDevSettingPage::LoadDeviceValues()
+{
+    LoadValuesOf(RowsShown());
+}
+
+void CameraDevSettingPage::LoadValuesOf(const LoadedRows& rows)
 {
     if (!m_device)
         return;
-    QSet<int> kindsWithButtons;
-    for (int kind : m_resolutionMap)
-        kindsWithButtons.insert(kind);
-    const bool resolutionBlock = m_resolutionItem != nullptr;
-    const bool fovRow = m_fovGroup != nullptr;
-    const bool flip = m_flipItem != nullptr;
-    const bool zoom = m_zoomSlider != nullptr;
-    const bool wheel = m_wheelTool != nullptr;
-    const bool antiFlicker = m_antiFlickerItem != nullptr;
+    const QSet<int> kindsWithButtons = rows.resolutionKinds;
+    const bool resolutionBlock = rows.resolution;
+    const bool fovRow = rows.fov;
+    const bool flip = rows.flip;
+    const bool zoom = rows.zoom;
+    const bool wheel = rows.wheel;
+    const bool antiFlicker = rows.antiFlicker;
     m_commands->Call<CameraDevice>(
         this,
         [=](CameraDevice& camera) {

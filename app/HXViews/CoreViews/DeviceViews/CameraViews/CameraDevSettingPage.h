@@ -11,6 +11,7 @@
 
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 
 class CheckBoxSettingItem;
@@ -34,9 +35,29 @@ public:
     CameraDevSettingPage(std::shared_ptr<CameraDevice> device, QWidget* parent = nullptr,
                          std::shared_ptr<DeviceCommandQueue> commands = nullptr);
 
+    // What a load reads: the rows the page has, and the resolution kinds with a button.
+    struct LoadedRows {
+        bool resolution = false;
+        bool fov = false;
+        bool flip = false;
+        bool zoom = false;
+        bool wheel = false;
+        bool antiFlicker = false;
+        QSet<int> resolutionKinds;
+        bool operator==(const LoadedRows& other) const;
+    };
+    // The rows this page's InitUi builds when no model changes it.
+    static LoadedRows DefaultRows();
+    // The rows the built page has.
+    LoadedRows RowsShown() const;
+
     void RetranslateUi() override;
     void InitUi() override;
+    // Reads the values of the rows shown.
     void LoadDeviceValues() override;
+    // Reads the values of the given rows; the reply, on the GUI thread once the page is built,
+    // fills the rows there are.
+    void LoadValuesOf(const LoadedRows& rows);
     void InitConnections() override;
     virtual void InitResolutionItem();
     virtual void InitFovItem();

@@ -1,9 +1,9 @@
 #pragma once
 // Base of a camera's settings page (video, image, light, sound): a scrolling list of setting
 // items bound to the camera. A model page builds it in a fixed order (InitUi, InitConnections,
-// LoadDeviceValues, RetranslateUi; the light page loads first). Every device call goes through
-// the page's command queue; a load shows what it read with the items' signals blocked, so that
-// loading never writes back, and then emits DeviceValuesShown.
+// LoadDeviceValues, RetranslateUi; the light page and the video bar's video page load first).
+// Every device call goes through the page's command queue; a load shows what it read with the
+// items' signals blocked, so that loading never writes back, and then emits DeviceValuesShown.
 
 #include "Controls/HXWidgetBase.h"
 

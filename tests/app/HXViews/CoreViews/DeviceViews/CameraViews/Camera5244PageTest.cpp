@@ -341,6 +341,10 @@ void Camera5244PageTest::videoBarTabsAndTheirEvents()
     QCOMPARE(settings->Pages().size(), 3);
     QCOMPARE(settings->PageStack()->currentWidget(), settings->Pages().at(0));
     QCOMPARE(settings->PageStack()->currentWidget()->objectName(), QString("Camera5244DevSettingPage"));
+    // The video page queues its reads before it builds its rows: for exactly the rows it gets.
+    auto* video = qobject_cast<CameraDevSettingPage*>(settings->Pages().at(0));
+    QVERIFY(video);
+    QVERIFY(video->RowsShown() == CameraDevSettingPage::DefaultRows());
     QVERIFY(settings->TabGroup()->button(0)->isChecked());
     page->resize(1100, 800);
     page->show();
