@@ -2,6 +2,7 @@
 
 #include "HXViews/CoreViews/DeviceUsageTracking.h"
 #include "WebApi/HXEventTrackType.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236View.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5244Views/Camera5244View.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5248View.h"
 #include "HXViews/CoreViews/DeviceViews/DongleViews/Dongle6160Views/Dongle6160View.h"
@@ -15,6 +16,7 @@
 
 #include <HXDevice/BtDevice5102.h>
 #include <HXDevice/BtDevice6150.h>
+#include <HXDevice/CameraDevice5236.h>
 #include <HXDevice/CameraDevice5244.h>
 #include <HXDevice/CameraDevice5248.h>
 #include <HXDevice/Dongle6160.h>
@@ -73,6 +75,7 @@ const std::map<int, Builder>& Rows()
         {HXDeviceType::Speakerphone5120, &Row<SpeakerDevice5120, Speakerphone5120View, Mac::None>},
         {HXDeviceType::Camera5248, &Row<CameraDevice5248, Camera5248View, Mac::None>},
         {HXDeviceType::VideoBar5244, &Row<CameraDevice5244, Camera5244View, Mac::None>},
+        {HXDeviceType::Camera5236, &Row<CameraDevice5236, Camera5236View, Mac::None>},
     };
     return rows;
 }

@@ -217,4 +217,19 @@
         <translation>NEIN</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236SettingView</name>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+</context>
 </TS>

@@ -217,4 +217,19 @@
         <translation>NO</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236SettingView</name>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+</context>
 </TS>

@@ -217,4 +217,19 @@
         <translation>아니요</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236SettingView</name>
+    <message>
+        <source>Sound</source>
+        <translation>사운드</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+</context>
 </TS>

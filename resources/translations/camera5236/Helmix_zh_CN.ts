@@ -217,4 +217,19 @@
         <translation>否</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236SettingView</name>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+</context>
 </TS>

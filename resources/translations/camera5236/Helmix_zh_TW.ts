@@ -217,4 +217,19 @@
         <translation>否</translation>
     </message>
 </context>
+<context>
+    <name>Camera5236SettingView</name>
+    <message>
+        <source>Sound</source>
+        <translation>聲音</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>影像</translation>
+    </message>
+</context>
 </TS>

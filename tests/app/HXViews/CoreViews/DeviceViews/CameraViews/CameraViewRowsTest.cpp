@@ -1,11 +1,16 @@
 // The camera rows of the view factory over the real device shell: the library's camera objects
 // on their emulators arrive through the device manager, get their pages from the view manager and
-// are shown by the device container; an unplug takes the 5248's page away again.
+// are shown by the device container; an unplug takes the 5248's page away again; the 5236's page
+// previews FFmpeg's lavfi input while it is shown.
 #include "CameraPageBed.h"
 #include "ShellDeviceFactory.h"
 #include "ViewManagerRig.h"
 
 #include "ConfigManager/AppConfig.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ContentView.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236SettingView.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236View.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DisplayedView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5244Views/Camera5244View.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5244Views/Camera5244SettingView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5248View.h"
@@ -17,10 +22,15 @@
 #include "hxtest/QtTestMain.h"
 #include "hxtest/XvfbWindowManager.h"
 
+#include <HXDevice/CameraDevice5236.h>
 #include <HXDevice/CameraDevice5244.h>
 #include <HXDevice/CameraDevice5248.h>
 #include <HXMultimedia/IHXAudioDeviceFactory.h>
 #include <hxemu/EmulatedCameraSystem.h>
+
+#include "Camera/Camera.h"
+#include "Camera/multiDevInf.h"
+#include "Controls/OpenGLRgbRenderWidget1.h"
 
 #include <QThreadPool>
 #include <QtTest>
@@ -46,6 +56,7 @@ private slots:
 
     void camera5248GetsAFirmwareOnlyPageThatGoesWithTheCamera();
     void videoBar5244GetsItsSettingsPage();
+    void camera5236GetsItsPageWithALivePreview();
     void otherObjectsOfTheCameraTypesGetNoPage_data();
     void otherObjectsOfTheCameraTypesGetNoPage();
 
@@ -143,6 +154,43 @@ void CameraViewRowsTest::videoBar5244GetsItsSettingsPage()
     m_container->SetCurrentDeviceView(nullptr);
     page.reset();
     videoBar.reset();
+    m_rig->Stop();
+}
+
+void CameraViewRowsTest::camera5236GetsItsPageWithALivePreview()
+{
+    camerapagetest::CameraPageBed<CameraDevice5236> bed(0x5236);
+    const UsbInfo arrival = ScriptedArrival(16);
+    m_rig->factory->QueueScripted(bed.device);
+    m_rig->Post(Arrived, arrival);
+    std::shared_ptr<IHXDeviceView> page = m_rig->WaitForView(HXDeviceType::Camera5236);
+    QVERIFY(page);
+    auto webcam = std::dynamic_pointer_cast<Camera5236View>(page);
+    QVERIFY(webcam);
+    QCOMPARE(page->GetViewKind(), int(IHXDeviceView::OrdinaryView));
+    QVERIFY(webcam->Content());
+    Camera5236ContentView::CaptureInput input;
+    input.inputFormat = "lavfi";
+    input.url = [](const std::string&) { return std::string("testsrc2=size=320x240:rate=30"); };
+    webcam->Content()->SetCaptureInput(input);
+
+    m_window.answerControlCenterShown(true);
+    m_container->SetCurrentDeviceView(page);
+    QVERIFY(webcam->StartPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!webcam->StartPending(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(webcam->Content()->CaptureEngine()->state(), CameraState::Opened, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(webcam->Content()->Displayed()->Renderer()->BufferWidth(), 320, kWaitMs);
+    QVERIFY(webcam->Settings());
+    QCOMPARE(webcam->Settings()->Pages().size(), 3);
+
+    // Leaving the page stops the preview and clears the camera catalogue's current type.
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5236);
+    m_container->SetCurrentDeviceView(nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(webcam->Content()->CaptureEngine()->state(), CameraState::Closed, kWaitMs);
+    QCOMPARE(int(multiDevInf::GetInstance()->getDeviceType()), 0);
+    QVERIFY(camerapagetest::Settle(*webcam->Commands()));
+    webcam.reset();
+    page.reset();
     m_rig->Stop();
 }
 
