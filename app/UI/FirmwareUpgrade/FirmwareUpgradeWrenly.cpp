@@ -3,19 +3,16 @@
 #include "Camera/QCameraSettingSyn.h"
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
-#include "Common/CoreLinks.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/HXDeviceInfo.h"
 #include "Controls/HXTipWidget.h"
 #include "Controls/HXToastControl.h"
-#include "SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
 #include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
 #include "UI/FirmwareUpgrade/SharedFormStates.h"
-#include "UI/MainWindowServices/IMainWindowServices.h"
 #include "UI/MainWindowServices/MainWindowSignals.h"
 #include "WebApi/HXEventTrackType.h"
 #include "WebApi/Models/AsrModels.h"
@@ -25,12 +22,10 @@
 #include <QDebug>
 #include <QFile>
 #include <QLabel>
-#include <QMetaEnum>
 #include <QMovie>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTextEdit>
 
 using LegacyOta::QOtaSyn;
@@ -41,25 +36,8 @@ constexpr int kStartAt = 15;
 
 } // namespace
 
-FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : LegacyUpgradeForm("FirmwareUpgradeWrenly", parent)
+FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : LegacySpeakerphoneForm("FirmwareUpgradeWrenly", parent)
 {
-    m_ui.closeButton->hide();
-
-    QWidget* top = LegacyUpgrade::TopWindow();
-    m_leaveAppTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
-    m_leaveAppTip->setObjectName("leaveAppTip");
-    m_leaveAppTip->setMaskParent(top, true);
-    m_switchTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
-    m_switchTip->setObjectName("deviceSwitchTip");
-    m_networkErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
-    m_networkErrorTip->setObjectName("networkErrorTip");
-    m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
-    m_installErrorTip->setObjectName("installErrorTip");
-    m_installErrorTip->setRightButtonVisible(false);
-    m_successTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
-    m_successTip->setObjectName("successTip");
-    m_successTip->setMaskParent(top, true);
-
     connect(m_leaveAppTip, &HXTipWidget::sigLeft, this, [this] {
         emit QOtaSyn::GetInstance()->s_sendOtaCtrl(false);
         QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] { LegacyUpgrade::QuitApplication(); });
@@ -131,14 +109,6 @@ void FirmwareUpgradeWrenly::retranslateUi()
         m_ui.labelLatestDes->setText(statusText(m_statusState));
     m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
     m_ui.labelLatestVer->setText(tr("Latest Version:") + m_offer.latestVersion);
-}
-
-void FirmwareUpgradeWrenly::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    SparkDeal::GetInstance()->AutoCheckUpdate();
-    if (IMainWindowServices* window = CoreLinks::MainWindow())
-        window->queryInvitePopUp();
 }
 
 // --- the check ---
@@ -234,18 +204,6 @@ void FirmwareUpgradeWrenly::onUpdateClicked()
     pushButton_clicked();
 }
 
-void FirmwareUpgradeWrenly::pushButton_clicked()
-{
-    if (m_download->start(m_offer.packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
-        resetAfterFailure();
-        return;
-    }
-    m_watchdog.start();
-    setStatus(3);
-    m_ui.progressBar->setValue(0);
-    m_ui.progressBar->show();
-}
-
 void FirmwareUpgradeWrenly::updateDataReadProgress(qint64 received, qint64 total)
 {
     qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
@@ -256,22 +214,6 @@ void FirmwareUpgradeWrenly::updateDataReadProgress(qint64 received, qint64 total
         qDebug().noquote() << "5110 gone: download stopped";
         m_download->abort();
     }
-}
-
-void FirmwareUpgradeWrenly::onDownloadStalled()
-{
-    m_download->abort();
-    resetAfterFailure();
-    LegacyUpgrade::ShowModal(m_networkErrorTip);
-}
-
-void FirmwareUpgradeWrenly::handleHttpError(QNetworkReply::NetworkError code)
-{
-    qDebug().noquote() << "download request error:" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
-    if (!m_watchdog.isActive())
-        return;
-    m_watchdog.stop();
-    LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
 void FirmwareUpgradeWrenly::httpFinished(bool ok)
@@ -424,44 +366,7 @@ void FirmwareUpgradeWrenly::slot_serialNoFond()
     resetAfterFailure();
 }
 
-void FirmwareUpgradeWrenly::installed()
-{
-    m_upgrading = false;
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
-    m_ui.labelLatestDes->hide();
-}
-
-void FirmwareUpgradeWrenly::resetAfterFailure()
-{
-    m_upgrading = false;
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
-    m_ui.progressBar->setValue(0);
-    SharedFormStates::ShowFailed(m_ui);
-}
-
 // --- plugging and leaving ---
-
-void FirmwareUpgradeWrenly::onDevicePlugIn()
-{
-    if (!isVisible())
-        return;
-    if (m_upgrading) {
-        setStatus(1);
-        return;
-    }
-    LegacyUpgrade::ShowModal(m_switchTip);
-}
-
-void FirmwareUpgradeWrenly::onWindowClose()
-{
-    if (m_upgrading) {
-        LegacyUpgrade::ShowModal(m_leaveAppTip);
-        return;
-    }
-    LegacyUpgrade::QuitApplication();
-}
 
 // --- the rest ---
 

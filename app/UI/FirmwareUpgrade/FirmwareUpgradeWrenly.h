@@ -5,8 +5,7 @@
 // speakerphone to its serial (CDC) mode, starts the serial update 15 seconds later and shows
 // the transfer (up to about 50) and the installation (50 to 100) that the device reports.
 
-#include "UI/FirmwareUpgrade/LegacyStallWatchdog.h"
-#include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
+#include "UI/FirmwareUpgrade/LegacySpeakerphoneForm.h"
 
 #include <QNetworkReply>
 #include <QPointer>
@@ -17,16 +16,14 @@
 
 class HXTipWidget;
 
-class FirmwareUpgradeWrenly : public LegacyUpgradeForm {
+class FirmwareUpgradeWrenly : public LegacySpeakerphoneForm {
     Q_OBJECT
 public:
     explicit FirmwareUpgradeWrenly(QWidget* parent = nullptr);
     ~FirmwareUpgradeWrenly() override;
 
     void registerPackageFile();
-    void resetAfterFailure();
 
-    bool isUpdating() const { return m_upgrading; }
     int reloadCount() const { return m_reloadCount; }
 
 signals:
@@ -36,7 +33,6 @@ signals:
 public slots:
     void retranslateUi();
     void downloaded();
-    void installed();
     void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
     void startToCheckUpdate(bool bDelay);
     void startToCheckUpdate();
@@ -46,10 +42,8 @@ public slots:
     void on_btn_copy_clicked();
     void slot_install();
     void deleteOtaFile();
-    void handleHttpError(QNetworkReply::NetworkError code);
     void onPreviousPushButton_clicked();
     void waitToReloadDevice();
-    void pushButton_clicked();
     void httpFinished(bool ok);
     void updateDataReadProgress(qint64 received, qint64 total);
     void slot_checkOTAFileResult(bool ok);
@@ -59,26 +53,13 @@ public slots:
     void slot_installResult(bool ok);
     void slot_serialNoFond();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void readOverHid();
     void onCheckReply(QNetworkReply* reply, QString version);
     void onUpdateClicked();
-    void onDownloadStalled();
-    void onDevicePlugIn();
-    void onWindowClose();
     QString statusText(int state) const override;
 
-    bool m_upgrading = false;
     QTimer m_reloadTimer;
     bool m_reloadConnected = false;
     int m_reloadCount = 0;
-    LegacyStallWatchdog m_watchdog{this, [this] { onDownloadStalled(); }};
-    HXTipWidget* m_leaveAppTip = nullptr;
-    HXTipWidget* m_switchTip = nullptr;
-    HXTipWidget* m_networkErrorTip = nullptr;
-    HXTipWidget* m_installErrorTip = nullptr;
-    HXTipWidget* m_successTip = nullptr;
 };

@@ -3,12 +3,10 @@
 #include "Camera/QCameraSettingSyn.h"
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
-#include "Common/CoreLinks.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/HXDeviceInfo.h"
 #include "Controls/HXTipWidget.h"
 #include "Controls/HXToastControl.h"
-#include "SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
@@ -16,7 +14,6 @@
 #include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
 #include "UI/FirmwareUpgrade/SharedFormStates.h"
 #include "UI/FirmwareUpgrade/Xmos/XMOSLib.h"
-#include "UI/MainWindowServices/IMainWindowServices.h"
 #include "UI/MainWindowServices/MainWindowSignals.h"
 #include "WebApi/HXEventTrackType.h"
 #include "WebApi/Models/AsrModels.h"
@@ -26,12 +23,10 @@
 #include <QDebug>
 #include <QFile>
 #include <QLabel>
-#include <QMetaEnum>
 #include <QMovie>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -47,27 +42,11 @@ constexpr int kVendorId = 0x4B5D;
 } // namespace
 
 FirmwareUpgradeWrenly5114::FirmwareUpgradeWrenly5114(int pid, QWidget* parent)
-    : LegacyUpgradeForm("FirmwareUpgradeWrenly5114", parent), m_productId(pid)
+    : LegacySpeakerphoneForm("FirmwareUpgradeWrenly5114", parent), m_productId(pid)
 {
     m_xmos = new XMOSLib(kVendorId, pid, 4, this);
     if (m_xmos->isConnected())
         m_xmos->disconnect();
-    m_ui.closeButton->hide();
-
-    QWidget* top = LegacyUpgrade::TopWindow();
-    m_leaveAppTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
-    m_leaveAppTip->setObjectName("leaveAppTip");
-    m_leaveAppTip->setMaskParent(top, true);
-    m_switchTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
-    m_switchTip->setObjectName("deviceSwitchTip");
-    m_networkErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
-    m_networkErrorTip->setObjectName("networkErrorTip");
-    m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
-    m_installErrorTip->setObjectName("installErrorTip");
-    m_installErrorTip->setRightButtonVisible(false);
-    m_successTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
-    m_successTip->setObjectName("successTip");
-    m_successTip->setMaskParent(top, true);
     m_deviceErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
     m_deviceErrorTip->setObjectName("deviceErrorTip");
 
@@ -140,14 +119,6 @@ void FirmwareUpgradeWrenly5114::retranslateUi()
         m_ui.labelLatestDes->setText(statusText(m_statusState));
     m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
     m_ui.labelLatestVer->setText(tr("Latest Version:") + m_offer.latestVersion);
-}
-
-void FirmwareUpgradeWrenly5114::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    SparkDeal::GetInstance()->AutoCheckUpdate();
-    if (IMainWindowServices* window = CoreLinks::MainWindow())
-        window->queryInvitePopUp();
 }
 
 // --- the check ---
@@ -249,18 +220,6 @@ void FirmwareUpgradeWrenly5114::onUpdateClicked()
     pushButton_clicked();
 }
 
-void FirmwareUpgradeWrenly5114::pushButton_clicked()
-{
-    if (m_download->start(m_offer.packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
-        resetAfterFailure();
-        return;
-    }
-    m_watchdog.start();
-    setStatus(3);
-    m_ui.progressBar->setValue(0);
-    m_ui.progressBar->show();
-}
-
 void FirmwareUpgradeWrenly5114::updateDataReadProgress(qint64 received, qint64 total)
 {
     if (!m_xmos->isConnected()) {
@@ -273,22 +232,6 @@ void FirmwareUpgradeWrenly5114::updateDataReadProgress(qint64 received, qint64 t
     m_ui.progressBar->setMaximum(int(total));
     m_ui.progressBar->setValue(int(received));
     m_watchdog.noteReceived(received);
-}
-
-void FirmwareUpgradeWrenly5114::onDownloadStalled()
-{
-    m_download->abort();
-    resetAfterFailure();
-    LegacyUpgrade::ShowModal(m_networkErrorTip);
-}
-
-void FirmwareUpgradeWrenly5114::handleHttpError(QNetworkReply::NetworkError code)
-{
-    qDebug().noquote() << "download request error:" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
-    if (!m_watchdog.isActive())
-        return;
-    m_watchdog.stop();
-    LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
 void FirmwareUpgradeWrenly5114::httpFinished(bool ok)
@@ -467,44 +410,7 @@ void FirmwareUpgradeWrenly5114::disconnectUsb()
     m_xmos->disconnect();
 }
 
-void FirmwareUpgradeWrenly5114::installed()
-{
-    m_upgrading = false;
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
-    m_ui.labelLatestDes->hide();
-}
-
-void FirmwareUpgradeWrenly5114::resetAfterFailure()
-{
-    m_upgrading = false;
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
-    m_ui.progressBar->setValue(0);
-    SharedFormStates::ShowFailed(m_ui);
-}
-
 // --- plugging and leaving ---
-
-void FirmwareUpgradeWrenly5114::onDevicePlugIn()
-{
-    if (!isVisible())
-        return;
-    if (m_upgrading) {
-        setStatus(1);
-        return;
-    }
-    LegacyUpgrade::ShowModal(m_switchTip);
-}
-
-void FirmwareUpgradeWrenly5114::onWindowClose()
-{
-    if (m_upgrading) {
-        LegacyUpgrade::ShowModal(m_leaveAppTip);
-        return;
-    }
-    LegacyUpgrade::QuitApplication();
-}
 
 // --- the rest ---
 

@@ -7,8 +7,7 @@
 // 90, and after the speakerphone's positive result climbs to 100; without that result it stops
 // at 89 and the update fails at 100.
 
-#include "UI/FirmwareUpgrade/LegacyStallWatchdog.h"
-#include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
+#include "UI/FirmwareUpgrade/LegacySpeakerphoneForm.h"
 
 #include <QNetworkReply>
 #include <QPointer>
@@ -23,23 +22,20 @@ namespace LegacyOta {
 class XMOSLib;
 }
 
-class FirmwareUpgradeWrenly5114 : public LegacyUpgradeForm {
+class FirmwareUpgradeWrenly5114 : public LegacySpeakerphoneForm {
     Q_OBJECT
 public:
     FirmwareUpgradeWrenly5114(int pid, QWidget* parent = nullptr);
     ~FirmwareUpgradeWrenly5114() override;
 
     void registerPackageFile();
-    void resetAfterFailure();
 
-    bool isUpdating() const { return m_upgrading; }
     int productId() const { return m_productId; }
     LegacyOta::XMOSLib* xmos() const { return m_xmos; }
 
 public slots:
     void retranslateUi();
     void downloaded();
-    void installed();
     void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
     void startToCheckUpdate(bool bDelay);
     void startToCheckUpdate();
@@ -51,10 +47,8 @@ public slots:
     void deleteOtaFile();
     bool isConnected();
     void disconnectUsb();
-    void handleHttpError(QNetworkReply::NetworkError code);
     void onPreviousPushButton_clicked();
     void waitToReloadDevice();
-    void pushButton_clicked();
     void httpFinished(bool ok);
     void updateDataReadProgress(qint64 received, qint64 total);
     void slot_checkOTAFileResult(bool ok);
@@ -65,9 +59,6 @@ public slots:
     void slot_waitProgress();
     void slot_waitReboot(bool ok);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void findAndCheck();
     // ownClimb: the bar's own climb, which stops at 89 until the speakerphone confirmed.
@@ -76,12 +67,8 @@ private:
     void setBar(int value, bool ownClimb);
     void onCheckReply(QNetworkReply* reply, QString version);
     void onUpdateClicked();
-    void onDownloadStalled();
-    void onDevicePlugIn();
-    void onWindowClose();
     QString statusText(int state) const override;
 
-    bool m_upgrading = false;
     int m_productId = 0;
     LegacyOta::XMOSLib* m_xmos = nullptr;
     QTimer m_reloadTimer;
@@ -92,11 +79,5 @@ private:
     int m_waitValue = 0;
     bool m_confirmed = false;
     QString m_networkErrorText;
-    LegacyStallWatchdog m_watchdog{this, [this] { onDownloadStalled(); }};
-    HXTipWidget* m_leaveAppTip = nullptr;
-    HXTipWidget* m_switchTip = nullptr;
-    HXTipWidget* m_networkErrorTip = nullptr;
-    HXTipWidget* m_installErrorTip = nullptr;
-    HXTipWidget* m_successTip = nullptr;
     HXTipWidget* m_deviceErrorTip = nullptr;
 };

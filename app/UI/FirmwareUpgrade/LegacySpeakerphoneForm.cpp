@@ -1,0 +1,110 @@
+#include "UI/FirmwareUpgrade/LegacySpeakerphoneForm.h"
+
+#include "Common/CoreLinks.h"
+#include "Controls/HXTipWidget.h"
+#include "SparkDeal.h"
+#include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
+#include "UI/FirmwareUpgrade/SharedFormStates.h"
+#include "UI/MainWindowServices/IMainWindowServices.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QMetaEnum>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+
+LegacySpeakerphoneForm::LegacySpeakerphoneForm(const char* objectName, QWidget* parent)
+    : LegacyUpgradeForm(objectName, parent)
+{
+    m_ui.closeButton->hide();
+
+    QWidget* top = LegacyUpgrade::TopWindow();
+    m_leaveAppTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
+    m_leaveAppTip->setObjectName("leaveAppTip");
+    m_leaveAppTip->setMaskParent(top, true);
+    m_switchTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_switchTip->setObjectName("deviceSwitchTip");
+    m_networkErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_networkErrorTip->setObjectName("networkErrorTip");
+    m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
+    m_installErrorTip->setObjectName("installErrorTip");
+    m_installErrorTip->setRightButtonVisible(false);
+    m_successTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
+    m_successTip->setObjectName("successTip");
+    m_successTip->setMaskParent(top, true);
+}
+
+void LegacySpeakerphoneForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    SparkDeal::GetInstance()->AutoCheckUpdate();
+    if (IMainWindowServices* window = CoreLinks::MainWindow())
+        window->queryInvitePopUp();
+}
+
+void LegacySpeakerphoneForm::pushButton_clicked()
+{
+    if (m_download->start(m_offer.packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
+        resetAfterFailure();
+        return;
+    }
+    m_watchdog.start();
+    setStatus(3);
+    m_ui.progressBar->setValue(0);
+    m_ui.progressBar->show();
+}
+
+void LegacySpeakerphoneForm::onDownloadStalled()
+{
+    m_download->abort();
+    resetAfterFailure();
+    LegacyUpgrade::ShowModal(m_networkErrorTip);
+}
+
+void LegacySpeakerphoneForm::handleHttpError(QNetworkReply::NetworkError code)
+{
+    qDebug().noquote() << "download request error:" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
+    if (!m_watchdog.isActive())
+        return;
+    m_watchdog.stop();
+    LegacyUpgrade::ShowModal(m_networkErrorTip);
+}
+
+void LegacySpeakerphoneForm::installed()
+{
+    m_upgrading = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    m_ui.labelLatestDes->hide();
+}
+
+void LegacySpeakerphoneForm::resetAfterFailure()
+{
+    m_upgrading = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+    m_ui.progressBar->setValue(0);
+    SharedFormStates::ShowFailed(m_ui);
+}
+
+void LegacySpeakerphoneForm::onDevicePlugIn()
+{
+    if (!isVisible())
+        return;
+    if (m_upgrading) {
+        setStatus(1);
+        return;
+    }
+    LegacyUpgrade::ShowModal(m_switchTip);
+}
+
+void LegacySpeakerphoneForm::onWindowClose()
+{
+    if (m_upgrading) {
+        LegacyUpgrade::ShowModal(m_leaveAppTip);
+        return;
+    }
+    LegacyUpgrade::QuitApplication();
+}
