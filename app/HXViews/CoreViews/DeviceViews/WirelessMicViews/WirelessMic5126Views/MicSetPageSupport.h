@@ -1,7 +1,9 @@
 #pragma once
-// What the microphone set's pages share: the setup-failed warning, the firmware name without the
-// unit's letters, the set's version list on the firmware page, and the peer firmware check that
+// What the microphone set's pages share: the setup-failed warning, a setting the unit may refuse,
+// the firmware name without the unit's letters, the set's version list on the firmware page, and the peer firmware check that
 // sends the user to the unit behind.
+
+#include "HXViews/CoreViews/DeviceCommandQueue.h"
 
 #include <QPointer>
 #include <QString>
@@ -10,10 +12,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class BaseFirmwareInfoView;
-class DeviceCommandQueue;
 class IEventTrack;
 class IHXDevice;
 class IHXDeviceView;
@@ -24,6 +27,22 @@ namespace MicSetPageSupport {
 
 // Shows the modal "Warning" of a refused setting on the page, once the current event is done.
 void ShowSetupFailed(QWidget* page, const QString& title, const QString& text);
+
+// A setting of the unit through the page's queue (Set: a later call to the same setting that has
+// not started replaces it): accepted() once the unit took it, otherwise refused(), which puts the
+// page's control back to the value held before and warns.
+template <typename Device = WirelessMicDevice5126, typename Work, typename Accepted, typename Refused>
+void ApplySetting(DeviceCommandQueue& commands, const QString& setting, QObject* page, Work work, Accepted accepted,
+                  Refused refused)
+{
+    commands.Set<Device>(setting, page, std::move(work),
+                         [accepted = std::move(accepted), refused = std::move(refused)](std::optional<bool> ok) {
+                             if (ok && *ok)
+                                 accepted();
+                             else
+                                 refused();
+                         });
+}
 
 // The name with every occurrence of the unit letters removed (case-sensitive).
 QString NameWithout(QString name, const QStringList& letters);

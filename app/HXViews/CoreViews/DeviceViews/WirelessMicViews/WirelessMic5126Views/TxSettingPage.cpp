@@ -343,17 +343,16 @@ void TxSettingPage::onMuteCheckedChanged(bool checked)
     if (!m_commands)
         return;
     const uchar state = checked ? 0 : 1;
-    m_commands->Set<WirelessMicDevice5126>(
-        QStringLiteral("micState"), this,
+    MicSetPageSupport::ApplySetting(
+        *m_commands, QStringLiteral("micState"), this,
         [state](WirelessMicDevice5126& mic) { return mic.SetMicState(Mic::AudioFuncState(state)); },
-        [this, checked, state](std::optional<bool> ok) {
-            if (!ok || !*ok) {
-                m_muteItem->SetChecked(m_muted);
-                SetupFailed();
-                return;
-            }
+        [this, checked, state] {
             m_muted = checked;
             emit micStateChanged(state);
+        },
+        [this] {
+            m_muteItem->SetChecked(m_muted);
+            SetupFailed();
         });
 }
 
@@ -407,18 +406,15 @@ void TxSettingPage::onRECOverrideCheckedChange(bool checked)
 {
     if (!m_commands)
         return;
-    m_commands->Set<WirelessMicDevice5126>(
-        QStringLiteral("recordOverride"), this,
+    MicSetPageSupport::ApplySetting(
+        *m_commands, QStringLiteral("recordOverride"), this,
         [checked](WirelessMicDevice5126& mic) {
             return mic.SetRecordOverrideState(checked ? Mic::FuncOn : Mic::FuncOff);
         },
-        [this, checked](std::optional<bool> ok) {
-            if (!ok || !*ok) {
-                m_recOverrideBox->setChecked(m_recOverride);
-                SetupFailed();
-                return;
-            }
-            m_recOverride = checked;
+        [this, checked] { m_recOverride = checked; },
+        [this] {
+            m_recOverrideBox->setChecked(m_recOverride);
+            SetupFailed();
         });
 }
 
@@ -427,16 +423,13 @@ void TxSettingPage::onFunctionBtnClicked(int id, bool)
     ShowFunction(id);
     if (!m_commands)
         return;
-    m_commands->Set<WirelessMicDevice5126>(
-        QStringLiteral("buttonFunction"), this,
+    MicSetPageSupport::ApplySetting(
+        *m_commands, QStringLiteral("buttonFunction"), this,
         [id](WirelessMicDevice5126& mic) { return mic.SetDevButtonFunction(Mic::DevButtonFuncType(id)); },
-        [this, id](std::optional<bool> ok) {
-            if (!ok || !*ok) {
-                ShowFunction(m_function);
-                SetupFailed();
-                return;
-            }
-            m_function = id;
+        [this, id] { m_function = id; },
+        [this] {
+            ShowFunction(m_function);
+            SetupFailed();
         });
 }
 

@@ -537,17 +537,16 @@ void WirelessMic5126RxSettingView::OnNoiseModeClicked(int mode)
         m_tracker->Track(HXEventTrackType::APP_AMBIENT_ANC_CLICK, 0, QString::fromLatin1(values[mode]));
     if (!m_commands)
         return;
-    m_commands->Set<WirelessMicDevice5126>(
-        QStringLiteral("noiseMode"), this,
+    MicSetPageSupport::ApplySetting(
+        *m_commands, QStringLiteral("noiseMode"), this,
         [mode](WirelessMicDevice5126& mic) { return mic.SetNoiseMode(Mic::NoiseModes(mode)); },
-        [this, mode](std::optional<bool> ok) {
-            if (!ok || !*ok) {
-                ShowNoiseMode(m_noiseMode);
-                SetupFailed();
-                return;
-            }
+        [this, mode] {
             m_noiseMode = mode;
             emit noiseModeChanged(uchar(mode));
+        },
+        [this] {
+            ShowNoiseMode(m_noiseMode);
+            SetupFailed();
         });
     ReadEqualiser(mode);
 }
@@ -564,18 +563,15 @@ void WirelessMic5126RxSettingView::OnSafeModeClicked(bool checked)
     }
     if (!m_commands)
         return;
-    m_commands->Set<WirelessMicDevice5126>(
-        QStringLiteral("safeMode"), this,
+    MicSetPageSupport::ApplySetting(
+        *m_commands, QStringLiteral("safeMode"), this,
         [checked](WirelessMicDevice5126& mic) {
             return mic.SetSafeMode(checked ? Mic::FuncOn : Mic::FuncOff);
         },
-        [this, checked](std::optional<bool> ok) {
-            if (!ok || !*ok) {
-                ShowSafeMode(m_safeMode);
-                SetupFailed();
-                return;
-            }
-            m_safeMode = checked;
+        [this, checked] { m_safeMode = checked; },
+        [this] {
+            ShowSafeMode(m_safeMode);
+            SetupFailed();
         });
     // The receiver may change its sound mode with Safe Mode.
     m_commands->Call<WirelessMicDevice5126>(
@@ -605,15 +601,10 @@ void WirelessMic5126RxSettingView::OnSoundModeClicked(int index)
     }
     if (!m_commands)
         return;
-    m_commands->Set<WirelessMicDevice5126>(
-        QStringLiteral("soundMode"), this,
+    MicSetPageSupport::ApplySetting(
+        *m_commands, QStringLiteral("soundMode"), this,
         [index](WirelessMicDevice5126& mic) { return mic.SetSoundMode(Mic::SoundModeType(index)); },
-        [this, index](std::optional<bool> ok) {
-            if (!ok || !*ok) {
-                ShowSoundMode(m_soundMode);
-                SetupFailed();
-                return;
-            }
+        [this, index] {
             m_soundMode = index;
             if (index != 0) {
                 emit soundModeChanged(uchar(index));
@@ -629,6 +620,10 @@ void WirelessMic5126RxSettingView::OnSoundModeClicked(int index)
                         m_safeMode = false;
                     emit soundModeChanged(0);
                 });
+        },
+        [this] {
+            ShowSoundMode(m_soundMode);
+            SetupFailed();
         });
 }
 
@@ -639,20 +634,17 @@ void WirelessMic5126RxSettingView::OnEqualiserChanged()
         return;
     const int mode = CheckedNoiseMode();
     const Equaliser shown = ShownEqualiser();
-    m_commands->Set<WirelessMicDevice5126>(
-        QStringLiteral("noiseData"), this,
+    MicSetPageSupport::ApplySetting(
+        *m_commands, QStringLiteral("noiseData"), this,
         [mode, shown](WirelessMicDevice5126& mic) {
             return mic.SetNoiseModeData(Mic::NoiseModes(mode), uint8_t(shown.bands[0]), uint8_t(shown.bands[1]),
                                         uint8_t(shown.bands[2]), uint8_t(shown.bands[3]), uint8_t(shown.bands[4]),
                                         Mic::LowCutFreqType(shown.lowCut));
         },
-        [this, shown](std::optional<bool> ok) {
-            if (!ok || !*ok) {
-                ShowEqualiser(m_equaliser);
-                SetupFailed();
-                return;
-            }
-            m_equaliser = shown;
+        [this, shown] { m_equaliser = shown; },
+        [this] {
+            ShowEqualiser(m_equaliser);
+            SetupFailed();
         });
 }
 
@@ -678,16 +670,13 @@ void WirelessMic5126RxSettingView::OnOffTimeClicked(int index)
     const int seconds = OffTimeOfIndex(index);
     if (seconds < 0 || !m_commands)
         return;
-    m_commands->Set<WirelessMicDevice5126>(
-        QStringLiteral("offTime"), this,
+    MicSetPageSupport::ApplySetting(
+        *m_commands, QStringLiteral("offTime"), this,
         [seconds](WirelessMicDevice5126& mic) { return mic.SetMonitorOffTime(uint16_t(seconds)); },
-        [this, index](std::optional<bool> ok) {
-            if (!ok || !*ok) {
-                ShowOffTime(m_offTimeIndex);
-                SetupFailed();
-                return;
-            }
-            m_offTimeIndex = index;
+        [this, index] { m_offTimeIndex = index; },
+        [this] {
+            ShowOffTime(m_offTimeIndex);
+            SetupFailed();
         });
 }
 
@@ -695,16 +684,13 @@ void WirelessMic5126RxSettingView::OnLanguageChanged(int index)
 {
     if (!m_commands)
         return;
-    m_commands->Set<WirelessMicDevice5126>(
-        QStringLiteral("language"), this,
+    MicSetPageSupport::ApplySetting(
+        *m_commands, QStringLiteral("language"), this,
         [index](WirelessMicDevice5126& mic) { return mic.SetLanguage(Mic::DeviceLanguage(index)); },
-        [this, index](std::optional<bool> ok) {
-            if (!ok || !*ok) {
-                m_languageCombo->setCurrentIndex(m_language);
-                SetupFailed();
-                return;
-            }
-            m_language = index;
+        [this, index] { m_language = index; },
+        [this] {
+            m_languageCombo->setCurrentIndex(m_language);
+            SetupFailed();
         });
 }
 
