@@ -376,6 +376,3 @@ void FirmwareUpgradeWrenly::on_btn_copy_clicked()
     QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
     HXToastControl::ShowToast(this, tr("Copy Successful"), 2000);
 }
-
-void FirmwareUpgradeWrenly::startToNOCHEKUpdate() {}
-void FirmwareUpgradeWrenly::onPreviousPushButton_clicked() {}

@@ -36,13 +36,11 @@ public slots:
     void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
     void startToCheckUpdate(bool bDelay);
     void startToCheckUpdate();
-    void startToNOCHEKUpdate();
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
     void on_btn_copy_clicked();
     void slot_install();
     void deleteOtaFile();
-    void onPreviousPushButton_clicked();
     void waitToReloadDevice();
     void httpFinished(bool ok);
     void updateDataReadProgress(qint64 received, qint64 total);

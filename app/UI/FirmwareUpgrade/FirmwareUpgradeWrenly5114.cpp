@@ -420,6 +420,3 @@ void FirmwareUpgradeWrenly5114::on_btn_copy_clicked()
     QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
     HXToastControl::ShowToast(this, tr("Copy Successful"), 2000);
 }
-
-void FirmwareUpgradeWrenly5114::startToNOCHEKUpdate() {}
-void FirmwareUpgradeWrenly5114::onPreviousPushButton_clicked() {}

@@ -6,7 +6,6 @@
 #include "Common/CoreLinks.h"
 #include "Controls/frameBtn.h"
 #include "Controls/HXTipWidget.h"
-#include "SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
@@ -17,8 +16,6 @@
 #include "UI/MainWindowServices/MainWindowSignals.h"
 #include "WebApi/HXEventTrackType.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDebug>
 #include <QFile>
 #include <QHBoxLayout>
@@ -28,7 +25,6 @@
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -43,7 +39,7 @@ constexpr int kUnconfirmedCap = 89;
 
 } // namespace
 
-HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyUpgradeForm("HXFirmwareUpgrade5240", parent)
+HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyCameraForm("HXFirmwareUpgrade5240", parent)
 {
     m_switchButton = new frameBtn(m_ui.widHead);
     m_switchButton->setObjectName("deviceSwitchButton");
@@ -144,12 +140,6 @@ void HXFirmwareUpgrade5240::retranslateUi()
         m_ui.labelLatestDes->setText(statusText(m_statusState));
     m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
     m_ui.labelLatestVer->setText(tr("Latest Version:") + m_offer.latestVersion);
-}
-
-void HXFirmwareUpgrade5240::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    SparkDeal::GetInstance()->AutoCheckUpdate();
 }
 
 // --- the check ---
@@ -542,21 +532,6 @@ bool HXFirmwareUpgrade5240::isUpgrading() const
     return m_rebooting;
 }
 
-void HXFirmwareUpgrade5240::on_btn_copy_clicked()
-{
-    qDebug().noquote() << "copy sn:" << m_ui.lDeviceSn->text();
-    QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
-}
-
-void HXFirmwareUpgrade5240::stopCheckOnLine()
-{
-    m_onlineTimer.stop();
-}
-
-void HXFirmwareUpgrade5240::startToNOCHEKUpdate() {}
-void HXFirmwareUpgrade5240::slot_install() {}
-void HXFirmwareUpgrade5240::onPreviousPushButton_clicked() {}
-void HXFirmwareUpgrade5240::slot_onLine() {}
 void HXFirmwareUpgrade5240::slot_checkOTAFileResult(bool ok)
 {
     Q_UNUSED(ok);

@@ -5,7 +5,7 @@
 // when the camera confirmed the package (a positive frame-5 report) in the same attempt, and
 // until then the bar stops at 89.
 
-#include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
+#include "UI/FirmwareUpgrade/LegacyCameraForm.h"
 
 #include <QMap>
 #include <QNetworkReply>
@@ -18,7 +18,7 @@
 class HXTipWidget;
 class frameBtn;
 
-class HXFirmwareUpgrade5240 : public LegacyUpgradeForm {
+class HXFirmwareUpgrade5240 : public LegacyCameraForm {
     Q_OBJECT
 public:
     explicit HXFirmwareUpgrade5240(QWidget* parent = nullptr);
@@ -37,16 +37,10 @@ public slots:
     void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
     void startToCheckUpdate(bool bDelay);
     void startToCheckUpdate();
-    void startToNOCHEKUpdate();
-    void slot_install();
-    void onPreviousPushButton_clicked();
-    void slot_onLine();
     void slot_checkOTAFileResult(bool ok);
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
-    void on_btn_copy_clicked();
     void deleteOtaFile();
-    void stopCheckOnLine();
     bool isUpgrading() const;
     void forceClose(bool needConfirm);
     void forceClose();
@@ -64,9 +58,6 @@ public slots:
     void slot_receiveDeviceFrame5(bool ok);
     void slot_installResultCode(QMap<QString, unsigned char> codes);
     void slot_serialNoFond();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void onCheckReply(QNetworkReply* reply, QString version);
@@ -91,8 +82,6 @@ private:
     int m_reloadCount = 0;
     QTimer m_waitProgressTimer;
     int m_progressBase = 0;
-    QTimer m_onlineTimer;
-    QTimer m_stallTimer;
     HXTipWidget* m_quitTip = nullptr;
     HXTipWidget* m_leaveTip = nullptr;
     HXTipWidget* m_switchTip = nullptr;

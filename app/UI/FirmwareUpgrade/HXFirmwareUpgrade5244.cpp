@@ -4,7 +4,6 @@
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
 #include "Controls/HXTipWidget.h"
-#include "SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
@@ -14,8 +13,6 @@
 #include "UI/MainWindowServices/MainWindowSignals.h"
 #include "WebApi/HXEventTrackType.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDebug>
 #include <QLabel>
 #include <QMetaEnum>
@@ -23,7 +20,6 @@
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTextEdit>
 
 using LegacyOta::QOtaSyn;
@@ -36,7 +32,7 @@ constexpr int kEndAt = 100;
 
 } // namespace
 
-HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyUpgradeForm("HXFirmwareUpgrade5244", parent)
+HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyCameraForm("HXFirmwareUpgrade5244", parent)
 {
     retranslateUi();
 
@@ -138,12 +134,6 @@ void HXFirmwareUpgrade5244::retranslateUi()
     m_ui.labelLatestVer->setText(tr("Latest Version:") + m_offer.latestVersion);
 }
 
-void HXFirmwareUpgrade5244::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    SparkDeal::GetInstance()->AutoCheckUpdate();
-}
-
 // --- the check ---
 
 void HXFirmwareUpgrade5244::startToCheckUpdate()
@@ -204,8 +194,6 @@ void HXFirmwareUpgrade5244::setInfo(QString currentVersion, QString latestVersio
     m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
     SharedFormStates::ShowInfo(m_ui, tr("Latest Version:") + latestVersion, size, updateContent);
 }
-
-void HXFirmwareUpgrade5244::startToNOCHEKUpdate() {}
 
 void HXFirmwareUpgrade5244::setRateValue(int value)
 {
@@ -474,18 +462,3 @@ void HXFirmwareUpgrade5244::forceCloseNow()
 }
 
 // --- the rest ---
-
-void HXFirmwareUpgrade5244::on_btn_copy_clicked()
-{
-    qDebug().noquote() << "copy sn:" << m_ui.lDeviceSn->text();
-    QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
-}
-
-void HXFirmwareUpgrade5244::slot_install() {}
-void HXFirmwareUpgrade5244::onPreviousPushButton_clicked() {}
-void HXFirmwareUpgrade5244::slot_onLine() {}
-
-void HXFirmwareUpgrade5244::stopCheckOnLine()
-{
-    m_onlineTimer.stop();
-}

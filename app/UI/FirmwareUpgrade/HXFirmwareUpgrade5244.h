@@ -5,7 +5,7 @@
 // period follows the device's answers (after an answer at count c the remaining ticks take
 // about two minutes). The update succeeded when the device answered during the wait.
 
-#include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
+#include "UI/FirmwareUpgrade/LegacyCameraForm.h"
 
 #include <QMap>
 #include <QNetworkReply>
@@ -17,7 +17,7 @@
 
 class HXTipWidget;
 
-class HXFirmwareUpgrade5244 : public LegacyUpgradeForm {
+class HXFirmwareUpgrade5244 : public LegacyCameraForm {
     Q_OBJECT
 public:
     explicit HXFirmwareUpgrade5244(QWidget* parent = nullptr);
@@ -40,16 +40,10 @@ public slots:
     void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
     void startToCheckUpdate(bool bDelay);
     void startToCheckUpdate();
-    void startToNOCHEKUpdate();
     // The form's setRateValue, each value logged.
     void setRateValue(int value);
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
-    void on_btn_copy_clicked();
-    void slot_install();
-    void onPreviousPushButton_clicked();
-    void slot_onLine();
-    void stopCheckOnLine();
     void forceClose(bool needConfirm);
     void forceClose();
     void handleHttpError(QNetworkReply::NetworkError code);
@@ -65,9 +59,6 @@ public slots:
     void slot_waitReboot(bool rsl);
     void slot_waitProgress();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void onCheckReply(QNetworkReply* reply, QString version);
     void onUpdateClicked();
@@ -80,8 +71,6 @@ private:
     QTimer m_reloadTimer;
     int m_reloadCount = 0;
     bool m_deviceAnswered = false;
-    QTimer m_onlineTimer;
-    QTimer m_stallTimer;
     QTimer m_waitProgressTimer;
     int m_waitProgress = 0;
     HXTipWidget* m_leaveAppTip = nullptr;

@@ -45,3 +45,6 @@ void LegacyUpgradeForm::setStatus(int state)
     m_ui.labelLatestDes->setText(statusText(state));
     m_ui.labelLatestDes->show();
 }
+
+void LegacyUpgradeForm::startToNOCHEKUpdate() {}
+void LegacyUpgradeForm::onPreviousPushButton_clicked() {}

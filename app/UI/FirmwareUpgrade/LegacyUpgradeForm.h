@@ -33,6 +33,8 @@ public slots:
     void setRate(int minimum, int maximum);
     void setRateValue(int value);
     void error(QSerialPort::SerialPortError code);
+    void startToNOCHEKUpdate();
+    void onPreviousPushButton_clicked();
 
 protected:
     // The status line with the dialog's text of state (1 a new device, 2 the latest version,
