@@ -160,7 +160,15 @@ void CameraViewRowsTest::videoBar5244GetsItsSettingsPage()
 void CameraViewRowsTest::camera5236GetsItsPageWithALivePreview()
 {
     camerapagetest::CameraPageBed<CameraDevice5236> bed(0x5236);
-    const UsbInfo arrival = ScriptedArrival(16);
+    // The device manager knows the webcam by its capture path, and finds it again by it on removal.
+    UsbInfo arrival = ScriptedArrival(16);
+    arrival.PID = 0x5236;
+    arrival.Path = bed.emulator.identity().captureNode +
+                   "#vid_4b5d&pid_5236&mi_00#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global";
+    bed.device = std::make_shared<CameraDevice5236>(0x4B5D, 0x5236, arrival.Path,
+                                                    bed.emulator.identity().product, nullptr);
+    bed.device->setSleepFunction([](std::chrono::milliseconds) {});
+    bed.device->setCompletionDelay(std::chrono::milliseconds(0));
     m_rig->factory->QueueScripted(bed.device);
     m_rig->Post(Arrived, arrival);
     std::shared_ptr<IHXDeviceView> page = m_rig->WaitForView(HXDeviceType::Camera5236);
@@ -189,6 +197,12 @@ void CameraViewRowsTest::camera5236GetsItsPageWithALivePreview()
     QTRY_COMPARE_WITH_TIMEOUT(webcam->Content()->CaptureEngine()->state(), CameraState::Closed, kWaitMs);
     QCOMPARE(int(multiDevInf::GetInstance()->getDeviceType()), 0);
     QVERIFY(camerapagetest::Settle(*webcam->Commands()));
+
+    // Unplugging the webcam takes its page away.
+    m_rig->Post(Removed, arrival);
+    QVERIFY(m_rig->Drain());
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->views->GetDeviceViews().isEmpty(), kWaitMs);
+    QVERIFY(m_rig->devices->Devices().empty());
     webcam.reset();
     page.reset();
     m_rig->Stop();
