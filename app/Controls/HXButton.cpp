@@ -20,7 +20,14 @@ HXButton::HXButton(const QString& text, QWidget* parent) : QPushButton(text, par
 void HXButton::Init()
 {
     setCursor(Qt::PointingHandCursor);
-    m_toolTip = new HXToolTip(this);
+}
+
+HXToolTip* HXButton::ToolTip() const
+{
+    // Made on first use: a tip is a window of its own, and lists hold many buttons.
+    if (!m_toolTip)
+        m_toolTip = new HXToolTip(const_cast<HXButton*>(this));
+    return m_toolTip;
 }
 
 void HXButton::SetMenuPos(const QPoint& offset)
@@ -38,12 +45,12 @@ void HXButton::RetranslateUi() {}
 void HXButton::SetToolTip(const QString& text, int maximumWidth, bool wordWrap)
 {
     m_toolTipText = text;
-    m_toolTip->SetText(text, maximumWidth, wordWrap);
+    ToolTip()->SetText(text, maximumWidth, wordWrap);
 }
 
 void HXButton::SetToolTipPixmap(const QPixmap& pixmap, int width, int height)
 {
-    m_toolTip->SetPixmap(pixmap, width, height);
+    ToolTip()->SetPixmap(pixmap, width, height);
 }
 
 void HXButton::SetToolTipDirection(int side)
@@ -54,7 +61,7 @@ void HXButton::SetToolTipDirection(int side)
 void HXButton::SetToolTipEnabled(bool enabled)
 {
     m_toolTipEnabled = enabled;
-    if (!enabled)
+    if (!enabled && m_toolTip)
         m_toolTip->hide();
 }
 
@@ -86,7 +93,7 @@ void HXButton::changeEvent(QEvent* event)
 void HXButton::enterEvent(QEvent* event)
 {
     if (m_toolTipEnabled) {
-        m_toolTip->ShowAt(this, m_toolTipSide);
+        ToolTip()->ShowAt(this, m_toolTipSide);
         emit toolTipShow();
     }
     QWidget::enterEvent(event);
@@ -94,13 +101,15 @@ void HXButton::enterEvent(QEvent* event)
 
 void HXButton::leaveEvent(QEvent* event)
 {
-    m_toolTip->hide();
+    if (m_toolTip)
+        m_toolTip->hide();
     QWidget::leaveEvent(event);
 }
 
 void HXButton::mousePressEvent(QMouseEvent* event)
 {
-    m_toolTip->hide();
+    if (m_toolTip)
+        m_toolTip->hide();
     if (!menu()) {
         QAbstractButton::mousePressEvent(event);
         return;

@@ -26,7 +26,7 @@ public:
     void SetToolTipEnabled(bool enabled);
     bool IsToolTipEnabled() const { return m_toolTipEnabled; }
 
-    HXToolTip* ToolTip() const { return m_toolTip; }
+    HXToolTip* ToolTip() const;
     QString ToolTipText() const { return m_toolTipText; }
     QPoint MenuPos() const { return m_menuPos; }
 
@@ -48,7 +48,7 @@ private:
     void Init();
     void RunMenu();
 
-    HXToolTip* m_toolTip = nullptr;
+    mutable HXToolTip* m_toolTip = nullptr;
     int m_toolTipSide = 3;
     QString m_toolTipText;
     QPoint m_menuPos;

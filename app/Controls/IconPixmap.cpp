@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <utility>
@@ -51,6 +52,11 @@ private:
 QPixmap LoadIconPixmap(const QString& path, int width, int height)
 {
     if (IsSvgPath(path)) {
+        // Rendered once per path and size: lists show the same icons on every row.
+        const QString key = QStringLiteral("IconPixmap:%1:%2x%3").arg(path).arg(width).arg(height);
+        QPixmap cached;
+        if (QPixmapCache::find(key, &cached))
+            return cached;
         QSvgRenderer renderer(path);
         if (renderer.isValid()) {
             QSize size(width, height);
@@ -64,6 +70,8 @@ QPixmap LoadIconPixmap(const QString& path, int width, int height)
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             renderer.render(&painter, QRectF(0, 0, size.width(), size.height()));
+            painter.end();
+            QPixmapCache::insert(key, pixmap);
             return pixmap;
         }
     }

@@ -171,9 +171,14 @@ void AsrFileListView::resizeEvent(QResizeEvent* event)
     UpdateItemSizes();
 }
 
+QSize AsrFileListView::ItemSize() const
+{
+    return QSize(m_list->width() / 2 - 25, kItemHeight);
+}
+
 void AsrFileListView::UpdateItemSizes()
 {
-    const QSize hint(m_list->width() / 2 - 25, kItemHeight);
+    const QSize hint = ItemSize();
     for (int i = 0; i < m_list->count(); ++i)
         m_list->item(i)->setSizeHint(hint);
 }
@@ -224,7 +229,9 @@ void AsrFileListView::AddItem(AsrModels::AsrAudioInfo asrAudioInfo, bool bShowTr
     connect(row, &AsrFileItem::RenameButtonReleased, this,
             [this] { Track(HXEventTrackType::RECORDING_RENAME_CLICK, 0); });
     itemCountChanged();
-    UpdateItemSizes();
+    // Every item has the same size: only the new one and the blank last one need it.
+    item->setSizeHint(ItemSize());
+    m_list->item(m_list->count() - 1)->setSizeHint(ItemSize());
 }
 
 void AsrFileListView::BeginRecording(std::shared_ptr<AsrModels::AsrRecordingInfo> asrRecordingInfo)

@@ -78,6 +78,7 @@ private slots:
 
 private:
     void OnDeleteRequested(const AsrFileItem* row);
+    QSize ItemSize() const;
     void UpdateItemSizes();
     void Track(int eventId, int operation, const QVariant& value = QVariant());
     void RemoveRecordingRow();

@@ -14,6 +14,13 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+namespace {
+
+// Rows added between two passes over the pending events.
+constexpr int kRowsPerBatch = 100;
+
+} // namespace
+
 TextListItemView::TextListItemView(QWidget* parent) : HXWidgetBase(parent)
 {
     setObjectName("TextListItemView");
@@ -127,6 +134,7 @@ void TextListView::SetResult(std::shared_ptr<AsrResultConfig> result)
     if (result) {
         // A copy: events processed below may hand the list a new result.
         const std::vector<AsrModels::AsrUtterance> utterances = result->utterances;
+        int added = 0;
         for (const AsrModels::AsrUtterance& utterance : utterances) {
             if (utterance.text.isEmpty())
                 continue;
@@ -137,6 +145,9 @@ void TextListView::SetResult(std::shared_ptr<AsrResultConfig> result)
             row->m_start = utterance.start_time;
             row->m_end = utterance.end_time;
             row->SetText(utterance.text);
+            // Events are served between batches: each pass lays out the whole panel again.
+            if (++added % kRowsPerBatch != 0)
+                continue;
             QCoreApplication::processEvents();
             // A newer result came in meanwhile and has built its own rows.
             if (generation != m_generation)
