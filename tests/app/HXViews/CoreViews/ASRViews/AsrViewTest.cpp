@@ -900,9 +900,10 @@ void AsrViewTest::deviceSwitchWhileRecording()
     QCOMPARE(page.view->TryToDeviceSwitchView(), switches);
     QCOMPARE(answerer.Texts(), recording ? QStringList{"The recording will be stopped if switch to another device."}
                                          : QStringList());
-    QCOMPARE(page.view->RecordingBar()->IsRecording(), recording && !switches);
+    // The bar's worker ends the recording: its end is awaited.
     if (recording && switches)
         QVERIFY(finished.count() == 1 || finished.wait(10000));
+    QCOMPARE(page.view->RecordingBar()->IsRecording(), recording && !switches);
     if (page.view->RecordingBar()->IsRecording())
         page.view->RecordingBar()->EndRecording();
     QTRY_VERIFY_WITH_TIMEOUT(!page.view->FileList()->IsProcessing() && page.ButtonShown(), 30000);
