@@ -10,10 +10,13 @@
 #include <HXDevice/IHXDevice.h>
 #include <HXDevice/WirelessMicDevice5126.h>
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMap>
 #include <QMutex>
 #include <QStorageInfo>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace MicSetPageSupport {
 
@@ -68,6 +71,38 @@ qint64 FreeBytes(const QString& path)
         probe = g_probe;
     }
     return probe ? probe(path) : QStorageInfo(path).bytesAvailable();
+}
+
+QWidget* Separator(QWidget* parent, int top, int bottom)
+{
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(QStringLiteral("ContentPlaceholder"));
+    holder->setFixedHeight(top + bottom + 1);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(16, top, 16, bottom);
+    auto* line = new QLabel(holder);
+    line->setObjectName(QStringLiteral("LineLabel"));
+    line->setFixedHeight(1);
+    layout->addWidget(line);
+    return holder;
+}
+
+VersionRow MakeVersionRow(QWidget* parent)
+{
+    VersionRow version;
+    version.row = new QWidget(parent);
+    version.row->setObjectName(QStringLiteral("ContentPlaceholder"));
+    version.row->setFixedHeight(40 + 17);
+    auto* layout = new QHBoxLayout(version.row);
+    layout->setContentsMargins(16, 17, 16, 0);
+    version.title = new QLabel(version.row);
+    version.title->setObjectName(QStringLiteral("ItemTitle"));
+    layout->addWidget(version.title);
+    layout->addStretch(1);
+    version.value = new QLabel(version.row);
+    version.value->setObjectName(QStringLiteral("contentStr"));
+    layout->addWidget(version.value);
+    return version;
 }
 
 void ShowSetupFailed(QWidget* page, const QString& title, const QString& text)

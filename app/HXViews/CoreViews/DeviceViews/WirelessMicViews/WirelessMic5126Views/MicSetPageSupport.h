@@ -1,7 +1,7 @@
 #pragma once
 // What the microphone set's pages share: the setup-failed warning, a setting the unit may refuse,
 // the firmware name without the unit's letters, the set's version list on the firmware page, and the peer firmware check that
-// sends the user to the unit behind.
+// sends the user to the unit behind, and the rows both settings pages build alike.
 
 #include "HXViews/CoreViews/DeviceCommandQueue.h"
 
@@ -20,10 +20,23 @@ class BaseFirmwareInfoView;
 class IEventTrack;
 class IHXDevice;
 class IHXDeviceView;
+class QLabel;
 class QObject;
 class WirelessMicDevice5126;
 
 namespace MicSetPageSupport {
+
+// A card's 1-pixel "LineLabel" with top and bottom space, in a "ContentPlaceholder".
+QWidget* Separator(QWidget* parent, int top, int bottom);
+
+// The firmware row of a settings card: its "ItemTitle" on the left, its "contentStr" value on
+// the right.
+struct VersionRow {
+    QWidget* row = nullptr;
+    QLabel* title = nullptr;
+    QLabel* value = nullptr;
+};
+VersionRow MakeVersionRow(QWidget* parent);
 
 // Shows the modal "Warning" of a refused setting on the page, once the current event is done.
 void ShowSetupFailed(QWidget* page, const QString& title, const QString& text);

@@ -46,20 +46,6 @@ struct TxReading {
     std::string version;
 };
 
-QWidget* Separator(QWidget* parent)
-{
-    auto* holder = new QWidget(parent);
-    holder->setObjectName(QStringLiteral("ContentPlaceholder"));
-    holder->setFixedHeight(17);
-    auto* layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(16, 16, 16, 0);
-    auto* line = new QLabel(holder);
-    line->setObjectName(QStringLiteral("LineLabel"));
-    line->setFixedHeight(1);
-    layout->addWidget(line);
-    return holder;
-}
-
 QLabel* Picture(QWidget* parent, const QString& path, int size)
 {
     auto* label = new QLabel(parent);
@@ -139,7 +125,7 @@ void TxSettingPage::BuildRecordingCard()
     m_muteItem->setObjectName(QStringLiteral("MuteItem"));
     m_muteItem->SetIssueButtonVisible(false);
     m_recordingCard->AddWidget(m_muteItem);
-    m_recordingCard->AddWidget(Separator(m_recordingCard));
+    m_recordingCard->AddWidget(MicSetPageSupport::Separator(m_recordingCard, 16, 0));
 
     auto* gainRow = new QWidget(m_recordingCard);
     gainRow->setObjectName(QStringLiteral("ContentPlaceholder"));
@@ -194,7 +180,7 @@ void TxSettingPage::BuildBackupCard()
     m_recOverrideBox->setCursor(Qt::PointingHandCursor);
     recLayout->addWidget(m_recOverrideBox);
     m_backupCard->AddWidget(recRow);
-    m_backupCard->AddWidget(Separator(m_backupCard));
+    m_backupCard->AddWidget(MicSetPageSupport::Separator(m_backupCard, 16, 0));
 
     auto* storageRow = new QWidget(m_backupCard);
     storageRow->setObjectName(QStringLiteral("ContentPlaceholder"));
@@ -252,20 +238,11 @@ void TxSettingPage::BuildBasicCard()
         m_functionGroup->AddButton(button, QStringLiteral("CheckableButton2"));
     }
     m_basicCard->AddWidget(m_functionGroup);
-    m_basicCard->AddWidget(Separator(m_basicCard));
-    auto* versionRow = new QWidget(m_basicCard);
-    versionRow->setObjectName(QStringLiteral("ContentPlaceholder"));
-    versionRow->setFixedHeight(40 + 17);
-    auto* versionLayout = new QHBoxLayout(versionRow);
-    versionLayout->setContentsMargins(16, 17, 16, 0);
-    m_versionTitle = new QLabel(versionRow);
-    m_versionTitle->setObjectName(QStringLiteral("ItemTitle"));
-    versionLayout->addWidget(m_versionTitle);
-    versionLayout->addStretch(1);
-    m_versionLabel = new QLabel(versionRow);
-    m_versionLabel->setObjectName(QStringLiteral("contentStr"));
-    versionLayout->addWidget(m_versionLabel);
-    m_basicCard->AddWidget(versionRow);
+    m_basicCard->AddWidget(MicSetPageSupport::Separator(m_basicCard, 16, 0));
+    const MicSetPageSupport::VersionRow version = MicSetPageSupport::MakeVersionRow(m_basicCard);
+    m_versionTitle = version.title;
+    m_versionLabel = version.value;
+    m_basicCard->AddWidget(version.row);
 }
 
 void TxSettingPage::ReadSettings()

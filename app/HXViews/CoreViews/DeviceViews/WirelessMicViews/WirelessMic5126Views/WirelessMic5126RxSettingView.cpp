@@ -78,20 +78,6 @@ bool AnyUnitUpdating(WirelessMicDevice5126& receiver)
     return false;
 }
 
-QWidget* Separator(QWidget* parent, int top, int bottom)
-{
-    auto* holder = new QWidget(parent);
-    holder->setObjectName(QStringLiteral("ContentPlaceholder"));
-    holder->setFixedHeight(top + bottom + 1);
-    auto* layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(16, top, 16, bottom);
-    auto* line = new QLabel(holder);
-    line->setObjectName(QStringLiteral("LineLabel"));
-    line->setFixedHeight(1);
-    layout->addWidget(line);
-    return holder;
-}
-
 QLabel* ItemTitle(QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -196,13 +182,13 @@ void WirelessMic5126RxSettingView::BuildRecordingCard()
     noiseLayout->addLayout(buttons);
     noiseRow->setFixedHeight(136 + 17 + 16);
     m_recordingCard->AddWidget(noiseRow);
-    m_recordingCard->AddWidget(Separator(m_recordingCard, 0, 0));
+    m_recordingCard->AddWidget(MicSetPageSupport::Separator(m_recordingCard, 0, 0));
 
     m_safeItem = new CheckBoxSettingItem(m_recordingCard);
     m_safeItem->setObjectName(QStringLiteral("SafeModeItem"));
     m_safeItem->SetLineVisible(false);
     m_recordingCard->AddWidget(m_safeItem);
-    m_recordingCard->AddWidget(Separator(m_recordingCard, 16, 0));
+    m_recordingCard->AddWidget(MicSetPageSupport::Separator(m_recordingCard, 16, 0));
 
     m_soundItem = new ToggleButtonGroupSettingItem(m_recordingCard);
     m_soundItem->setObjectName(QStringLiteral("SoundModeItem"));
@@ -212,7 +198,7 @@ void WirelessMic5126RxSettingView::BuildRecordingCard()
     m_soundItem->AddButton(CheckableButton(m_soundItem, QString::fromLatin1(kIcons) + "mono.svg"),
                            QStringLiteral("CheckableButton2"));
     m_recordingCard->AddWidget(m_soundItem);
-    m_recordingCard->AddWidget(Separator(m_recordingCard, 6, 0));
+    m_recordingCard->AddWidget(MicSetPageSupport::Separator(m_recordingCard, 6, 0));
 
     // Equaliser: title row with the reset button over five vertical sliders.
     auto* eqHolder = new QWidget(m_recordingCard);
@@ -251,7 +237,7 @@ void WirelessMic5126RxSettingView::BuildRecordingCard()
     eqLayout->addLayout(sliders);
     eqHolder->setFixedHeight(226 + 56);
     m_recordingCard->AddWidget(eqHolder);
-    m_recordingCard->AddWidget(Separator(m_recordingCard, 16, 0));
+    m_recordingCard->AddWidget(MicSetPageSupport::Separator(m_recordingCard, 16, 0));
 
     auto* lowCutRow = new QWidget(m_recordingCard);
     lowCutRow->setObjectName(QStringLiteral("ContentPlaceholder"));
@@ -283,7 +269,7 @@ void WirelessMic5126RxSettingView::BuildBasicCard()
     for (int i = 0; i < 5; ++i)
         m_offTimeItem->AddButton(CheckableButton(m_offTimeItem, QString()), QStringLiteral("CheckableButton2"));
     m_basicCard->AddWidget(m_offTimeItem);
-    m_basicCard->AddWidget(Separator(m_basicCard, 6, 0));
+    m_basicCard->AddWidget(MicSetPageSupport::Separator(m_basicCard, 6, 0));
 
     auto* languageRow = new QWidget(m_basicCard);
     languageRow->setObjectName(QStringLiteral("ContentPlaceholder"));
@@ -298,7 +284,7 @@ void WirelessMic5126RxSettingView::BuildBasicCard()
     m_languageCombo->setFixedSize(156, 40);
     languageLayout->addWidget(m_languageCombo);
     m_basicCard->AddWidget(languageRow);
-    m_basicCard->AddWidget(Separator(m_basicCard, 0, 0));
+    m_basicCard->AddWidget(MicSetPageSupport::Separator(m_basicCard, 0, 0));
 
     auto* timeRow = new QWidget(m_basicCard);
     timeRow->setObjectName(QStringLiteral("ContentPlaceholder"));
@@ -320,20 +306,12 @@ void WirelessMic5126RxSettingView::BuildBasicCard()
     m_syncButton->setCursor(Qt::PointingHandCursor);
     timeLayout->addWidget(m_syncButton);
     m_basicCard->AddWidget(timeRow);
-    m_basicCard->AddWidget(Separator(m_basicCard, 0, 0));
+    m_basicCard->AddWidget(MicSetPageSupport::Separator(m_basicCard, 0, 0));
 
-    auto* versionRow = new QWidget(m_basicCard);
-    versionRow->setObjectName(QStringLiteral("ContentPlaceholder"));
-    versionRow->setFixedHeight(40 + 17);
-    auto* versionLayout = new QHBoxLayout(versionRow);
-    versionLayout->setContentsMargins(16, 17, 16, 0);
-    m_versionTitle = ItemTitle(versionRow);
-    versionLayout->addWidget(m_versionTitle);
-    versionLayout->addStretch(1);
-    m_versionLabel = new QLabel(versionRow);
-    m_versionLabel->setObjectName(QStringLiteral("contentStr"));
-    versionLayout->addWidget(m_versionLabel);
-    m_basicCard->AddWidget(versionRow);
+    const MicSetPageSupport::VersionRow version = MicSetPageSupport::MakeVersionRow(m_basicCard);
+    m_versionTitle = version.title;
+    m_versionLabel = version.value;
+    m_basicCard->AddWidget(version.row);
 }
 
 void WirelessMic5126RxSettingView::ConnectReactions()
