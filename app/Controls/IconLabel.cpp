@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
-#include <QSvgRenderer>
 
 namespace {
 constexpr double kIconScale = 2.0;
@@ -39,7 +38,7 @@ IconLabel::IconLabel(Qt::Alignment alignment, int spacing, QWidget* parent) : QW
 
 void IconLabel::SetIcon(const QString& path)
 {
-    const QSize natural = path.contains(QLatin1String(".svg")) ? QSvgRenderer(path).defaultSize()
+    const QSize natural = path.contains(QLatin1String(".svg")) ? SvgDefaultSize(path)
                                                                : QImageReader(path).size();
     const QPixmap pixmap = LoadIconPixmap(path, int(natural.width() * kIconScale),
                                           int(natural.height() * kIconScale));

@@ -1,12 +1,14 @@
 #include "Controls/IconPixmap.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -78,11 +80,28 @@ QPixmap LoadIconPixmap(const QString& path, int width, int height)
     return LoadBitmap(path, width, height);
 }
 
+QSize SvgDefaultSize(const QString& path)
+{
+    // Parsed once per path: lists ask for the same icons on every row.
+    static std::mutex lock;
+    static QHash<QString, QSize> sizes;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        const auto found = sizes.constFind(path);
+        if (found != sizes.constEnd())
+            return found.value();
+    }
+    const QSize size = QSvgRenderer(path).defaultSize();
+    std::lock_guard<std::mutex> guard(lock);
+    sizes.insert(path, size);
+    return size;
+}
+
 QPixmap LoadIconPixmapScaled(const QString& path, float scale)
 {
     QSize natural;
     if (IsSvgPath(path))
-        natural = QSvgRenderer(path).defaultSize();
+        natural = SvgDefaultSize(path);
     else
         natural = QImageReader(path).size();
     if (!IsSvgPath(path) && !natural.isValid())

@@ -13,6 +13,9 @@ class QLabel;
 // as bitmaps, scaled to fit width x height keeping the aspect ratio when both are 0 or more.
 QPixmap LoadIconPixmap(const QString& path, int width, int height);
 
+// The default size of an SVG file (empty for an invalid one); any thread.
+QSize SvgDefaultSize(const QString& path);
+
 // The icon at its natural size (SVG default size or bitmap size) times scale, truncated.
 QPixmap LoadIconPixmapScaled(const QString& path, float scale);
 
