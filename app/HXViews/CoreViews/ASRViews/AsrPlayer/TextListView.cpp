@@ -131,11 +131,19 @@ void TextListView::SetResult(std::shared_ptr<AsrResultConfig> result)
     if (window)
         window->showMask(loading, true);
     QCoreApplication::processEvents();
+    // Rows added to a hidden panel are laid out once, when it shows again, not one by one. A
+    // result set while another is being filled in finds the panel hidden already.
+    if (m_fills++ == 0)
+        m_showPanelAfterFill = !m_panel->isHidden();
+    m_panel->hide();
     if (result) {
         // A copy: events processed below may hand the list a new result.
         const std::vector<AsrModels::AsrUtterance> utterances = result->utterances;
         int added = 0;
         for (const AsrModels::AsrUtterance& utterance : utterances) {
+            // A newer result came in while events were served and has built its own rows.
+            if (generation != m_generation)
+                break;
             if (utterance.text.isEmpty())
                 continue;
             auto* row = new TextListItemView(m_panel);
@@ -146,14 +154,12 @@ void TextListView::SetResult(std::shared_ptr<AsrResultConfig> result)
             row->m_end = utterance.end_time;
             row->SetText(utterance.text);
             // Events are served between batches: each pass lays out the whole panel again.
-            if (++added % kRowsPerBatch != 0)
-                continue;
-            QCoreApplication::processEvents();
-            // A newer result came in meanwhile and has built its own rows.
-            if (generation != m_generation)
-                break;
+            if (++added % kRowsPerBatch == 0)
+                QCoreApplication::processEvents();
         }
     }
+    if (--m_fills == 0 && m_showPanelAfterFill)
+        m_panel->show();
     if (window)
         window->hidMask(loading);
     loading->hide();

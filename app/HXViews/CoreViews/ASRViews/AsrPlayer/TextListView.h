@@ -63,4 +63,8 @@ private:
     HXListPanel* m_panel = nullptr;
     TextListItemView* m_highlighted = nullptr;
     quint64 m_generation = 0;
+    // SetResult calls running (a newer one may run inside an older one) and the panel's state
+    // before the first of them.
+    int m_fills = 0;
+    bool m_showPanelAfterFill = true;
 };

@@ -2,6 +2,7 @@
 // whole seconds), the rows it builds and skips, the speaker and time texts, the mask while it
 // builds, and a language change that retitles the speakers without a rebuild.
 
+#include "Controls/HXListPanel.h"
 #include "HXViews/CoreViews/ASRViews/AsrPlayer/TextListView.h"
 
 #include "BackService/AsrBackService/AsrResultConfig.h"
@@ -42,6 +43,7 @@ private slots:
     void speakerAndTimeTexts();
     void aLanguageChangeRetitlesTheSpeakers();
     void anEmptyResultIgnoresPositions();
+    void aResultSetWhileAnotherFillsWins();
 };
 
 void TextListViewTest::followsThePosition_data()
@@ -158,6 +160,26 @@ void TextListViewTest::anEmptyResultIgnoresPositions()
     list.SetResult(Result({}));
     list.ScrollToPos(0);
     QVERIFY(list.Rows().isEmpty());
+}
+
+// The rows are built with events served between batches: a result that arrives meanwhile
+// replaces the one being built, and the list is shown again afterwards.
+void TextListViewTest::aResultSetWhileAnotherFillsWins()
+{
+    std::vector<AsrModels::AsrUtterance> many;
+    for (int i = 0; i < 450; ++i)
+        many.push_back(Utterance(i * 1000, i * 1000 + 900, QString("old %1").arg(i)));
+    TextListView list;
+    list.resize(400, 300);
+    list.show();
+    QTimer::singleShot(0, &list, [&list] { list.SetResult(Result({Utterance(0, 1000, "new")})); });
+    list.SetResult(Result(many));
+    QCOMPARE(list.Rows().size(), 1);
+    QCOMPARE(list.Rows().first()->ContentText(), QString("new"));
+    QVERIFY(list.Panel()->isVisible());
+    list.SetResult(Result(many));
+    QCOMPARE(list.Rows().size(), 450);
+    QVERIFY(list.Panel()->isVisible());
 }
 
 HX_QTEST_MAIN(TextListViewTest)
