@@ -10,8 +10,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
+#include <QThread>
 #include <QtConcurrent>
 
 #include <cstdio>
@@ -33,14 +35,30 @@ QStringList ThreadNames()
     return names;
 }
 
-// Registered before the web client's own teardown routines, so it runs after them.
-void RecordNetworkThreads()
+QStringList NetworkThreads()
 {
-    g_checked = true;
+    QStringList alive;
     for (const QString& name : ThreadNames())
         if (name.startsWith(QStringLiteral("QNetworkAccess")) || name == QStringLiteral("usage events")
             || name.startsWith(QStringLiteral("Thread (pooled)")))
-            g_alive << name;
+            alive << name;
+    return alive;
+}
+
+// Registered before the web client's own teardown routines, so it runs after them. A joined Qt
+// thread has done its last work, but its system thread may take a moment more to leave the task
+// list; a thread left running (an idle pool thread, a manager's network thread) stays there.
+void RecordNetworkThreads()
+{
+    g_checked = true;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        g_alive = NetworkThreads();
+        if (g_alive.isEmpty())
+            return;
+        QThread::msleep(10);
+    } while (waited.elapsed() < 2000);
 }
 
 bool Fail(const char* what)

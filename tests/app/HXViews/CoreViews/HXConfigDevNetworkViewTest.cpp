@@ -379,6 +379,9 @@ private slots:
         QCOMPARE(User("RegionToB"), QString("Germany"));
         QCOMPARE(User("RegionAbbrToB"), QString("DE"));
         QCOMPARE(User("DeployAddress"), QString("Germany"));
+        // The check of the region tried went out once; awaited here, so that it reaches the cloud
+        // within this test and not during the next one.
+        QTRY_COMPARE_WITH_TIMEOUT(cloud->RequestsUnder(kConfigPath).size(), 1, kWaitMs);
     }
 
     void aChangedRegionIsConfirmedThenSaved()
@@ -455,6 +458,9 @@ private slots:
         QCOMPARE(User("RegionToB"), QString("United States"));
         QCOMPARE(User("RegionAbbrToB"), QString("US"));
         QCOMPARE(User("DeployAddress"), QString("United States"));
+        // The connectivity check of the recommended region went out (within this test).
+        QTRY_COMPARE_WITH_TIMEOUT(cloud->RequestsUnder(kConfigPath).size(), 1, kWaitMs);
+        QCOMPARE(cloud->RequestsUnder(kConfigPath)[0].Header("region"), QString("US"));
     }
 
     void aPrivateDeploymentSendsAnUnsignedRequest()
