@@ -66,6 +66,7 @@ void FakeVideoNode::clearLog()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_requests.clear();
     m_writes.clear();
+    m_callers.clear();
 }
 
 void FakeVideoNode::unplug()
@@ -93,9 +94,16 @@ int FakeVideoNode::findControl(uint32_t id, Control*& control)
     return 0;
 }
 
+bool FakeVideoNode::calledFrom(std::thread::id thread) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_callers.count(thread) != 0;
+}
+
 int FakeVideoNode::queryControl(uint32_t id, ControlInfo& info)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_callers.insert(std::this_thread::get_id());
     Control* control = nullptr;
     if (int error = findControl(id, control))
         return error;
@@ -108,6 +116,7 @@ int FakeVideoNode::queryControl(uint32_t id, ControlInfo& info)
 int FakeVideoNode::getControl(uint32_t id, int32_t& value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_callers.insert(std::this_thread::get_id());
     Control* control = nullptr;
     if (int error = findControl(id, control))
         return error;
@@ -120,6 +129,7 @@ int FakeVideoNode::getControl(uint32_t id, int32_t& value)
 int FakeVideoNode::setControl(uint32_t id, int32_t value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_callers.insert(std::this_thread::get_id());
     Control* control = nullptr;
     if (int error = findControl(id, control))
         return error;
@@ -140,6 +150,7 @@ int FakeVideoNode::queryExtensionUnit(uint8_t unit, uint8_t selector, UvcQuery q
                                       uint8_t* data, uint16_t size)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_callers.insert(std::this_thread::get_id());
     int result = xuLocked(unit, selector, query, data, size);
     XuRequest request{unit, selector, query, size, {}, result};
     if (data)

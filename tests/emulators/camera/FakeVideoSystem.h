@@ -9,7 +9,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hxemu {
@@ -48,8 +50,12 @@ public:
     void failControl(uint32_t id, int getError, int setError);
     std::vector<std::pair<uint32_t, int32_t>> controlWrites() const;
 
+    // Whether a control or extension-unit call came from that thread since the log was cleared.
+    bool calledFrom(std::thread::id thread) const;
+
     void attachUnit(uint8_t unitId, std::shared_ptr<IFakeExtensionUnit> unit);
     std::vector<XuRequest> xuRequests() const;
+    // Forgets the writes, the extension-unit requests and the calling threads.
     void clearLog();
 
     // The device left: every call answers ENODEV.
@@ -81,6 +87,7 @@ private:
     std::map<uint8_t, std::shared_ptr<IFakeExtensionUnit>> m_units;
     std::vector<XuRequest> m_requests;
     bool m_gone = false;
+    std::set<std::thread::id> m_callers;
 };
 
 class FakeVideoSystem : public vexlen::IVideoSystem {

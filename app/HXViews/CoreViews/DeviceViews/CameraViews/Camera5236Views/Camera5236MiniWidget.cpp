@@ -1,6 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236MiniWidget.h"
 
 #include "Common/CoreLinks.h"
+#include "HXViews/CoreViews/DeviceCommandQueue.h"
 #include "Controls/HXButton.h"
 #include "Controls/HXMenuBtn.h"
 #include "Controls/HXSlider.h"
@@ -94,6 +95,28 @@ Camera5236MiniWidget::Camera5236MiniWidget(std::shared_ptr<CameraDevice> device,
 }
 
 Camera5236MiniWidget::~Camera5236MiniWidget() = default;
+
+DeviceCommandQueue* Camera5236MiniWidget::Commands()
+{
+    m_leftCommands.erase(std::remove_if(m_leftCommands.begin(), m_leftCommands.end(),
+                                        [](const auto& queue) { return queue->IsIdle(); }),
+                         m_leftCommands.end());
+    if (!m_device)
+        return nullptr;
+    if (!m_commands || m_commandsDevice.lock() != m_device) {
+        if (m_commands && !m_commands->IsIdle())
+            m_leftCommands.push_back(std::move(m_commands));
+        m_commands = std::make_unique<DeviceCommandQueue>(GetDispatcher(), m_device);
+        m_commandsDevice = m_device;
+    }
+    return m_commands.get();
+}
+
+bool Camera5236MiniWidget::CommandsIdle() const
+{
+    return (!m_commands || m_commands->IsIdle()) &&
+           std::all_of(m_leftCommands.begin(), m_leftCommands.end(), [](const auto& queue) { return queue->IsIdle(); });
+}
 
 // --- building ---
 
@@ -362,24 +385,59 @@ void Camera5236MiniWidget::UpdateDevices(std::shared_ptr<CameraDevice> device, Q
     RefreshFromDevice();
 }
 
+namespace {
+
+// What the window shows of a camera, read in the order the window has always read it.
+struct MiniReading {
+    bool soloFrame = false;
+    long zoom[5] = {};
+    long pan[5] = {};
+    long tilt[5] = {};
+    unsigned char soundMode = 1;
+    unsigned char autoFocus = 0;
+    long focus[5] = {};
+    bool faceFocus = false;
+};
+
+} // namespace
+
 void Camera5236MiniWidget::RefreshFromDevice()
 {
-    if (!m_device)
+    DeviceCommandQueue* commands = Commands();
+    if (!commands)
         return;
-    m_device->getSoloFrame(m_soloFrame);
     RebuildMenu();
-    m_device->getZoom(m_zoom.value, m_zoom.minimum, m_zoom.maximum, m_zoom.step, m_zoom.defaultValue);
-    if (!m_soloFrame)
-        m_device->setWheelMode(true);
-    m_device->getPan(m_pan.value, m_pan.minimum, m_pan.maximum, m_pan.step, m_pan.defaultValue);
-    m_device->getTilt(m_tilt.value, m_tilt.minimum, m_tilt.maximum, m_tilt.step, m_tilt.defaultValue);
-
-    unsigned char mode = 1;
-    m_device->getSoundMode(mode);
-    m_soundModeButton->setChecked(mode == 0);
-    SetSoundPicture(mode == 0);
-    m_soundModeLabel->setText(tr("AI Noise Reduction"));
-    RefreshFocus();
+    commands->Call<CameraDevice>(
+        this,
+        [](CameraDevice& camera) {
+            MiniReading read;
+            camera.getSoloFrame(read.soloFrame);
+            camera.getZoom(read.zoom[0], read.zoom[1], read.zoom[2], read.zoom[3], read.zoom[4]);
+            if (!read.soloFrame)
+                camera.setWheelMode(true);
+            camera.getPan(read.pan[0], read.pan[1], read.pan[2], read.pan[3], read.pan[4]);
+            camera.getTilt(read.tilt[0], read.tilt[1], read.tilt[2], read.tilt[3], read.tilt[4]);
+            camera.getSoundMode(read.soundMode);
+            camera.getAutoFocus(read.autoFocus);
+            camera.getFocus(read.focus[0], read.focus[1], read.focus[2], read.focus[3], read.focus[4]);
+            camera.getAiFoucing(read.faceFocus);
+            return read;
+        },
+        [this](std::optional<MiniReading> read) {
+            if (!read)
+                return;
+            auto range = [](const long (&values)[5]) {
+                return Range{values[0], values[1], values[2], values[3], values[4]};
+            };
+            m_soloFrame = read->soloFrame;
+            m_zoom = range(read->zoom);
+            m_pan = range(read->pan);
+            m_tilt = range(read->tilt);
+            m_soundModeButton->setChecked(read->soundMode == 0);
+            SetSoundPicture(read->soundMode == 0);
+            m_soundModeLabel->setText(tr("AI Noise Reduction"));
+            ShowFocus(read->autoFocus == 1, range(read->focus), read->faceFocus);
+        });
 }
 
 void Camera5236MiniWidget::RebuildMenu()
@@ -411,15 +469,8 @@ void Camera5236MiniWidget::RebuildMenu()
     m_deviceName->setText(ShortName(QString::fromStdString(shown->Name())));
 }
 
-void Camera5236MiniWidget::RefreshFocus()
+void Camera5236MiniWidget::ShowFocus(bool on, const Range& focus, bool face)
 {
-    unsigned char autoFocus = 0;
-    Range focus;
-    bool face = false;
-    m_device->getAutoFocus(autoFocus);
-    m_device->getFocus(focus.value, focus.minimum, focus.maximum, focus.step, focus.defaultValue);
-    m_device->getAiFoucing(face);
-    const bool on = autoFocus == 1;
     for (QObject* control : std::initializer_list<QObject*>{m_autoFocusBox, m_faceFocusBox, m_focusSlider})
         control->blockSignals(true);
     m_autoFocusBox->setChecked(on);
@@ -540,7 +591,10 @@ void Camera5236MiniWidget::OnZoomIn()
         ShowTip(tr("The current field of view is at its minimum and you cannot continue to zoom in."));
     } else if (m_device) {
         m_zoom.value = std::min(m_zoom.maximum, m_zoom.value + 2 * m_zoom.step);
-        m_device->setZoom(static_cast<unsigned long>(m_zoom.value), true);
+        const auto zoom = static_cast<unsigned long>(m_zoom.value);
+        Commands()->Set<CameraDevice>(
+            "zoom", this, [zoom](CameraDevice& camera) { return camera.setZoom(zoom, true); },
+            [](std::optional<bool>) {});
     }
 }
 
@@ -553,7 +607,10 @@ void Camera5236MiniWidget::OnZoomOut()
         ShowTip(WidestViewTip());
     } else if (m_device) {
         m_zoom.value = std::max(m_zoom.minimum, m_zoom.value - 2 * m_zoom.step);
-        m_device->setZoom(static_cast<unsigned long>(m_zoom.value), true);
+        const auto zoom = static_cast<unsigned long>(m_zoom.value);
+        Commands()->Set<CameraDevice>(
+            "zoom", this, [zoom](CameraDevice& camera) { return camera.setZoom(zoom, true); },
+            [](std::optional<bool>) {});
     }
 }
 
@@ -573,22 +630,31 @@ void Camera5236MiniWidget::OnWheelClick(btnType type)
     TrackEvent(HXEventTrackType::APP_MINI_MODULE_KEY_CLICK, 0, QString(kValues[type]));
     if (!m_device)
         return;
+    auto write = [this](bool tilt, long value) {
+        const auto position = static_cast<unsigned long>(value);
+        Commands()->Set<CameraDevice>(
+            tilt ? "tilt" : "pan", this,
+            [tilt, position](CameraDevice& camera) {
+                return tilt ? camera.setTilt(position, true) : camera.setPan(position, true);
+            },
+            [](std::optional<bool>) {});
+    };
     switch (type) {
     case btn_up:
         m_tilt.value = std::min(m_tilt.maximum, m_tilt.value + m_tilt.step);
-        m_device->setTilt(static_cast<unsigned long>(m_tilt.value), true);
+        write(true, m_tilt.value);
         break;
     case btn_left:
         m_pan.value = std::min(m_pan.maximum, m_pan.value + m_pan.step);
-        m_device->setPan(static_cast<unsigned long>(m_pan.value), true);
+        write(false, m_pan.value);
         break;
     case btn_down:
         m_tilt.value = std::max(m_tilt.minimum, m_tilt.value - m_tilt.step);
-        m_device->setTilt(static_cast<unsigned long>(m_tilt.value), true);
+        write(true, m_tilt.value);
         break;
     default:
         m_pan.value = std::max(m_pan.minimum, m_pan.value - m_pan.step);
-        m_device->setPan(static_cast<unsigned long>(m_pan.value), true);
+        write(false, m_pan.value);
         break;
     }
 }
@@ -598,34 +664,49 @@ void Camera5236MiniWidget::OnSoundModeClicked(bool checked)
     TrackEvent(HXEventTrackType::APP_MINI_MODULE_NOISE_ERDUCTION_CLICK, 0,
                checked ? QString("Pure") : QString("AI Noise Reduction"));
     if (m_device)
-        m_device->setSoundMode(checked ? 0 : 1);
+        Commands()->Call<CameraDevice>(
+            this, [checked](CameraDevice& camera) { return camera.setSoundMode(checked ? 0 : 1); },
+            [](std::optional<bool>) {});
     SetSoundPicture(checked);
 }
 
 void Camera5236MiniWidget::OnAutoFocusToggled(bool on)
 {
     if (m_device)
-        m_device->setAutoFocus(on ? 1 : 0);
+        Commands()->Call<CameraDevice>(
+            this, [on](CameraDevice& camera) { return camera.setAutoFocus(on ? 1 : 0); }, [](std::optional<bool>) {});
     if (!on) {
         // Its own handler switches face focus off on the camera.
         m_faceFocusBox->setChecked(false);
         if (m_device)
-            m_device->setFocus(static_cast<unsigned long>(m_focusSlider->value()));
+            WriteFocus(m_focusSlider->value(), false);
     }
     ApplyFocusState(on);
+}
+
+void Camera5236MiniWidget::WriteFocus(int value, bool latestOnly)
+{
+    const auto focus = static_cast<unsigned long>(value);
+    auto work = [focus](CameraDevice& camera) { return camera.setFocus(focus); };
+    // A slider drag sends its latest position; the write after switching auto focus off keeps its place.
+    if (latestOnly)
+        Commands()->Set<CameraDevice>("focus", this, work, [](std::optional<bool>) {});
+    else
+        Commands()->Call<CameraDevice>(this, work, [](std::optional<bool>) {});
 }
 
 void Camera5236MiniWidget::OnFocusChanged(int value)
 {
     if (m_device)
-        m_device->setFocus(static_cast<unsigned long>(value));
+        WriteFocus(value, true);
     m_focusValue->setText(QString::number(value));
 }
 
 void Camera5236MiniWidget::OnFaceFocusToggled(bool on)
 {
     if (m_device)
-        m_device->setAiFoucing(on);
+        Commands()->Call<CameraDevice>(
+            this, [on](CameraDevice& camera) { return camera.setAiFoucing(on); }, [](std::optional<bool>) {});
 }
 
 void Camera5236MiniWidget::keyPressEvent(QKeyEvent* event)

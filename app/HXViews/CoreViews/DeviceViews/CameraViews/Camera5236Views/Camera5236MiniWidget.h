@@ -8,8 +8,8 @@
 // One window per process (GetInstance), never destroyed before the process ends; the 5236 pages
 // hand it the current camera and the connected devices and show it on top. Its maximise button
 // leaves mini mode: the main window comes back, this window closes and exitMiniMode tells the
-// control centre and the 5236 pages. GUI thread only; the camera calls block for the camera's
-// property access.
+// control centre and the 5236 pages. GUI thread only; its camera calls run in order on a
+// command queue of the current camera, so the window never waits for the camera.
 
 #include "Controls/HXDialogBase.h"
 
@@ -20,8 +20,10 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class CameraDevice;
+class DeviceCommandQueue;
 class HXButton;
 class HXMenuBtn;
 class HXSlider;
@@ -59,6 +61,8 @@ public:
 
     std::shared_ptr<CameraDevice> CurrentDevice() const { return m_device; }
     QList<std::shared_ptr<IHXDevice>> Devices() const { return m_devices; }
+    // No camera call queued or running, for this camera or one the window left.
+    bool CommandsIdle() const;
 
 signals:
     // The user left mini mode; the device that was current.
@@ -87,7 +91,8 @@ private:
     void ConnectControls();
 
     void RebuildMenu();
-    void RefreshFocus();
+    void ShowFocus(bool autoFocus, const Range& focus, bool face);
+    void WriteFocus(int value, bool latestOnly);
     // Slider and value label usable only with auto focus off, face focus offered only with it on.
     void ApplyFocusState(bool autoFocus);
     void SetSoundPicture(bool on);
@@ -113,7 +118,14 @@ private:
     QString SoloFrameTip() const;
     QString WidestViewTip() const;
 
+    // The current camera's queue, made when the camera changes; the queue of a camera the
+    // window left lives on until its calls have run.
+    DeviceCommandQueue* Commands();
+
     std::shared_ptr<CameraDevice> m_device;
+    std::unique_ptr<DeviceCommandQueue> m_commands;
+    std::weak_ptr<CameraDevice> m_commandsDevice;
+    std::vector<std::unique_ptr<DeviceCommandQueue>> m_leftCommands;
     QList<std::shared_ptr<IHXDevice>> m_devices;
     QList<QAction*> m_actions;
     QActionGroup* m_actionGroup = nullptr;

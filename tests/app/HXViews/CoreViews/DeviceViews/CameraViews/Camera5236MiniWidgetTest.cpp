@@ -16,6 +16,7 @@
 
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -99,6 +101,7 @@ private slots:
     void escapeIsIgnoredAndCloseAsksTheMainWindow();
     void leavingMiniModeAnnouncesTheCameraAndShowsTheMainWindow();
     void usageEventsReachTheEventService();
+    void theCameraIsNeverCalledOnTheWindowsThread();
 
 private:
     template <typename T>
@@ -113,7 +116,28 @@ private:
     bool tipShown() { return !child<QWidget>("TooltipWidget")->isHidden(); }
     QString tipText() { return child<QWidget>("TooltipWidget")->findChild<QLabel*>("TooltipText")->text(); }
     QPushButton* tipButton() { return child<QWidget>("TooltipWidget")->findChild<QPushButton*>("TooltipText"); }
-    void click(const char* name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    // Until the window's camera calls have run and their replies have come back.
+    bool settle()
+    {
+        QDeadlineTimer deadline(20000);
+        int quiet = 0;
+        while (quiet < 3 && !deadline.hasExpired()) {
+            QTest::qWait(5);
+            quiet = m_widget->CommandsIdle() ? quiet + 1 : 0;
+        }
+        QCoreApplication::processEvents();
+        return quiet >= 3;
+    }
+    void update(std::shared_ptr<CameraDevice> device, QList<std::shared_ptr<IHXDevice>> devices)
+    {
+        m_widget->UpdateDevices(std::move(device), std::move(devices));
+        QVERIFY(settle());
+    }
+    void click(const char* name)
+    {
+        QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
+        QVERIFY(settle());
+    }
     QMultiMap<QString, QString> postedEvents(const QList<QPair<QString, QString>>& expected);
 
     hxtest::LogCapture m_log;
@@ -229,7 +253,7 @@ void Camera5236MiniWidgetTest::refreshReadsTheCamera()
     m_a->unit().setState(state);
     m_a->device->writeConfigFile("autoFocus", "1");
     m_a->device->writeConfigFile("focusValue", "300");
-    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    update(m_a->device, {m_a->device});
 
     QCOMPARE(m_widget->CurrentDevice(), std::static_pointer_cast<CameraDevice>(m_a->device));
     QCOMPARE(child<QLabel>("MiniWidgetDeviceName")->text(), QString("V35"));
@@ -295,7 +319,7 @@ void Camera5236MiniWidgetTest::zoomStepsAndStopsAtItsLimits()
 
     m_a->setRange(V4L2_CID_ZOOM_ABSOLUTE, minimum, maximum, step, zoom);
     m_a->device->writeConfigFile("degreeIndex", soloFrame ? "3" : "1");
-    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    update(m_a->device, {m_a->device});
     m_a->node().clearLog();
 
     click(button.toLatin1().constData());
@@ -314,7 +338,7 @@ void Camera5236MiniWidgetTest::zoomStepsAndStopsAtItsLimits()
 void Camera5236MiniWidgetTest::theTipCountsDownThreeTwoOneAndHides()
 {
     m_a->setRange(V4L2_CID_ZOOM_ABSOLUTE, 100, 500, 1, 500);
-    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    update(m_a->device, {m_a->device});
     click("MiniWidgetZoomAddBtn");
     QVERIFY(tipShown());
     QVERIFY(!tipButton()->isHidden());
@@ -378,10 +402,11 @@ void Camera5236MiniWidgetTest::theWheelMovesAndClamps()
     m_a->node().setControlValue(V4L2_CID_PAN_ABSOLUTE, pan * kArcSeconds);
     m_a->node().setControlValue(V4L2_CID_TILT_ABSOLUTE, tilt * kArcSeconds);
     m_a->node().setControlValue(V4L2_CID_ZOOM_ABSOLUTE, zoom);
-    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    update(m_a->device, {m_a->device});
     m_a->node().clearLog();
 
     emit child<CameraWheelTool>("CameraWheelTool")->s_wheelClick(btnType(direction));
+    QVERIFY(settle());
     const QList<int> expected = written == -1000 ? QList<int>() : QList<int>{written * kArcSeconds};
     QCOMPARE(m_a->writes(control), expected);
     QCOMPARE(m_a->writes(control == V4L2_CID_PAN_ABSOLUTE ? V4L2_CID_TILT_ABSOLUTE : V4L2_CID_PAN_ABSOLUTE),
@@ -391,10 +416,10 @@ void Camera5236MiniWidgetTest::theWheelMovesAndClamps()
 
 void Camera5236MiniWidgetTest::theDeviceMenuFollowsTheListedCameras()
 {
-    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    update(m_a->device, {m_a->device});
     QVERIFY(!child<QWidget>("MiniWidgetDeviceSeletMenBtn")->isEnabled());
 
-    m_widget->UpdateDevices(m_a->device, both());
+    update(m_a->device, both());
     m_widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
     auto* menuButton = child<HXMenuBtn>("MiniWidgetDeviceSeletMenBtn");
@@ -447,7 +472,7 @@ void Camera5236MiniWidgetTest::updateDevicesKeepsACurrentCameraThatIsStillListed
         {a, both(), b},
     };
     for (const Step& step : steps) {
-        m_widget->UpdateDevices(step.given, step.listed);
+        update(step.given, step.listed);
         QCOMPARE(m_widget->CurrentDevice(), step.current);
         QCOMPARE(m_widget->Devices().size(), step.listed.size());
         QVERIFY(!tipShown());
@@ -456,8 +481,8 @@ void Camera5236MiniWidgetTest::updateDevicesKeepsACurrentCameraThatIsStillListed
 
 void Camera5236MiniWidgetTest::aLostCameraIsShownAndReported()
 {
-    m_widget->UpdateDevices(m_a->device, both());
-    m_widget->UpdateDevices(nullptr, {});
+    update(m_a->device, both());
+    update(nullptr, {});
     QVERIFY(!m_widget->CurrentDevice());
     QVERIFY(tipShown());
     QCOMPARE(tipText(), QString("Helmix V35 disconnected."));
@@ -469,7 +494,7 @@ void Camera5236MiniWidgetTest::aLostCameraIsShownAndReported()
     click("MiniWidgetSoundModeBtn");
     QVERIFY(m_a->node().controlWrites().empty());
     // A camera coming back hides the tip.
-    m_widget->UpdateDevices(m_b->device, {m_b->device});
+    update(m_b->device, {m_b->device});
     QVERIFY(!tipShown());
     QCOMPARE(m_widget->CurrentDevice(), std::static_pointer_cast<CameraDevice>(m_b->device));
 }
@@ -481,13 +506,14 @@ void Camera5236MiniWidgetTest::autoFocusOffWritesTheSliderAndClearsFaceFocus()
     m_a->unit().setState(state);
     m_a->device->writeConfigFile("autoFocus", "1");
     m_a->device->writeConfigFile("focusValue", "300");
-    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    update(m_a->device, {m_a->device});
     m_a->node().clearLog();
 
     auto* autoFocus = child<QWidget>("AutoFocusWidget")->findChildren<QCheckBox*>("MiniToggleButton").first();
     auto* faceFocus = child<QWidget>("MiniFaceFocusRow")->findChild<QCheckBox*>("MiniToggleButton");
     QVERIFY(autoFocus != faceFocus);
     autoFocus->setChecked(false);
+    QVERIFY(settle());
     QCOMPARE(m_a->writes(V4L2_CID_FOCUS_AUTO), QList<int>{0});
     QCOMPARE(m_a->writes(V4L2_CID_FOCUS_ABSOLUTE), QList<int>{300});
     QVERIFY(!faceFocus->isChecked());
@@ -499,10 +525,12 @@ void Camera5236MiniWidgetTest::autoFocusOffWritesTheSliderAndClearsFaceFocus()
     QCOMPARE(m_a->device->readConfigFile("autoFocus"), std::string("0"));
 
     autoFocus->setChecked(true);
+    QVERIFY(settle());
     QCOMPARE(m_a->writes(V4L2_CID_FOCUS_AUTO), (QList<int>{0, 1}));
     QVERIFY(!child<HXSlider>("MiniSlider")->isEnabled());
     QVERIFY(!child<QWidget>("MiniFaceFocusRow")->isHidden());
     faceFocus->setChecked(true);
+    QVERIFY(settle());
     QVERIFY(m_a->unit().state().aiFocus);
 }
 
@@ -511,10 +539,11 @@ void Camera5236MiniWidgetTest::focusSliderAndNoiseReductionWriteTheCamera()
     m_a->device->writeConfigFile("autoFocus", "0");
     m_a->device->writeConfigFile("focusValue", "100");
     m_a->node().setControlValue(V4L2_CID_FOCUS_AUTO, 0);
-    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    update(m_a->device, {m_a->device});
     m_a->node().clearLog();
 
     child<HXSlider>("MiniSlider")->setValue(420);
+    QVERIFY(settle());
     QCOMPARE(m_a->writes(V4L2_CID_FOCUS_ABSOLUTE), QList<int>{420});
     QCOMPARE(child<QLabel>("FocusValue")->text(), QString("420"));
 
@@ -529,7 +558,7 @@ void Camera5236MiniWidgetTest::focusSliderAndNoiseReductionWriteTheCamera()
 
 void Camera5236MiniWidgetTest::escapeIsIgnoredAndCloseAsksTheMainWindow()
 {
-    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    update(m_a->device, {m_a->device});
     m_widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
     QTest::keyClick(m_widget.get(), Qt::Key_Escape);
@@ -559,7 +588,7 @@ void Camera5236MiniWidgetTest::escapeIsIgnoredAndCloseAsksTheMainWindow()
 
 void Camera5236MiniWidgetTest::leavingMiniModeAnnouncesTheCameraAndShowsTheMainWindow()
 {
-    m_widget->UpdateDevices(m_b->device, both());
+    update(m_b->device, both());
     m_widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
     QSignalSpy exits(m_widget.get(), &Camera5236MiniWidget::exitMiniMode);
@@ -579,7 +608,7 @@ void Camera5236MiniWidgetTest::usageEventsReachTheEventService()
 {
     CUtility::setCurrentModelCode("A5236");
     m_a->node().setControlValue(V4L2_CID_ZOOM_ABSOLUTE, 200);
-    m_widget->UpdateDevices(m_a->device, {m_a->device});
+    update(m_a->device, {m_a->device});
     const QList<QPair<QString, QString>> expected = {
         {"APP_MINI_MODULE_AMPLIFY_CLICK", ""},
         {"APP_MINI_MODULE_REDUCE_CLICK", ""},
@@ -597,13 +626,36 @@ void Camera5236MiniWidgetTest::usageEventsReachTheEventService()
     emit wheel->s_wheelClick(btn_down);
     // The camera starts in mode 0: the click unchecks the button.
     click("MiniWidgetSoundModeBtn");
-    m_widget->UpdateDevices(nullptr, {});
+    update(nullptr, {});
 
     const QMultiMap<QString, QString> posted = postedEvents(expected);
     for (const auto& e : expected)
         QVERIFY2(posted.values(e.first).contains(e.second), qPrintable(e.first + " " + e.second));
     // A press of the wheel's arrow is one event, and only one.
     QCOMPARE(posted.values("APP_MINI_MODULE_KEY_CLICK").count("left"), 1);
+}
+
+void Camera5236MiniWidgetTest::theCameraIsNeverCalledOnTheWindowsThread()
+{
+    m_a->device->writeConfigFile("autoFocus", "1");
+    update(m_a->device, both());
+    click("MiniWidgetZoomAddBtn");
+    emit child<CameraWheelTool>("CameraWheelTool")->s_wheelClick(btn_up);
+    click("MiniWidgetSoundModeBtn");
+    child<QWidget>("AutoFocusWidget")->findChildren<QCheckBox*>("MiniToggleButton").first()->setChecked(false);
+    child<HXSlider>("MiniSlider")->setValue(420);
+    QVERIFY(settle());
+    update(m_b->device, {m_b->device});
+    click("MiniWidgetZoomAddBtn");
+
+    // Every control reached its camera, and none of the calls ran on the window's thread.
+    QVERIFY(!m_a->writes(V4L2_CID_ZOOM_ABSOLUTE).isEmpty());
+    QVERIFY(!m_a->writes(V4L2_CID_TILT_ABSOLUTE).isEmpty());
+    QCOMPARE(m_a->writes(V4L2_CID_FOCUS_AUTO), QList<int>{0});
+    QCOMPARE(m_a->writes(V4L2_CID_FOCUS_ABSOLUTE).last(), 420);
+    QVERIFY(!m_b->writes(V4L2_CID_ZOOM_ABSOLUTE).isEmpty());
+    QVERIFY(!m_a->node().calledFrom(std::this_thread::get_id()));
+    QVERIFY(!m_b->node().calledFrom(std::this_thread::get_id()));
 }
 
 HX_QTEST_MAIN(Camera5236MiniWidgetTest)
