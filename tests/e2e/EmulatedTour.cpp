@@ -50,6 +50,19 @@ Run Start(const QStringList& arguments, bool umockdev, int timeoutMs)
     return run;
 }
 
+// The end of a failed run's output (where the tour says what it missed), the whole of it in a
+// file beside the pictures.
+QByteArray Failure(const Run& run, const QString& folder)
+{
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(QStringLiteral("program-output.log")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(run.output.toLocal8Bit());
+    return (QStringLiteral("exit code %1, output in %2, its end:\n").arg(run.exitCode).arg(file.fileName())
+            + run.output.right(6000))
+        .toLocal8Bit();
+}
+
 } // namespace
 
 class EmulatedTour : public QObject {
@@ -71,8 +84,8 @@ private slots:
     void everyFamilyHasItsPageInTheMainWindow()
     {
         const Run run = Start({"--tour", "--cloud", "--screenshot-dir", ScreenshotFolder()}, true, kTourTimeoutMs);
-        QVERIFY2(run.finished, qPrintable(run.output));
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QVERIFY2(run.finished, Failure(run, ScreenshotFolder()).constData());
+        QVERIFY2(run.exitCode == 0, Failure(run, ScreenshotFolder()).constData());
         for (const char* picture : {"main-device-selection", "main-settings", "dongle-page", "headset6154-page",
                                     "headset6154-solutions-questionnaire", "headset6154-solutions-workspace",
                                     "headset6154-solutions-quick-switch", "headset6154-solutions-headsets",
