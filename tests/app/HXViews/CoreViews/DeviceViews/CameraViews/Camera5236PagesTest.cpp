@@ -8,6 +8,7 @@
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ContentView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DevSettingPage.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ImageProcPage.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236SettingView.h"
 #include "Controls/CheckBoxSettingItem.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/CameraDraggableFramingWidget.h"
 #include "Controls/HXSlider.h"
@@ -173,6 +174,8 @@ private slots:
     void faceExposureNeedsFirmware212();
     void hdrPrompts_data();
     void hdrPrompts();
+    void hdrOnTurnsAPortraitStreamToLandscapeWithoutARestart_data();
+    void hdrOnTurnsAPortraitStreamToLandscapeWithoutARestart();
     void areaMeteringSwitchesHdrOff();
     void resetEndsInTheDefaults();
 
@@ -1049,6 +1052,36 @@ void Camera5236PagesTest::hdrPrompts()
         QCOMPARE(hdrChanges.last().at(0).toBool(), true);
     // The row is usable again two seconds after the toggle.
     QTRY_VERIFY_WITH_TIMEOUT(page.HdrRow()->isEnabled(), kWaitMs);
+}
+
+void Camera5236PagesTest::hdrOnTurnsAPortraitStreamToLandscapeWithoutARestart_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("landscapeSwitches"); // screenSwitchChanged(false)
+    QTest::addColumn<int>("restarts");          // startStreaming
+    QTest::newRow("on in portrait") << QSize(1080, 1920) << true << 1 << 0;
+    QTest::newRow("on in landscape") << QSize(1920, 1080) << true << 0 << 1;
+    QTest::newRow("off in portrait") << QSize(1080, 1920) << false << 0 << 1;
+}
+
+void Camera5236PagesTest::hdrOnTurnsAPortraitStreamToLandscapeWithoutARestart()
+{
+    QFETCH(QSize, stored);
+    QFETCH(bool, on);
+    QFETCH(int, landscapeSwitches);
+    QFETCH(int, restarts);
+    m_bed->device->setResolution(unsigned(stored.width()), unsigned(stored.height()));
+    Camera5236SettingView settings(m_bed->device, nullptr);
+    QVERIFY(Settle(*settings.ImagePage()->Commands()));
+    QSignalSpy switches(&settings, &Camera5236SettingView::screenSwitchChanged);
+    QSignalSpy starts(&settings, &Camera5236SettingView::startStreaming);
+    emit settings.ImagePage()->s_HDRStateChange(on);
+    QVERIFY(Settle(*settings.ImagePage()->Commands()));
+    QCOMPARE(switches.count(), landscapeSwitches);
+    for (const QList<QVariant>& emitted : switches)
+        QCOMPARE(emitted.at(0).toBool(), false);
+    QCOMPARE(starts.count(), restarts);
 }
 
 void Camera5236PagesTest::areaMeteringSwitchesHdrOff()
