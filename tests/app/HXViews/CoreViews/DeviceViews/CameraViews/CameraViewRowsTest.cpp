@@ -32,6 +32,8 @@
 #include "Camera/multiDevInf.h"
 #include "Controls/OpenGLRgbRenderWidget1.h"
 
+#include <QImage>
+#include <QSet>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -67,6 +69,20 @@ private:
     std::unique_ptr<ViewManagerRig> m_rig;
     std::unique_ptr<HXDeviceContainerView> m_container;
 };
+
+namespace {
+
+// The distinct colours on a 16 x 16 grid over the picture.
+int SampledColours(const QImage& picture)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            colours.insert(picture.pixel(picture.width() * (2 * x + 1) / 32, picture.height() * (2 * y + 1) / 32));
+    return colours.size();
+}
+
+} // namespace
 
 void CameraViewRowsTest::initTestCase()
 {
@@ -188,6 +204,9 @@ void CameraViewRowsTest::camera5236GetsItsPageWithALivePreview()
     QTRY_VERIFY_WITH_TIMEOUT(!webcam->StartPending(), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(webcam->Content()->CaptureEngine()->state(), CameraState::Opened, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(webcam->Content()->Displayed()->Renderer()->BufferWidth(), 320, kWaitMs);
+    // The page shows the picture: the test source's colours, not a blank area.
+    QTRY_VERIFY_WITH_TIMEOUT(SampledColours(webcam->Content()->Displayed()->Renderer()->grabFramebuffer()) >= 6,
+                             kWaitMs);
     QVERIFY(webcam->Settings());
     QCOMPARE(webcam->Settings()->Pages().size(), 3);
 
