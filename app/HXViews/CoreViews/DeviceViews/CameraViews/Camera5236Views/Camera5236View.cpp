@@ -40,6 +40,7 @@ Camera5236View::Camera5236View(std::shared_ptr<IHXDevice> device) : CameraView(d
     m_imagePath = QStringLiteral(":/Images/Images/Common/DeviceImage/Camera5236/DeviceSelectImage@3x.png");
     m_miniImagePath = QStringLiteral(":/Images/Images/Common/DeviceImage/Camera5236/DeviceSelectImageMini@3x.png");
     std::shared_ptr<CameraDevice> camera = std::dynamic_pointer_cast<CameraDevice>(device);
+    m_cameraDevice = camera;
     m_miniWidget = Camera5236MiniWidget::GetInstance();
     connect(m_miniWidget.data(), &Camera5236MiniWidget::exitMiniMode, this, &Camera5236View::on_miniModeExit);
     // The serial number joins the tracker once the identity has been read.

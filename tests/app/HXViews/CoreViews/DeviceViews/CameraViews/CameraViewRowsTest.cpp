@@ -8,6 +8,7 @@
 
 #include "ConfigManager/AppConfig.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ContentView.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236MiniWidget.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236SettingView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236View.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DisplayedView.h"
@@ -210,8 +211,27 @@ void CameraViewRowsTest::camera5236GetsItsPageWithALivePreview()
     QVERIFY(webcam->Settings());
     QCOMPARE(webcam->Settings()->Pages().size(), 3);
 
-    // Leaving the page stops the preview and clears the camera catalogue's current type.
+    // Mini mode takes the preview; leaving it for another camera leaves this page's preview
+    // stopped, leaving it for this page's camera starts it again.
     multiDevInf::GetInstance()->setDeviceType(DEVICE_5236);
+    Camera5236MiniWidget* mini = Camera5236MiniWidget::GetInstance();
+    webcam->UpdateMiniDeviceList({bed.device}, true);
+    QTRY_COMPARE_WITH_TIMEOUT(webcam->Content()->CaptureEngine()->state(), CameraState::Closed, kWaitMs);
+    QVERIFY(mini->isVisible());
+    QCOMPARE(mini->CurrentDevice(), std::static_pointer_cast<CameraDevice>(bed.device));
+    mini->hide();
+    auto other = std::make_shared<CameraDevice5236>(
+        0x4B5D, 0x5236, "/dev/video9#vid_4b5d&pid_5236&mi_00#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global",
+        "Helmix V35 Webcam", nullptr);
+    emit mini->exitMiniMode(other);
+    QVERIFY(camerapagetest::Settle(*webcam->Commands()));
+    QCOMPARE(webcam->Content()->CaptureEngine()->state(), CameraState::Closed);
+    emit mini->exitMiniMode(bed.device);
+    QTRY_COMPARE_WITH_TIMEOUT(webcam->Content()->CaptureEngine()->state(), CameraState::Opened, kWaitMs);
+    mini->UpdateDevices(nullptr, {});
+    mini->hide();
+
+    // Leaving the page stops the preview and clears the camera catalogue's current type.
     m_container->SetCurrentDeviceView(nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(webcam->Content()->CaptureEngine()->state(), CameraState::Closed, kWaitMs);
     QCOMPARE(int(multiDevInf::GetInstance()->getDeviceType()), 0);
