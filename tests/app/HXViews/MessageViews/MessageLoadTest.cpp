@@ -498,11 +498,13 @@ void MessageLoadTest::aRefreshDuringABuildRestartsIt()
             }
         });
     };
-    fill(600, "long list %1");
+    // Far more rows than a few slices build on a fast machine, so the build still runs after them.
+    fill(5000, "long list %1");
     QSignalSpy built(&page, &HXMessageContentView::ListBuilt);
     page.RefreshList();
     QVERIFY(page.IsBuilding());
     QCoreApplication::processEvents(); // a slice or two from the event loop
+    QVERIFY(page.IsBuilding());
     fill(2, "short list %1");
     page.RefreshList();
     QVERIFY(WaitBuilt(page));
