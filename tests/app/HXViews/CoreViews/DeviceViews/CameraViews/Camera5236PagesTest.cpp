@@ -1,8 +1,9 @@
 // The 5236 camera's pages on a real X server (the renderer is an OpenGL widget) over the camera
 // emulator: the toolbar's orientation switch and full screen, the displayed view's metering
 // rectangle in picture coordinates and its once-per-cycle sending; the content page's preview
-// through the capture engine on FFmpeg's lavfi input, its error page and its sleep log with a
-// logind stand-in on a private bus.
+// through the capture engine on FFmpeg's lavfi input, its picture against ffmpeg's RGB24
+// conversion of MJPEG and YUY2 clips, its error page and its sleep log with a logind stand-in on
+// a private bus.
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DisplayCtrlToolbar.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DisplayedView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ContentView.h"
@@ -35,12 +36,16 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>
 
 #include <linux/videodev2.h>
+
+#include <cmath>
 
 using namespace camerapagetest;
 using Events = QList<QPair<QString, QString>>;
@@ -101,6 +106,35 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
+// Runs ffmpeg quietly; false (with its error output in `error`) when it fails.
+bool RunFfmpeg(const QStringList& arguments, QString& error)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", QStringList{"-nostdin", "-v", "error", "-y"} + arguments);
+    const bool done = ffmpeg.waitForFinished(kWaitMs);
+    error = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
+    return done && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+}
+
+// Peak signal-to-noise ratio in dB of a picture against packed RGB24 bytes of its size.
+double Psnr(const QImage& picture, const QByteArray& reference)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    if (reference.size() != rgb.width() * rgb.height() * 3)
+        return 0;
+    double squares = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar* line = rgb.constScanLine(y);
+        const char* expected = reference.constData() + y * rgb.width() * 3;
+        for (int i = 0; i < rgb.width() * 3; ++i) {
+            const double d = double(line[i]) - double(uchar(expected[i]));
+            squares += d * d;
+        }
+    }
+    const double mean = squares / double(reference.size());
+    return mean == 0 ? 100.0 : 10.0 * std::log10(255.0 * 255.0 / mean);
+}
+
 // A content page shown at a fixed size, previewing FFmpeg's test source.
 struct ShownContent {
     ShownContent(std::shared_ptr<CameraDevice> device, const std::string& url = kLavfi)
@@ -146,6 +180,8 @@ private slots:
     void anEmptyRequestTakesTheCamerasRectangle();
 
     void thePreviewShowsTheCamerasPictures();
+    void thePictureMatchesFfmpegsConversion_data();
+    void thePictureMatchesFfmpegsConversion();
     void twoStartsBeforeTheWorkerWakesRunOnce();
     void aStartWhileOpenRestartsAndStaysBusy();
     void aStopWhileClosedDoesNotCloseAgain();
@@ -476,6 +512,61 @@ void Camera5236PagesTest::thePreviewShowsTheCamerasPictures()
     page.stopStreaming();
     QTRY_COMPARE_WITH_TIMEOUT(page.CaptureEngine()->state(), CameraState::Closed, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!busy.last().at(0).toBool() && !page.LoadingControl()->isVisible(), kWaitMs);
+}
+
+void Camera5236PagesTest::thePictureMatchesFfmpegsConversion_data()
+{
+    QTest::addColumn<int>("outputMode");
+    QTest::addColumn<QString>("inputFormat");
+    QTest::addColumn<QStringList>("encoding");
+    QTest::newRow("MJPEG") << 0 << "mjpeg" << QStringList{"-pix_fmt", "yuvj422p", "-c:v", "mjpeg", "-q:v", "2", "-f", "mjpeg"};
+    QTest::newRow("YUY2") << 1 << "nut" << QStringList{"-pix_fmt", "yuyv422", "-c:v", "rawvideo", "-f", "nut"};
+}
+
+// The picture drawn by the renderer against ffmpeg's own RGB24 conversion of the same frame.
+void Camera5236PagesTest::thePictureMatchesFfmpegsConversion()
+{
+    QFETCH(int, outputMode);
+    QFETCH(QString, inputFormat);
+    QFETCH(QStringList, encoding);
+    m_bed->device->setOutputmode(outputMode);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString clip = folder.filePath("clip");
+    const QString reference = folder.filePath("reference.rgb");
+
+    Camera5236ContentView page(m_bed->device);
+    page.resize(800, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    OpenGLRgbRenderWidget1* renderer = page.Displayed()->Renderer();
+    QTRY_VERIFY_WITH_TIMEOUT(renderer->width() > 100, kWaitMs);
+    // A frame of the renderer's own size, so that the picture is drawn one to one.
+    const QSize size(renderer->width() & ~1, renderer->height() & ~1);
+    QString error;
+    QVERIFY2(RunFfmpeg(QStringList{"-f", "lavfi", "-i", QString("testsrc2=size=%1x%2:rate=30").arg(size.width()).arg(size.height()),
+                                   "-frames:v", "1"} + encoding + QStringList{clip},
+                       error),
+             qPrintable(error));
+    QVERIFY2(RunFfmpeg({"-f", inputFormat, "-i", clip, "-pix_fmt", "rgb24", "-f", "rawvideo", reference}, error),
+             qPrintable(error));
+    QFile referenceFile(reference);
+    QVERIFY(referenceFile.open(QIODevice::ReadOnly));
+    const QByteArray expected = referenceFile.readAll();
+
+    Camera5236ContentView::CaptureInput input;
+    input.inputFormat = inputFormat.toStdString();
+    input.url = [clip](const std::string&) { return clip.toStdString(); };
+    page.SetCaptureInput(input);
+    page.startStreaming();
+    QTRY_COMPARE_WITH_TIMEOUT(renderer->BufferWidth(), size.width(), kWaitMs);
+    QCOMPARE(page.LastStartRequest().vcodec, std::string(outputMode == 1 ? "yuy2" : "mjpeg"));
+    QTRY_COMPARE_WITH_TIMEOUT(renderer->size(), size, kWaitMs);
+    double psnr = 0;
+    QDeadlineTimer deadline(kWaitMs);
+    while ((psnr = Psnr(renderer->grabFramebuffer(), expected)) < 40 && !deadline.hasExpired())
+        QTest::qWait(20);
+    QVERIFY2(psnr >= 40, qPrintable(QString("PSNR %1 dB").arg(psnr)));
 }
 
 void Camera5236PagesTest::twoStartsBeforeTheWorkerWakesRunOnce()
