@@ -69,6 +69,20 @@ void CaptureKitSource::Install(CaptureKit::SourceResolver resolver)
     g_installedSource = std::move(resolver);
 }
 
+bool CaptureKitSource::Resolve(const vexlen::VideoNodeFacts& facts, int width, int height, int fps,
+                               CaptureKit::Source& source)
+{
+    CaptureKit::SourceResolver resolver;
+    {
+        std::lock_guard<std::mutex> lock(g_installedSourceMutex);
+        resolver = g_installedSource;
+    }
+    if (!resolver)
+        return false;
+    source = resolver(facts, width, height, fps);
+    return true;
+}
+
 CaptureKit::~CaptureKit()
 {
     stopDevice(m_setupIndex);

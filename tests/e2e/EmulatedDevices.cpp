@@ -57,6 +57,8 @@ bool IsCamera(const std::string& name)
 }
 
 constexpr uint16_t kCamera5248 = 0x5248;
+constexpr uint16_t kCamera5236 = 0x5236;
+const char* const kWebcam5236 = "camera5236";
 
 // The 5248's upgrade unit on a fake node: the module emulator answers each query.
 class ModuleUnit : public hxemu::IFakeExtensionUnit {
@@ -133,6 +135,8 @@ bool EmulatedDevices::Plug(const std::string& name, std::string& error)
         return PlugBluetooth(name, error);
     if (IsCamera(name))
         return PlugCamera(name, error);
+    if (name == kWebcam5236)
+        return PlugWebcam5236(error);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (name == "dongle") {
         m_bed->AddDongle();
@@ -251,6 +255,29 @@ bool EmulatedDevices::PlugModuleCamera(const std::string& name, std::string& err
     return true;
 }
 
+// The 5236 webcam: a camera on nodes of its own, found by the device manager through its capture
+// node's interface record (udev's camera announcement).
+bool EmulatedDevices::PlugWebcam5236(std::string& error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_webcam) {
+        m_webcam->replugInto(*m_video);
+    } else {
+        // Nodes after those of the camera module.
+        m_webcam = std::make_unique<hxemu::CameraEmulator>(hxemu::CameraEmulator::identityFor(kCamera5236, 9));
+        m_webcam->unit()->setLayout(hxemu::CameraFeatureUnit::Layout::CameraHome);
+        m_webcam->plugInto(*m_video);
+        m_webcamRecord = CameraRecord(m_webcam->identity().captureNode, kCamera5236, "1-13");
+    }
+    if (!m_webcam) {
+        error = "no camera 5236";
+        return false;
+    }
+    HotplugMonitor::Default().PostHotplugEvent(Arrived, m_webcamRecord);
+    m_plugged.insert(kWebcam5236);
+    return true;
+}
+
 bool EmulatedDevices::Unplug(const std::string& name, std::string& error)
 {
     if (!IsPlugged(name)) {
@@ -262,6 +289,9 @@ bool EmulatedDevices::Unplug(const std::string& name, std::string& error)
         m_video->unplug(m_moduleCaptureNode);
         m_video->unplug(m_moduleMetadataNode);
         HotplugMonitor::Default().PostHotplugEvent(Removed, m_moduleRecord);
+    } else if (name == kWebcam5236) {
+        m_webcam->unplugFrom(*m_video);
+        HotplugMonitor::Default().PostHotplugEvent(Removed, m_webcamRecord);
     } else if (IsCamera(name)) {
         m_cameras[name]->unplugFrom(*m_video);
     } else if (IsBluetooth(name)) {

@@ -59,6 +59,7 @@ private:
     bool PlugBluetooth(const std::string& name, std::string& error);
     bool PlugCamera(const std::string& name, std::string& error);
     bool PlugModuleCamera(const std::string& name, std::string& error);
+    bool PlugWebcam5236(std::string& error);
 
     mutable std::mutex m_mutex;
     std::unique_ptr<shelltest::ShellDeviceBed> m_bed;
@@ -75,6 +76,9 @@ private:
     std::string m_moduleMetadataNode;
     UsbInfo m_moduleRecord;
     bool m_moduleListed = false;
+    // The 5236 webcam: its camera and interface record, kept once made.
+    std::unique_ptr<hxemu::CameraEmulator> m_webcam;
+    UsbInfo m_webcamRecord;
 };
 
 } // namespace e2e

@@ -76,19 +76,6 @@ QString PictureName(const QString& device)
     return QString(device).replace(':', '-');
 }
 
-// The title bar's button of a command: the button where the bar places it.
-HXIconButton* TitleBarButton(QTitleBar* bar, btnCtrl_type type)
-{
-    const QPoint corner = bar->buttonGlobalPos(type);
-    if (corner.isNull())
-        return nullptr;
-    const QPoint at = bar->mapFromGlobal(corner + QPoint(4, 4));
-    for (HXIconButton* button : bar->findChildren<HXIconButton*>())
-        if (button->isVisible() && button->rect().contains(button->mapFrom(bar, at)))
-            return button;
-    return nullptr;
-}
-
 } // namespace
 
 EmulatedRun::EmulatedRun(const EmulatedOptions& options, EmulatedDevices& devices)
@@ -319,7 +306,7 @@ bool EmulatedRun::ShowPage(const std::shared_ptr<IHXDeviceView>& page)
             return true;
     }
     // Another device: the title bar's device switch, then its button on the device selection.
-    auto* deviceSwitch = TitleBarButton(m_window->titleBar(), btnCtrl_deviceSwitch);
+    auto* deviceSwitch = steps::TitleBarButton(m_window->titleBar(), btnCtrl_deviceSwitch);
     if (!deviceSwitch || !deviceSwitch->isEnabled())
         return false;
     QTest::mouseClick(deviceSwitch, Qt::LeftButton);
@@ -369,14 +356,15 @@ void EmulatedRun::Settle()
     }
 }
 
-void EmulatedRun::Shot(const QString& name)
+void EmulatedRun::Shot(const QString& name, QWidget* only)
 {
     Settle();
     // The window with the pop-ups and tips over it, also where they reach past its edges.
-    QRect area(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+    QWidget* window = only ? only : m_window.data();
+    QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
     QList<QWidget*> popups;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top == m_window || !top->isVisible() || top->windowOpacity() <= 0)
+        if (top == window || !top->isVisible() || top->windowOpacity() <= 0 || (only && top->parentWidget() != only))
             continue;
         popups << top;
         area |= QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
@@ -385,7 +373,7 @@ void EmulatedRun::Shot(const QString& name)
     picture.fill(Qt::black);
     {
         QPainter painter(&picture);
-        painter.drawPixmap(m_window->mapToGlobal(QPoint(0, 0)) - area.topLeft(), m_window->grab());
+        painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - area.topLeft(), window->grab());
         for (QWidget* top : popups)
             painter.drawPixmap(top->mapToGlobal(QPoint(0, 0)) - area.topLeft(), top->grab());
     }
@@ -427,14 +415,14 @@ QString EmulatedRun::TourMainPages()
         const char* name;
     } pages[] = {{btnCtrl_setting, 2, "main-settings"}, {btnCtrl_help, 3, "main-help"}};
     for (const auto& entry : pages) {
-        auto* button = TitleBarButton(bar, entry.button);
+        auto* button = steps::TitleBarButton(bar, entry.button);
         if (!button || !button->isVisible() || !button->isEnabled())
             return QStringLiteral("%1: its title-bar button is not there to click").arg(entry.name);
         QTest::mouseClick(button, Qt::LeftButton);
         if (!WaitFor([&] { return stack->currentIndex() == entry.page; }, kPageWaitMs))
             return QStringLiteral("%1: the title-bar button shows page %2").arg(entry.name).arg(stack->currentIndex());
         Shot(QString::fromLatin1(entry.name));
-        auto* back = TitleBarButton(bar, btnCtrl_deviceSwitch);
+        auto* back = steps::TitleBarButton(bar, btnCtrl_deviceSwitch);
         if (back && back->isVisible() && back->isEnabled())
             QTest::mouseClick(back, Qt::LeftButton);
     }
@@ -451,7 +439,7 @@ QString EmulatedRun::TourMessageCentre()
                                                       {"content", "Helmix has a message centre now."},
                                                       {"link", QJsonObject{{"url", QJsonObject{{"web", ""}}}}}}}};
     m_cloud->Control(QJsonObject{{"op", "user.messages"}, {"msg_category", 1}, {"items", QJsonArray{message}}});
-    auto* button = TitleBarButton(m_window->titleBar(), btnCtrl_message);
+    auto* button = steps::TitleBarButton(m_window->titleBar(), btnCtrl_message);
     auto* centre = m_window->findChild<HXMessageView*>();
     if (!button || !button->isVisible() || !button->isEnabled() || !centre)
         return QStringLiteral("main-messages: its title-bar button is not there to click");
@@ -512,6 +500,9 @@ QString EmulatedRun::VisitFamily(const TourFamily& family)
         return WaitFor(condition, timeoutMs);
     };
     context.shot = [this, &family](const QString& state) { Shot(PictureName(family.device) + "-" + state); };
+    context.shotOf = [this, &family](QWidget* window, const QString& state) {
+        Shot(PictureName(family.device) + "-" + state, window);
+    };
     for (const TourState& state : family.states) {
         const QString failed = state.enter(context);
         if (!failed.isEmpty())
@@ -541,7 +532,7 @@ QString EmulatedRun::VisitCamera(const TourFamily& family)
     std::string error;
     if (!m_devices.Plug(family.device.toStdString(), error))
         return QStringLiteral("plug %1: %2").arg(family.device, QString::fromStdString(error));
-    auto* deviceSwitch = TitleBarButton(m_window->titleBar(), btnCtrl_deviceSwitch);
+    auto* deviceSwitch = steps::TitleBarButton(m_window->titleBar(), btnCtrl_deviceSwitch);
     if (deviceSwitch && deviceSwitch->isVisible() && deviceSwitch->isEnabled())
         QTest::mouseClick(deviceSwitch, Qt::LeftButton);
     const QString name = QStringLiteral("CatalogueButton%1").arg(family.deviceType);
@@ -576,6 +567,9 @@ QString EmulatedRun::VisitCamera(const TourFamily& family)
     context.devices = &m_devices;
     context.waitFor = [this](const std::function<bool()>& condition, int timeoutMs) { return WaitFor(condition, timeoutMs); };
     context.shot = [this, &family](const QString& state) { Shot(PictureName(family.device) + "-" + state); };
+    context.shotOf = [this, &family](QWidget* window, const QString& state) {
+        Shot(PictureName(family.device) + "-" + state, window);
+    };
     for (const TourState& state : family.states) {
         const QString failed = state.enter(context);
         if (!failed.isEmpty())

@@ -62,7 +62,8 @@ private:
     // The window's page and the control centre's current page, for a failure's text.
     QString WhatIsShown() const;
     void Settle();
-    void Shot(const QString& name);
+    // The main window with what is shown over it, or one window of its own.
+    void Shot(const QString& name, QWidget* only = nullptr);
     void Fail(const QString& what);
     void CloseUnexpectedDialog();
 

@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     }
     bool needsUmockdev = options.tour && options.devices.isEmpty();
     for (const QString& device : options.devices)
-        needsUmockdev = needsUmockdev || (device != QLatin1String("speaker5120") && !device.startsWith("camera:"));
+        needsUmockdev = needsUmockdev || (device != QLatin1String("speaker5120") && !device.startsWith("camera"));
     // umockdev's library is preloaded; its test bed, made later, would report the wrapper only then.
     if (needsUmockdev && !qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("libumockdev-preload"))) {
         std::fprintf(stderr, "HelmixEmulated: the HID devices need umockdev: run it under umockdev-wrapper "

@@ -1,5 +1,6 @@
 #include "TourPages.h"
 
+#include "Camera5236Tour.h"
 #include "HeadsetDongleTour.h"
 #include "MicSetTour.h"
 
@@ -15,6 +16,7 @@
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/Headphone6150View.h"
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/SettingContainerView.h"
 #include "Controls/HXButton.h"
+#include "Controls/HXIconButton.h"
 #include "Controls/RollStackWidget.h"
 #include "HXViews/SolutionViews/SolutionAddToCartView.h"
 #include "HXViews/SolutionViews/SolutionDetailView.h"
@@ -192,6 +194,18 @@ QString CloseFirmwarePage(HXControlCenterView* centre, BaseFirmwareInfoView* fir
     return QString();
 }
 
+HXIconButton* TitleBarButton(QTitleBar* bar, btnCtrl_type type)
+{
+    const QPoint corner = bar->buttonGlobalPos(type);
+    if (corner.isNull())
+        return nullptr;
+    const QPoint at = bar->mapFromGlobal(corner + QPoint(4, 4));
+    for (HXIconButton* button : bar->findChildren<HXIconButton*>())
+        if (button->isVisible() && button->rect().contains(button->mapFrom(bar, at)))
+            return button;
+    return nullptr;
+}
+
 QString FirmwarePage(TourContext& context, const QString& state)
 {
     BaseFirmwareInfoView* firmware = nullptr;
@@ -270,6 +284,7 @@ const QList<TourFamily>& TourFamilies()
         {"micset", HXDeviceType::WirelessMicReceiver5126, P::ControlCentre, MicSetTourStates(), {HXDeviceType::WirelessMicTransmitter5126}},
         // A firmware-only page: its page is its firmware page.
         {"camera:5248", HXDeviceType::Camera5248, P::ControlCentre, {{"identity", Camera5248Identity}}},
+        {"camera5236", HXDeviceType::Camera5236, P::ControlCentre, Camera5236TourStates()},
         {"camera:5230", DEVICE_5230, P::CameraHome, {{"firmware", WebcamFirmware}}},
         {"camera:5232", DEVICE_5232, P::CameraHome, {}},
         {"camera:5238", DEVICE_5238, P::CameraHome, {}},

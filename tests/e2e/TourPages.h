@@ -3,6 +3,8 @@
 // states reached from it. A page issue adds its family here, or states to its family's row
 // (see README.md in this folder).
 
+#include "UI/QTitleBar.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,7 +13,9 @@
 class BaseFirmwareInfoView;
 class HXHomeWindow;
 class HXControlCenterView;
+class HXIconButton;
 class IHXDeviceView;
+class QWidget;
 
 namespace e2e {
 
@@ -27,6 +31,8 @@ struct TourContext {
     std::function<bool(const std::function<bool()>&, int timeoutMs)> waitFor;
     // Saves a picture of the window with the state's name.
     std::function<void(const QString& state)> shot;
+    // Saves a picture of another top-level window (and its pop-ups) with the state's name.
+    std::function<void(QWidget* window, const QString& state)> shotOf;
 };
 
 using TourStep = std::function<QString(TourContext&)>;
@@ -64,6 +70,8 @@ QString OpenFirmwarePage(HXControlCenterView* centre, BaseFirmwareInfoView*& fir
 QString CloseFirmwarePage(HXControlCenterView* centre, BaseFirmwareInfoView* firmware, const WaitFor& waitFor);
 // Opens the page's firmware page from its Firmware Info button, takes "<state>" and goes back.
 QString FirmwarePage(TourContext& context, const QString& state);
+// The title bar's button of a command: the button where the bar places it, or null.
+HXIconButton* TitleBarButton(QTitleBar* bar, btnCtrl_type type);
 } // namespace steps
 
 } // namespace e2e

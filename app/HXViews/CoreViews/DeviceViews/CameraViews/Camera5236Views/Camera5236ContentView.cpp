@@ -1,6 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ContentView.h"
 
 #include "Camera/Camera.h"
+#include "Camera/CaptureKitSource.h"
 #include "Controls/HXLoadingControl.h"
 #include "Controls/HXWidgetBase.h"
 #include "Controls/IconPixmap.h"
@@ -309,6 +310,7 @@ void Camera5236ContentView::SetCaptureInput(CaptureInput input)
     if (!input.url)
         input.url = &CaptureNode;
     m_captureInput = std::move(input);
+    m_captureInputSet = true;
 }
 
 void Camera5236ContentView::SetWorkerGate(std::function<void()> gate)
@@ -336,15 +338,25 @@ void Camera5236ContentView::startStreaming()
                 return;
             StreamCommand command;
             command.kind = 1;
-            {
-                std::lock_guard<std::mutex> lock(m_inputMutex);
-                command.url = m_captureInput.url(settings->deviceId);
-            }
             command.width = settings->width;
             command.height = settings->height;
             command.fps = settings->fps;
             command.pixelFormat = 0;
             command.vcodec = settings->outputMode == 1 ? "yuy2" : "mjpeg";
+            vexlen::VideoNodeFacts facts;
+            facts.devNode = CaptureNode(settings->deviceId);
+            CaptureKit::Source source;
+            {
+                std::lock_guard<std::mutex> lock(m_inputMutex);
+                if (!m_captureInputSet && CaptureKitSource::Resolve(facts, int(settings->width), int(settings->height),
+                                                                    int(settings->fps), source)) {
+                    command.url = source.url;
+                    command.inputFormat = source.inputFormat;
+                    command.vcodec = source.vcodec;
+                } else {
+                    command.url = m_captureInput.url(settings->deviceId);
+                }
+            }
             QueueCommand(std::move(command));
         });
 }
@@ -410,7 +422,8 @@ void Camera5236ContentView::StreamWorker()
                 m_lastErrorCode = 0;
                 {
                     std::lock_guard<std::mutex> lock(m_inputMutex);
-                    m_camera->setInputFormat(m_captureInput.inputFormat);
+                    m_camera->setInputFormat(command->inputFormat.empty() ? m_captureInput.inputFormat
+                                                                          : command->inputFormat);
                 }
                 ++m_startsCarriedOut;
                 m_camera->start(command->url, int(command->width), int(command->height), int(command->fps),

@@ -43,9 +43,11 @@ public:
         unsigned width = 0, height = 0, fps = 0;
         int pixelFormat = 0;
         std::string vcodec;
+        std::string inputFormat; // the capture input's when empty
     };
 
     // What the engine opens: its FFmpeg input format and the url for a device id. By default
+    // the cameras' installed frame source (CaptureKitSource) when there is one, else
     // video4linux2 on the capture node, the device id up to its first '#'.
     struct CaptureInput {
         std::string inputFormat = "video4linux2";
@@ -151,6 +153,7 @@ private:
     Dispatcher* m_dispatcher = nullptr;
     std::mutex m_inputMutex;
     CaptureInput m_captureInput;
+    bool m_captureInputSet = false;
     std::function<void()> m_workerGate;
     std::atomic<int> m_startsCarriedOut{0};
     std::atomic<int> m_commandsTaken{0};
