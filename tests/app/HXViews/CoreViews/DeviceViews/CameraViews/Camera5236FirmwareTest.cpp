@@ -2,7 +2,7 @@
 // fake cloud, the page's firmware view, CameraDevice5236::Update switching the camera into
 // update mode over its UVC unit and writing the image to the camera's serial emulator behind an
 // emulated /dev/ttyACM0 (a pty), with the page's preview (FFmpeg's lavfi input) stopped once the
-// upgrade begins.
+// upgrade begins; a camera that needs a forced update never streams.
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ContentView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236View.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/OTAFlowFirmwareInfoView.h"
@@ -20,6 +20,7 @@
 #include <HXDevice/CameraDevice5236.h>
 
 #include <QCryptographicHash>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>
@@ -43,6 +44,8 @@ private slots:
     void cleanup();
 
     void theUpgradeStopsThePreviewAndWritesTheImage();
+    void onlyACameraWithoutAForcedUpdateStreamsWhenShown_data();
+    void onlyACameraWithoutAForcedUpdateStreamsWhenShown();
 
 private:
     void Release(const QByteArray& bytes);
@@ -144,6 +147,50 @@ void Camera5236FirmwareTest::theUpgradeStopsThePreviewAndWritesTheImage()
     // The preview stayed stopped through the upgrade.
     QCOMPARE(content->CaptureEngine()->state(), CameraState::Closed);
     page.reset();
+}
+
+void Camera5236FirmwareTest::onlyACameraWithoutAForcedUpdateStreamsWhenShown_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("normal") << false;
+    QTest::newRow("forced update") << true;
+}
+
+// The page shown in the control centre starts its preview after its delay, unless the camera
+// needs a forced update: then it never streams and its picture area shows the firmware text.
+void Camera5236FirmwareTest::onlyACameraWithoutAForcedUpdateStreamsWhenShown()
+{
+    QFETCH(bool, forced);
+    if (forced) {
+        m_bed->change([](auto& s) { s.forceOta = 1; });
+        m_bed->device->Close();
+        QVERIFY(m_bed->Open());
+    }
+    QCOMPARE(m_bed->device->needForceUpdate(), forced);
+    m_window.answerControlCenterShown(true);
+    auto page = IHXDeviceView::Create<Camera5236View>(m_bed->device);
+    Camera5236ContentView* content = page->Content();
+    Camera5236ContentView::CaptureInput input;
+    input.inputFormat = "lavfi";
+    input.url = [](const std::string&) { return std::string(kLavfi); };
+    content->SetCaptureInput(input);
+
+    page->OnShowView();
+    QVERIFY(page->StartPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!page->StartPending(), kWaitMs);
+    QVERIFY(Settle(*content->Commands()));
+    if (forced) {
+        QCOMPARE(content->StartsCarriedOut(), 0);
+        QCOMPARE(content->CaptureEngine()->state(), CameraState::Closed);
+        QVERIFY(!content->ErrorContainer()->isHidden());
+        QVERIFY(content->ErrorLabel()->text().contains("firmware update"));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(content->CaptureEngine()->state(), CameraState::Opened, kWaitMs);
+        QCOMPARE(content->StartsCarriedOut(), 1);
+        QVERIFY(content->ErrorContainer()->isHidden());
+    }
+    page.reset();
+    m_window.answerControlCenterShown(false);
 }
 
 HX_QTEST_MAIN(Camera5236FirmwareTest)
