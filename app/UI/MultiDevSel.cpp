@@ -351,7 +351,11 @@ void MultiDevSel::autoEnterDevice()
         if (m_pageButtons.size() == 1)
             onlyPage = m_pageButtons.begin()->first;
     }
-    const int online = Catalogue()->getOnlineCount();
+    int online = Catalogue()->getOnlineCount();
+    // The 5236's entry is set online by its own page: alone, it is that page, not a second device
+    // to choose from, and entering it selects its type (the title bar's mini mode needs it).
+    if (online == 1 && Catalogue()->isOnline(DEVICE_5236) && onlyPage)
+        online = 0;
     if (hasPages && online > 0)
         return;
     if (online > 0) {

@@ -167,7 +167,8 @@ void DeviceSelectionTest::aSinglePageIsEnteredOnlyWithoutCatalogueDevices_data()
     QTest::addColumn<int>("type");
     QTest::newRow("5248 bar") << "A5248" << true << int(DEVICE_5248);
     QTest::newRow("6154 headset, also in the catalogue") << "A6154" << false << 0;
-    QTest::newRow("5236 camera, also in the catalogue") << "A5236" << false << 0;
+    // The 5236's catalogue entry comes from its page: alone, it is entered with its type.
+    QTest::newRow("5236 camera, its entry set by its page") << "A5236" << true << int(DEVICE_5236);
 }
 
 void DeviceSelectionTest::aSinglePageIsEnteredOnlyWithoutCatalogueDevices()
