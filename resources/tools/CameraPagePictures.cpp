@@ -1,6 +1,7 @@
 // Makes the pictures of the camera device pages: the settings tabs' icons, the reset and
 // framing marks, the light page's colour-temperature bars, the help dialogs' pictures and the
-// device pictures of the 5244 video bar and the 5248 camera. Run through
+// device pictures of the 5244 video bar and the 5248 and 5236 cameras, and the 5236 display
+// toolbar's orientation switch. Run through
 // make-camera-page-pictures.sh.
 //
 // Usage: CameraPagePictures <bootstrap-icons svg folder> <resources folder>
@@ -24,6 +25,7 @@ const char* const kWhite = "#FFFFFF";
 const char* const kGrey = "#8A8A8E";
 const char* const kBlue = "#128FFF";
 const char* const kYellow = "#ECD400";
+const char* const kLight = "#DCDCDC";
 
 // A corner mark (top-left form), 48 px at 3x: two strokes meeting in the corner.
 QImage Corner(const QColor& colour)
@@ -226,6 +228,12 @@ int main(int argc, char** argv)
     SaveImage(RenderIcon(RecolouredIcon(icons, "camera-video", kWhite, 72), 72, 60), camera + "setting.png");
     SaveImage(RenderIcon(RecolouredIcon(icons, "image", kWhite, 72), 72, 60), camera + "pictureProcess.png");
     SaveImage(RenderIcon(RecolouredIcon(icons, "lightbulb", kWhite, 72), 72, 60), camera + "Lightness.png");
+    SaveImage(RenderIcon(RecolouredIcon(icons, "volume-up", kWhite, 72), 72, 60), camera + "sound.png");
+    // The 5236 orientation switch, 16 px shown: portrait to turn to, landscape to turn back.
+    SaveImage(RenderIcon(RecolouredIcon(icons, "phone", kLight, 48), 48, 48), camera + "screenPortrait@3x.png");
+    SaveImage(RenderIcon(RecolouredIcon(icons, "phone", kBlue, 48), 48, 48), camera + "screenPortraitHover@3x.png");
+    SaveImage(RenderIcon(RecolouredIcon(icons, "phone-landscape", kLight, 48), 48, 48), camera + "screenLandscape@3x.png");
+    SaveImage(RenderIcon(RecolouredIcon(icons, "phone-landscape", kBlue, 48), 48, 48), camera + "screenLandscapeHover@3x.png");
     // Reset, 16 px shown: white with the light on, grey with it off.
     SaveImage(RenderIcon(RecolouredIcon(icons, "arrow-counterclockwise", kWhite, 48), 48, 42), camera + "resetOpen@3x.png");
     SaveImage(RenderIcon(RecolouredIcon(icons, "arrow-counterclockwise", kGrey, 48), 48, 42), camera + "resetClose@3x.png");
@@ -257,5 +265,7 @@ int main(int argc, char** argv)
     SaveImage(VideoBar(120, 120), devices + "Camera5244/DeviceSelectImageMini@3x.png");
     SaveImage(Webcam(icons, 690, 600, 330, QPointF(180, 90)), devices + "Camera5248/DeviceSelectImage@3x.png");
     SaveImage(Webcam(icons, 120, 120, 90, QPointF(15, 15)), devices + "Camera5248/DeviceSelectImageMini@3x.png");
+    // The 5236's large picture comes from the help pictures; its switcher picture is made here.
+    SaveImage(Webcam(icons, 120, 120, 90, QPointF(15, 15)), devices + "Camera5236/DeviceSelectImageMini@3x.png");
     return g_failed ? 1 : 0;
 }

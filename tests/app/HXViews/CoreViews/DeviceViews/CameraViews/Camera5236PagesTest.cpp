@@ -10,6 +10,7 @@
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DevSettingPage.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ImageProcPage.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236SettingView.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236View.h"
 #include "Controls/CheckBoxSettingItem.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/CameraDraggableFramingWidget.h"
 #include "Controls/HXSlider.h"
@@ -35,6 +36,9 @@
 #include <QButtonGroup>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -173,6 +177,7 @@ private slots:
     void orientationSwitchRules_data();
     void orientationSwitchRules();
     void fullScreenSilencesBothTooltips();
+    void thePagesPicturesResolve();
     void meteringLayoutFollowsThePictureCoordinates();
     void meteringRectangleFromDragsAndResizes_data();
     void meteringRectangleFromDragsAndResizes();
@@ -370,6 +375,37 @@ void Camera5236PagesTest::fullScreenSilencesBothTooltips()
     const QString enter = EventName(HXEventTrackType::CAM_DEVICE_FULLSCREEN_CLICK);
     const QString quit = EventName(HXEventTrackType::CAM_DEVICE_QUIT_FULLSCREEN_CLICK);
     QCOMPARE(Reported({enter, quit}), (Events{{enter, ""}, {quit, ""}}));
+}
+
+// The device pictures, the tabs' icons and the toolbar buttons' style-sheet images all exist.
+void Camera5236PagesTest::thePagesPicturesResolve()
+{
+    auto page = IHXDeviceView::Create<Camera5236View>(m_bed->device);
+    QVERIFY(!page->GetDeviceImage().isNull());
+    QVERIFY(!page->GetDeviceMiniImage().isNull());
+    const auto tabs = page->Settings()->findChildren<HXButton*>(QStringLiteral("ControlToolButton"));
+    QCOMPARE(tabs.size(), 3);
+    for (const HXButton* tab : tabs)
+        QVERIFY2(!tab->icon().pixmap(QSize(24, 24)).isNull(), qPrintable(tab->toolTip()));
+
+    QString sheet;
+    for (const QFileInfo& css : QDir(QStringLiteral(":/QSS/QSS/")).entryInfoList({QStringLiteral("*.css")}, QDir::Files)) {
+        QFile file(css.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        sheet += QString::fromUtf8(file.readAll());
+    }
+    const QRegularExpression image(QStringLiteral("image:\\s*url\\(([^)]+)\\)"));
+    for (const char* button : {"screenSwitchButton", "fullScreenButton"}) {
+        const QRegularExpression rule(QStringLiteral("#Camera5236DisplayCtrlToolbar HXButton#%1[^{,]*\\{([^}]*)\\}")
+                                          .arg(QLatin1String(button)));
+        QStringList urls;
+        for (auto rules = rule.globalMatch(sheet); rules.hasNext();)
+            for (auto images = image.globalMatch(rules.next().captured(1)); images.hasNext();)
+                urls << images.next().captured(1).trimmed();
+        QVERIFY2(!urls.isEmpty(), button);
+        for (const QString& url : urls)
+            QVERIFY2(QFile::exists(url), qPrintable(url));
+    }
 }
 
 void Camera5236PagesTest::meteringLayoutFollowsThePictureCoordinates()
