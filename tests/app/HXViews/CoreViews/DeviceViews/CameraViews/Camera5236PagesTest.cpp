@@ -401,10 +401,26 @@ void Camera5236PagesTest::thePagesPicturesResolve()
         QStringList urls;
         for (auto rules = rule.globalMatch(sheet); rules.hasNext();)
             for (auto images = image.globalMatch(rules.next().captured(1)); images.hasNext();)
-                urls << images.next().captured(1).trimmed();
+                urls << images.next().captured(1).trimmed().remove(QLatin1Char('"'));
         QVERIFY2(!urls.isEmpty(), button);
         for (const QString& url : urls)
             QVERIFY2(QFile::exists(url), qPrintable(url));
+    }
+    // Styled, each button draws its picture over a plain background.
+    Camera5236DisplayCtrlToolbar toolbar(m_bed->device);
+    toolbar.setStyleSheet(sheet);
+    toolbar.resize(300, 64);
+    toolbar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toolbar));
+    for (QWidget* button : {static_cast<QWidget*>(toolbar.ScreenSwitchButton()),
+                            static_cast<QWidget*>(toolbar.FullScreenButton())}) {
+        const QImage shot = button->grab().toImage();
+        const QRgb corner = shot.pixel(0, 0);
+        bool drawn = false;
+        for (int y = 0; y < shot.height() && !drawn; ++y)
+            for (int x = 0; x < shot.width() && !drawn; ++x)
+                drawn = shot.pixel(x, y) != corner;
+        QVERIFY2(drawn, qPrintable(button->objectName()));
     }
 }
 
