@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QMetaObject>
+#include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
 
 #include <algorithm>
@@ -67,18 +68,11 @@ OpenGLRgbRenderWidget1::OpenGLRgbRenderWidget1(QWidget* parent)
 OpenGLRgbRenderWidget1::~OpenGLRgbRenderWidget1()
 {
     m_closing = true;
+    // The base class destroys the context after this part of the widget is gone.
+    if (QOpenGLContext* current = context())
+        disconnect(current, nullptr, this, nullptr);
+    ReleaseGl();
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_glReady) {
-        makeCurrent();
-        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (m_texture != 0) {
-            glDeleteTextures(1, &m_texture);
-            m_texture = 0;
-        }
-        m_program.reset();
-        doneCurrent();
-    }
     m_buffer.clear();
     m_buffer.shrink_to_fit();
     m_hasBuffer = false;
@@ -225,9 +219,27 @@ void OpenGLRgbRenderWidget1::SetVertexArrays()
     glEnableVertexAttribArray(kTextureAttribute);
 }
 
+// The texture and program belong to the context, which goes when the widget moves to another
+// window: they are freed while it is still current, never through a context already gone.
+void OpenGLRgbRenderWidget1::ReleaseGl()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_glReady.exchange(false))
+        return;
+    makeCurrent();
+    if (m_texture != 0) {
+        glDeleteTextures(1, &m_texture);
+        m_texture = 0;
+    }
+    m_program.reset();
+    doneCurrent();
+}
+
 void OpenGLRgbRenderWidget1::initializeGL()
 {
     m_glReady = true;
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &OpenGLRgbRenderWidget1::ReleaseGl,
+            Qt::DirectConnection);
     qDebug() << "initializeGL";
     initializeOpenGLFunctions();
 

@@ -65,6 +65,7 @@ protected:
     void paintGL() override;
 
 private:
+    void ReleaseGl();
     void RequestRepaint();
     void SetVertexArrays();
 

@@ -79,7 +79,10 @@ void CameraDisplayCtrlToolbar::InitRightButtons()
     row->addWidget(m_fileButton);
     row->addWidget(m_fullScreenButton);
     m_microphoneMenu = new HXTitleMenu(m_microphoneButton);
-    m_microphoneMenu->setStyle(new HXIconStyle(16));
+    // A widget does not own the style it is given.
+    auto* menuStyle = new HXIconStyle(16);
+    menuStyle->setParent(m_microphoneMenu);
+    m_microphoneMenu->setStyle(menuStyle);
     m_microphoneMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     m_microphoneMenu->setAttribute(Qt::WA_TranslucentBackground);
     m_microphoneButton->SetMenu(m_microphoneMenu);
