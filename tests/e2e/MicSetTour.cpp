@@ -88,6 +88,14 @@ WirelessMic5126TxView* FirstTransmitter(TourContext& context)
     return nullptr;
 }
 
+// The set's pages arrive one by one as its units answer: waits for one of the type.
+std::shared_ptr<IHXDeviceView> WaitPageOfType(TourContext& context, int type)
+{
+    std::shared_ptr<IHXDeviceView> page;
+    context.waitFor([&] { return (page = PageOfType(context, type)) != nullptr; }, kWaitMs);
+    return page;
+}
+
 QString ShowPage(TourContext& context, const std::shared_ptr<IHXDeviceView>& page)
 {
     if (!page)
@@ -100,7 +108,7 @@ QString ShowPage(TourContext& context, const std::shared_ptr<IHXDeviceView>& pag
 
 QString ReceiverSettings(TourContext& context)
 {
-    auto receiver = PageOfType(context, 8);
+    auto receiver = WaitPageOfType(context, 8);
     QString problem = ShowPage(context, receiver);
     if (!problem.isEmpty())
         return problem;
@@ -115,7 +123,8 @@ QString Recordings(TourContext& context)
 {
     if (!MakeDrive())
         return QStringLiteral("sox could not make the tour's recordings");
-    WirelessMic5126TxView* tx = FirstTransmitter(context);
+    WirelessMic5126TxView* tx = nullptr;
+    context.waitFor([&] { return (tx = FirstTransmitter(context)) != nullptr; }, kWaitMs);
     if (!tx)
         return QStringLiteral("no page of TX1");
     const std::string table = context.devices->AddMicDrive(1, Drive().path().toStdString());
@@ -158,7 +167,7 @@ QString Recordings(TourContext& context)
     QTest::mouseClick(tx->SettingsView()->SettingsTab(), Qt::LeftButton);
     if (!context.waitFor([&] { return !player->Current(); }, kWaitMs))
         return QStringLiteral("leaving the recordings leaves the playback running");
-    return ShowPage(context, PageOfType(context, 8));
+    return ShowPage(context, WaitPageOfType(context, 8));
 }
 
 } // namespace
