@@ -4,6 +4,9 @@
 
 #include <HXDevice/CameraDevice.h>
 
+#include <QBitmap>
+#include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 CameraContentView::CameraContentView(std::shared_ptr<CameraDevice> device, QWidget* parent)
@@ -38,4 +41,18 @@ void CameraContentView::ShowUserManualView()
     m_userManual->raise();
     m_userManual->show();
     m_userManual->Reload();
+}
+
+void CameraContentView::ApplyRoundedMask()
+{
+    QBitmap mask(size());
+    mask.fill(Qt::color0);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(rect()), 8, 8);
+        painter.fillPath(outline, Qt::color1);
+    }
+    setMask(mask);
 }

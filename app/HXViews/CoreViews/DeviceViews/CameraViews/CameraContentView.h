@@ -35,6 +35,9 @@ public slots:
     virtual void stopStreaming() {}
 
 protected:
+    // Clips the page to its rounded corners; called from the models' resizeEvent.
+    void ApplyRoundedMask();
+
     QVBoxLayout* m_pageLayout = nullptr;
     std::shared_ptr<CameraDevice> m_device;
     CameraDisplayedView* m_displayedView = nullptr;

@@ -12,13 +12,10 @@
 
 #include <HXDevice/CameraDevice.h>
 
-#include <QBitmap>
 #include <QDateTime>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -626,16 +623,7 @@ void Camera5236ContentView::OnMouseMoving()
 
 void Camera5236ContentView::resizeEvent(QResizeEvent* event)
 {
-    QBitmap mask(size());
-    mask.fill(Qt::color0);
-    {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath outline;
-        outline.addRoundedRect(QRectF(rect()), 8, 8);
-        painter.fillPath(outline, Qt::color1);
-    }
-    setMask(mask);
+    ApplyRoundedMask();
     if (m_toolbar)
         m_toolbar->move(width() - m_toolbar->width(), height() - m_toolbar->height());
     if (m_meteringTip)

@@ -5,9 +5,6 @@
 
 #include <HXDevice/CameraDevice.h>
 
-#include <QBitmap>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QThreadPool>
@@ -52,16 +49,7 @@ void Camera5244ContentView::PlaceToolbar()
 
 void Camera5244ContentView::resizeEvent(QResizeEvent* event)
 {
-    QBitmap mask(size());
-    mask.fill(Qt::color0);
-    {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath outline;
-        outline.addRoundedRect(QRectF(rect()), 8, 8);
-        painter.fillPath(outline, Qt::color1);
-    }
-    setMask(mask);
+    ApplyRoundedMask();
     PlaceToolbar();
     CameraContentView::resizeEvent(event);
 }
