@@ -176,14 +176,23 @@ void Camera5236DevSettingPage::InitZoomRow()
     row->addWidget(right, 0, Qt::AlignRight);
 }
 
+ToggleButtonGroupSettingItem* Camera5236DevSettingPage::AddToggleBlock(const QString& objectName,
+                                                                      const QString& title, QWidget*& block)
+{
+    block = new QWidget(this);
+    block->setObjectName(objectName);
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 8);
+    auto* item = new ToggleButtonGroupSettingItem(block);
+    item->SetTitle(title);
+    layout->addWidget(item);
+    AddItem(block);
+    return item;
+}
+
 void Camera5236DevSettingPage::InitResolutionItem()
 {
-    m_resolutionBlock = new QWidget(this);
-    m_resolutionBlock->setObjectName(QStringLiteral("ResolutionWidget"));
-    auto* layout = new QVBoxLayout(m_resolutionBlock);
-    layout->setContentsMargins(0, 0, 0, 8);
-    m_resolutionItem = new ToggleButtonGroupSettingItem(m_resolutionBlock);
-    m_resolutionItem->SetTitle(tr("Resolution"));
+    m_resolutionItem = AddToggleBlock(QStringLiteral("ResolutionWidget"), tr("Resolution"), m_resolutionBlock);
     const std::pair<const char*, int> buttons[] = {{"360P", R360P}, {"720P", R720P}, {"1080P", R1080P}, {"4K", R4K}};
     for (int id = 0; id < 4; ++id) {
         m_resolutionItem->AddButton(QString::fromLatin1(buttons[id].first));
@@ -191,38 +200,22 @@ void Camera5236DevSettingPage::InitResolutionItem()
     }
     TipAbove(m_resolutionItem->Button(k4K));
     TipAbove(m_resolutionItem->Button(k360P));
-    layout->addWidget(m_resolutionItem);
-    AddItem(m_resolutionBlock);
 }
 
 void Camera5236DevSettingPage::InitFpsItem()
 {
-    m_fpsBlock = new QWidget(this);
-    m_fpsBlock->setObjectName(QStringLiteral("FpsWidget"));
-    auto* layout = new QVBoxLayout(m_fpsBlock);
-    layout->setContentsMargins(0, 0, 0, 8);
-    m_fpsItem = new ToggleButtonGroupSettingItem(m_fpsBlock);
-    m_fpsItem->SetTitle(tr("FPS"));
+    m_fpsItem = AddToggleBlock(QStringLiteral("FpsWidget"), tr("FPS"), m_fpsBlock);
     for (unsigned rate : kRates)
         m_fpsItem->AddButton(QString::number(rate));
     TipAbove(m_fpsItem->Button(kFps60));
-    layout->addWidget(m_fpsItem);
-    AddItem(m_fpsBlock);
 }
 
 void Camera5236DevSettingPage::InitOutputQualityItem()
 {
-    m_outputBlock = new QWidget(this);
-    m_outputBlock->setObjectName(QStringLiteral("OutputModeWidget"));
-    auto* layout = new QVBoxLayout(m_outputBlock);
-    layout->setContentsMargins(0, 0, 0, 8);
-    m_outputItem = new ToggleButtonGroupSettingItem(m_outputBlock);
-    m_outputItem->SetTitle(tr("Output Quality"));
+    m_outputItem = AddToggleBlock(QStringLiteral("OutputModeWidget"), tr("Output Quality"), m_outputBlock);
     m_outputItem->AddButton(tr("General"));
     m_outputItem->AddButton(tr("Lossless"));
     TipAbove(m_outputItem->Button(kLossless));
-    layout->addWidget(m_outputItem);
-    AddItem(m_outputBlock);
 }
 
 HXButton* Camera5236DevSettingPage::FovButton(int id) const
