@@ -16,6 +16,7 @@
 #include "HXViews/CoreViews/ASRViews/AsrFileList/Items/AsrRecordingListItem.h"
 #include "WebApi/IEventTrack.h"
 #include "../../../Controls/MessageBoxAnswerer.h"
+#include "RunAsNobody.h"
 #include "hxtest/QtTestMain.h"
 
 #include <QDir>
@@ -406,24 +407,7 @@ void AsrFileListViewTest::deniedFileChanges_data()
 void AsrFileListViewTest::deniedFileChanges()
 {
     QFETCH(bool, rename);
-    if (geteuid() == 0) {
-        // Root may change a read-only folder: run this case again as nobody.
-        const QString setpriv = QStandardPaths::findExecutable("setpriv");
-        if (setpriv.isEmpty())
-            QSKIP("setpriv is needed to run as an unprivileged user");
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("HOME");
-        env.remove("XDG_RUNTIME_DIR");
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", QCoreApplication::applicationFilePath(),
-                              QString("deniedFileChanges:%1").arg(QTest::currentDataTag())});
-        QVERIFY(child.waitForFinished(60000));
-        const QByteArray output = child.readAll();
-        QVERIFY2(child.exitCode() == 0 && output.contains("Totals: 3 passed, 0 failed"), output.constData());
-        return;
-    }
+    HX_RUN_AS_NOBODY("deniedFileChanges", 60000, "Totals: 3 passed, 0 failed");
     const AsrModels::AsrAudioInfo info = Stored("A", "Weekly sync", AsrModels::Meeting);
     Fixture fixture({info});
     const QString text = AsrFileListView::TranscriptTextPath(info.MixPath);

@@ -33,6 +33,7 @@
 #include "FakeCloud.h"
 #include "ScriptedAudioDevice.h"
 #include "hxtest/FakeMainWindowServices.h"
+#include "RunAsNobody.h"
 #include "hxtest/QtTestMain.h"
 
 #include <HXEventBus/EventBus.h>
@@ -630,24 +631,7 @@ void AsrViewTest::deniedFileChanges_data()
 void AsrViewTest::deniedFileChanges()
 {
     QFETCH(bool, rename);
-    if (geteuid() == 0) {
-        // Root may change a read-only folder: run this case again as nobody.
-        const QString setpriv = QStandardPaths::findExecutable("setpriv");
-        if (setpriv.isEmpty())
-            QSKIP("setpriv is needed to run as an unprivileged user");
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("HOME");
-        env.remove("XDG_RUNTIME_DIR");
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", QCoreApplication::applicationFilePath(),
-                              QString("deniedFileChanges:%1").arg(QTest::currentDataTag())});
-        QVERIFY(child.waitForFinished(120000));
-        const QByteArray output = child.readAll();
-        QVERIFY2(child.exitCode() == 0 && output.contains("Totals: 3 passed, 0 failed"), output.constData());
-        return;
-    }
+    HX_RUN_AS_NOBODY("deniedFileChanges", 120000, "Totals: 3 passed, 0 failed");
     const AsrAudioInfo info = Stored("A", "Weekly sync", Meeting);
     Page page({info});
     QVERIFY(QFile::setPermissions(Folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
