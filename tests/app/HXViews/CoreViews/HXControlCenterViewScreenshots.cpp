@@ -4,6 +4,7 @@
 // solutions page. Saved as PNG under
 // <build>/screenshots/control-centre/.
 
+#include "Controls/StyleSheetFiles.h"
 #include "ShellDeviceFactory.h"
 #include "ShellShotPages.h"
 #include "ShellTestPages.h"
@@ -132,6 +133,8 @@ private slots:
     void initTestCase()
     {
         m_windowManager = std::make_unique<hxtest::XvfbWindowManager>();
+        // The program's style sheets, as the main window applies them.
+        qApp->setStyleSheet(LoadStyleSheetsFromDir(":/QSS/QSS/"));
         m_rig = std::make_unique<ViewManagerRig>();
         FreshConfiguration(true);
         m_window = std::make_unique<hxtest::FakeMainWindowServices>();
