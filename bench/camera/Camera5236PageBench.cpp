@@ -56,12 +56,8 @@ const Clip& clip(int height)
     if (found != clips.end())
         return found->second;
     Clip made;
-    made.path = folder("hx-camera5236-bench") + "/testsrc2_" + std::to_string(height) + ".mjpeg";
-    const std::string size = std::to_string(height * 16 / 9) + "x" + std::to_string(height);
-    if (childCpuSeconds({"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
-                         "testsrc2=size=" + size + ":rate=30", "-frames:v", std::to_string(kClipFrames),
-                         "-pix_fmt", "yuvj422p", "-c:v", "mjpeg", "-q:v", "3", made.path})
-        >= 0) {
+    made.path = clipPath("hx-camera5236-bench", height);
+    if (makeClip(made.path, height, kClipFrames)) {
         std::vector<double> runs;
         for (int i = 0; i < 3; ++i)
             runs.push_back(childCpuSeconds({"ffmpeg", "-nostdin", "-v", "error", "-f", "mjpeg", "-i", made.path,
@@ -224,8 +220,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // The clips are made per run.
-    for (int height : {1080, 2160})
-        std::remove((folder("hx-camera5236-bench") + "/testsrc2_" + std::to_string(height) + ".mjpeg").c_str());
-    rmdir(folder("hx-camera5236-bench").c_str());
+    removeClips("hx-camera5236-bench");
     return 0;
 }

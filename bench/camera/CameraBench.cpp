@@ -68,14 +68,9 @@ const Clip& clip(int height)
     auto found = clips.find(height);
     if (found != clips.end())
         return found->second;
-    const int width = height * 16 / 9;
     Clip made;
-    made.path = folder("hx-camera-bench") + "/testsrc2_" + std::to_string(height) + ".mjpeg";
-    const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    if (childCpuSeconds({"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
-                         "testsrc2=size=" + size + ":rate=30", "-frames:v", std::to_string(kClipFrames),
-                         "-pix_fmt", "yuvj422p", "-c:v", "mjpeg", "-q:v", "3", made.path})
-        >= 0) {
+    made.path = clipPath("hx-camera-bench", height);
+    if (makeClip(made.path, height, kClipFrames)) {
         made.ffmpegRgbMsPerFrame = ffmpegMsPerFrame(made.path, "");
         made.ffmpegScaleMsPerFrame = ffmpegMsPerFrame(made.path, "scale=1280:720");
     }
@@ -243,8 +238,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // The clips are made per run.
-    for (int height : {1080, 2160})
-        std::remove((folder("hx-camera-bench") + "/testsrc2_" + std::to_string(height) + ".mjpeg").c_str());
-    rmdir(folder("hx-camera-bench").c_str());
+    removeClips("hx-camera-bench");
     return 0;
 }

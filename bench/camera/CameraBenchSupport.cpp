@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -95,6 +96,27 @@ bool writeAll(int fd, const std::string& bytes)
         done += static_cast<size_t>(written);
     }
     return true;
+}
+
+std::string clipPath(const std::string& prefix, int height)
+{
+    return folder(prefix) + "/testsrc2_" + std::to_string(height) + ".mjpeg";
+}
+
+bool makeClip(const std::string& path, int height, int frames)
+{
+    const std::string size = std::to_string(height * 16 / 9) + "x" + std::to_string(height);
+    return childCpuSeconds({"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+                            "testsrc2=size=" + size + ":rate=30", "-frames:v", std::to_string(frames),
+                            "-pix_fmt", "yuvj422p", "-c:v", "mjpeg", "-q:v", "3", path})
+        >= 0;
+}
+
+void removeClips(const std::string& prefix)
+{
+    for (int height : {1080, 2160})
+        std::remove(clipPath(prefix, height).c_str());
+    rmdir(folder(prefix).c_str());
 }
 
 } // namespace camerabench

@@ -17,4 +17,11 @@ double medianOf(std::vector<double> values);
 std::vector<std::string> jpegParts(const std::string& path);
 bool writeAll(int fd, const std::string& bytes);
 
+// The path of a 16:9 MJPEG clip of ffmpeg's testsrc2 at 30 fps in the folder of prefix; and
+// makes it (frames long): false when ffmpeg failed.
+std::string clipPath(const std::string& prefix, int height);
+bool makeClip(const std::string& path, int height, int frames);
+// Removes the 1080p and 2160p clips of prefix and their folder.
+void removeClips(const std::string& prefix);
+
 } // namespace camerabench

@@ -78,12 +78,8 @@ const Clip& clip(int height)
     if (found != clips.end())
         return found->second;
     Clip made;
-    made.path = folder("hx-preview-bench") + "/testsrc2_" + std::to_string(height) + ".mjpeg";
-    const std::string size = std::to_string(height * 16 / 9) + "x" + std::to_string(height);
-    if (childCpuSeconds({"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
-                         "testsrc2=size=" + size + ":rate=30", "-frames:v", std::to_string(kClipFrames),
-                         "-pix_fmt", "yuvj422p", "-c:v", "mjpeg", "-q:v", "3", made.path})
-        >= 0) {
+    made.path = clipPath("hx-preview-bench", height);
+    if (makeClip(made.path, height, kClipFrames)) {
         // 1080 to 720 lines is above half size: the two-tap filter; 2160 to 720 below it.
         const char* same = 720 * 2 >= height ? "fast_bilinear" : "bilinear";
         made.ffmpegSameFilterMsPerFrame = ffmpegScaleMsPerFrame(made.path, std::string("scale=1280:720:flags=") + same);
@@ -264,8 +260,6 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (int height : {1080, 2160})
-        std::remove((folder("hx-preview-bench") + "/testsrc2_" + std::to_string(height) + ".mjpeg").c_str());
-    rmdir(folder("hx-preview-bench").c_str());
+    removeClips("hx-preview-bench");
     return 0;
 }
