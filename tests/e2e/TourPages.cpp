@@ -7,6 +7,7 @@
 #include "Controls/DeviceHelperButtonBox.h"
 #include "Controls/HXNotifyButton.h"
 #include "Controls/HXNetworkConfigDevControl.h"
+#include "HXViews/CoreViews/ASRViews/AsrView.h"
 #include "HXViews/CoreViews/HXConfigDevNetworkView.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "HXViews/CoreViews/HXDeviceContainerView.h"
@@ -153,6 +154,30 @@ QString SolutionsPage(TourContext& context)
     return QString();
 }
 
+// The control centre's recordings page, reached through its sidebar once a headset that records
+// has been connected; then back to the device page.
+QString RecordingsPage(TourContext& context)
+{
+    HXControlCenterView* centre = context.centre;
+    AsrView* page = centre->asrView();
+    QAbstractButton* button = nullptr;
+    for (auto* candidate : centre->findChildren<QAbstractButton*>(QStringLiteral("TranscribeButton")))
+        if (!page || !page->isAncestorOf(candidate))
+            button = candidate;
+    if (!page || !button || !context.waitFor([&] { return button->isVisible(); }, kPageWaitMs))
+        return QStringLiteral("no recordings button in the control centre");
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!context.waitFor([&] { return page->isVisible(); }, kPageWaitMs))
+        return QStringLiteral("the recordings button shows no recordings page");
+    context.shot(QStringLiteral("recordings"));
+    auto* devices = centre->findChild<QAbstractButton*>(QStringLiteral("DeviceButton"));
+    if (devices)
+        QTest::mouseClick(devices, Qt::LeftButton);
+    if (!context.waitFor([&] { return !page->isVisible(); }, kPageWaitMs))
+        return QStringLiteral("the Device button leaves the recordings page shown");
+    return QString();
+}
+
 // The 5248's firmware page once the camera's identity has been read from its module.
 QString Camera5248Identity(TourContext& context)
 {
@@ -274,9 +299,9 @@ const QList<TourFamily>& TourFamilies()
         {"dongle", HXDeviceType::Dongle6160, P::ControlCentre, DongleTourStates()},
         {"headset6150", HXDeviceType::Headset6150, P::ControlCentre,
          {{"tabs", Headset6150Tabs}, {"firmware", [](TourContext& c) { return steps::FirmwarePage(c, "firmware"); }}}},
-        // The control centre's solutions page is seen from this family's page.
+        // The control centre's solutions and recordings pages are seen from this family's page.
         {"headset6154", HXDeviceType::Headset6154, P::ControlCentre,
-         Headset6154TourStates() + QList<TourState>{{"solutions", SolutionsPage}}},
+         Headset6154TourStates() + QList<TourState>{{"solutions", SolutionsPage}, {"recordings", RecordingsPage}}},
         {"speaker5102", HXDeviceType::Speakerphone5102, P::Kept, {}},
         {"speaker5110", HXDeviceType::Speakerphone5110, P::Kept, {}},
         // Its page is its firmware page; the tour updates it when the fake cloud runs.
