@@ -300,6 +300,7 @@ void HXHomeWindow::connectWindow()
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FinswitchToRecoveryMode, this,
             &HXHomeWindow::ononSwitchToRecoveryModeFin);
     connectPages();
+    onConnect();
 }
 
 void HXHomeWindow::connectPages()

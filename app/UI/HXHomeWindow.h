@@ -176,6 +176,16 @@ public slots:
     // The camera worker's answer to a recovery request; the help page's own goes on to it.
     void ononSwitchToRecoveryModeFin(bool ok, QString tag);
 
+    // --- Camera frame: wiring and controls (HomeFrameWiring.cpp) ---
+    void onConnect();
+    // end of wiring and controls
+
+    // --- Camera frame: settings flow and stored parameters (HomeCameraSettings.cpp) ---
+    // end of settings flow and stored parameters
+
+    // --- Camera frame: firmware check and recovery (HomeFirmwareCheck.cpp) ---
+    // end of firmware check and recovery
+
 signals:
     void initDeviceManagerViews();
     void resetCurDevViewsState();
@@ -234,5 +244,16 @@ private:
     QString m_deviceInfoRequestId;
     QString m_firmwareCheckRequestId;
     QString m_helpRecoveryRequestId;
+    // Camera frame: wiring and controls.
+    // end of wiring and controls members
+
+    // Camera frame: settings flow and stored parameters.
+    void connectCameraSettings();
+    // end of settings members
+
+    // Camera frame: firmware check and recovery.
+    void connectFirmwareCheck();
+    // end of firmware members
+
     LanguageSwitcher m_languages;
 };
