@@ -13,6 +13,7 @@
 #include "Controls/CFramelessWindowMain.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
 #include "UI/MainWindowServices/MainWindowSignals.h"
+#include "UI/HXHomeBottomWidget.h"
 #include "UI/HomeFrameLayout.h"
 #include "UI/HomeNavigation.h"
 #include "UI/LanguageSwitcher.h"
@@ -178,6 +179,8 @@ public slots:
 
     // --- Camera frame: wiring and controls (HomeFrameWiring.cpp) ---
     void onConnect();
+    // The bottom bar's commands: usage events, recording locks, open folder, full screen.
+    void onBottomStatus(HXHomeBottomWidget::Bottom_Status status);
     // end of wiring and controls
 
     // --- Camera frame: settings flow and stored parameters (HomeCameraSettings.cpp) ---
@@ -245,6 +248,7 @@ private:
     QString m_firmwareCheckRequestId;
     QString m_helpRecoveryRequestId;
     // Camera frame: wiring and controls.
+    HXHomeBottomWidget* m_homeBottom = nullptr;
     // end of wiring and controls members
 
     // Camera frame: settings flow and stored parameters.
