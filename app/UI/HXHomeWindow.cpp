@@ -160,6 +160,7 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
     m_fullScreenTimer->start(1000);
     connect(m_fullScreenTimer, &QTimer::timeout, this, &HXHomeWindow::onFullTimeOut);
     connect(SparkDeal::GetInstance(), &SparkDeal::s_checkForFireWare, this, &HXHomeWindow::checkOtaInfo);
+    connectDeviceSetup();
 
     m_messageView = new HXMessageView(this);
     m_messageView->hide();
@@ -410,11 +411,6 @@ void HXHomeWindow::setCameraCheckEnabled(bool enabled)
 {
     m_cameraCheckEnabled = enabled;
     RefreshTitleBarButtonEnableStatus();
-}
-
-void HXHomeWindow::startCameraPreview()
-{
-    qDebug().noquote() << "startCameraPreview" << CurrentType();
 }
 
 void HXHomeWindow::disableGestures()
@@ -885,11 +881,6 @@ void HXHomeWindow::onNotificationCheck()
     m_notificationTimer.stop();
     m_notification->setPending(false);
     m_notification->exec();
-}
-
-void HXHomeWindow::onRestoreDefaults()
-{
-    QCameraSettingSyn::GetInstance()->setRestoreFactory();
 }
 
 // --- Texts, language and region ---

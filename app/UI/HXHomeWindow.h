@@ -14,6 +14,8 @@
 #include "UI/MainWindowServices/IMainWindowServices.h"
 #include "UI/MainWindowServices/MainWindowSignals.h"
 #include "UI/HXHomeBottomWidget.h"
+#include "UI/CammeraParamSet.h"
+#include "UI/HXHomeSettingMode.h"
 #include "UI/HomeFrameLayout.h"
 #include "UI/HomeNavigation.h"
 #include "UI/LanguageSwitcher.h"
@@ -35,6 +37,7 @@
 class AppGuideViews;
 class HXConfigDevNetworkView;
 class HXControlCenterView;
+class HXHomeSettingWidget;
 class HXEventTrackManager;
 class HXMessageView;
 class HXTipWidget;
@@ -184,6 +187,58 @@ public slots:
     // end of wiring and controls
 
     // --- Camera frame: settings flow and stored parameters (HomeCameraSettings.cpp) ---
+    // The side panel's values: each goes to the camera while its preview runs (white balance,
+    // focus and brightening also need the firmware's support) and is stored for the device.
+    void onBrightnessChanged(int value);
+    void onContrastChanged(int value);
+    void onSaturationChanged(int value);
+    void onSharpnessChanged(int value);
+    void onWhiteBalanceChanged(int value);
+    void onAutoWhiteBalanceChaged(bool on);
+    void onFocusValueChanged(int value);
+    void onAutoFocusChaged(bool on);
+    void onBrighteningModeChanged(bool on);
+    // Flip and light temperature are stored also without a preview.
+    void onHFlip(bool on);
+    void onLightTempChanged(int value);
+    // The image section's reset: every image value back to its default, on camera, panel and file.
+    void onRest();
+    // The four scene modes.
+    void onCustomMode();
+    void onPersonalMode();
+    void onLiveMode();
+    void onConferenceMode();
+    void onModeStatus(HXHomeSettingMode::ModeStatus status);
+    // A second after the camera was set up: the panel and the stored values are applied again.
+    void onDeviceSetupReady();
+    void onRestartDevice();
+    // At every set-up: the camera's ranges of properties 1 to 11 for the panels.
+    void slot_deviceSetupReady();
+    // The camera's HDR and anti-flicker state after a set-up; restores the stored values.
+    void onsetupDefaultValue(QString requestId, bool hdr, int antiFlickerHz);
+    // Loads the stored values of a serial number (defaults first); false without a file.
+    bool readLocalValue(QString sn);
+
+public:
+    // One mode-panel value; `save` stores the values afterwards.
+    void applyModeStatus(HXHomeSettingMode::ModeStatus status, bool save);
+    // Stores the values in the current device's file; `withModeTable` also updates the entry
+    // of the current scene mode.
+    bool saveDeviceImageState(bool withModeTable);
+    // Applies the table entry of the current scene mode.
+    void reloadCameraParamSet();
+    const DeviceImageState& cameraParams() const { return m_params; }
+    bool isHdrOn() const { return m_hdrOn; }
+    bool isAntiFlickerOn() const { return m_antiFlickerOn; }
+    int antiFlicker60Hz() const { return m_antiFlicker60Hz; }
+    bool isPreviewStartPending() const { return m_previewStartPending; }
+    QString defaultValuesRequestId() const { return m_defaultValuesRequestId; }
+    // The firmware's support of white balance, focus and brightening.
+    void setFeatureSupport(bool whiteBalance, bool focus, bool brightening);
+    HXTipWidget* hdrUnavailableTip() const { return m_hdrUnavailableTip; }
+    HXTipWidget* antiFlickerUnavailableTip() const { return m_antiFlickerUnavailableTip; }
+
+public slots:
     // end of settings flow and stored parameters
 
     // --- Camera frame: firmware check and recovery (HomeFirmwareCheck.cpp) ---
@@ -253,6 +308,30 @@ private:
 
     // Camera frame: settings flow and stored parameters.
     void connectCameraSettings();
+    void connectDeviceSetup();
+    HXHomeSettingWidget* settingsPanel() const;
+    // Refuses HDR changes of a firmware older than 1.39 with the HDR-unavailable tip.
+    bool hdrFirmwareAccepted();
+    void centreOverWindow(QWidget* tip);
+    void applyStoredFieldOfView();
+    void sendLegacyEvent(int eventId);
+    // The values of the parameter file, by its keys.
+    DeviceImageState m_params = InitialCameraParams();
+    static DeviceImageState InitialCameraParams();
+    bool m_hdrOn = false;
+    bool m_antiFlickerOn = false;
+    // 1 for 60 Hz, 0 for 50 Hz.
+    int m_antiFlicker60Hz = 0;
+    bool m_whiteBalanceSupported = false;
+    bool m_focusSupported = false;
+    bool m_brighteningSupported = false;
+    bool m_previewStartPending = false;
+    // From the set-up's range request until its restore: the panels show the camera's own
+    // values, which must not overwrite the stored ones.
+    bool m_readingSetupRanges = false;
+    QString m_defaultValuesRequestId;
+    HXTipWidget* m_hdrUnavailableTip = nullptr;
+    HXTipWidget* m_antiFlickerUnavailableTip = nullptr;
     // end of settings members
 
     // Camera frame: firmware check and recovery.
