@@ -746,6 +746,22 @@
 <context>
     <name>HXHomeWindow</name>
     <message>
+        <source>HDR is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
+        <translation>HDR ist in der aktuellen Version nicht verfügbar. Um diese Funktion zu nutzen, aktualisieren Sie bitte auf die neueste Firmware-Version.</translation>
+    </message>
+    <message>
+        <source>Anti-Flicker is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
+        <translation>Anti-Flimmern ist in der aktuellen Version nicht verfügbar. Um diese Funktion zu nutzen, aktualisieren Sie bitte auf die neueste Firmware-Version.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
         <source>A new device has been detected as being connected. Do you want to make a device switch?</source>
         <translation>Ein neues Gerät wurde angeschlossen. Möchten Sie zu diesem Gerät wechseln?</translation>
     </message>

@@ -746,6 +746,22 @@
 <context>
     <name>HXHomeWindow</name>
     <message>
+        <source>HDR is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
+        <translation>HDR is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</translation>
+    </message>
+    <message>
+        <source>Anti-Flicker is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
+        <translation>Anti-Flicker is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Upgrade Now</translation>
+    </message>
+    <message>
         <source>A new device has been detected as being connected. Do you want to make a device switch?</source>
         <translation>A new device has been detected as being connected. Do you want to make a device switch?</translation>
     </message>

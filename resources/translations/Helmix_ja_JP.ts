@@ -746,6 +746,22 @@
 <context>
     <name>HXHomeWindow</name>
     <message>
+        <source>HDR is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
+        <translation>現在のバージョンでは HDR を利用できません。この機能を使うには、最新のファームウェアにアップデートしてください。</translation>
+    </message>
+    <message>
+        <source>Anti-Flicker is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
+        <translation>現在のバージョンではフリッカー防止を利用できません。この機能を使うには、最新のファームウェアにアップデートしてください。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>了解</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+    <message>
         <source>A new device has been detected as being connected. Do you want to make a device switch?</source>
         <translation>新しいデバイスの接続を検出しました。デバイスを切り替えますか？</translation>
     </message>

@@ -746,6 +746,22 @@
 <context>
     <name>HXHomeWindow</name>
     <message>
+        <source>HDR is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
+        <translation>현재 버전에서는 HDR을 사용할 수 없습니다. 이 기능을 사용하려면 최신 펌웨어로 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>Anti-Flicker is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
+        <translation>현재 버전에서는 깜박임 방지를 사용할 수 없습니다. 이 기능을 사용하려면 최신 펌웨어로 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+    <message>
         <source>A new device has been detected as being connected. Do you want to make a device switch?</source>
         <translation>새 기기 연결이 감지되었습니다. 기기를 전환하시겠습니까?</translation>
     </message>

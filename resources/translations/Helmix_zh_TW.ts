@@ -746,6 +746,22 @@
 <context>
     <name>HXHomeWindow</name>
     <message>
+        <source>HDR is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
+        <translation>目前版本不支援 HDR，如需使用此功能，請升級至最新韌體版本。</translation>
+    </message>
+    <message>
+        <source>Anti-Flicker is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
+        <translation>目前版本不支援抗閃爍，如需使用此功能，請升級至最新韌體版本。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>立即升級</translation>
+    </message>
+    <message>
         <source>A new device has been detected as being connected. Do you want to make a device switch?</source>
         <translation>偵測到有新裝置連接，是否切換裝置？</translation>
     </message>
