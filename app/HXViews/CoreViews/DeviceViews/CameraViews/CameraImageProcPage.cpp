@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -125,8 +126,10 @@ void CameraImageProcPage::LoadDeviceValues()
             for (int type = 0; type < kRows; ++type) {
                 Reading& reading = readings[type];
                 long defaultValue = 0;
-                reading.ok = (camera.*kControls[type].get)(reading.value, reading.minimum, reading.maximum,
-                                                           reading.step, defaultValue);
+                // Not (camera.*kControls[type].get)(...): under gcc 12's sanitizers only one
+                // branch of that call read the index, the other called another row's getter.
+                reading.ok = std::invoke(kControls[type].get, camera, reading.value, reading.minimum, reading.maximum,
+                                         reading.step, defaultValue);
             }
             return readings;
         },

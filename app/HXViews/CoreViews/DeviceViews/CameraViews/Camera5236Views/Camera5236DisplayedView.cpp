@@ -172,6 +172,13 @@ void Camera5236DisplayedView::on_initMeteringAreDataTimer()
         if (m_readingCamera || !m_queue)
             return;
         m_readingCamera = true;
+        // value_or reads the rectangle only from a filled optional. gcc 12 with ASan loses
+        // that test on a failed call's empty optional (its copy carries unset bytes) and
+        // warns of an uninitialised read that cannot happen.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
         m_queue->Call<CameraDevice>(
             this,
             [](CameraDevice& camera) {
@@ -191,6 +198,9 @@ void Camera5236DisplayedView::on_initMeteringAreDataTimer()
                 }
                 FinishLayout();
             });
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         return;
     }
     FinishLayout();

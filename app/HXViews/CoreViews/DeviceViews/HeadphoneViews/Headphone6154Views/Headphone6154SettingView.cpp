@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -271,7 +272,9 @@ void Headphone6154SettingView::SendSwitch(const QString& setting, bool (Headphon
         [this, show, on](std::optional<bool> accepted) {
             if (accepted && *accepted)
                 return;
-            (m_settings->*show)(!on);
+            // Not (m_settings->*show)(...): under gcc 12's sanitizers only the virtual branch
+            // of that call read m_settings, a plain setter got an unset pointer.
+            std::invoke(show, m_settings, !on);
             ShowSetupFailed();
         });
 }
