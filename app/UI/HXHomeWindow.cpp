@@ -824,6 +824,8 @@ void HXHomeWindow::onSNormal(btnCtrl_type type)
 void HXHomeWindow::initUpgradeView(int type)
 {
     QWidget* dialog = m_upgradeViews.rebuild(type);
+    if (type == 3 || type == 4 || type == 6)
+        connectInstall(dialog);
     if (type == 3 || type == 4) {
         connect(static_cast<HXFirmwareUpgrade5240*>(dialog), &HXFirmwareUpgrade5240::cancel, this,
                 &HXHomeWindow::backToCameraFrame);
@@ -857,6 +859,8 @@ void HXHomeWindow::setFullScreen(bool full)
     if (m_ui->stackedWidget_main->currentWidget() != m_ui->page_home)
         return;
     resetLeftBtnSytle(1);
+    if (m_homeBottom)
+        m_homeBottom->setFullScreenIcon(full);
     if (full) {
         m_frameLayout.layOutFullScreen(true);
         showFullScreen();
@@ -968,7 +972,7 @@ void HXHomeWindow::keyPressEvent(QKeyEvent* event)
 
 void HXHomeWindow::resizeEvent(QResizeEvent* event)
 {
-    updateFloatingPanels();
+    m_frameLayout.updateFloatingPanels(HomeFrameLayout::Placement::Resize);
     if (m_guide)
         m_guide->ResizeToWindow(width(), height());
     CFramelessWindowMain::resizeEvent(event);
@@ -977,7 +981,7 @@ void HXHomeWindow::resizeEvent(QResizeEvent* event)
 void HXHomeWindow::showEvent(QShowEvent* event)
 {
     CFramelessWindowMain::showEvent(event);
-    updateFloatingPanels();
+    m_frameLayout.updateFloatingPanels(HomeFrameLayout::Placement::Show);
     static bool firstShow = true;
     if (firstShow) {
         firstShow = false;

@@ -39,6 +39,10 @@ class HXConfigDevNetworkView;
 class HXControlCenterView;
 class HXHomeSettingWidget;
 class HXEventTrackManager;
+class HXHomeSettingWidget;
+class HXTipDoublePictureWidget;
+class HXTipPictureWidget;
+class HXTipTextWidget;
 class HXMessageView;
 class HXTipWidget;
 class IHXDeviceView;
@@ -184,6 +188,28 @@ public slots:
     void onConnect();
     // The bottom bar's commands: usage events, recording locks, open folder, full screen.
     void onBottomStatus(HXHomeBottomWidget::Bottom_Status status);
+    // The left column: each panel button opens its page of the side panel or closes it again.
+    void on_buttonDevice_clicked();
+    void on_buttonImage_clicked();
+    void on_buttonLight_clicked();
+    void on_buttonSound_clicked();
+    void on_buttonSolution_clicked();
+    void on_pushButton_display_clicked();
+    void onHideLeftSetting();
+    // The side panel's device list: 5230, 5232 and 5244.
+    void onSelectDevice1();
+    void onSelectDevice2();
+    void onSelectDevice3();
+    void onShowSettingPage();
+    void onShowHelpPage();
+    void onModeHelp();
+    void slot_pickUpGuide();
+    void onDeviceListChanged() {}
+    void onCameraIsOccupied();
+    // One try to put the current camera into its update mode; below zero tries left, or for a
+    // model without that mode, sigNotInRecovery.
+    void onInstall();
+    void onRestarted();
     // end of wiring and controls
 
     // --- Camera frame: settings flow and stored parameters (HomeCameraSettings.cpp) ---
@@ -304,6 +330,25 @@ private:
     QString m_helpRecoveryRequestId;
     // Camera frame: wiring and controls.
     HXHomeBottomWidget* m_homeBottom = nullptr;
+    HXHomeSettingWidget* homeSettingPanel() const;
+    void connectSidePanel(HXHomeSettingWidget* panel);
+    void connectInstall(QObject* dialog);
+    void createGuides();
+    void signInRemembered();
+    // Opens the side panel's page of a panel button (0 device, 1 image, 2 light, 3 sound), or
+    // closes it when it shows.
+    void togglePanel(int button);
+    void selectDevice(int type);
+    int m_installRetries = 3;
+    QString m_installRequestId;
+    QHBoxLayout* m_solutionLayout = nullptr;
+    HXTipPictureWidget* m_sceneModeGuide = nullptr;
+    HXTipPictureWidget* m_fovGuide = nullptr;
+    HXTipPictureWidget* m_pickUpGuide = nullptr;
+    HXTipDoublePictureWidget* m_doublePictureTip = nullptr;
+    HXTipTextWidget* m_hdrTip = nullptr;
+    HXTipTextWidget* m_wdrTip = nullptr;
+    HXTipTextWidget* m_antiFlickerTip = nullptr;
     // end of wiring and controls members
 
     // Camera frame: settings flow and stored parameters.

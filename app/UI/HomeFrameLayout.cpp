@@ -1,5 +1,6 @@
 #include "UI/HomeFrameLayout.h"
 
+#include "UI/HXHomeSettingWidget.h"
 #include "UI/HXNotifyToolButton.h"
 #include "UI/Ui_HXHomeWindow.h"
 
@@ -51,17 +52,34 @@ void HomeFrameLayout::placeBottomBar(int x, int width)
         m_bottomBar->setGeometry(x, m_window->height() - kBottomBarHeight, width, kBottomBarHeight);
 }
 
-void HomeFrameLayout::updateFloatingPanels()
+void HomeFrameLayout::updateFloatingPanels(Placement placement)
 {
     const int width = m_window->width();
     if (m_sidePanel) {
         m_sidePanel->resize(kSidePanelWidth, m_window->height() - (m_titleBar ? m_titleBar->height() : 0));
         const int left = m_form->widget_left->width();
         if (m_form->widget_left->isVisible()) {
-            if (m_sidePanel->isVisible())
-                placeBottomBar(left + kSidePanelWidth - 20, width - left - kSidePanelWidth + 20);
-            else
-                placeBottomBar(m_window->windowState() == Qt::WindowMaximized ? left + 10 : left, width - left);
+            const bool panelShown = m_sidePanel->isVisible();
+            switch (placement) {
+            case Placement::Update:
+                if (panelShown)
+                    placeBottomBar(left + kSidePanelWidth - 20, width - left - kSidePanelWidth + 20);
+                else
+                    placeBottomBar(m_window->windowState() == Qt::WindowMaximized ? left + 10 : left, width - left);
+                break;
+            case Placement::Show:
+                if (panelShown)
+                    placeBottomBar(left + kSidePanelWidth - 10, width - left - kSidePanelWidth);
+                else
+                    placeBottomBar(left + 5, width - left - 10);
+                break;
+            case Placement::Resize:
+                if (panelShown)
+                    placeBottomBar(left + kSidePanelWidth, width - left - kSidePanelWidth);
+                else
+                    placeBottomBar(left + 5, width - left - 10);
+                break;
+            }
         } else {
             placeBottomBar(5, width - 10);
         }
@@ -86,6 +104,8 @@ void HomeFrameLayout::onScreenChanged()
         resetLeftButtons(1);
     } else {
         resetLeftButtons(3);
+        if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_sidePanel.data()))
+            panel->setCurrentPage(0);
         m_form->frameSetting->show();
         const int left = m_form->widget_left->width();
         placeBottomBar(left + kSidePanelWidth, m_window->width() - left - kSidePanelWidth);

@@ -25,8 +25,11 @@ public:
     void resetLeftButtons(int state);
     int leftPanelState() const { return m_leftPanelState; }
 
+    // Where the bar goes beside the side panel: after a page change or an operation, at the
+    // window's show event, or at its resize event.
+    enum class Placement { Update, Show, Resize };
     // Re-places the panels and shows the bar exactly on the camera frame's preview page.
-    void updateFloatingPanels();
+    void updateFloatingPanels(Placement placement = Placement::Update);
     void placeBottomBar(int x, int width);
     // The screens' geometry changed: the device panel toggles.
     void onScreenChanged();

@@ -1,14 +1,32 @@
-// The camera frame's wiring: its panels, pop-ups and the connections of the camera frame.
+// The camera frame's wiring: its panels, pop-ups and the connections of the camera frame, and
+// the remembered sign-in that runs while they are made.
 
 #include "UI/HXHomeWindow.h"
 
+#include "Camera/HXHomeCaptureView.h"
+#include "Camera/QtCamera.h"
+#include "Common/CUtility.h"
+#include "ConfigManager/AppConfig.h"
+#include "Controls/HXTipDoublePictureWidget.h"
+#include "Controls/HXTipPictureWidget.h"
+#include "Controls/HXTipTextWidget.h"
+#include "Controls/HXTipWidget.h"
+#include "UI/AccountRecords.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
 #include "UI/HXHomeBottomWidget.h"
 #include "UI/HXHomeSettingWidget.h"
+#include "UI/QLoginSyn.h"
 #include "UI/Ui_HXHomeWindow.h"
 
 #include <QDebug>
 #include <QFrame>
+#include <QPixmap>
+
+HXHomeSettingWidget* HXHomeWindow::homeSettingPanel() const
+{
+    return qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel());
+}
 
 void HXHomeWindow::onConnect()
 {
@@ -17,6 +35,7 @@ void HXHomeWindow::onConnect()
         // 360p at 30 fps, the first field of view, HDR on, anti-flicker off, no preset scene, 60 Hz.
         panel->setModeValues(360, 30, 0, true, false, false, 1);
         m_frameLayout.setPanels(panel, m_homeBottom);
+        connectSidePanel(panel);
         connectCameraSettings();
         connect(m_ui->page_update, &FirmwareUpgrade::download, this, &HXHomeWindow::lockForDownload);
         panel->resize(HomeFrameLayout::kSidePanelWidth, height() - (m_titleBar ? m_titleBar->height() : 0));
@@ -33,10 +52,151 @@ void HXHomeWindow::onConnect()
         qDebug().noquote() << "m_homeBottom init.";
         m_homeBottom->show();
     }
+
+    FirmwareUpgrade* page = m_ui->page_update;
+    connect(page, &FirmwareUpgrade::restarted, this, &HXHomeWindow::onRestarted);
+    connectInstall(page);
+    connect(page, &FirmwareUpgrade::cancel, this, &HXHomeWindow::backToMainPage);
     connectFirmwareCheck();
+
+    signInRemembered();
+    createGuides();
 }
 
-void HXHomeWindow::onBottomStatus(HXHomeBottomWidget::Bottom_Status status)
+void HXHomeWindow::connectSidePanel(HXHomeSettingWidget* panel)
 {
-    qDebug().noquote() << "status:" << int(status);
+    connect(panel, &HXHomeSettingWidget::sigExit, this, &HXHomeWindow::onHideLeftSetting);
+    connect(panel, &HXHomeSettingWidget::sigSettingPage, this, &HXHomeWindow::onShowSettingPage);
+    connect(panel, &HXHomeSettingWidget::sigHelpPage, this, &HXHomeWindow::onShowHelpPage);
+    connect(panel, &HXHomeSettingWidget::sigBottomPage, this, &HXHomeWindow::onHideLeftSetting);
+    connect(panel, &HXHomeSettingWidget::sigModeHelp, this, &HXHomeWindow::onModeHelp);
+    connect(panel, &HXHomeSettingWidget::sigDevice1, this, &HXHomeWindow::onSelectDevice1);
+    connect(panel, &HXHomeSettingWidget::sigDevice2, this, &HXHomeWindow::onSelectDevice2);
+    connect(panel, &HXHomeSettingWidget::sigDevice3, this, &HXHomeWindow::onSelectDevice3);
+    connect(panel, &HXHomeSettingWidget::sigPickUpGuide, this, &HXHomeWindow::slot_pickUpGuide);
+    QtCamera* watcher = m_ui->widget_captureView->watcher();
+    connect(watcher, &QtCamera::deviceListChanged, this, &HXHomeWindow::onDeviceListChanged);
+    connect(watcher, &QtCamera::sigCameraIsOccupied, this, &HXHomeWindow::onCameraIsOccupied);
+}
+
+void HXHomeWindow::connectInstall(QObject* dialog)
+{
+    // Each install request gets three tries to reach the update mode.
+    const auto install = [this] {
+        m_installRetries = 3;
+        onInstall();
+    };
+    if (auto* page = qobject_cast<FirmwareUpgrade*>(dialog))
+        connect(page, &FirmwareUpgrade::install, this, install);
+    else if (auto* form = qobject_cast<LegacyUpgradeForm*>(dialog))
+        connect(form, &LegacyUpgradeForm::install, this, install);
+}
+
+void HXHomeWindow::signInRemembered()
+{
+    QString status;
+    bool isNumber = false;
+    if (!CUtility::readUserValue("user.ini", "pcStatus", status) || status.toInt(&isNumber) != 1 || !isNumber)
+        return;
+    const auto read = [](const char* key) {
+        QString value;
+        CUtility::readUserValue("user.ini", key, value);
+        return CUtility::decryptText(value);
+    };
+    const QString name = read("pcName");
+    const QString password = read("pcdata");
+    const QString mobile = read("pcMobile");
+    stLogin request;
+    request.country = AppConfig::GetCountry().toStdString();
+    request.language = AppConfig::GetLanguage().toStdString();
+    request.str1 = name.toStdString();
+    request.str2 = password.toStdString();
+    if (!password.isEmpty()) {
+        if (!name.isEmpty() || mobile.isEmpty()) {
+            QLoginSyn::GetInstance()->login(request);
+        } else {
+            request.str4 = mobile.toStdString();
+            QLoginSyn::GetInstance()->mobilelogin(request);
+        }
+        return;
+    }
+    const QString token = read("pcToken");
+    if (token.isEmpty()) {
+        // Nothing to refresh with (no Secret Service, or nothing kept in it): an empty token
+        // would only be refused as expired and open the sign-in dialog at start.
+        qDebug().noquote() << "remembered sign-in: no token";
+        return;
+    }
+    stUpdataUser refresh;
+    refresh.token = token.toStdString();
+    refresh.uid = read("pcUID").toStdString();
+    QLoginSyn::GetInstance()->updatauser(refresh);
+}
+
+void HXHomeWindow::createGuides()
+{
+    if (!m_sceneModeGuide) {
+        m_sceneModeGuide = new HXTipPictureWidget(this);
+        m_sceneModeGuide->setObjectName("SceneModeGuide");
+        m_sceneModeGuide->setIndexCount(4);
+        m_sceneModeGuide->setIndexCountext(0, tr("Custom Mode"), QPixmap("://icon3/imgCustom2x.png"),
+                                           tr("You can choose the parametes you need"), 3);
+        m_sceneModeGuide->setIndexCountext(1, tr("Personal Mode"), QPixmap("://icon3/imgPersonal2x.png"),
+                                           tr("Suitable for personal entertainment activities, such as video chat, etc."), 3);
+        m_sceneModeGuide->setIndexCountext(2, tr("Live streamer Mode"), QPixmap("://icon3/imgZhibo2x.png"),
+                                           tr("Suitable for better live streaming"), 3);
+        m_sceneModeGuide->setIndexCountext(3, tr("Conference room Mode"), QPixmap("://icon3/imgHuiyi2x.png"),
+                                           tr("Ideal for traditional meeting rooms"), 3);
+        m_sceneModeGuide->hide();
+    }
+    if (!m_fovGuide) {
+        m_fovGuide = new HXTipPictureWidget(this);
+        m_fovGuide->setObjectName("FovGuide");
+        m_fovGuide->setIndexCount(3);
+        m_fovGuide->hide();
+    }
+    if (!m_doublePictureTip) {
+        m_doublePictureTip = new HXTipDoublePictureWidget(this);
+        m_doublePictureTip->setObjectName("DoublePictureTip");
+        m_doublePictureTip->hide();
+    }
+    const auto textTip = [this](HXTipTextWidget*& tip, const char* name, const QString& title, const QString& text,
+                                const char* picture) {
+        if (tip)
+            return;
+        tip = new HXTipTextWidget(this);
+        tip->setObjectName(name);
+        tip->setTipText(title, text);
+        tip->setPicture(QPixmap(picture));
+        tip->hide();
+    };
+    textTip(m_hdrTip, "HdrTip", tr("HDR"),
+            tr("HDR refers to contrast between the brightest and darkest parts of an image. Your eyes can perceive "
+               "whites that are brighter and blacks that are darker than traditional SDR TVs had been able to "
+               "display.Note: When HDR is turned on, FPS needs to be automatically adjusted to 30."),
+            "://icon3/imgHdr2x.png");
+    textTip(m_wdrTip, "WdrTip", tr("WDR"),
+            tr("WDR helps you to present yourself in the best light, even if some parts of the image are brighter or "
+               "darker than others. Under backlit conditions, you'll still look well-lit and clear.Note: Recommended "
+               "for use in high-contrast environments."),
+            "://icon3/wdr_guide.png");
+    textTip(m_antiFlickerTip, "AntiFlickerTip", tr("Anti-Flicker"),
+            tr("Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent "
+               "lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid "
+               "video flicker."),
+            "://icon3/imgAntiFlicker@3x.png");
+    // The upgrade prompt is the window's upgrade tip, made with the window.
+    m_upgradeTip->setContent(QString(), tr("Got it"), tr("Upgrade Now"));
+    m_upgradeTip->close();
+    connect(m_upgradeTip, &HXTipWidget::sigRight, m_upgradeTip, [this] { showFirmwarePage(); },
+            Qt::DirectConnection);
+    if (!m_pickUpGuide) {
+        m_pickUpGuide = new HXTipPictureWidget(this);
+        m_pickUpGuide->setObjectName("PickUpGuide");
+        m_pickUpGuide->setIndexCount(1);
+        m_pickUpGuide->setIndexCountext(0, tr("Directional Pick-Up"), QPixmap("://icon3/5240_pick_sound_guide.png"),
+                                        tr("Directional pickup can select the angle range of the device microphone pickup"),
+                                        3);
+        m_pickUpGuide->hide();
+    }
 }

@@ -781,6 +781,90 @@
         <source>Connect the device to the computer</source>
         <translation>Schließen Sie das Gerät an den Computer an</translation>
     </message>
+    <message>
+        <source>Custom Mode</source>
+        <translation>Benutzerdefinierter Modus</translation>
+    </message>
+    <message>
+        <source>You can choose the parametes you need</source>
+        <translation>Sie können die gewünschten Parameter wählen</translation>
+    </message>
+    <message>
+        <source>Personal Mode</source>
+        <translation>Persönlicher Modus</translation>
+    </message>
+    <message>
+        <source>Suitable for personal entertainment activities, such as video chat, etc.</source>
+        <translation>Geeignet für persönliche Unterhaltung wie Videochats usw.</translation>
+    </message>
+    <message>
+        <source>Live streamer Mode</source>
+        <translation>Livestream-Modus</translation>
+    </message>
+    <message>
+        <source>Suitable for better live streaming</source>
+        <translation>Geeignet für besseres Livestreaming</translation>
+    </message>
+    <message>
+        <source>Conference room Mode</source>
+        <translation>Konferenzraum-Modus</translation>
+    </message>
+    <message>
+        <source>Ideal for traditional meeting rooms</source>
+        <translation>Ideal für klassische Besprechungsräume</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>HDR refers to contrast between the brightest and darkest parts of an image. Your eyes can perceive whites that are brighter and blacks that are darker than traditional SDR TVs had been able to display.Note: When HDR is turned on, FPS needs to be automatically adjusted to 30.</source>
+        <translation>HDR bezeichnet den Kontrast zwischen den hellsten und dunkelsten Teilen eines Bildes. Ihre Augen sehen hellere Weißtöne und dunklere Schwarztöne, als herkömmliche SDR-Fernseher darstellen konnten. Hinweis: Bei eingeschaltetem HDR wird die Bildrate automatisch auf 30 gesetzt.</translation>
+    </message>
+    <message>
+        <source>WDR</source>
+        <translation>WDR</translation>
+    </message>
+    <message>
+        <source>WDR helps you to present yourself in the best light, even if some parts of the image are brighter or darker than others. Under backlit conditions, you&apos;ll still look well-lit and clear.Note: Recommended for use in high-contrast environments.</source>
+        <translation>WDR lässt Sie im besten Licht erscheinen, auch wenn Teile des Bildes heller oder dunkler sind als andere. Auch bei Gegenlicht wirken Sie gut beleuchtet und klar. Hinweis: Empfohlen für kontrastreiche Umgebungen.</translation>
+    </message>
+    <message>
+        <source>Anti-Flicker</source>
+        <translation>Flimmerschutz</translation>
+    </message>
+    <message>
+        <source>Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid video flicker.</source>
+        <translation>Verringert das Flimmern aufgenommener Bilder bei Kunstlicht wie Leuchtstofflampen oder LED-Bildschirmbeleuchtung. Zur Vermeidung von Flimmern kann eine Frequenz von 50 Hz oder 60 Hz gewählt werden.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Directional Pick-Up</source>
+        <translation>Richtungsaufnahme</translation>
+    </message>
+    <message>
+        <source>Directional pickup can select the angle range of the device microphone pickup</source>
+        <translation>Die Richtungsaufnahme wählt den Winkelbereich, in dem das Mikrofon des Geräts aufnimmt</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Device is not available.Device is currently in use by another application.</source>
+        <translation>Das Gerät ist nicht verfügbar. Es wird gerade von einer anderen Anwendung verwendet.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HXMessageBoxEx</name>

@@ -781,6 +781,90 @@
         <source>Connect the device to the computer</source>
         <translation>Connect the device to the computer</translation>
     </message>
+    <message>
+        <source>Custom Mode</source>
+        <translation>Custom Mode</translation>
+    </message>
+    <message>
+        <source>You can choose the parametes you need</source>
+        <translation>You can choose the parametes you need</translation>
+    </message>
+    <message>
+        <source>Personal Mode</source>
+        <translation>Personal Mode</translation>
+    </message>
+    <message>
+        <source>Suitable for personal entertainment activities, such as video chat, etc.</source>
+        <translation>Suitable for personal entertainment activities, such as video chat, etc.</translation>
+    </message>
+    <message>
+        <source>Live streamer Mode</source>
+        <translation>Live streamer Mode</translation>
+    </message>
+    <message>
+        <source>Suitable for better live streaming</source>
+        <translation>Suitable for better live streaming</translation>
+    </message>
+    <message>
+        <source>Conference room Mode</source>
+        <translation>Conference room Mode</translation>
+    </message>
+    <message>
+        <source>Ideal for traditional meeting rooms</source>
+        <translation>Ideal for traditional meeting rooms</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>HDR refers to contrast between the brightest and darkest parts of an image. Your eyes can perceive whites that are brighter and blacks that are darker than traditional SDR TVs had been able to display.Note: When HDR is turned on, FPS needs to be automatically adjusted to 30.</source>
+        <translation>HDR refers to contrast between the brightest and darkest parts of an image. Your eyes can perceive whites that are brighter and blacks that are darker than traditional SDR TVs had been able to display.Note: When HDR is turned on, FPS needs to be automatically adjusted to 30.</translation>
+    </message>
+    <message>
+        <source>WDR</source>
+        <translation>WDR</translation>
+    </message>
+    <message>
+        <source>WDR helps you to present yourself in the best light, even if some parts of the image are brighter or darker than others. Under backlit conditions, you&apos;ll still look well-lit and clear.Note: Recommended for use in high-contrast environments.</source>
+        <translation>WDR helps you to present yourself in the best light, even if some parts of the image are brighter or darker than others. Under backlit conditions, you&apos;ll still look well-lit and clear.Note: Recommended for use in high-contrast environments.</translation>
+    </message>
+    <message>
+        <source>Anti-Flicker</source>
+        <translation>Anti-Flicker</translation>
+    </message>
+    <message>
+        <source>Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid video flicker.</source>
+        <translation>Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid video flicker.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Upgrade Now</translation>
+    </message>
+    <message>
+        <source>Directional Pick-Up</source>
+        <translation>Directional Pick-Up</translation>
+    </message>
+    <message>
+        <source>Directional pickup can select the angle range of the device microphone pickup</source>
+        <translation>Directional pickup can select the angle range of the device microphone pickup</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Device is not available.Device is currently in use by another application.</source>
+        <translation>Device is not available.Device is currently in use by another application.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HXMessageBoxEx</name>

@@ -781,6 +781,90 @@
         <source>Connect the device to the computer</source>
         <translation>デバイスをコンピューターに接続してください</translation>
     </message>
+    <message>
+        <source>Custom Mode</source>
+        <translation>カスタムモード</translation>
+    </message>
+    <message>
+        <source>You can choose the parametes you need</source>
+        <translation>必要なパラメータを選択できます</translation>
+    </message>
+    <message>
+        <source>Personal Mode</source>
+        <translation>パーソナルモード</translation>
+    </message>
+    <message>
+        <source>Suitable for personal entertainment activities, such as video chat, etc.</source>
+        <translation>ビデオチャットなど、個人のエンターテインメントに適しています</translation>
+    </message>
+    <message>
+        <source>Live streamer Mode</source>
+        <translation>ライブ配信モード</translation>
+    </message>
+    <message>
+        <source>Suitable for better live streaming</source>
+        <translation>より良いライブ配信に適しています</translation>
+    </message>
+    <message>
+        <source>Conference room Mode</source>
+        <translation>会議室モード</translation>
+    </message>
+    <message>
+        <source>Ideal for traditional meeting rooms</source>
+        <translation>従来の会議室に最適です</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>HDR refers to contrast between the brightest and darkest parts of an image. Your eyes can perceive whites that are brighter and blacks that are darker than traditional SDR TVs had been able to display.Note: When HDR is turned on, FPS needs to be automatically adjusted to 30.</source>
+        <translation>HDRとは画像の最も明るい部分と最も暗い部分のコントラストのことです。従来のSDRテレビよりも明るい白と暗い黒を見ることができます。注意：HDRをオンにすると、FPSは自動的に30に調整されます。</translation>
+    </message>
+    <message>
+        <source>WDR</source>
+        <translation>WDR</translation>
+    </message>
+    <message>
+        <source>WDR helps you to present yourself in the best light, even if some parts of the image are brighter or darker than others. Under backlit conditions, you&apos;ll still look well-lit and clear.Note: Recommended for use in high-contrast environments.</source>
+        <translation>WDRは、画像の一部が明るすぎたり暗すぎたりしても、あなたを最適な明るさで映します。逆光でも明るく鮮明に映ります。注意：コントラストの高い環境での使用をお勧めします。</translation>
+    </message>
+    <message>
+        <source>Anti-Flicker</source>
+        <translation>フリッカー防止</translation>
+    </message>
+    <message>
+        <source>Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid video flicker.</source>
+        <translation>蛍光灯やLED画面照明などの人工光の環境で、録画映像のちらつきを軽減します。ちらつきを避けるため、50Hzまたは60Hzを選択できます。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>了解</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+    <message>
+        <source>Directional Pick-Up</source>
+        <translation>指向性収音</translation>
+    </message>
+    <message>
+        <source>Directional pickup can select the angle range of the device microphone pickup</source>
+        <translation>指向性収音では、デバイスのマイクが音を拾う角度範囲を選択できます</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Device is not available.Device is currently in use by another application.</source>
+        <translation>デバイスを使用できません。デバイスは現在、別のアプリケーションで使用中です。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HXMessageBoxEx</name>

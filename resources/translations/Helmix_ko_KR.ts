@@ -781,6 +781,90 @@
         <source>Connect the device to the computer</source>
         <translation>기기를 컴퓨터에 연결하세요</translation>
     </message>
+    <message>
+        <source>Custom Mode</source>
+        <translation>사용자 지정 모드</translation>
+    </message>
+    <message>
+        <source>You can choose the parametes you need</source>
+        <translation>필요한 매개변수를 선택할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Personal Mode</source>
+        <translation>개인 모드</translation>
+    </message>
+    <message>
+        <source>Suitable for personal entertainment activities, such as video chat, etc.</source>
+        <translation>화상 채팅 등 개인 엔터테인먼트 활동에 적합합니다</translation>
+    </message>
+    <message>
+        <source>Live streamer Mode</source>
+        <translation>라이브 스트리머 모드</translation>
+    </message>
+    <message>
+        <source>Suitable for better live streaming</source>
+        <translation>더 나은 라이브 스트리밍에 적합합니다</translation>
+    </message>
+    <message>
+        <source>Conference room Mode</source>
+        <translation>회의실 모드</translation>
+    </message>
+    <message>
+        <source>Ideal for traditional meeting rooms</source>
+        <translation>일반 회의실에 적합합니다</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>HDR refers to contrast between the brightest and darkest parts of an image. Your eyes can perceive whites that are brighter and blacks that are darker than traditional SDR TVs had been able to display.Note: When HDR is turned on, FPS needs to be automatically adjusted to 30.</source>
+        <translation>HDR은 이미지에서 가장 밝은 부분과 가장 어두운 부분의 대비를 말합니다. 기존 SDR TV보다 더 밝은 흰색과 더 어두운 검은색을 볼 수 있습니다. 참고: HDR을 켜면 FPS가 자동으로 30으로 조정됩니다.</translation>
+    </message>
+    <message>
+        <source>WDR</source>
+        <translation>WDR</translation>
+    </message>
+    <message>
+        <source>WDR helps you to present yourself in the best light, even if some parts of the image are brighter or darker than others. Under backlit conditions, you&apos;ll still look well-lit and clear.Note: Recommended for use in high-contrast environments.</source>
+        <translation>WDR은 이미지 일부가 더 밝거나 어두워도 가장 좋은 조명으로 보이게 합니다. 역광에서도 밝고 선명하게 보입니다. 참고: 대비가 큰 환경에서 사용을 권장합니다.</translation>
+    </message>
+    <message>
+        <source>Anti-Flicker</source>
+        <translation>깜빡임 방지</translation>
+    </message>
+    <message>
+        <source>Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid video flicker.</source>
+        <translation>형광등이나 LED 화면 조명 같은 인공 조명 환경에서 녹화 영상의 깜빡임을 줄여 줍니다. 깜빡임을 피하려면 50Hz 또는 60Hz를 선택할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>지금 업그레이드</translation>
+    </message>
+    <message>
+        <source>Directional Pick-Up</source>
+        <translation>지향성 수음</translation>
+    </message>
+    <message>
+        <source>Directional pickup can select the angle range of the device microphone pickup</source>
+        <translation>지향성 수음은 장치 마이크가 소리를 받는 각도 범위를 선택할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>팁</translation>
+    </message>
+    <message>
+        <source>Device is not available.Device is currently in use by another application.</source>
+        <translation>장치를 사용할 수 없습니다. 다른 애플리케이션에서 장치를 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>HXMessageBoxEx</name>

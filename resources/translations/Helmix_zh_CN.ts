@@ -781,6 +781,90 @@
         <source>Connect the device to the computer</source>
         <translation>请将设备连接到电脑</translation>
     </message>
+    <message>
+        <source>Custom Mode</source>
+        <translation>自定义模式</translation>
+    </message>
+    <message>
+        <source>You can choose the parametes you need</source>
+        <translation>您可以选择所需的参数</translation>
+    </message>
+    <message>
+        <source>Personal Mode</source>
+        <translation>个人模式</translation>
+    </message>
+    <message>
+        <source>Suitable for personal entertainment activities, such as video chat, etc.</source>
+        <translation>适合个人娱乐活动，如视频聊天等</translation>
+    </message>
+    <message>
+        <source>Live streamer Mode</source>
+        <translation>直播模式</translation>
+    </message>
+    <message>
+        <source>Suitable for better live streaming</source>
+        <translation>适合更好的直播</translation>
+    </message>
+    <message>
+        <source>Conference room Mode</source>
+        <translation>会议室模式</translation>
+    </message>
+    <message>
+        <source>Ideal for traditional meeting rooms</source>
+        <translation>适合传统会议室</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>HDR refers to contrast between the brightest and darkest parts of an image. Your eyes can perceive whites that are brighter and blacks that are darker than traditional SDR TVs had been able to display.Note: When HDR is turned on, FPS needs to be automatically adjusted to 30.</source>
+        <translation>HDR 指图像最亮与最暗部分之间的对比度。您的眼睛能看到比传统 SDR 电视更亮的白色和更暗的黑色。注意：开启 HDR 时，帧率需自动调整为 30。</translation>
+    </message>
+    <message>
+        <source>WDR</source>
+        <translation>WDR</translation>
+    </message>
+    <message>
+        <source>WDR helps you to present yourself in the best light, even if some parts of the image are brighter or darker than others. Under backlit conditions, you&apos;ll still look well-lit and clear.Note: Recommended for use in high-contrast environments.</source>
+        <translation>WDR 让您在画面部分区域偏亮或偏暗时依然呈现最佳效果。即使在逆光条件下，您仍然明亮清晰。注意：建议在高对比度环境中使用。</translation>
+    </message>
+    <message>
+        <source>Anti-Flicker</source>
+        <translation>抗闪烁</translation>
+    </message>
+    <message>
+        <source>Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid video flicker.</source>
+        <translation>有助于减少在荧光灯或 LED 屏幕照明等人造光环境下录制画面的闪烁。可选择 50Hz 或 60Hz 的抗闪烁频率以避免视频闪烁。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>立即升级</translation>
+    </message>
+    <message>
+        <source>Directional Pick-Up</source>
+        <translation>定向拾音</translation>
+    </message>
+    <message>
+        <source>Directional pickup can select the angle range of the device microphone pickup</source>
+        <translation>定向拾音可选择设备麦克风拾音的角度范围</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Device is not available.Device is currently in use by another application.</source>
+        <translation>设备不可用。设备正被其他应用程序使用。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>HXMessageBoxEx</name>

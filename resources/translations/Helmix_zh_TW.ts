@@ -781,6 +781,90 @@
         <source>Connect the device to the computer</source>
         <translation>請將裝置連接到電腦</translation>
     </message>
+    <message>
+        <source>Custom Mode</source>
+        <translation>自訂模式</translation>
+    </message>
+    <message>
+        <source>You can choose the parametes you need</source>
+        <translation>您可以選擇所需的參數</translation>
+    </message>
+    <message>
+        <source>Personal Mode</source>
+        <translation>個人模式</translation>
+    </message>
+    <message>
+        <source>Suitable for personal entertainment activities, such as video chat, etc.</source>
+        <translation>適合個人娛樂活動，如視訊聊天等</translation>
+    </message>
+    <message>
+        <source>Live streamer Mode</source>
+        <translation>直播模式</translation>
+    </message>
+    <message>
+        <source>Suitable for better live streaming</source>
+        <translation>適合更好的直播</translation>
+    </message>
+    <message>
+        <source>Conference room Mode</source>
+        <translation>會議室模式</translation>
+    </message>
+    <message>
+        <source>Ideal for traditional meeting rooms</source>
+        <translation>適合傳統會議室</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>HDR refers to contrast between the brightest and darkest parts of an image. Your eyes can perceive whites that are brighter and blacks that are darker than traditional SDR TVs had been able to display.Note: When HDR is turned on, FPS needs to be automatically adjusted to 30.</source>
+        <translation>HDR 指影像最亮與最暗部分之間的對比度。您的眼睛能看到比傳統 SDR 電視更亮的白色和更暗的黑色。注意：開啟 HDR 時，影格率需自動調整為 30。</translation>
+    </message>
+    <message>
+        <source>WDR</source>
+        <translation>WDR</translation>
+    </message>
+    <message>
+        <source>WDR helps you to present yourself in the best light, even if some parts of the image are brighter or darker than others. Under backlit conditions, you&apos;ll still look well-lit and clear.Note: Recommended for use in high-contrast environments.</source>
+        <translation>WDR 讓您在畫面部分區域偏亮或偏暗時依然呈現最佳效果。即使在逆光條件下，您仍然明亮清晰。注意：建議在高對比度環境中使用。</translation>
+    </message>
+    <message>
+        <source>Anti-Flicker</source>
+        <translation>抗閃爍</translation>
+    </message>
+    <message>
+        <source>Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid video flicker.</source>
+        <translation>有助於減少在螢光燈或 LED 螢幕照明等人造光環境下錄製畫面的閃爍。可選擇 50Hz 或 60Hz 的抗閃爍頻率以避免影片閃爍。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>立即升級</translation>
+    </message>
+    <message>
+        <source>Directional Pick-Up</source>
+        <translation>定向收音</translation>
+    </message>
+    <message>
+        <source>Directional pickup can select the angle range of the device microphone pickup</source>
+        <translation>定向收音可選擇裝置麥克風收音的角度範圍</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Device is not available.Device is currently in use by another application.</source>
+        <translation>裝置無法使用。裝置正被其他應用程式使用。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
 </context>
 <context>
     <name>HXMessageBoxEx</name>
