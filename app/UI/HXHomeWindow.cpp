@@ -160,6 +160,7 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
     m_fullScreenTimer->start(1000);
     connect(m_fullScreenTimer, &QTimer::timeout, this, &HXHomeWindow::onFullTimeOut);
     connect(SparkDeal::GetInstance(), &SparkDeal::s_checkForFireWare, this, &HXHomeWindow::checkOtaInfo);
+    connectDeviceInfo();
     connectDeviceSetup();
 
     m_messageView = new HXMessageView(this);
@@ -475,19 +476,6 @@ void HXHomeWindow::setNetworkConfigEntryVisible(bool visible)
     m_ui->widSettingGlobal->setNetworkConfigEntryVisible(visible);
 }
 
-void HXHomeWindow::checkOtaInfo()
-{
-    m_firmwareCheckRequestId = QUuid::createUuid().toString();
-    QCameraSettingSyn::GetInstance()->getDeviceSNandVer(m_firmwareCheckRequestId);
-}
-
-void HXHomeWindow::loadDeviceInfo()
-{
-    qDebug().noquote() << "load device info";
-    m_deviceInfoRequestId = QUuid::createUuid().toString();
-    QCameraSettingSyn::GetInstance()->getDeviceSNandVer(m_deviceInfoRequestId);
-}
-
 // --- Pages ---
 
 void HXHomeWindow::setGlobalPage(int index)
@@ -506,11 +494,6 @@ void HXHomeWindow::setGlobalPage(int index)
         RefreshTitleBarButtonEnableStatus();
     }
     updateFloatingPanels();
-}
-
-void HXHomeWindow::enterRecoveryIfNeeded()
-{
-    // The camera frame's recovery path comes with the camera frame's firmware handling.
 }
 
 void HXHomeWindow::RefreshTitleBarButtonEnableStatus()

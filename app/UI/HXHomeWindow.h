@@ -47,6 +47,9 @@ class HXMessageView;
 class HXTipWidget;
 class IHXDeviceView;
 class ImgNotificationWindow;
+class QJsonObject;
+class QNetworkAccessManager;
+class QNetworkReply;
 class MultiDevSel;
 struct Ui_HXHomeWindow;
 
@@ -268,6 +271,28 @@ public slots:
     // end of settings flow and stored parameters
 
     // --- Camera frame: firmware check and recovery (HomeFirmwareCheck.cpp) ---
+    // The worker's serial number and firmware version of the camera (tag: the request's id).
+    void loadDeviceInfoFin(QString tag, QString sn, QString version);
+    // The same answer while a guided tour may run: kept, and passed on when no tour shows.
+    void onDeviceInfoWhileTour(QString tag, QString sn, QString version);
+    void slotUpgradeNow();
+    void slotNotUpgradeNow();
+    // The side panel's Update button.
+    void onSideUpdateClicked();
+    // The worker's answer to the recovery switch of an install (HXHomeWindowRecovery.cpp).
+    void onInstallRecoveryResult(bool ok, QString tag);
+
+public:
+    // Not a slot: nothing connects it, and the form's automatic connection must not look for it.
+    // Reads the firmware query's reply as the recovery package of the legacy firmware page.
+    void on_updateFirmwareFinished();
+    QString deviceSerialNumber() const { return m_deviceSn; }
+    QString deviceFirmwareVersion() const { return m_firmwareVersion; }
+    bool isWhiteBalanceSupported() const { return m_whiteBalanceSupported; }
+    bool isFocusSupported() const { return m_focusSupported; }
+    bool isBrighteningSupported() const { return m_brighteningSupported; }
+
+public slots:
     // end of firmware check and recovery
 
 signals:
@@ -381,6 +406,31 @@ private:
 
     // Camera frame: firmware check and recovery.
     void connectFirmwareCheck();
+    void connectDeviceInfo();
+    void applyFirmwareFeatureGates(const QString& version);
+    void checkFirmwareUpdate();
+    void onFirmwareCheckFinished();
+    void showFirmwareUpdatePrompt();
+    // Keeps the package of a query's "lastPackage"; false (nothing kept) for a refused URL.
+    bool storePackage(const QJsonObject& package);
+    void showRecoveryFirmware(bool ok);
+    void showWebcamPackage();
+    QString m_deviceSn;
+    QString m_firmwareVersion;
+    QString m_tourTag;
+    QString m_tourSn;
+    QString m_tourVersion;
+    bool m_firmwareQueryStarted = false;
+    // The id of an install's recovery switch (written by onInstall).
+    QString m_installRequestId;
+    QNetworkAccessManager* m_firmwareNetwork = nullptr;
+    QPointer<QNetworkReply> m_firmwareReply;
+    QString m_packageVersion;
+    QString m_packageChangeLog;
+    QString m_packageUrl;
+    int m_packageSize = 0;
+    float m_packageSizeMb = 0;
+    bool m_forcedUpdate = false;
     // end of firmware members
 
     LanguageSwitcher m_languages;

@@ -1,7 +1,410 @@
-// The camera frame's firmware check and upgrade prompt.
+// The camera frame's firmware check and upgrade prompt: the camera's serial number and version
+// are recorded wherever they are read, the sections that need newer firmware follow the version,
+// and once per run the cloud is asked for a newer package, which the user is offered.
 
 #include "UI/HXHomeWindow.h"
 
+#include "Camera/HXHomeCaptureView.h"
+#include "Camera/QCameraSettingSyn.h"
+#include "Camera/QtCamera.h"
+#include "Camera/multiDevInf.h"
+#include "Common/AppTables.h"
+#include "Common/CUtility.h"
+#include "Common/DeploymentSettings.h"
+#include "ConfigManager/AppConfig.h"
+#include "ConfigManager/HXDeviceInfo.h"
+#include "Controls/HXUpdateMessageBox.h"
+#include "HXViews/GuideViews/AppGuideViews.h"
+#include "UI/FeedBack.h"
+#include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
+#include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
+#include "UI/FirmwareUpgrade/HXFirmwareUpgrade5244.h"
+#include "UI/HXHomeSettingWidget.h"
+#include "UI/Ui_HXHomeWindow.h"
+#include "WebApi/HXEventTrackCommon.h"
+#include "WebApi/HXEventTrackManager.h"
+#include "WebApi/HXEventTrackType.h"
+#include "WebApi/HXEventTrack_5230.h"
+#include "WebApi/Models/AsrModels.h"
+#include "WebApi/WebSecurity.h"
+#include "WebApi/WebTimeouts.h"
+
+#include <HXDevice/CameraConfigFile.h>
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QStackedWidget>
+#include <QUrl>
+#include <QUuid>
+
+namespace {
+
+// Older usage records of the firmware check.
+constexpr int kFirmwareChangedEvent = 77; // APP_SETTING_SOFTWARE_VERSION_UPGRADE
+constexpr int kFirmwareOfferedEvent = 79; // APP_VERSION_DIFFERENT
+constexpr int kOfferDeclinedEvent = 86;   // APP_HOME_OTA_DIALOG_CLICK_NO
+
+const char* const kFirmwareRecordFile = "deviceUpgrade.ini";
+
+int CurrentType()
+{
+    return multiDevInf::GetInstance()->getDeviceType();
+}
+
+// Where the Windows build needs Windows 10 or later (the firmware query, the Update button),
+// every supported Linux desktop has what those need.
+bool PlatformHasFirmwareUpdates()
+{
+    return true;
+}
+
+// "host" or "host:port" as the deployment settings name a host.
+QString HostAndPort(const QUrl& url)
+{
+    const QString host = url.host().toLower();
+    return url.port() < 0 ? host : host + QLatin1Char(':') + QString::number(url.port());
+}
+
+// A package is fetched only over https from a host the deployment settings name: one of the
+// app API's hosts or the object storage.
+bool IsAcceptedPackageUrl(const QUrl& url)
+{
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return false;
+    const QString candidate = HostAndPort(url);
+    for (const char* key : {"WebHosts/AppApiCi", "WebHosts/AppApiBeta", "WebHosts/AppApiMp", "WebHosts/AppApiChinaCi",
+                            "WebHosts/AppApiChinaMp"}) {
+        const QString host = DeploymentSettings::Value(QString::fromLatin1(key)).trimmed().toLower();
+        if (!host.isEmpty() && host == candidate)
+            return true;
+    }
+    const QUrl storage(AppTables::ObjectStorageBaseUrl());
+    return storage.scheme() == QLatin1String("https") && !storage.host().isEmpty() && HostAndPort(storage) == candidate;
+}
+
+QString SizeText(float mebibytes)
+{
+    return QString::number(mebibytes, 'f', 2) + QStringLiteral("M");
+}
+
+} // namespace
+
+void HXHomeWindow::connectDeviceInfo()
+{
+    QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
+    if (AppConfig::GetDontShowNoDevConGuidview() && AppConfig::GetDontShowDevConGuidview())
+        connect(worker, &QCameraSettingSyn::s_FingetDeviceSNandVer, this, &HXHomeWindow::loadDeviceInfoFin);
+    else
+        connect(worker, &QCameraSettingSyn::s_FingetDeviceSNandVer, this, &HXHomeWindow::onDeviceInfoWhileTour);
+}
+
 void HXHomeWindow::connectFirmwareCheck()
 {
+    if (QtCamera* watcher = m_ui->widget_captureView->watcher())
+        connect(watcher, &QtCamera::deviceDisconnect, this, [this] { m_deviceSn.clear(); });
+    if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel()))
+        connect(panel, &HXHomeSettingWidget::sigUpdate, this, &HXHomeWindow::onSideUpdateClicked);
+    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FinswitchToRecoveryMode, this,
+            &HXHomeWindow::onInstallRecoveryResult);
+    connect(this, &HXHomeWindow::sigUpdateRecoveryFirmwareState, this, &HXHomeWindow::showRecoveryFirmware);
+}
+
+void HXHomeWindow::checkOtaInfo()
+{
+    m_firmwareCheckRequestId = QUuid::createUuid().toString();
+    QCameraSettingSyn::GetInstance()->getDeviceSNandVer(m_firmwareCheckRequestId);
+}
+
+void HXHomeWindow::loadDeviceInfo()
+{
+    qDebug().noquote() << "load device info";
+    m_deviceInfoRequestId = QUuid::createUuid().toString();
+    QCameraSettingSyn::GetInstance()->getDeviceSNandVer(m_deviceInfoRequestId);
+}
+
+void HXHomeWindow::onDeviceInfoWhileTour(QString tag, QString sn, QString version)
+{
+    m_tourTag = tag;
+    m_tourSn = sn;
+    m_tourVersion = version;
+    if (!m_guide)
+        loadDeviceInfoFin(m_tourTag, m_tourSn, m_tourVersion);
+}
+
+void HXHomeWindow::loadDeviceInfoFin(QString tag, QString sn, QString version)
+{
+    qDebug().noquote() << "load device info fin:" << tag << sn << version;
+    TrackEvent(HXEventTrackType::DEVICE_START_USE, 1, version);
+    CUtility::writeUserValue("user.ini", "deviceSn", sn);
+    CUtility::writeUserValue("user.ini", "deviceVer", version);
+    m_deviceSn = sn;
+    m_firmwareVersion = version;
+    if (!sn.isEmpty()) {
+        CUtility::setCurrentDeviceSn(sn);
+        qDebug().noquote() << "CUtility::GetInstance():" << sn;
+    }
+    if (!version.isEmpty())
+        CUtility::GetInstance()->setDeviceVersion(version);
+
+    if (!m_firmwareCheckRequestId.isEmpty() && tag == m_firmwareCheckRequestId) {
+        // The update checker asked for a firmware check: this answer is what the query needs.
+        if (!m_firmwareReply)
+            checkFirmwareUpdate();
+        return;
+    }
+    if (m_deviceInfoRequestId.isEmpty() || tag != m_deviceInfoRequestId)
+        return;
+
+    QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
+    if (CUtility::GetInstance()->isUpdating() && worker->IsStart())
+        m_ui->page_update->setReloadRequested(true);
+    if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel())) {
+        panel->setDeviceInfo(sn, version);
+        panel->setGestureVisible(false);
+    }
+    applyFirmwareFeatureGates(version);
+
+    const QString key = QString::fromStdString(HXCamera::CameraConfigFile::safeName(sn.toStdString()));
+    QString stored;
+    CUtility::readUserValue(kFirmwareRecordFile, key, stored);
+    if (stored.isEmpty()) {
+        CUtility::writeUserValue(kFirmwareRecordFile, key, version);
+    } else if (stored != version) {
+        CUtility::writeUserValue(kFirmwareRecordFile, key, version);
+        const QString valueString = QStringLiteral("DeviceSn:%1_version:%2").arg(sn, version);
+        m_eventTrack->SendEvent(HXEventTrack_5230(kFirmwareChangedEvent), valueString);
+        qDebug().noquote() << "upload inf valueString" << valueString;
+    }
+
+    // Only a query that starts uses up the run's one query: an answer without a preview keeps it.
+    if (!m_firmwareQueryStarted && worker->IsStart() && PlatformHasFirmwareUpdates()) {
+        qDebug().noquote() << "___loadDeviceInfoFin___";
+        m_firmwareQueryStarted = true;
+        checkFirmwareUpdate();
+    }
+
+    m_ui->widgetHelpGlo->setDeviceReferences(&m_deviceSn, &m_firmwareVersion);
+
+    AppConfig::SetLastDeviceSN(sn);
+    AppConfig::SetLastProductCode(multiDevInf::GetInstance()->getModelCode());
+    AppConfig::SetLastDeviceFirwareVersion(version);
+    HXDeviceInfo info;
+    info.Name = multiDevInf::GetInstance()->getDeviceName();
+    info.ProductCode = ProductCodeFromName(info.Name);
+    info.SN = sn;
+    info.FWVersion = version;
+    AppConfig::SaveConnectedDeviceInfo(info);
+}
+
+void HXHomeWindow::applyFirmwareFeatureGates(const QString& version)
+{
+    auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel());
+    if (panel) {
+        panel->setWhiteBalanceVisible(false);
+        panel->setFocusVisible(false);
+        panel->setBrighteningModeVisible(false);
+    }
+    setFeatureSupport(false, false, false);
+    if (version.isEmpty())
+        return;
+    const float value = version.toFloat();
+    const int type = CurrentType();
+    bool whiteBalance = false;
+    bool focus = false;
+    bool brightening = false;
+    if (type == DEVICE_5240) {
+        whiteBalance = value >= 6.4f;
+        focus = value > 6.6f;
+        brightening = value > 6.7f;
+    } else if (type == DEVICE_5238) {
+        whiteBalance = value >= 2.6f;
+        focus = value > 2.5f;
+        brightening = value >= 2.6f;
+    } else {
+        return;
+    }
+    // The focus gate lets the worker's white-balance writes through as well.
+    setFeatureSupport(whiteBalance || focus, focus, brightening);
+    if (panel) {
+        if (whiteBalance)
+            panel->setWhiteBalanceVisible(true);
+        if (focus)
+            panel->setFocusVisible(true);
+        if (brightening)
+            panel->setBrighteningModeVisible(true);
+    }
+}
+
+void HXHomeWindow::checkFirmwareUpdate()
+{
+    qDebug().noquote() << "__checkFirmwareUpdate__";
+    WebSecurity::TrustConfiguredCa();
+    const QString modelCode = multiDevInf::GetInstance()->getModelCode();
+    QNetworkRequest request(QUrl(CUtility::getApiBaseUrl() + QStringLiteral("device/helmix/") + modelCode +
+                                 QStringLiteral("/firmware/update")));
+    request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
+    request.setTransferTimeout(WebTimeouts::RequestMs());
+    request.setRawHeader("Content-Type", "application/json");
+    request.setRawHeader("token", CUtility::getSignToken().toUtf8());
+    request.setRawHeader("uid", QByteArrayLiteral(""));
+    request.setRawHeader("language", AppConfig::GetLanguage().toUtf8());
+    request.setRawHeader("timestamp", CUtility::getTimestamp().toUtf8());
+    request.setRawHeader("user-agent", CUtility::getUserAgent().toUtf8());
+    QJsonObject body;
+    body.insert(QStringLiteral("product_code"), modelCode);
+    body.insert(QStringLiteral("product_component"), QString());
+    body.insert(QStringLiteral("sn"), m_deviceSn);
+    body.insert(QStringLiteral("version"), m_firmwareVersion);
+    const QByteArray data = QJsonDocument(body).toJson();
+
+    if (!m_firmwareNetwork) {
+        m_firmwareNetwork = new QNetworkAccessManager(this);
+        m_firmwareNetwork->setObjectName(QStringLiteral("FirmwareCheckNetwork"));
+    }
+    qDebug().noquote() << "start post request : sn - " << m_deviceSn;
+    qDebug().noquote() << "start post request : version - " << m_firmwareVersion;
+    qDebug().noquote() << "checkFirmwareUpdate_main data:" << QString::fromUtf8(data);
+    QNetworkReply* reply = m_firmwareNetwork->post(request, data);
+    m_firmwareReply = reply;
+    connect(reply, &QNetworkReply::finished, this, &HXHomeWindow::onFirmwareCheckFinished, Qt::DirectConnection);
+}
+
+bool HXHomeWindow::storePackage(const QJsonObject& package)
+{
+    const QString url = package.value(QStringLiteral("url")).toString();
+    if (!IsAcceptedPackageUrl(QUrl(url))) {
+        qWarning().noquote() << "firmware package refused, not an https address of the service:"
+                             << QUrl(url).adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)
+                                    .toString();
+        return false;
+    }
+    m_packageChangeLog = package.value(QStringLiteral("change_log")).toString();
+    m_packageVersion = package.value(QStringLiteral("version")).toString();
+    m_packageSize = package.value(QStringLiteral("size")).toInt();
+    m_packageSizeMb = float(m_packageSize) / 1024.0f / 1024.0f;
+    m_packageUrl = url;
+    return true;
+}
+
+void HXHomeWindow::onFirmwareCheckFinished()
+{
+    qDebug().noquote() << "Check firmware update REQUEST finished";
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply)
+        return;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status >= 400) {
+        qDebug().noquote() << "REQUEST ERROR"
+                           << (reply->error() != QNetworkReply::NoError ? reply->errorString()
+                                                                       : QStringLiteral("HTTP status %1").arg(status));
+        reply->deleteLater();
+        return;
+    }
+    // Peeked, not read: the body stays in the reply until it goes.
+    const QString text = QString::fromUtf8(reply->peek(reply->bytesAvailable()));
+    qDebug().noquote() << "Check firmware update REQUEST success" << text;
+    const QJsonObject answer = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QJsonObject package = answer.value(QStringLiteral("lastPackage")).toObject();
+    const bool needed = !package.isEmpty() && answer.value(QStringLiteral("needUpdate")).toBool();
+    if (needed) {
+        if (storePackage(package)) {
+            m_eventTrack->SendEvent(HXEventTrack_5230(kFirmwareOfferedEvent), QString());
+            m_ui->page_update->setDownloadUrl(QUrl(m_packageUrl));
+            qDebug().noquote() << "otaPkgDownloadUrl : "
+                               << QUrl(m_packageUrl).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+            if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel()))
+                panel->setNewFirmware(true);
+            m_forcedUpdate = package.value(QStringLiteral("is_forced")).toBool();
+            showFirmwareUpdatePrompt();
+        }
+    } else {
+        qDebug().noquote() << "___checkForUpdatesMac___";
+        checkInvReviewAndNotif();
+    }
+    reply->deleteLater();
+}
+
+void HXHomeWindow::showFirmwareUpdatePrompt()
+{
+    if (m_ui->stackedWidget_main->currentWidget() == m_ui->page_update || !isVisible() ||
+        m_ui->stackedWidgetGlobal->currentIndex() != 1)
+        return;
+    const auto result = HXUpdateMessageBox::Exec(this, tr("Firmware version") + " : " + m_packageVersion,
+                                                 m_packageChangeLog, true, !m_forcedUpdate);
+    if (m_forcedUpdate || result == HXMessageBoxEx::OK) {
+        slotUpgradeNow();
+        return;
+    }
+    slotNotUpgradeNow();
+}
+
+void HXHomeWindow::showWebcamPackage()
+{
+    if (auto* frame = m_ui->frameSetting)
+        frame->hide();
+    m_ui->stackedWidget_main->setCurrentWidget(m_ui->page_update);
+    if (QWidget* bar = m_frameLayout.bottomBar())
+        bar->hide();
+    m_currentUpgradeView = m_ui->page_update;
+    m_ui->page_update->setInfo(m_firmwareVersion, m_packageVersion, SizeText(m_packageSizeMb), m_packageChangeLog,
+                               m_packageSize);
+}
+
+void HXHomeWindow::slotUpgradeNow()
+{
+    TrackEvent(HXEventTrackType::OTA_POPU_UP_CLICK, 0, QStringLiteral("confirm"));
+    qDebug().noquote() << "UpgradeNow";
+    const int type = CurrentType();
+    if (type == DEVICE_5244) {
+        setGlobalPage(4);
+        if (HXFirmwareUpgrade5244* dialog = m_upgradeViews.videoBar5244())
+            dialog->startToCheckUpdate(false);
+        return;
+    }
+    if (type == DEVICE_5240 || type == DEVICE_5238) {
+        setGlobalPage(4);
+        if (auto* dialog = static_cast<HXFirmwareUpgrade5240*>(m_upgradeViews.dialogOf(type)))
+            dialog->startToCheckUpdate(false);
+        return;
+    }
+    if (m_forcedUpdate)
+        CUtility::GetInstance()->setForcedUpdate(true);
+    showWebcamPackage();
+    m_ui->page_update->showNewVersionState();
+}
+
+void HXHomeWindow::slotNotUpgradeNow()
+{
+    qDebug().noquote() << "messagebox click cancel";
+    m_eventTrack->SendEvent(HXEventTrack_5230(kOfferDeclinedEvent), QString());
+    TrackEvent(HXEventTrackType::OTA_POPU_UP_CLICK, 0, QStringLiteral("cancellation"));
+    checkInvReviewAndNotif();
+}
+
+void HXHomeWindow::onSideUpdateClicked()
+{
+    TrackEvent(HXEventTrackType::OTA_UPDATE_NOW_CLICK, 0, QString());
+    m_ui->stackedWidget_main->setCurrentWidget(m_ui->page_update);
+    resetLeftBtnSytle(1);
+    if (QWidget* bar = m_frameLayout.bottomBar())
+        bar->hide();
+    m_ui->frameSetting->hide();
+    const int type = CurrentType();
+    if (type == DEVICE_5244 || type == DEVICE_5240 || type == DEVICE_5238) {
+        setGlobalPage(4);
+        if (type == DEVICE_5244) {
+            if (HXFirmwareUpgrade5244* dialog = m_upgradeViews.videoBar5244())
+                dialog->startToCheckUpdate(false);
+        } else if (auto* dialog = static_cast<HXFirmwareUpgrade5240*>(m_upgradeViews.dialogOf(type))) {
+            dialog->startToCheckUpdate(false);
+        }
+        return;
+    }
+    showWebcamPackage();
+    m_ui->page_update->startToCheckUpdate();
 }

@@ -47,6 +47,15 @@ public:
     bool isDownloading() const { return m_downloading; }
     int reloadCount() const { return m_reloadCount; }
 
+    // The package the main window found for the camera (its own check sets it too).
+    void setDownloadUrl(const QUrl& url) { m_offer.packageUrl = url; }
+    QUrl downloadUrl() const { return m_offer.packageUrl; }
+    // The main window asks the reload wait to start the preview again afterwards.
+    void setReloadRequested(bool on) { m_reloadRequested = on; }
+    bool isReloadRequested() const { return m_reloadRequested; }
+    // The widgets of a package to download (as after a check that found one).
+    void showNewVersionState() { startToNOCHEKUpdate(); }
+
 signals:
     void restarted();
     void cancel();
@@ -111,6 +120,7 @@ private:
     QTimer m_reloadTimer;
     int m_reloadCount = 0;
     bool m_confirmed = false;
+    bool m_reloadRequested = false;
     QString m_packagePath;
     QNetworkAccessManager* m_network = nullptr;
     LegacyPackageDownload* m_download = nullptr;

@@ -1,0 +1,479 @@
+#include "CameraFrameFirmwareSupport.h"
+#include "../../Controls/MessageBoxAnswerer.h"
+
+#include "Camera/QCameraSettingSyn.h"
+#include "Camera/multiDevInf.h"
+#include "Common/CUtility.h"
+#include "ConfigManager/AppConfig.h"
+#include "UI/BrighteningMode.h"
+#include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
+#include "UI/FocusSettingWidget.h"
+#include "UI/HXHomeSettingWidget.h"
+#include "UI/HXHomeWindow.h"
+#include "UI/Ui_HXHomeWindow.h"
+#include "UI/whiteBalanceSettingWidget.h"
+#include "WebApi/AppWebApi.h"
+#include "WebApi/WebTimeouts.h"
+
+#include "hxtest/QtTestMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+using cameraframe::IdentifiedKit;
+using uitest::WindowRig;
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+const QString kQueryPath = "/v1/device/helmix/A5230/firmware/update";
+
+HXHomeSettingWidget* SidePanel(HXHomeWindow& window)
+{
+    return window.findChild<HXHomeSettingWidget*>();
+}
+
+// Asks the camera for its identity and waits for the window to take the answer.
+bool LoadIdentity(HXHomeWindow& window, const QString& sn, const QString& version)
+{
+    IdentifiedKit::SetIdentity(sn, version);
+    QSignalSpy answers(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer);
+    window.loadDeviceInfo();
+    const QString tag = window.deviceInfoRequestId();
+    if (!QTest::qWaitFor([&] { return !answers.isEmpty(); }, kWaitMs))
+        return false;
+    // The window's queued slot runs after the worker's answer.
+    QTest::qWait(50);
+    return answers.last().at(0).toString() == tag && window.deviceSerialNumber() == sn &&
+           window.deviceFirmwareVersion() == version;
+}
+
+QString LabelText(QWidget* page, const char* name)
+{
+    auto* label = page->findChild<QLabel*>(name);
+    return label ? label->text() : QString("<no label %1>").arg(name);
+}
+
+} // namespace
+
+// The camera frame's firmware bookkeeping and its one query per run, over the real window and
+// worker (a scripted camera) against the fake cloud's firmware and event routes.
+class CameraFrameFirmwareTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sectionsFollowTheTypeAndTheVersion_data();
+    void sectionsFollowTheTypeAndTheVersion();
+    void theFirmwareRecordReportsAChangedVersionOnce();
+    void oneQueryPerRunStartsOnlyWithAPreview();
+    void theUpdateCheckersAskRunsTheQuery();
+    void aNewerPackageIsOffered_data();
+    void aNewerPackageIsOffered();
+    void answersWithoutAnAcceptablePackagePromptNothing_data();
+    void answersWithoutAnAcceptablePackagePromptNothing();
+    void noPromptOffTheCameraFrame();
+    void theSideUpdateButtonOpensTheWebcamsPage();
+    void theRecoveryReadingOfTheAnswerFillsTheFirmwarePage();
+
+private:
+    void release(const QJsonValue& package);
+    int queries() { return m_cloud->RequestsUnder(kQueryPath).size(); }
+
+    std::unique_ptr<hxtest::FakeCloud> m_cloud;
+};
+
+void CameraFrameFirmwareTest::initTestCase()
+{
+    m_cloud = std::make_unique<hxtest::FakeCloud>();
+    QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
+    AppConfig::Init();
+    AppWebApi::GetInstance()->SetBaseUrl(m_cloud->Url("app", "/v1"));
+    cameraframe::UseIdentifiedKit();
+}
+
+void CameraFrameFirmwareTest::init()
+{
+    QVERIFY(m_cloud->Clear());
+    CUtility::GetInstance()->setForcedUpdate(false);
+    CUtility::GetInstance()->setUpdating(false);
+}
+
+void CameraFrameFirmwareTest::cleanup()
+{
+    QVERIFY(cameraframe::StopPreview());
+    WebTimeouts::Reset();
+}
+
+void CameraFrameFirmwareTest::release(const QJsonValue& package)
+{
+    QVERIFY(m_cloud->Control(QJsonObject{{"op", "firmware.release"}, {"product_code", "A5230"}, {"package", package}})
+                .value("ok")
+                .toBool());
+}
+
+void CameraFrameFirmwareTest::sectionsFollowTheTypeAndTheVersion_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("version");
+    // Sections shown: white balance, focus, brightening; then the white-balance flag.
+    QTest::addColumn<QList<bool>>("shown");
+    QTest::addColumn<bool>("whiteBalanceFlag");
+    QTest::newRow("5240 6.3") << 3 << "6.3" << QList<bool>{false, false, false} << false;
+    QTest::newRow("5240 6.4") << 3 << "6.4" << QList<bool>{true, false, false} << true;
+    QTest::newRow("5240 6.7") << 3 << "6.7" << QList<bool>{true, true, false} << true;
+    QTest::newRow("5240 6.8") << 3 << "6.8" << QList<bool>{true, true, true} << true;
+    QTest::newRow("5240 6.7.1 is no number") << 3 << "6.7.1" << QList<bool>{false, false, false} << false;
+    QTest::newRow("5240 empty") << 3 << "" << QList<bool>{false, false, false} << false;
+    QTest::newRow("5238 2.5") << 4 << "2.5" << QList<bool>{false, false, false} << false;
+    QTest::newRow("5238 2.55 focus sets the flag") << 4 << "2.55" << QList<bool>{false, true, false} << true;
+    QTest::newRow("5238 2.6") << 4 << "2.6" << QList<bool>{true, true, true} << true;
+    QTest::newRow("5230 9.9") << 1 << "9.9" << QList<bool>{false, false, false} << false;
+    QTest::newRow("5244 9.9") << 6 << "9.9" << QList<bool>{false, false, false} << false;
+}
+
+void CameraFrameFirmwareTest::sectionsFollowTheTypeAndTheVersion()
+{
+    QFETCH(int, type);
+    QFETCH(QString, version);
+    QFETCH(QList<bool>, shown);
+    QFETCH(bool, whiteBalanceFlag);
+    WindowRig rig(false);
+    HXHomeWindow& window = rig.window();
+    multiDevInf::GetInstance()->setDeviceType(type);
+    QVERIFY(cameraframe::StartPreview());
+    // All shown first: the gates must hide what the version does not carry.
+    if (HXHomeSettingWidget* panel = SidePanel(window)) {
+        panel->setWhiteBalanceVisible(true);
+        panel->setFocusVisible(true);
+        panel->setBrighteningModeVisible(true);
+    }
+    CUtility::GetInstance()->setDeviceVersion("0.9");
+    QVERIFY(LoadIdentity(window, "SN-GATE", version));
+
+    QCOMPARE(window.isWhiteBalanceSupported(), whiteBalanceFlag);
+    QCOMPARE(window.isFocusSupported(), shown[1]);
+    QCOMPARE(window.isBrighteningSupported(), shown[2]);
+    if (HXHomeSettingWidget* panel = SidePanel(window)) {
+        QCOMPARE(!panel->findChild<whiteBalanceSettingWidget*>()->isHidden(), shown[0]);
+        QCOMPARE(!panel->findChild<FocusSettingWidget*>()->isHidden(), shown[1]);
+        QCOMPARE(!panel->findChild<BrighteningMode*>()->isHidden(), shown[2]);
+    }
+    // An empty version leaves the core's version as it was.
+    QCOMPARE(CUtility::GetInstance()->deviceVersion(), version.isEmpty() ? QString("0.9") : version);
+}
+
+void CameraFrameFirmwareTest::theFirmwareRecordReportsAChangedVersionOnce()
+{
+    WindowRig rig(false);
+    HXHomeWindow& window = rig.window();
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    QVERIFY(cameraframe::StartPreview());
+    // A serial number with a path separator and a space: the record's key is its safe name.
+    const QString sn = "SN/01 x";
+    QVERIFY(LoadIdentity(window, sn, "1.0"));
+    QString stored;
+    QVERIFY(CUtility::readUserValue("deviceUpgrade.ini", "SN_01_x", stored));
+    QCOMPARE(stored, QString("1.0"));
+    QVERIFY(CUtility::readUserValue("user.ini", "deviceSn", stored));
+    QCOMPARE(stored, sn);
+    QVERIFY(CUtility::readUserValue("user.ini", "deviceVer", stored));
+    QCOMPARE(stored, QString("1.0"));
+    QCOMPARE(CUtility::getCurrentDeviceSn(), sn);
+
+    QVERIFY(LoadIdentity(window, sn, "1.0"));
+    QVERIFY(LoadIdentity(window, sn, "1.1"));
+    QVERIFY(CUtility::readUserValue("deviceUpgrade.ini", "SN_01_x", stored));
+    QCOMPARE(stored, QString("1.1"));
+    QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "APP_SETTING_SOFTWARE_VERSION_UPGRADE"),
+                              QStringList{"DeviceSn:SN/01 x_version:1.1"}, kWaitMs);
+    // The connected-device record names the model.
+    QCOMPARE(AppConfig::GetLastDeviceSN(), sn);
+    QCOMPARE(AppConfig::GetLastProductCode(), QString("A5230"));
+}
+
+void CameraFrameFirmwareTest::oneQueryPerRunStartsOnlyWithAPreview()
+{
+    WindowRig rig(false);
+    HXHomeWindow& window = rig.window();
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    // Without a preview the camera answers with nothing, and the run keeps its query.
+    IdentifiedKit::SetIdentity("SN-Q", "1.0");
+    QSignalSpy answers(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer);
+    window.loadDeviceInfo();
+    QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), kWaitMs);
+    QTest::qWait(300);
+    QCOMPARE(window.deviceSerialNumber(), QString());
+    QCOMPARE(queries(), 0);
+
+    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(LoadIdentity(window, "SN-Q", "1.0"));
+    QTRY_COMPARE_WITH_TIMEOUT(queries(), 1, kWaitMs);
+    QVERIFY(LoadIdentity(window, "SN-Q", "1.0"));
+    QTest::qWait(300);
+    QCOMPARE(queries(), 1);
+
+    const hxtest::RecordedRequest sent = m_cloud->RequestsUnder(kQueryPath).first();
+    QCOMPARE(sent.host, QString("app"));
+    QCOMPARE(sent.method, QString("POST"));
+    QCOMPARE(sent.Header("Content-Type"), QString("application/json"));
+    QVERIFY(!sent.Header("token").isEmpty());
+    QVERIFY(sent.HasHeader("uid"));
+    QCOMPARE(sent.Header("uid"), QString(""));
+    QCOMPARE(sent.Header("language"), AppConfig::GetLanguage());
+    bool digits = false;
+    sent.Header("timestamp").toLongLong(&digits);
+    QVERIFY(digits);
+    QCOMPARE(sent.Header("user-agent"), CUtility::getUserAgent());
+    QCOMPARE(sent.JsonBody(), (QJsonObject{{"product_code", "A5230"},
+                                           {"product_component", ""},
+                                           {"sn", "SN-Q"},
+                                           {"version", "1.0"}}));
+    // Indented, as QJsonDocument writes by default.
+    QVERIFY(sent.body.contains("\n    \"product_code\": \"A5230\""));
+}
+
+void CameraFrameFirmwareTest::theUpdateCheckersAskRunsTheQuery()
+{
+    WindowRig rig(false);
+    HXHomeWindow& window = rig.window();
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    QVERIFY(cameraframe::StartPreview());
+    IdentifiedKit::SetIdentity("SN-OTA", "1.2");
+    QSignalSpy answers(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer);
+    window.checkOtaInfo();
+    QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), kWaitMs);
+    QCOMPARE(answers.first().at(0).toString(), window.firmwareCheckRequestId());
+    QTRY_COMPARE_WITH_TIMEOUT(queries(), 1, kWaitMs);
+    QCOMPARE(m_cloud->RequestsUnder(kQueryPath).first().JsonBody().value("sn").toString(), QString("SN-OTA"));
+    // The checker's answer does not go on to the firmware record.
+    QString stored;
+    CUtility::readUserValue("deviceUpgrade.ini", "SN-OTA", stored);
+    QCOMPARE(stored, QString());
+}
+
+void CameraFrameFirmwareTest::aNewerPackageIsOffered_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("upgrades");
+    QTest::newRow("update") << false << "Update" << true;
+    QTest::newRow("cancel") << false << "Cancel" << false;
+    QTest::newRow("forced, box closed") << true << "" << true;
+}
+
+void CameraFrameFirmwareTest::aNewerPackageIsOffered()
+{
+    QFETCH(bool, forced);
+    QFETCH(QString, answer);
+    QFETCH(bool, upgrades);
+    const QString url = m_cloud->Url("storage", "/firmware/A5230_2.0.bin");
+    release(QJsonObject{{"version", "2.0"},
+                        {"url", url},
+                        {"md5", "00112233445566778899aabbccddeeff"},
+                        {"size", 3145728},
+                        {"change_log", "Sharper picture"},
+                        {"is_forced", forced}});
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    window.setGlobalPage(1);
+    QVERIFY(cameraframe::StartPreview());
+
+    bool cancelShown = true;
+    QString title;
+    QTimer closer;
+    std::unique_ptr<kittest::MessageBoxAnswerer> answerer;
+    if (answer.isEmpty()) {
+        connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget* box : QApplication::topLevelWidgets()) {
+                if (!box->isVisible() || box->objectName() != "BaseMessageBox")
+                    continue;
+                closer.stop();
+                cancelShown = false;
+                for (QWidget* button : box->findChildren<QWidget*>())
+                    cancelShown |= button->inherits("HXButton") && button->isVisible() &&
+                                   button->property("text").toString() == "Cancel";
+                title = box->findChild<QLabel*>("Title1")->text();
+                box->close();
+            }
+        });
+        closer.start(10);
+    } else {
+        answerer = std::make_unique<kittest::MessageBoxAnswerer>(QStringList{answer});
+        answerer->SetBeforeAnswer([&] {
+            for (QWidget* box : QApplication::topLevelWidgets()) {
+                if (box->isVisible() && box->objectName() == "BaseMessageBox")
+                    title = box->findChild<QLabel*>("Title1")->text();
+            }
+        });
+    }
+    QVERIFY(LoadIdentity(window, "SN-NEW", "1.0"));
+    QTRY_VERIFY_WITH_TIMEOUT(!title.isEmpty(), kWaitMs);
+    QCOMPARE(title, QString("Firmware version : 2.0"));
+    if (forced)
+        QVERIFY(!cancelShown);
+
+    FirmwareUpgrade* page = window.form()->page_update;
+    QTRY_COMPARE_WITH_TIMEOUT(window.form()->stackedWidget_main->currentWidget() == page, upgrades, kWaitMs);
+    QCOMPARE(page->downloadUrl(), QUrl(url));
+    QCOMPARE(CUtility::GetInstance()->isForcedUpdate(), forced);
+    QTRY_VERIFY_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "APP_VERSION_DIFFERENT").size() == 1, kWaitMs);
+    if (upgrades) {
+        QCOMPARE(LabelText(page, "label_5"), QString("2.0"));
+        QCOMPARE(LabelText(page, "labelSizeSum"), QString("3.00M"));
+        QCOMPARE(LabelText(page, "label_3"), QString("1.0"));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "APP_HOME_OTA_DIALOG_CLICK_NO").size(), 1, kWaitMs);
+    }
+    if (HXHomeSettingWidget* panel = SidePanel(window))
+        QVERIFY(panel->hasNewFirmware());
+}
+
+void CameraFrameFirmwareTest::answersWithoutAnAcceptablePackagePromptNothing_data()
+{
+    QTest::addColumn<QJsonObject>("rule");
+    QTest::addColumn<QString>("packageUrl");
+    const QJsonObject package{{"version", "2.0"}, {"url", "URL"}, {"size", 10}, {"change_log", "x"},
+                              {"is_forced", false}};
+    auto reply = [&](const QJsonObject& body) { return QJsonObject{{"path", kQueryPath}, {"json", body}}; };
+    QTest::newRow("server error") << QJsonObject{{"path", kQueryPath}, {"status", 500}} << QString();
+    QTest::newRow("not JSON") << QJsonObject{{"path", kQueryPath}, {"text", "<html>"}} << QString();
+    QTest::newRow("no lastPackage") << reply({{"needUpdate", true}}) << QString();
+    QTest::newRow("empty lastPackage") << reply({{"needUpdate", true}, {"lastPackage", QJsonObject()}}) << QString();
+    QTest::newRow("needUpdate false") << reply({{"needUpdate", false}, {"lastPackage", package}}) << "storage";
+    QTest::newRow("plain http") << reply({{"needUpdate", true}, {"lastPackage", package}}) << "http";
+    QTest::newRow("foreign host") << reply({{"needUpdate", true}, {"lastPackage", package}}) << "untrusted";
+    QTest::newRow("user info") << reply({{"needUpdate", true}, {"lastPackage", package}}) << "userinfo";
+    QTest::newRow("no answer in time") << QJsonObject{{"path", kQueryPath}, {"delay_ms", 8000}} << QString();
+}
+
+void CameraFrameFirmwareTest::answersWithoutAnAcceptablePackagePromptNothing()
+{
+    QFETCH(QJsonObject, rule);
+    QFETCH(QString, packageUrl);
+    if (!packageUrl.isEmpty()) {
+        QString url = m_cloud->Url(packageUrl == "untrusted" ? "untrusted" : "storage", "/p.bin");
+        if (packageUrl == "http")
+            url.replace("https://", "http://");
+        else if (packageUrl == "userinfo")
+            url.replace("https://", "https://user:secret@");
+        QJsonObject answer = rule.value("json").toObject();
+        QJsonObject package = answer.value("lastPackage").toObject();
+        package.insert("url", url);
+        answer.insert("lastPackage", package);
+        rule.insert("json", answer);
+    }
+    QVERIFY(m_cloud->Script(rule));
+    WebTimeouts::Set(500, 0, 0);
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    window.setGlobalPage(1);
+    QVERIFY(cameraframe::StartPreview());
+    kittest::MessageBoxAnswerer answerer({"Update"});
+    QVERIFY(LoadIdentity(window, "SN-BAD", "1.0"));
+    QTRY_COMPARE_WITH_TIMEOUT(queries(), 1, kWaitMs);
+    // The reply is released, also one that never ends.
+    auto* network = window.findChild<QNetworkAccessManager*>("FirmwareCheckNetwork");
+    QVERIFY(network);
+    QTRY_VERIFY_WITH_TIMEOUT(network->findChildren<QNetworkReply*>().isEmpty(), 5000);
+    QCoreApplication::processEvents();
+    QVERIFY(answerer.Texts().isEmpty());
+    QCOMPARE(window.form()->stackedWidget_main->currentWidget(), window.form()->page_home);
+    QVERIFY(window.form()->page_update->downloadUrl().isEmpty());
+    if (HXHomeSettingWidget* panel = SidePanel(window))
+        QVERIFY(!panel->hasNewFirmware());
+}
+
+void CameraFrameFirmwareTest::noPromptOffTheCameraFrame()
+{
+    release(QJsonObject{{"version", "2.0"}, {"url", m_cloud->Url("storage", "/p.bin")}, {"size", 10},
+                        {"change_log", "x"}, {"is_forced", true}});
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    // The settings page is shown: the package is kept, nobody is asked.
+    window.setGlobalPage(2);
+    QVERIFY(cameraframe::StartPreview());
+    kittest::MessageBoxAnswerer answerer({"Update"});
+    QVERIFY(LoadIdentity(window, "SN-OFF", "1.0"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.form()->page_update->downloadUrl(), QUrl(m_cloud->Url("storage", "/p.bin")),
+                              kWaitMs);
+    QTest::qWait(200);
+    QVERIFY(answerer.Texts().isEmpty());
+    QCOMPARE(rig.globalPage(), 2);
+    QVERIFY(!CUtility::GetInstance()->isForcedUpdate());
+}
+
+void CameraFrameFirmwareTest::theSideUpdateButtonOpensTheWebcamsPage()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    window.setGlobalPage(1);
+    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(LoadIdentity(window, "SN-SIDE", "1.3"));
+    if (HXHomeSettingWidget* panel = SidePanel(window))
+        emit panel->sigUpdate();
+    else
+        window.onSideUpdateClicked();
+    FirmwareUpgrade* page = window.form()->page_update;
+    QCOMPARE(window.form()->stackedWidget_main->currentWidget(), page);
+    QCOMPARE(rig.globalPage(), 1);
+    QVERIFY(window.form()->frameSetting->isHidden());
+    QCOMPARE(LabelText(page, "label_3"), QString("1.3"));
+    // The page asks the service itself.
+    QTRY_VERIFY_WITH_TIMEOUT(queries() >= 2, kWaitMs);
+}
+
+void CameraFrameFirmwareTest::theRecoveryReadingOfTheAnswerFillsTheFirmwarePage()
+{
+    const QString url = m_cloud->Url("storage", "/firmware/rescue.bin");
+    release(QJsonObject{{"version", "3.1"}, {"url", url}, {"size", 1048576 + 524288}, {"change_log", "Rescue"},
+                        {"is_forced", false}});
+    WindowRig rig(false);
+    HXHomeWindow& window = rig.window();
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    QVERIFY(cameraframe::StartPreview());
+    QSignalSpy state(&window, &HXHomeWindow::sigUpdateRecoveryFirmwareState);
+    // Without a reply there is nothing to read.
+    window.on_updateFirmwareFinished();
+    QCOMPARE(state.count(), 1);
+    QCOMPARE(state.takeFirst().at(0).toBool(), false);
+
+    // The run's query makes the window's network access; the update checker's ask makes a
+    // second query, read when its reply has finished, before it goes.
+    QVERIFY(LoadIdentity(window, "SN-RESCUE", "1.0"));
+    QTRY_COMPARE_WITH_TIMEOUT(queries(), 1, kWaitMs);
+    auto* network = window.findChild<QNetworkAccessManager*>("FirmwareCheckNetwork");
+    QVERIFY(network);
+    QTRY_VERIFY_WITH_TIMEOUT(network->findChildren<QNetworkReply*>().isEmpty(), kWaitMs);
+    bool read = false;
+    connect(network, &QNetworkAccessManager::finished, &window, [&](QNetworkReply*) {
+        window.on_updateFirmwareFinished();
+        read = true;
+    });
+    window.form()->stackedWidget_main->setCurrentWidget(window.form()->page_home);
+    window.checkOtaInfo();
+    QTRY_VERIFY_WITH_TIMEOUT(read, kWaitMs);
+    QCOMPARE(state.count(), 1);
+    QCOMPARE(state.first().at(0).toBool(), true);
+    FirmwareUpgrade* page = window.form()->page_update;
+    QCOMPARE(window.form()->stackedWidget_main->currentWidget(), page);
+    QCOMPARE(LabelText(page, "label_5"), QString("3.1"));
+    QCOMPARE(LabelText(page, "labelSizeSum"), QString("1.50M"));
+    QCOMPARE(page->downloadUrl(), QUrl(url));
+}
+
+HX_QTEST_MAIN(CameraFrameFirmwareTest)
+#include "CameraFrameFirmwareTest.moc"
