@@ -746,6 +746,10 @@
 <context>
     <name>HXHomeWindow</name>
     <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
         <source>HDR is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
         <translation>HDR ist in der aktuellen Version nicht verfügbar. Um diese Funktion zu nutzen, aktualisieren Sie bitte auf die neueste Firmware-Version.</translation>
     </message>

@@ -746,6 +746,10 @@
 <context>
     <name>HXHomeWindow</name>
     <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
         <source>HDR is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
         <translation>HDR is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</translation>
     </message>

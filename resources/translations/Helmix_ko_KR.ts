@@ -746,6 +746,10 @@
 <context>
     <name>HXHomeWindow</name>
     <message>
+        <source>Firmware version</source>
+        <translation>펌웨어 버전</translation>
+    </message>
+    <message>
         <source>HDR is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
         <translation>현재 버전에서는 HDR을 사용할 수 없습니다. 이 기능을 사용하려면 최신 펌웨어로 업데이트하세요.</translation>
     </message>

@@ -746,6 +746,10 @@
 <context>
     <name>HXHomeWindow</name>
     <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
         <source>HDR is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
         <translation>当前版本不支持 HDR，如需使用此功能，请升级到最新固件版本。</translation>
     </message>

@@ -746,6 +746,10 @@
 <context>
     <name>HXHomeWindow</name>
     <message>
+        <source>Firmware version</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
         <source>HDR is not available in the current version, if you want to use this function, please upgrade to the latest firmware version.</source>
         <translation>目前版本不支援 HDR，如需使用此功能，請升級至最新韌體版本。</translation>
     </message>
