@@ -421,8 +421,6 @@ private:
     QString m_tourSn;
     QString m_tourVersion;
     bool m_firmwareQueryStarted = false;
-    // The id of an install's recovery switch (written by onInstall).
-    QString m_installRequestId;
     QNetworkAccessManager* m_firmwareNetwork = nullptr;
     QPointer<QNetworkReply> m_firmwareReply;
     QString m_packageVersion;

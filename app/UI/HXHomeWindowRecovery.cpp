@@ -77,7 +77,7 @@ void HXHomeWindow::onInstallRecoveryResult(bool ok, QString tag)
     qDebug().noquote() << "uuid.......3";
     if (!ok) {
         qDebug().noquote() << "go recovery failed";
-        QTimer::singleShot(1000, this, [this] { QMetaObject::invokeMethod(this, "onInstall"); });
+        QTimer::singleShot(1000, this, &HXHomeWindow::onInstall);
         return;
     }
     resetLeftBtnSytle(2);

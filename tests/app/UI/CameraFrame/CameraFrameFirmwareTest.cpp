@@ -152,22 +152,20 @@ void CameraFrameFirmwareTest::sectionsFollowTheTypeAndTheVersion()
     multiDevInf::GetInstance()->setDeviceType(type);
     QVERIFY(cameraframe::StartPreview());
     // All shown first: the gates must hide what the version does not carry.
-    if (HXHomeSettingWidget* panel = SidePanel(window)) {
-        panel->setWhiteBalanceVisible(true);
-        panel->setFocusVisible(true);
-        panel->setBrighteningModeVisible(true);
-    }
+    HXHomeSettingWidget* panel = SidePanel(window);
+    QVERIFY(panel);
+    panel->setWhiteBalanceVisible(true);
+    panel->setFocusVisible(true);
+    panel->setBrighteningModeVisible(true);
     CUtility::GetInstance()->setDeviceVersion("0.9");
     QVERIFY(LoadIdentity(window, "SN-GATE", version));
 
     QCOMPARE(window.isWhiteBalanceSupported(), whiteBalanceFlag);
     QCOMPARE(window.isFocusSupported(), shown[1]);
     QCOMPARE(window.isBrighteningSupported(), shown[2]);
-    if (HXHomeSettingWidget* panel = SidePanel(window)) {
-        QCOMPARE(!panel->findChild<whiteBalanceSettingWidget*>()->isHidden(), shown[0]);
-        QCOMPARE(!panel->findChild<FocusSettingWidget*>()->isHidden(), shown[1]);
-        QCOMPARE(!panel->findChild<BrighteningMode*>()->isHidden(), shown[2]);
-    }
+    QCOMPARE(!panel->findChild<whiteBalanceSettingWidget*>()->isHidden(), shown[0]);
+    QCOMPARE(!panel->findChild<FocusSettingWidget*>()->isHidden(), shown[1]);
+    QCOMPARE(!panel->findChild<BrighteningMode*>()->isHidden(), shown[2]);
     // An empty version leaves the core's version as it was.
     QCOMPARE(CUtility::GetInstance()->deviceVersion(), version.isEmpty() ? QString("0.9") : version);
 }
@@ -335,8 +333,7 @@ void CameraFrameFirmwareTest::aNewerPackageIsOffered()
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "APP_HOME_OTA_DIALOG_CLICK_NO").size(), 1, kWaitMs);
     }
-    if (HXHomeSettingWidget* panel = SidePanel(window))
-        QVERIFY(panel->hasNewFirmware());
+    QVERIFY(SidePanel(window)->hasNewFirmware());
 }
 
 void CameraFrameFirmwareTest::answersWithoutAnAcceptablePackagePromptNothing_data()
@@ -391,8 +388,7 @@ void CameraFrameFirmwareTest::answersWithoutAnAcceptablePackagePromptNothing()
     QVERIFY(answerer.Texts().isEmpty());
     QCOMPARE(window.form()->stackedWidget_main->currentWidget(), window.form()->page_home);
     QVERIFY(window.form()->page_update->downloadUrl().isEmpty());
-    if (HXHomeSettingWidget* panel = SidePanel(window))
-        QVERIFY(!panel->hasNewFirmware());
+    QVERIFY(!SidePanel(window)->hasNewFirmware());
 }
 
 void CameraFrameFirmwareTest::noPromptOffTheCameraFrame()
@@ -423,10 +419,7 @@ void CameraFrameFirmwareTest::theSideUpdateButtonOpensTheWebcamsPage()
     window.setGlobalPage(1);
     QVERIFY(cameraframe::StartPreview());
     QVERIFY(LoadIdentity(window, "SN-SIDE", "1.3"));
-    if (HXHomeSettingWidget* panel = SidePanel(window))
-        emit panel->sigUpdate();
-    else
-        window.onSideUpdateClicked();
+    emit SidePanel(window)->sigUpdate();
     FirmwareUpgrade* page = window.form()->page_update;
     QCOMPARE(window.form()->stackedWidget_main->currentWidget(), page);
     QCOMPARE(rig.globalPage(), 1);
