@@ -1,16 +1,8 @@
 #include "Camera/Camera.h"
 
 #include "Camera/CaptureLoop.h"
+#include "Camera/FfmpegLibraries.h"
 #include "Camera/InterruptControl.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavdevice/avdevice.h>
-#include <libavformat/avformat.h>
-#include <libavutil/dict.h>
-#include <libavutil/error.h>
-#include <libavutil/log.h>
-}
 
 #include <chrono>
 #include <cstdio>
@@ -23,7 +15,7 @@ constexpr uint32_t kOpenTimeoutMs = 5000;
 std::string errorText(int result)
 {
     char text[64] = {};
-    av_strerror(result, text, sizeof text);
+    Ffmpeg().av_strerror(result, text, sizeof text);
     return text;
 }
 
@@ -39,13 +31,18 @@ const char* inputFormatOption(const std::string& vcodec)
     return nullptr;
 }
 
-void registerFfmpegOnce()
+// FFmpeg is loaded by the first capture, on its task's thread; false with the loader's message
+// when it is not installed.
+bool registerFfmpegOnce(std::string* error)
 {
+    if (!LoadFfmpeg(error))
+        return false;
     static std::once_flag once;
     std::call_once(once, [] {
-        avdevice_register_all();
+        Ffmpeg().avdevice_register_all();
         installCameraFfmpegLogHook();
     });
+    return true;
 }
 
 } // namespace
@@ -53,7 +50,6 @@ void registerFfmpegOnce()
 Camera::Camera() : m_interrupt(std::make_unique<InterruptControl>())
 {
     m_interrupt->timeoutMs = kFirstTimeoutMs;
-    registerFfmpegOnce();
 }
 
 Camera::~Camera()
@@ -212,6 +208,15 @@ void Camera::open(const Request& request)
 {
     setLastError(std::string());
     CameraErrorCode code = CameraErrorCode::OpenFailed;
+    std::string loadError;
+    if (!registerFfmpegOnce(&loadError)) {
+        setLastError(loadError);
+        cameraLogError(loadError);
+        if (request.callback)
+            request.callback(code, loadError);
+        notifyError(code, loadError);
+        return;
+    }
     AVFormatContext* input = openInput(request, &code);
     AVCodecContext* codec = nullptr;
     int streamIndex = -1;
@@ -225,12 +230,12 @@ void Camera::open(const Request& request)
                 setState(CameraState::Opened);
         }
         capture(input, codec, streamIndex, request);
-        avcodec_free_context(&codec);
-        avformat_close_input(&input);
+        Ffmpeg().avcodec_free_context(&codec);
+        Ffmpeg().avformat_close_input(&input);
         return;
     }
-    avcodec_free_context(&codec);
-    avformat_close_input(&input);
+    Ffmpeg().avcodec_free_context(&codec);
+    Ffmpeg().avformat_close_input(&input);
     const std::string text = lastError();
     if (request.callback)
         request.callback(code, text);
@@ -239,12 +244,12 @@ void Camera::open(const Request& request)
 
 AVFormatContext* Camera::openInput(const Request& request, CameraErrorCode* code)
 {
-    AVFormatContext* input = avformat_alloc_context();
-    const AVInputFormat* format = av_find_input_format(request.inputFormat.c_str());
+    AVFormatContext* input = Ffmpeg().avformat_alloc_context();
+    const AVInputFormat* format = Ffmpeg().av_find_input_format(request.inputFormat.c_str());
     if (!input || !format) {
         setLastError(!input ? "AVFormat Alloc Context Error!" : "AVFormat Find Input Format Error!");
         cameraLogInfo(lastError());
-        avformat_free_context(input);
+        Ffmpeg().avformat_free_context(input);
         return nullptr;
     }
     m_interrupt->restart(kOpenTimeoutMs);
@@ -253,15 +258,15 @@ AVFormatContext* Camera::openInput(const Request& request, CameraErrorCode* code
 
     AVDictionary* options = nullptr;
     if (const char* streamFormat = inputFormatOption(request.vcodec))
-        av_dict_set(&options, "input_format", streamFormat, 0);
+        Ffmpeg().av_dict_set(&options, "input_format", streamFormat, 0);
     char size[32];
     char rate[16];
     std::snprintf(size, sizeof size, "%dx%d", request.width, request.height);
     std::snprintf(rate, sizeof rate, "%d", request.fps);
     if (request.width && request.height)
-        av_dict_set(&options, "video_size", size, 0);
+        Ffmpeg().av_dict_set(&options, "video_size", size, 0);
     if (request.fps)
-        av_dict_set(&options, "framerate", rate, 0);
+        Ffmpeg().av_dict_set(&options, "framerate", rate, 0);
     cameraLogInfo("camera index:-1");
     cameraLogInfo("camera url:" + request.url);
     cameraLogInfoFormat("video_size:%s", size);
@@ -270,11 +275,11 @@ AVFormatContext* Camera::openInput(const Request& request, CameraErrorCode* code
     cameraLogInfoFormat("pixelFormat:%d", request.pixelFormat);
 
     cameraLogInfo("open device");
-    av_log_set_level(AV_LOG_INFO);
+    Ffmpeg().av_log_set_level(AV_LOG_INFO);
     // On failure avformat_open_input frees the context and clears the pointer.
-    const int result = avformat_open_input(&input, request.url.c_str(), format, &options);
-    av_log_set_level(AV_LOG_ERROR);
-    av_dict_free(&options);
+    const int result = Ffmpeg().avformat_open_input(&input, request.url.c_str(), format, &options);
+    Ffmpeg().av_log_set_level(AV_LOG_ERROR);
+    Ffmpeg().av_dict_free(&options);
     if (result < 0) {
         setLastError("AVFormat Open Input Error! error:" + errorText(result));
         cameraLogInfo(lastError());
@@ -288,33 +293,33 @@ bool Camera::openDecoder(AVFormatContext* input, AVCodecContext** codec, int* st
 {
     cameraLogInfo("open success");
     m_interrupt->restart(kOpenTimeoutMs);
-    int result = avformat_find_stream_info(input, nullptr);
+    int result = Ffmpeg().avformat_find_stream_info(input, nullptr);
     if (result < 0) {
         setLastError("AVFormat Find Stream Info Error! message:" + errorText(result));
         cameraLogInfo(lastError());
         return false;
     }
-    *streamIndex = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    *streamIndex = Ffmpeg().av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (*streamIndex < 0) {
         setLastError("AVFormat Find Best Stream Error!");
         cameraLogInfo(lastError());
         return false;
     }
     const AVCodecParameters* parameters = input->streams[*streamIndex]->codecpar;
-    const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
+    const AVCodec* decoder = Ffmpeg().avcodec_find_decoder(parameters->codec_id);
     if (!decoder) {
         setLastError("AVCodec Find Decoder Error!");
         cameraLogInfo(lastError());
         return false;
     }
-    *codec = avcodec_alloc_context3(decoder);
-    if (!*codec || avcodec_parameters_to_context(*codec, parameters) < 0) {
+    *codec = Ffmpeg().avcodec_alloc_context3(decoder);
+    if (!*codec || Ffmpeg().avcodec_parameters_to_context(*codec, parameters) < 0) {
         setLastError("AVCodec Open Error!,could not set up the decoder");
         cameraLogInfo(lastError());
         return false;
     }
     cameraLogInfo("open codec");
-    result = avcodec_open2(*codec, decoder, nullptr);
+    result = Ffmpeg().avcodec_open2(*codec, decoder, nullptr);
     if (result != 0) {
         setLastError("AVCodec Open Error!," + errorText(result));
         cameraLogInfo(lastError());

@@ -1,8 +1,6 @@
 #include "Camera/CameraLog.h"
 
-extern "C" {
-#include <libavutil/log.h>
-}
+#include "Camera/FfmpegLibraries.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -53,7 +51,7 @@ void emitString(int level, const std::string& text)
 
 void ffmpegLogCallback(void* context, int level, const char* format, va_list args)
 {
-    if (level > av_log_get_level())
+    if (level > Ffmpeg().av_log_get_level())
         return;
     std::vector<char> text(kFfmpegFirstBytes);
     va_list copy;
@@ -110,5 +108,5 @@ void cameraLogErrorFormat(const char* format, ...)
 void installCameraFfmpegLogHook()
 {
     static std::once_flag once;
-    std::call_once(once, [] { av_log_set_callback(ffmpegLogCallback); });
+    std::call_once(once, [] { Ffmpeg().av_log_set_callback(ffmpegLogCallback); });
 }

@@ -1,13 +1,7 @@
 #include "Camera/CaptureLoop.h"
 
 #include "Camera/CameraLog.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/error.h>
-#include <libavutil/frame.h>
-}
+#include "Camera/FfmpegLibraries.h"
 
 #include <cerrno>
 
@@ -20,7 +14,7 @@ constexpr int kBufferFailuresAllowed = 20;
 std::string errorText(int result)
 {
     char text[64] = {};
-    av_strerror(result, text, sizeof text);
+    Ffmpeg().av_strerror(result, text, sizeof text);
     return text;
 }
 
@@ -30,7 +24,7 @@ int64_t frameIntervalUs(const AVStream* stream, int fps)
     if (rate.num <= 0 || rate.den <= 0)
         rate = stream->r_frame_rate;
     if (rate.num > 0 && rate.den > 0)
-        return av_rescale(1000000, rate.den, rate.num);
+        return Ffmpeg().av_rescale(1000000, rate.den, rate.num);
     return fps > 0 ? 1000000 / fps : 0;
 }
 
@@ -56,15 +50,17 @@ CaptureLoop::CaptureLoop(AVFormatContext* input, AVCodecContext* codec, int stre
 
 CaptureLoop::~CaptureLoop()
 {
-    av_packet_free(&m_packet);
-    av_frame_free(&m_decoded);
+    if (m_packet)
+        Ffmpeg().av_packet_free(&m_packet);
+    if (m_decoded)
+        Ffmpeg().av_frame_free(&m_decoded);
 }
 
 void CaptureLoop::run()
 {
     m_frame = std::make_shared<Frame>();
-    m_packet = av_packet_alloc();
-    m_decoded = av_frame_alloc();
+    m_packet = Ffmpeg().av_packet_alloc();
+    m_decoded = Ffmpeg().av_frame_alloc();
     if (!m_packet || !m_decoded) {
         cameraLogError("Alloc packet or frame error");
         m_services.fail(CameraErrorCode::OpenFailed, "Alloc packet or frame error");
@@ -83,9 +79,9 @@ void CaptureLoop::run()
 CaptureLoop::Step CaptureLoop::read()
 {
     m_services.interrupt->restart(kReadTimeoutMs);
-    const int result = av_read_frame(m_input, m_packet);
+    const int result = Ffmpeg().av_read_frame(m_input, m_packet);
     if (result < 0 || !running()) {
-        av_packet_unref(m_packet);
+        Ffmpeg().av_packet_unref(m_packet);
         if (!running()) {
             cameraLogInfo("Capture thread exit!");
             cameraLogInfo("capture end");
@@ -111,7 +107,7 @@ CaptureLoop::Step CaptureLoop::read()
     if (m_packet->stream_index == m_streamIndex) {
         const int64_t timestamp = m_packet->pts != AV_NOPTS_VALUE ? m_packet->pts : m_packet->dts;
         if (timestamp != AV_NOPTS_VALUE)
-            m_drops.onTimestamp(av_rescale_q(timestamp, stream->time_base, AV_TIME_BASE_Q),
+            m_drops.onTimestamp(Ffmpeg().av_rescale_q(timestamp, stream->time_base, AV_TIME_BASE_Q),
                                 DroppedFrameCounter::Clock::now());
     }
     if (auto line = m_drops.report(DroppedFrameCounter::Clock::now()))
@@ -119,7 +115,7 @@ CaptureLoop::Step CaptureLoop::read()
     Step step = Step::Next;
     if (m_packet->stream_index == m_streamIndex && m_packet->size > 0)
         step = decodePacket();
-    av_packet_unref(m_packet);
+    Ffmpeg().av_packet_unref(m_packet);
     return step;
 }
 
@@ -144,20 +140,20 @@ CaptureLoop::Step CaptureLoop::decodePacket()
 
 CaptureLoop::Step CaptureLoop::decodeWithFfmpeg()
 {
-    int result = avcodec_send_packet(m_codec, m_packet);
+    int result = Ffmpeg().avcodec_send_packet(m_codec, m_packet);
     if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
         return Step::Next;
     if (result < 0)
         return failStop(CameraErrorCode::OpenFailed, "avcodec_send_packet Error!" + errorText(result), true);
     for (;;) {
-        result = avcodec_receive_frame(m_codec, m_decoded);
+        result = Ffmpeg().avcodec_receive_frame(m_codec, m_decoded);
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
             return Step::Next;
         if (result < 0)
             return failStop(CameraErrorCode::OpenFailed,
                             "avcodec_receive_frame Error!" + errorText(result), false);
         const Step step = convertAndDeliver(m_decoded);
-        av_frame_unref(m_decoded);
+        Ffmpeg().av_frame_unref(m_decoded);
         if (step == Step::Stop)
             return step;
     }

@@ -1,11 +1,7 @@
 #include "Camera/FrameConverter.h"
 
 #include "Camera/CameraLog.h"
-
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswscale/swscale.h>
-}
+#include "Camera/FfmpegLibraries.h"
 
 FrameConverter::FrameConverter(int pixelFormat, int outputWidth, int outputHeight)
     : m_pixelFormat(pixelFormat)
@@ -16,9 +12,13 @@ FrameConverter::FrameConverter(int pixelFormat, int outputWidth, int outputHeigh
 
 FrameConverter::~FrameConverter()
 {
-    av_frame_free(&m_buffers[0]);
-    av_frame_free(&m_buffers[1]);
-    sws_freeContext(m_scaler);
+    // Only what was made: FFmpeg stays unloaded for a converter that never converted.
+    for (AVFrame*& buffer : m_buffers) {
+        if (buffer)
+            Ffmpeg().av_frame_free(&buffer);
+    }
+    if (m_scaler)
+        Ffmpeg().sws_freeContext(m_scaler);
 }
 
 FrameConverter::Target FrameConverter::resolve(int pixelFormat, int sourceFormat)
@@ -58,7 +58,7 @@ AVFrame* FrameConverter::backBuffer(const Target& target, int width, int height)
     AVFrame*& back = m_buffers[1 - m_front];
     if (back && back->width == width && back->height == height && back->format == target.format)
         return back;
-    av_frame_free(&back);
+    Ffmpeg().av_frame_free(&back);
     if (width != m_loggedWidth || height != m_loggedHeight || target.format != m_loggedFormat) {
         cameraLogInfo("realloc frame");
         cameraLogInfoFormat("out format:%d", target.format);
@@ -67,16 +67,16 @@ AVFrame* FrameConverter::backBuffer(const Target& target, int width, int height)
         m_loggedHeight = height;
         m_loggedFormat = target.format;
     }
-    back = av_frame_alloc();
+    back = Ffmpeg().av_frame_alloc();
     if (!back)
         return nullptr;
     back->width = width;
     back->height = height;
     back->format = target.format;
     // Alignment 1: rows are packed, so a plane's size is its stride times its height.
-    if ((m_allocate ? m_allocate(back) : av_frame_get_buffer(back, 1)) < 0) {
+    if ((m_allocate ? m_allocate(back) : Ffmpeg().av_frame_get_buffer(back, 1)) < 0) {
         cameraLogError("Could not allocate the video frame data");
-        av_frame_free(&back);
+        Ffmpeg().av_frame_free(&back);
         return nullptr;
     }
     return back;
@@ -92,15 +92,15 @@ FrameConverter::Result FrameConverter::convert(const AVFrame* decoded)
     if (!back)
         return Result::NoBuffer;
     if (decoded->format == target.format && decoded->width == width && decoded->height == height)
-        return av_frame_copy(back, decoded) < 0 ? Result::CopyFailed : Result::Done;
+        return Ffmpeg().av_frame_copy(back, decoded) < 0 ? Result::CopyFailed : Result::Done;
     // The picture's own size: after a size change the stream's size may not have caught up.
-    m_scaler = sws_getCachedContext(m_scaler, decoded->width, decoded->height,
+    m_scaler = Ffmpeg().sws_getCachedContext(m_scaler, decoded->width, decoded->height,
                                     static_cast<AVPixelFormat>(decoded->format), width, height,
                                     static_cast<AVPixelFormat>(target.format), SWS_FAST_BILINEAR,
                                     nullptr, nullptr, nullptr);
     if (!m_scaler)
         return Result::NoScaler;
-    const int rows = sws_scale(m_scaler, decoded->data, decoded->linesize, 0, decoded->height,
+    const int rows = Ffmpeg().sws_scale(m_scaler, decoded->data, decoded->linesize, 0, decoded->height,
                                back->data, back->linesize);
     return rows < 0 ? Result::ScaleFailed : Result::Done;
 }

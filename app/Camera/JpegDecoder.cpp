@@ -1,11 +1,7 @@
 #include "Camera/JpegDecoder.h"
 
+#include "Camera/FfmpegLibraries.h"
 #include "Camera/FrameConverter.h"
-
-extern "C" {
-#include <libavutil/frame.h>
-#include <libavutil/pixfmt.h>
-}
 
 #include <turbojpeg.h>
 
@@ -57,7 +53,8 @@ JpegDecoder::~JpegDecoder()
 {
     if (m_handle)
         tjDestroy(m_handle);
-    av_frame_free(&m_scratch);
+    if (m_scratch)
+        Ffmpeg().av_frame_free(&m_scratch);
 }
 
 JpegDecoder::Result JpegDecoder::decode(const uint8_t* data, int sizeBytes, FrameConverter& converter,
@@ -117,15 +114,15 @@ JpegDecoder::Result JpegDecoder::decodeScaled(const uint8_t* data, int sizeBytes
 {
     if (!m_scratch || m_scratch->width != width || m_scratch->height != height
         || m_scratch->format != sourceFormat) {
-        av_frame_free(&m_scratch);
-        m_scratch = av_frame_alloc();
+        Ffmpeg().av_frame_free(&m_scratch);
+        m_scratch = Ffmpeg().av_frame_alloc();
         if (!m_scratch)
             return Result::NoBuffer;
         m_scratch->width = width;
         m_scratch->height = height;
         m_scratch->format = sourceFormat;
-        if (av_frame_get_buffer(m_scratch, 0) < 0) {
-            av_frame_free(&m_scratch);
+        if (Ffmpeg().av_frame_get_buffer(m_scratch, 0) < 0) {
+            Ffmpeg().av_frame_free(&m_scratch);
             return Result::NoBuffer;
         }
     }

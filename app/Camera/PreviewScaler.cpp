@@ -1,11 +1,7 @@
 #include "Camera/PreviewScaler.h"
 
+#include "Camera/FfmpegLibraries.h"
 #include "Camera/Frame.h"
-
-extern "C" {
-#include <libavutil/pixfmt.h>
-#include <libswscale/swscale.h>
-}
 
 #include <mutex>
 
@@ -33,7 +29,8 @@ int planeRows(int layout, int plane, int height)
 
 PreviewScaler::~PreviewScaler()
 {
-    sws_freeContext(m_scaler);
+    if (m_scaler)
+        Ffmpeg().sws_freeContext(m_scaler);
 }
 
 QSize PreviewScaler::fittedSize(int width, int height, const QSize& target)
@@ -64,7 +61,7 @@ QImage PreviewScaler::scale(Frame& frame, const QSize& target, bool fullRange)
     // Down to half size the two-tap filter looks the same and costs half; below, the filter
     // widens with the ratio so that fine detail does not alias.
     const bool deep = size.width() * 2 < frame.width || size.height() * 2 < frame.height;
-    SwsContext* scaler = sws_getCachedContext(m_scaler, frame.width, frame.height, source, size.width(),
+    SwsContext* scaler = Ffmpeg().sws_getCachedContext(m_scaler, frame.width, frame.height, source, size.width(),
                                               size.height(), AV_PIX_FMT_RGB24,
                                               deep ? SWS_BILINEAR : SWS_FAST_BILINEAR, nullptr, nullptr,
                                               nullptr);
@@ -75,8 +72,8 @@ QImage PreviewScaler::scale(Frame& frame, const QSize& target, bool fullRange)
     m_scaler = scaler;
     const int range = planar && fullRange ? 1 : 0;
     if (planar && range != m_rangeSet) {
-        const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
-        sws_setColorspaceDetails(m_scaler, coefficients, range, coefficients, 1, 0, 1 << 16, 1 << 16);
+        const int* coefficients = Ffmpeg().sws_getCoefficients(SWS_CS_DEFAULT);
+        Ffmpeg().sws_setColorspaceDetails(m_scaler, coefficients, range, coefficients, 1, 0, 1 << 16, 1 << 16);
         m_rangeSet = range;
     }
     QImage image(size, QImage::Format_RGB888);
@@ -84,7 +81,7 @@ QImage PreviewScaler::scale(Frame& frame, const QSize& target, bool fullRange)
         return QImage();
     uint8_t* destination[4] = {image.bits(), nullptr, nullptr, nullptr};
     const int destinationStrides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    if (sws_scale(m_scaler, planes, strides, 0, frame.height, destination, destinationStrides) <= 0)
+    if (Ffmpeg().sws_scale(m_scaler, planes, strides, 0, frame.height, destination, destinationStrides) <= 0)
         return QImage();
     return image;
 }
