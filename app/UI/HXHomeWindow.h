@@ -39,7 +39,6 @@ class HXConfigDevNetworkView;
 class HXControlCenterView;
 class HXHomeSettingWidget;
 class HXEventTrackManager;
-class HXHomeSettingWidget;
 class HXTipDoublePictureWidget;
 class HXTipPictureWidget;
 class HXTipTextWidget;
@@ -261,6 +260,8 @@ public:
     bool isAntiFlickerOn() const { return m_antiFlickerOn; }
     int antiFlicker60Hz() const { return m_antiFlicker60Hz; }
     bool isPreviewStartPending() const { return m_previewStartPending; }
+    // From a set-up's range request until its stored values are restored.
+    bool isSetupRestorePending() const { return m_readingSetupRanges; }
     QString defaultValuesRequestId() const { return m_defaultValuesRequestId; }
     // The firmware's support of white balance, focus and brightening.
     void setFeatureSupport(bool whiteBalance, bool focus, bool brightening);
@@ -383,6 +384,9 @@ private:
     // Refuses HDR changes of a firmware older than 1.39 with the HDR-unavailable tip.
     bool hdrFirmwareAccepted();
     void centreOverWindow(QWidget* tip);
+    void restoreStoredValues(bool wheelMode, bool hdr, int antiFlickerHz);
+    // The watcher's resolution request; one the camera already got is not repeated by a restore.
+    void requestResolution(int width, int height, int fps);
     void applyStoredFieldOfView();
     void sendLegacyEvent(int eventId);
     // The values of the parameter file, by its keys.
@@ -399,6 +403,10 @@ private:
     // From the set-up's range request until its restore: the panels show the camera's own
     // values, which must not overwrite the stored ones.
     bool m_readingSetupRanges = false;
+    bool m_restoringSetup = false;
+    int m_requestedWidth = 0;
+    int m_requestedHeight = 0;
+    int m_requestedFps = 0;
     QString m_defaultValuesRequestId;
     HXTipWidget* m_hdrUnavailableTip = nullptr;
     HXTipWidget* m_antiFlickerUnavailableTip = nullptr;

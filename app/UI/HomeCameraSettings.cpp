@@ -17,6 +17,7 @@
 #include "WebApi/HXEventTrack_5230.h"
 
 #include <QDebug>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUuid>
@@ -180,6 +181,20 @@ void HXHomeWindow::sendLegacyEvent(int eventId)
     m_eventTrack->SendEvent(HXEventTrack_5230(eventId), QString());
 }
 
+void HXHomeWindow::requestResolution(int width, int height, int fps)
+{
+    // Every new resolution sets the camera up again, and every set-up restores the stored values:
+    // a restore that asked again for what the camera already got would restart it for ever.
+    if (m_restoringSetup && width == m_requestedWidth && height == m_requestedHeight && fps == m_requestedFps) {
+        qDebug().noquote() << "resolution unchanged:" << width << height << fps;
+        return;
+    }
+    m_requestedWidth = width;
+    m_requestedHeight = height;
+    m_requestedFps = fps;
+    m_ui->widget_captureView->watcher()->setResolutionAndFPS(width, height, fps);
+}
+
 void HXHomeWindow::centreOverWindow(QWidget* tip)
 {
     const int x = (width() + 1) / 2 - (tip->width() + 1) / 2;
@@ -310,14 +325,18 @@ void HXHomeWindow::onRest()
         panel->setContrast(50);
         panel->setSaturation(50);
         panel->setSharpness(50);
-        // White balance and focus back to automatic and brightening to its default, through
-        // their sections, so the camera gets what the file will hold.
-        panel->setWhiteBalance(4500);
+        // The sections show automatic white balance and focus and brightening on; what they
+        // announce goes to the camera below, once, also while a section is hidden.
+        const QSignalBlocker quiet(panel);
         panel->setAutoWhiteBalance(true);
-        panel->setFocusValue(350);
+        panel->setWhiteBalance(4500);
         panel->setAutoFocus(true);
+        panel->setFocusValue(350);
         panel->setBrighteningMode(0);
     }
+    onAutoWhiteBalanceChaged(true);
+    onAutoFocusChaged(true);
+    onBrighteningModeChanged(true);
     m_params.brightness = 50;
     m_params.saturation = 50;
     m_params.sharpness = 50;
@@ -350,7 +369,7 @@ void HXHomeWindow::onPersonalMode()
     QCameraSettingSyn* worker = Worker();
     worker->fovChanged(2);
     worker->setSelfFrame(true);
-    m_ui->widget_captureView->watcher()->setResolutionAndFPS(1920, 1080, 30);
+    requestResolution(1920, 1080, 30);
     worker->setHdr(false);
     worker->setAntiFlicker(false, 60);
     m_params.resolutionW = 1920;
@@ -370,7 +389,7 @@ void HXHomeWindow::onLiveMode()
     m_params.modeIndex = 2;
     QCameraSettingSyn* worker = Worker();
     worker->fovChanged(1);
-    m_ui->widget_captureView->watcher()->setResolutionAndFPS(1920, 1080, 60);
+    requestResolution(1920, 1080, 60);
     worker->setHdr(false);
     worker->setAntiFlicker(false, 60);
     m_params.resolutionW = 1920;
@@ -392,7 +411,7 @@ void HXHomeWindow::onConferenceMode()
     QCameraSettingSyn* worker = Worker();
     worker->fovChanged(1);
     worker->setAutoFrame(true);
-    m_ui->widget_captureView->watcher()->setResolutionAndFPS(1920, 1080, 30);
+    requestResolution(1920, 1080, 30);
     worker->setHdr(false);
     worker->setAntiFlicker(false, 60);
     m_params.resolutionW = 1920;
@@ -441,9 +460,8 @@ void HXHomeWindow::applyModeStatus(HXHomeSettingMode::ModeStatus status, bool sa
     };
     if (running) {
         QCameraSettingSyn* worker = Worker();
-        QtCamera* watcher = m_ui->widget_captureView->watcher();
         const auto resolution = [&](int width, int height) {
-            watcher->setResolutionAndFPS(width, height, p.fps);
+            requestResolution(width, height, p.fps);
             setResolution(width, height);
         };
         switch (status) {
@@ -460,12 +478,12 @@ void HXHomeWindow::applyModeStatus(HXHomeSettingMode::ModeStatus status, bool sa
             resolution(2560, 1440);
             break;
         case Mode::fps_30:
-            watcher->setResolutionAndFPS(p.resolutionW, p.resolutionH, 30);
+            requestResolution(p.resolutionW, p.resolutionH, 30);
             p.fps = 30;
             sendLegacyEvent(kFps30Event);
             break;
         case Mode::fps_60:
-            watcher->setResolutionAndFPS(p.resolutionW, p.resolutionH, 60);
+            requestResolution(p.resolutionW, p.resolutionH, 60);
             p.fps = 60;
             // HDR streams at 30 fps only.
             if (m_hdrOn) {
@@ -529,7 +547,7 @@ void HXHomeWindow::applyModeStatus(HXHomeSettingMode::ModeStatus status, bool sa
             worker->setHdr(true);
             m_hdrOn = true;
             if (p.fps != 30) {
-                watcher->setResolutionAndFPS(p.resolutionW, p.resolutionH, 30);
+                requestResolution(p.resolutionW, p.resolutionH, 30);
                 if (panel)
                     panel->setModeValues(p.resolutionH, 30, p.degreeIndex, true, m_antiFlickerOn, false,
                                          m_antiFlicker60Hz);
@@ -712,6 +730,13 @@ void HXHomeWindow::onsetupDefaultValue(QString requestId, bool hdr, int antiFlic
     const bool wheelMode = Worker()->IsWheelMode();
     if (!PreviewRunning())
         return;
+    m_restoringSetup = true;
+    restoreStoredValues(wheelMode, hdr, antiFlickerHz);
+    m_restoringSetup = false;
+}
+
+void HXHomeWindow::restoreStoredValues(bool wheelMode, bool hdr, int antiFlickerHz)
+{
 
     const bool readCurrent = readLocalValue(CUtility::getCurrentDeviceSn());
     if (!readCurrent)
@@ -771,7 +796,7 @@ void HXHomeWindow::onsetupDefaultValue(QString requestId, bool hdr, int antiFlic
             applyStoredFieldOfView();
         if (m_previewStartPending) {
             m_previewStartPending = false;
-            m_ui->widget_captureView->watcher()->setResolutionAndFPS(m_params.resolutionW, m_params.resolutionH,
+            requestResolution(m_params.resolutionW, m_params.resolutionH,
                                                                       m_params.fps);
         }
         break;
@@ -940,7 +965,7 @@ void HXHomeWindow::startCameraPreview()
     if (!readLocalValue(CUtility::getCurrentDeviceSn()))
         return;
     m_previewStartPending = false;
-    m_ui->widget_captureView->watcher()->setResolutionAndFPS(m_params.resolutionW, m_params.resolutionH, m_params.fps);
+    requestResolution(m_params.resolutionW, m_params.resolutionH, m_params.fps);
 }
 
 void HXHomeWindow::onRestoreDefaults()

@@ -1,0 +1,92 @@
+#include "SettingsRig.h"
+
+#include "Common/DeviceSettingsFile.h"
+#include "UI/CammeraParamSet.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace cameraframe {
+
+bool SettingsRig::start(int productId, enum_deviceInf type)
+{
+    removeFile();
+    for (CammeraParamSet& entry : CammeraParamSet::modeTable())
+        entry = CammeraParamSet();
+    if (!m_worker.start(productId, type))
+        return false;
+    m_rig = std::make_unique<uitest::WindowRig>(false);
+    multiDevInf::GetInstance()->setDeviceType(type);
+    removeFile();
+    m_defaultAnswers = std::make_unique<QSignalSpy>(m_worker.worker(), &QCameraSettingSyn::s_FingetHDRIsOpenandAntiFlicker);
+    m_setUps = std::make_unique<QSignalSpy>(m_worker.worker(), &QCameraSettingSyn::s_deviceSetupReady);
+    return true;
+}
+
+void SettingsRig::mark()
+{
+    m_markedSetUps = m_setUps->count();
+    m_markedAnswers = m_defaultAnswers->count();
+}
+
+bool SettingsRig::settle()
+{
+    if (!QTest::qWaitFor([&] { return m_setUps->count() > m_markedSetUps; }, 15000))
+        return false;
+    return waitForRestore(m_markedAnswers);
+}
+
+void SettingsRig::stop()
+{
+    m_setUps.reset();
+    m_defaultAnswers.reset();
+    m_rig.reset();
+    m_worker.stop();
+    removeFile();
+}
+
+HXHomeSettingWidget& SettingsRig::panel()
+{
+    return *window().findChild<HXHomeSettingWidget*>();
+}
+
+QString SettingsRig::fileId()
+{
+    return CUtility::getCurrentDeviceSn();
+}
+
+bool SettingsRig::readFile(DeviceImageState& record)
+{
+    return CUtility::readDeviceParams(fileId(), record);
+}
+
+void SettingsRig::writeFile(const QList<QPair<QString, QString>>& values)
+{
+    removeFile();
+    QVERIFY(DeviceSettingsFile::Write(fileId(), values));
+}
+
+void SettingsRig::removeFile()
+{
+    const QString id = fileId();
+    if (!id.isEmpty())
+        QFile::remove(DeviceSettingsFile::PathFor(id));
+}
+
+bool SettingsRig::waitForRestore(int answers)
+{
+    return QTest::qWaitFor([&] { return m_defaultAnswers->count() > answers && !window().isSetupRestorePending(); },
+                           15000);
+}
+
+void SettingsRig::setUpAgain()
+{
+    const int answers = m_defaultAnswers->count();
+    emit m_worker.worker()->s_deviceSetupReady();
+    QVERIFY(waitForRestore(answers));
+    // The answer is queued to the window after the spy's copy.
+    QCoreApplication::processEvents();
+    roundTrip();
+}
+
+} // namespace cameraframe
