@@ -9,6 +9,8 @@
 #include "Camera/QtCamera.h"
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
+#include "Controls/HXTipPictureWidget.h"
+#include "Controls/HXTipTextWidget.h"
 #include "Controls/HXTipWidget.h"
 #include "HXViews/GuideViews/AppGuideViews.h"
 #include "UI/HXHomeSettingWidget.h"
@@ -496,15 +498,30 @@ void HXHomeWindow::applyModeStatus(HXHomeSettingMode::ModeStatus status, bool sa
             sendLegacyEvent(kFps60Event);
             break;
         case Mode::help_fixed:
+            if (m_fovGuide) {
+                showMask(m_fovGuide, true);
+                m_fovGuide->Exec();
+                hidMask(m_fovGuide);
+                m_fovGuide->hide();
+            }
             sendLegacyEvent(kFixedAngleGuideEvent);
             break;
         case Mode::help_flex:
             sendLegacyEvent(kFlexibleAngleGuideEvent);
             break;
         case Mode::help_hdr:
+            // The 5238 calls its HDR WDR.
+            if (QWidget* tip = type == 4 ? static_cast<QWidget*>(m_wdrTip) : static_cast<QWidget*>(m_hdrTip)) {
+                centreOverWindow(tip);
+                tip->show();
+            }
             sendLegacyEvent(kModeGuideEvent);
             break;
         case Mode::help_anti:
+            if (m_antiFlickerTip) {
+                centreOverWindow(m_antiFlickerTip);
+                m_antiFlickerTip->show();
+            }
             sendLegacyEvent(kHdrGuideEvent);
             break;
         case Mode::fov_78:

@@ -221,6 +221,12 @@ void CameraFrameSettingsTest::modeStatusesFollowTheModelsIndexRule_data()
                             << "APP_HOME_FPS_30";
     QTest::newRow("fps_60") << 1 << 5 << QStringList{"res 1920 1080 60"} << 1 << hd << 60 << false << 0
                             << "APP_HOME_FPS_60";
+    QTest::newRow("help_fixed") << 1 << 6 << QStringList() << 1 << hd << 30 << false << 0
+                                << "APP_HOME_FIXED_ANGLE_GUIDE";
+    QTest::newRow("help_hdr") << 1 << 8 << QStringList() << 1 << hd << 30 << false << 0 << "APP_HOME_MODE_GUIDE";
+    QTest::newRow("help_hdr, 5238 (WDR)") << 4 << 8 << QStringList() << 1 << hd << 30 << false << 0
+                                          << "APP_HOME_MODE_GUIDE";
+    QTest::newRow("help_anti") << 1 << 9 << QStringList() << 1 << hd << 30 << false << 0 << "APP_HOME_HDR_GUIDE";
     QTest::newRow("help_flex") << 1 << 7 << QStringList() << 1 << hd << 30 << false << 0
                                << "APP_HOME_FLEXIBLE_ANGLE_GUIDE";
     for (int type : {1, 2, 3, 4, 6}) {
@@ -264,8 +270,22 @@ void CameraFrameSettingsTest::modeStatusesFollowTheModelsIndexRule()
     multiDevInf::GetInstance()->setDeviceType(enum_deviceInf(type));
     m_rig.removeFile();
     m_log->take();
+    // The guides: the field-of-view guide runs modally (closed here), the others show.
+    auto* fovGuide = window().findChild<QWidget*>("FovGuide");
+    bool fovGuideRan = false;
+    if (status == Mode::help_fixed)
+        QTimer::singleShot(0, fovGuide, [&] {
+            fovGuideRan = !fovGuide->isHidden();
+            fovGuide->hide();
+        });
     window().onModeStatus(Mode::ModeStatus(status));
     QCOMPARE(m_log->take(), requests);
+    QCOMPARE(fovGuideRan, status == Mode::help_fixed);
+    QVERIFY(fovGuide->isHidden());
+    const QString shownTip = status == Mode::help_hdr ? (type == 4 ? "WdrTip" : "HdrTip")
+                             : status == Mode::help_anti ? "AntiFlickerTip" : QString();
+    for (const QString& tip : QStringList{"HdrTip", "WdrTip", "AntiFlickerTip"})
+        QCOMPARE(window().findChild<QWidget*>(tip)->isVisible(), tip == shownTip);
     const DeviceImageState& p = window().cameraParams();
     QCOMPARE(p.degreeIndex, degreeIndex);
     QCOMPARE(QSize(p.resolutionW, p.resolutionH), size);

@@ -17,6 +17,12 @@ bool SettingsRig::start(int productId, enum_deviceInf type)
         return false;
     m_rig = std::make_unique<uitest::WindowRig>(false);
     multiDevInf::GetInstance()->setDeviceType(type);
+    // A set-up reads the camera's serial number and firmware: the file is named by that number,
+    // and the firmware has every feature.
+    hxemu::CameraFeatureUnit::State state = camera().unit()->state();
+    state.firmwareVersion = "9.9";
+    camera().unit()->setState(state);
+    CUtility::setCurrentDeviceSn(QString::fromStdString(state.serialNumber));
     removeFile();
     m_defaultAnswers = std::make_unique<QSignalSpy>(m_worker.worker(), &QCameraSettingSyn::s_FingetHDRIsOpenandAntiFlicker);
     m_setUps = std::make_unique<QSignalSpy>(m_worker.worker(), &QCameraSettingSyn::s_deviceSetupReady);

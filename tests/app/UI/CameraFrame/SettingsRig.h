@@ -31,7 +31,8 @@ public:
     HXHomeSettingWidget& panel();
     camhomeui::WorkerFixture& worker() { return m_worker; }
     hxemu::CameraEmulator& camera() { return m_worker.camera(); }
-    // The current model's code, which names its parameter file.
+    // The current device's serial number (the model's code after a change of type), which names
+    // its parameter file.
     static QString fileId();
     // The file as the core reads it; false when there is none.
     static bool readFile(DeviceImageState& record);
