@@ -145,7 +145,7 @@ void HXHomeWindow::loadDeviceInfoFin(QString tag, QString sn, QString version)
     m_deviceSn = sn;
     m_firmwareVersion = version;
     if (!sn.isEmpty()) {
-        CUtility::setCurrentDeviceSn(sn);
+        CUtility::GetInstance()->setDeviceSn(sn);
         qDebug().noquote() << "CUtility::GetInstance():" << sn;
     }
     if (!version.isEmpty())

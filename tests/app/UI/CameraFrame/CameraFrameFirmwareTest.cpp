@@ -1,7 +1,9 @@
 #include "CameraFrameFirmwareSupport.h"
 #include "../../Controls/MessageBoxAnswerer.h"
 
+#include "Camera/HXHomeCaptureView.h"
 #include "Camera/QCameraSettingSyn.h"
+#include "Camera/QtCamera.h"
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
 #include "ConfigManager/AppConfig.h"
@@ -77,6 +79,7 @@ private slots:
     void theFirmwareRecordReportsAChangedVersionOnce();
     void oneQueryPerRunStartsOnlyWithAPreview();
     void theUpdateCheckersAskRunsTheQuery();
+    void aDisconnectedCameraLeavesNoSerialNumber();
     void aNewerPackageIsOffered_data();
     void aNewerPackageIsOffered();
     void answersWithoutAnAcceptablePackagePromptNothing_data();
@@ -186,7 +189,8 @@ void CameraFrameFirmwareTest::theFirmwareRecordReportsAChangedVersionOnce()
     QCOMPARE(stored, sn);
     QVERIFY(CUtility::readUserValue("user.ini", "deviceVer", stored));
     QCOMPARE(stored, QString("1.0"));
-    QCOMPARE(CUtility::getCurrentDeviceSn(), sn);
+    // The core's record of the current camera, which the firmware pages read.
+    QCOMPARE(CUtility::GetInstance()->deviceSn(), sn);
 
     QVERIFY(LoadIdentity(window, sn, "1.0"));
     QVERIFY(LoadIdentity(window, sn, "1.1"));
@@ -238,6 +242,20 @@ void CameraFrameFirmwareTest::oneQueryPerRunStartsOnlyWithAPreview()
                                            {"version", "1.0"}}));
     // Indented, as QJsonDocument writes by default.
     QVERIFY(sent.body.contains("\n    \"product_code\": \"A5230\""));
+}
+
+void CameraFrameFirmwareTest::aDisconnectedCameraLeavesNoSerialNumber()
+{
+    WindowRig rig(false);
+    HXHomeWindow& window = rig.window();
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(LoadIdentity(window, "SN-GONE", "1.0"));
+    QtCamera* watcher = window.form()->widget_captureView->watcher();
+    QVERIFY(watcher);
+    emit watcher->deviceDisconnect();
+    QCOMPARE(window.deviceSerialNumber(), QString());
+    QCOMPARE(window.deviceFirmwareVersion(), QString("1.0"));
 }
 
 void CameraFrameFirmwareTest::theUpdateCheckersAskRunsTheQuery()
@@ -326,6 +344,8 @@ void CameraFrameFirmwareTest::aNewerPackageIsOffered()
     QCOMPARE(page->downloadUrl(), QUrl(url));
     QCOMPARE(CUtility::GetInstance()->isForcedUpdate(), forced);
     QTRY_VERIFY_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "APP_VERSION_DIFFERENT").size() == 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "OTA_POPU_UP_CLICK"),
+                              QStringList{upgrades ? "confirm" : "cancellation"}, kWaitMs);
     if (upgrades) {
         QCOMPARE(LabelText(page, "label_5"), QString("2.0"));
         QCOMPARE(LabelText(page, "labelSizeSum"), QString("3.00M"));
