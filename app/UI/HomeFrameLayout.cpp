@@ -6,9 +6,26 @@
 
 #include <QDebug>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QWidget>
+
+namespace {
+
+// Buttons inside the window have no window opacity of their own: they are dimmed by an effect.
+void SetOpacity(QWidget* button, qreal opacity)
+{
+    if (opacity >= 1) {
+        button->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* effect = new QGraphicsOpacityEffect(button);
+    effect->setOpacity(opacity);
+    button->setGraphicsEffect(effect);
+}
+
+} // namespace
 
 HomeFrameLayout::HomeFrameLayout(QWidget* window, Ui_HXHomeWindow* form) : m_window(window), m_form(form) {}
 
@@ -26,7 +43,7 @@ void HomeFrameLayout::resetLeftButtons(int state)
     for (QToolButton* button : all)
         button->setEnabled(true);
     for (QToolButton* button : dimmable)
-        button->setWindowOpacity(1);
+        SetOpacity(button, 1);
     m_leftPanelState = state;
     switch (state) {
     case 1: qDebug().noquote() << "resetLeftBtnSytle 普通状态-未展开有悬浮."; break;
@@ -40,7 +57,7 @@ void HomeFrameLayout::resetLeftButtons(int state)
         for (QToolButton* button : all)
             button->setEnabled(false);
         for (QToolButton* button : dimmable)
-            button->setWindowOpacity(0.25);
+            SetOpacity(button, 0.25);
     } else if (state == 3) {
         m_form->buttonDevice->setChecked(true);
     }

@@ -842,14 +842,6 @@
         <translation>Verringert das Flimmern aufgenommener Bilder bei Kunstlicht wie Leuchtstofflampen oder LED-Bildschirmbeleuchtung. Zur Vermeidung von Flimmern kann eine Frequenz von 50 Hz oder 60 Hz gewählt werden.</translation>
     </message>
     <message>
-        <source>Got it</source>
-        <translation>Verstanden</translation>
-    </message>
-    <message>
-        <source>Upgrade Now</source>
-        <translation>Jetzt aktualisieren</translation>
-    </message>
-    <message>
         <source>Directional Pick-Up</source>
         <translation>Richtungsaufnahme</translation>
     </message>

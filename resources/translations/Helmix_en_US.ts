@@ -842,14 +842,6 @@
         <translation>Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid video flicker.</translation>
     </message>
     <message>
-        <source>Got it</source>
-        <translation>Got it</translation>
-    </message>
-    <message>
-        <source>Upgrade Now</source>
-        <translation>Upgrade Now</translation>
-    </message>
-    <message>
         <source>Directional Pick-Up</source>
         <translation>Directional Pick-Up</translation>
     </message>

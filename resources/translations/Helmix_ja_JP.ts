@@ -842,14 +842,6 @@
         <translation>蛍光灯やLED画面照明などの人工光の環境で、録画映像のちらつきを軽減します。ちらつきを避けるため、50Hzまたは60Hzを選択できます。</translation>
     </message>
     <message>
-        <source>Got it</source>
-        <translation>了解</translation>
-    </message>
-    <message>
-        <source>Upgrade Now</source>
-        <translation>今すぐアップデート</translation>
-    </message>
-    <message>
         <source>Directional Pick-Up</source>
         <translation>指向性収音</translation>
     </message>

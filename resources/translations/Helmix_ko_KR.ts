@@ -842,14 +842,6 @@
         <translation>형광등이나 LED 화면 조명 같은 인공 조명 환경에서 녹화 영상의 깜빡임을 줄여 줍니다. 깜빡임을 피하려면 50Hz 또는 60Hz를 선택할 수 있습니다.</translation>
     </message>
     <message>
-        <source>Got it</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Upgrade Now</source>
-        <translation>지금 업그레이드</translation>
-    </message>
-    <message>
         <source>Directional Pick-Up</source>
         <translation>지향성 수음</translation>
     </message>

@@ -842,14 +842,6 @@
         <translation>有助于减少在荧光灯或 LED 屏幕照明等人造光环境下录制画面的闪烁。可选择 50Hz 或 60Hz 的抗闪烁频率以避免视频闪烁。</translation>
     </message>
     <message>
-        <source>Got it</source>
-        <translation>知道了</translation>
-    </message>
-    <message>
-        <source>Upgrade Now</source>
-        <translation>立即升级</translation>
-    </message>
-    <message>
         <source>Directional Pick-Up</source>
         <translation>定向拾音</translation>
     </message>

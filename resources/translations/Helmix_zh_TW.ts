@@ -842,14 +842,6 @@
         <translation>有助於減少在螢光燈或 LED 螢幕照明等人造光環境下錄製畫面的閃爍。可選擇 50Hz 或 60Hz 的抗閃爍頻率以避免影片閃爍。</translation>
     </message>
     <message>
-        <source>Got it</source>
-        <translation>知道了</translation>
-    </message>
-    <message>
-        <source>Upgrade Now</source>
-        <translation>立即升級</translation>
-    </message>
-    <message>
         <source>Directional Pick-Up</source>
         <translation>定向收音</translation>
     </message>
