@@ -131,9 +131,11 @@ void CameraFrameWiringTest::bottomBarCommands()
     HXHomeWindow& window = rig.window();
     EnterCameraFrame(window);
     emit BottomBar(window)->sigBottomStatus(static_cast<HXHomeBottomWidget::Bottom_Status>(status));
-    // A marker event after the command: once it is there, the command's own has come or never will.
+    // A marker event after the command: for a command without an event, nothing else comes.
     window.onHideLeftSetting();
     QTRY_VERIFY(sent().contains("APP_HOME_HIDE_PARM_BAR"));
+    if (!event.isEmpty())
+        QTRY_VERIFY(sent().contains(event));
     QStringList expected{"APP_HOME_HIDE_PARM_BAR"};
     if (!event.isEmpty())
         expected.prepend(event);
