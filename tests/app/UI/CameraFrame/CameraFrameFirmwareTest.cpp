@@ -85,7 +85,8 @@ private slots:
     void answersWithoutAnAcceptablePackagePromptNothing_data();
     void answersWithoutAnAcceptablePackagePromptNothing();
     void noPromptOffTheCameraFrame();
-    void theSideUpdateButtonOpensTheWebcamsPage();
+    void theSideUpdateButtonOpensTheUpgradeView_data();
+    void theSideUpdateButtonOpensTheUpgradeView();
     void theRecoveryReadingOfTheAnswerFillsTheFirmwarePage();
 
 private:
@@ -198,6 +199,7 @@ void CameraFrameFirmwareTest::theFirmwareRecordReportsAChangedVersionOnce()
     QCOMPARE(stored, QString("1.1"));
     QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "APP_SETTING_SOFTWARE_VERSION_UPGRADE"),
                               QStringList{"DeviceSn:SN/01 x_version:1.1"}, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "DEVICE_START_USE").contains("1.1"), kWaitMs);
     // The connected-device record names the model.
     QCOMPARE(AppConfig::GetLastDeviceSN(), sn);
     QCOMPARE(AppConfig::GetLastProductCode(), QString("A5230"));
@@ -279,29 +281,42 @@ void CameraFrameFirmwareTest::theUpdateCheckersAskRunsTheQuery()
 
 void CameraFrameFirmwareTest::aNewerPackageIsOffered_data()
 {
+    QTest::addColumn<int>("type");
     QTest::addColumn<bool>("forced");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("upgrades");
-    QTest::newRow("update") << false << "Update" << true;
-    QTest::newRow("cancel") << false << "Cancel" << false;
-    QTest::newRow("forced, box closed") << true << "" << true;
+    QTest::newRow("5230 update") << 1 << false << "Update" << true;
+    QTest::newRow("5230 cancel") << 1 << false << "Cancel" << false;
+    QTest::newRow("5230 forced, box closed") << 1 << true << "" << true;
+    QTest::newRow("5240 update") << 3 << false << "Update" << true;
+    QTest::newRow("5238 forced, box closed") << 4 << true << "" << true;
+    QTest::newRow("5244 update") << 6 << false << "Update" << true;
 }
 
 void CameraFrameFirmwareTest::aNewerPackageIsOffered()
 {
+    QFETCH(int, type);
     QFETCH(bool, forced);
     QFETCH(QString, answer);
     QFETCH(bool, upgrades);
-    const QString url = m_cloud->Url("storage", "/firmware/A5230_2.0.bin");
-    release(QJsonObject{{"version", "2.0"},
-                        {"url", url},
-                        {"md5", "00112233445566778899aabbccddeeff"},
-                        {"size", 3145728},
-                        {"change_log", "Sharper picture"},
-                        {"is_forced", forced}});
+    multiDevInf::GetInstance()->setDeviceType(type);
+    const QString model = multiDevInf::GetInstance()->getModelCode();
+    const QString path = "/v1/device/helmix/" + model + "/firmware/update";
+    const QString url = m_cloud->Url("storage", "/firmware/" + model + "_2.0.bin");
+    QVERIFY(m_cloud->Control(QJsonObject{{"op", "firmware.release"},
+                                         {"product_code", model},
+                                         {"package", QJsonObject{{"version", "2.0"},
+                                                                 {"url", url},
+                                                                 {"md5", "00112233445566778899aabbccddeeff"},
+                                                                 {"size", 3145728},
+                                                                 {"change_log", "Sharper picture"},
+                                                                 {"is_forced", forced}}}})
+                .value("ok")
+                .toBool());
     WindowRig rig;
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    multiDevInf::GetInstance()->setDeviceType(type);
+    window.initUpgradeView(type);
     window.setGlobalPage(1);
     QVERIFY(cameraframe::StartPreview());
 
@@ -340,20 +355,33 @@ void CameraFrameFirmwareTest::aNewerPackageIsOffered()
         QVERIFY(!cancelShown);
 
     FirmwareUpgrade* page = window.form()->page_update;
-    QTRY_COMPARE_WITH_TIMEOUT(window.form()->stackedWidget_main->currentWidget() == page, upgrades, kWaitMs);
+    const bool webcam = type == DEVICE_5230;
     QCOMPARE(page->downloadUrl(), QUrl(url));
-    QCOMPARE(CUtility::GetInstance()->isForcedUpdate(), forced);
     QTRY_VERIFY_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "APP_VERSION_DIFFERENT").size() == 1, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "OTA_POPU_UP_CLICK"),
                               QStringList{upgrades ? "confirm" : "cancellation"}, kWaitMs);
-    if (upgrades) {
+    QVERIFY(SidePanel(window)->hasNewFirmware());
+    if (!upgrades) {
+        QCOMPARE(window.form()->stackedWidget_main->currentWidget(), window.form()->page_home);
+        QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "APP_HOME_OTA_DIALOG_CLICK_NO").size(), 1, kWaitMs);
+        QCOMPARE(CUtility::GetInstance()->isForcedUpdate(), false);
+        return;
+    }
+    if (webcam) {
+        // The camera frame's own page, with the package the prompt offered.
+        QCOMPARE(rig.globalPage(), 1);
+        QCOMPARE(window.form()->stackedWidget_main->currentWidget(), page);
+        QCOMPARE(CUtility::GetInstance()->isForcedUpdate(), forced);
         QCOMPARE(LabelText(page, "label_5"), QString("2.0"));
         QCOMPARE(LabelText(page, "labelSizeSum"), QString("3.00M"));
         QCOMPARE(LabelText(page, "label_3"), QString("1.0"));
+        QVERIFY(page->findChild<QWidget*>("downloadButton")->isVisibleTo(page));
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "APP_HOME_OTA_DIALOG_CLICK_NO").size(), 1, kWaitMs);
+        // The model's dialog on the firmware page checks at once for itself.
+        QCOMPARE(rig.globalPage(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(m_cloud->RequestsUnder(path).size(), 2, kWaitMs);
+        QVERIFY(window.upgradeViews().dialogOf(type)->isVisible());
     }
-    QVERIFY(SidePanel(window)->hasNewFirmware());
 }
 
 void CameraFrameFirmwareTest::answersWithoutAnAcceptablePackagePromptNothing_data()
@@ -431,22 +459,44 @@ void CameraFrameFirmwareTest::noPromptOffTheCameraFrame()
     QVERIFY(!CUtility::GetInstance()->isForcedUpdate());
 }
 
-void CameraFrameFirmwareTest::theSideUpdateButtonOpensTheWebcamsPage()
+void CameraFrameFirmwareTest::theSideUpdateButtonOpensTheUpgradeView_data()
 {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("globalPage");
+    QTest::newRow("5230: the frame's page") << 1 << 1;
+    QTest::newRow("5232: the frame's page") << 2 << 1;
+    QTest::newRow("5240: its dialog") << 3 << 4;
+    QTest::newRow("5238: its dialog") << 4 << 4;
+    QTest::newRow("5244: its dialog") << 6 << 4;
+}
+
+void CameraFrameFirmwareTest::theSideUpdateButtonOpensTheUpgradeView()
+{
+    QFETCH(int, type);
+    QFETCH(int, globalPage);
     WindowRig rig;
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    multiDevInf::GetInstance()->setDeviceType(type);
+    window.initUpgradeView(type);
     window.setGlobalPage(1);
     QVERIFY(cameraframe::StartPreview());
     QVERIFY(LoadIdentity(window, "SN-SIDE", "1.3"));
+    const QString path = "/v1/device/helmix/" + multiDevInf::GetInstance()->getModelCode() + "/firmware/update";
+    QTRY_COMPARE_WITH_TIMEOUT(m_cloud->RequestsUnder(path).size(), 1, kWaitMs);
+
     emit SidePanel(window)->sigUpdate();
     FirmwareUpgrade* page = window.form()->page_update;
+    QCOMPARE(rig.globalPage(), globalPage);
     QCOMPARE(window.form()->stackedWidget_main->currentWidget(), page);
-    QCOMPARE(rig.globalPage(), 1);
     QVERIFY(window.form()->frameSetting->isHidden());
-    QCOMPARE(LabelText(page, "label_3"), QString("1.3"));
-    // The page asks the service itself.
-    QTRY_VERIFY_WITH_TIMEOUT(queries() >= 2, kWaitMs);
+    if (globalPage == 1)
+        QCOMPARE(LabelText(page, "label_3"), QString("1.3"));
+    else
+        QVERIFY(window.upgradeViews().dialogOf(type)->isVisible());
+    // The page or dialog asks the service itself, at once.
+    QTRY_COMPARE_WITH_TIMEOUT(m_cloud->RequestsUnder(path).size(), 2, kWaitMs);
+    QCOMPARE(m_cloud->RequestsUnder(path).last().JsonBody().value("sn").toString(), QString("SN-SIDE"));
+    QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "OTA_UPDATE_NOW_CLICK").size(), 1, kWaitMs);
 }
 
 void CameraFrameFirmwareTest::theRecoveryReadingOfTheAnswerFillsTheFirmwarePage()
