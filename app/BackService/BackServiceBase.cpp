@@ -34,8 +34,12 @@ void BackServiceBase::Start()
 
 void BackServiceBase::Trigger()
 {
-    std::lock_guard<std::mutex> control(m_controlLock);
-    m_triggered = true;
+    {
+        std::lock_guard<std::mutex> control(m_controlLock);
+        m_triggered = true;
+    }
+    // The loop sleeps until its countdown ends: woken, it waits for the next tick instead.
+    m_wake.Wake();
 }
 
 void BackServiceBase::Stop()
@@ -59,10 +63,14 @@ bool BackServiceBase::DoService()
     return false;
 }
 
-bool BackServiceBase::WaitTick()
+bool BackServiceBase::WaitUntil(qint64 deadlineMs)
 {
-    if (!m_stopped)
-        m_wake.Wait(kTickMs);
+    const qint64 left = deadlineMs - m_clock.elapsed();
+    if (!m_stopped && left > 0 && m_wake.Wait(int(left))) {
+        // Woken by a trigger or a stop: a stop sets its flag before it wakes, so it is seen
+        // below; a later one wakes the next wait.
+        m_wake.Reset();
+    }
     return !m_stopped;
 }
 
@@ -79,13 +87,22 @@ void BackServiceBase::run()
 {
     std::lock_guard<std::mutex> running(m_runLock);
     for (;;) {
-        qint64 ticksLeft = m_intervalMs / kTickMs;
+        // Ticks fall every 100 ms from here; the step runs at tick n + 1 of the countdown n, or
+        // at the first tick after a trigger. The thread sleeps from one such tick to the next
+        // instead of waking at every tick.
+        const qint64 countdownEnd = m_intervalMs / kTickMs + 1;
+        m_clock.start();
+        qint64 tick = 0;
         for (;;) {
-            if (!WaitTick())
+            const qint64 next = m_triggered.load() ? tick + 1 : countdownEnd;
+            if (!WaitUntil(next * kTickMs))
                 return;
-            if ((m_triggered.load() && m_triggered.exchange(false)) || ticksLeft == 0)
+            tick = m_clock.elapsed() / kTickMs;
+            if (tick < next)
+                continue; // woken early by a trigger
+            tick = next;
+            if ((m_triggered.load() && m_triggered.exchange(false)) || tick >= countdownEnd)
                 break;
-            --ticksLeft;
         }
         if (!ContinueAfterStep(DoService()))
             return;

@@ -1,8 +1,9 @@
 #pragma once
 // A thread that runs one step of work at a fixed interval until the step says it is done or the
-// owner stops it, and that can be asked to run its step at the next tick. The thread ticks every
+// owner stops it, and that can be asked to run its step at the next tick. Ticks fall every
 // 100 ms; a step runs at the first tick after a trigger, otherwise once the interval has passed
-// since the previous step ended. A new service starts with a trigger pending, so its first step
+// since the previous step ended. Between steps the thread sleeps to the tick of the next step,
+// woken by a trigger or a stop, not at every tick. A new service starts with a trigger pending, so its first step
 // runs at the first tick. Results leave the thread as queued signals of the derived services.
 //
 // Start, Trigger and Stop are called on the owner's thread. A derived service calls StopAndWait()
@@ -10,6 +11,7 @@
 
 #include "BackService/linux/TickWaiter.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <atomic>
@@ -49,8 +51,8 @@ protected:
     void StopAndWait();
 
 private:
-    // Waits one tick; false when the service was stopped meanwhile.
-    bool WaitTick();
+    // Sleeps until deadlineMs on the loop's clock or a wake; false when the service was stopped.
+    bool WaitUntil(qint64 deadlineMs);
     // After a step: true to go on (the step asked for it or a trigger came meanwhile); otherwise
     // marks the service stopped.
     bool ContinueAfterStep(bool keepRunning);
@@ -62,6 +64,8 @@ private:
     std::mutex m_runLock;
     // Orders the loop's end decision against Start and Trigger.
     std::mutex m_controlLock;
-    // The tick waits on it; Stop wakes it to end the wait at once.
+    // The loop waits on it; Stop and Trigger wake it.
     TickWaiter m_wake;
+    // The loop's clock, restarted at each countdown; used on the service thread only.
+    QElapsedTimer m_clock;
 };

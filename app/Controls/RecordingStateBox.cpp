@@ -83,8 +83,25 @@ void RecordingStateBox::AddLevel(float value)
 {
     // Out-of-range values are held at the ends of the 16-bit range.
     const float held = std::clamp(value, -32768.0f, 32767.0f);
-    QMutexLocker lock(&m_levelsMutex);
-    m_levels.append(qint16(std::trunc(held)));
+    {
+        QMutexLocker lock(&m_levelsMutex);
+        m_levels.append(qint16(std::trunc(held)));
+    }
+    if (m_paused.exchange(false))
+        QMetaObject::invokeMethod(this, [this] { ResumeTicks(); }, Qt::QueuedConnection);
+}
+
+void RecordingStateBox::ResumeTicks()
+{
+    m_paused = false;
+    if (!m_timer->isActive())
+        m_timer->start();
+}
+
+void RecordingStateBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ResumeTicks();
 }
 
 void RecordingStateBox::ClearSpectrum()
@@ -95,6 +112,8 @@ void RecordingStateBox::ClearSpectrum()
 void RecordingStateBox::SetElapsed(qint64 milliseconds)
 {
     m_elapsedMs = milliseconds;
+    if (m_paused)
+        ResumeTicks();
 }
 
 void RecordingStateBox::SetMicState(bool open)
@@ -124,10 +143,18 @@ QString RecordingStateBox::FormatDuration(qint64 milliseconds)
 
 void RecordingStateBox::Tick()
 {
-    m_timeLabel->setText(FormatDuration(m_elapsedMs));
+    const QString time = FormatDuration(m_elapsedMs);
+    const bool timeChanged = time != m_timeLabel->text();
+    m_timeLabel->setText(time);
     QMutexLocker lock(&m_levelsMutex);
-    if (m_levels.isEmpty())
+    if (m_levels.isEmpty()) {
+        // Checked under the lock: a level added from now on sees the pause and resumes the ticks.
+        if (!timeChanged && !isVisible()) {
+            m_timer->stop();
+            m_paused = true;
+        }
         return;
+    }
     double sum = 0.0;
     for (qint16 level : qAsConst(m_levels))
         sum += level;

@@ -1,11 +1,15 @@
 #pragma once
 // The status box of a running recording: elapsed time, a state dot, the level meter, the
 // microphone icon and a help button. Levels may be added from any thread; every 100 ms the box
-// turns what was collected into one meter bar and shows the time.
+// turns what was collected into one meter bar and shows the time. A hidden box's ticks pause
+// once a tick finds nothing new and resume with the next level or time, so an idle program is
+// not woken ten times a second.
 
 #include <QList>
 #include <QMutex>
 #include <QWidget>
+
+#include <atomic>
 
 class HXButton;
 class HXPcmSpectrum;
@@ -32,6 +36,8 @@ public:
 
     // The 100 ms step: the time text, and one meter bar from the collected levels.
     void Tick();
+    // True while the ticks of a hidden box pause.
+    bool TicksPaused() const { return m_paused.load(); }
 
     QLabel* TimeLabel() const { return m_timeLabel; }
     QLabel* StateDot() const { return m_stateDot; }
@@ -44,7 +50,12 @@ public:
 signals:
     void IssueButtonPressed();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void ResumeTicks();
+
     QLabel* m_timeLabel = nullptr;
     QLabel* m_stateDot = nullptr;
     QLabel* m_micIcon = nullptr;
@@ -55,4 +66,5 @@ private:
     QWidget* m_iconHolder = nullptr;
     HXButton* m_issueButton = nullptr;
     QTimer* m_timer = nullptr;
+    std::atomic<bool> m_paused{false};
 };

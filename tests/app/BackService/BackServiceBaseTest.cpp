@@ -2,8 +2,12 @@
 
 #include "hxtest/QtTestMain.h"
 
+#include <QFile>
 #include <QSemaphore>
 #include <QtTest>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <functional>
@@ -26,10 +30,13 @@ public:
     std::atomic<int> steps{0};
     // Written by a step after its release: the destructor must not free it before.
     std::atomic<int> finishedSteps{0};
+    // The thread's id, for its counters under /proc.
+    std::atomic<long> threadId{0};
 
 protected:
     bool DoService() override
     {
+        threadId = syscall(SYS_gettid);
         ++steps;
         if (blockSteps) {
             entered.release();
@@ -39,6 +46,19 @@ protected:
         return keepRunning;
     }
 };
+
+// How often the thread gave up the processor of its own accord: each sleep it woke from.
+qint64 VoluntarySwitches(long threadId)
+{
+    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(threadId));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(int(qstrlen("voluntary_ctxt_switches:"))).trimmed().toLongLong();
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -55,6 +75,7 @@ private slots:
     void stopDuringAStepWaitsForItAndEndsTheLoop();
     void destructionWaitsForARunningStep();
     void aStepThatStopsItsOwnServiceEndsTheLoop();
+    void betweenStepsTheThreadSleepsUntilATriggerOrAStop();
 };
 
 void BackServiceBaseTest::startedAndStoppedAtOnceStepsAtMostOnce()
@@ -233,6 +254,29 @@ void BackServiceBaseTest::aStepThatStopsItsOwnServiceEndsTheLoop()
     // It can be started again.
     service.Trigger();
     service.Start();
+    QVERIFY(service.wait(5000));
+    QCOMPARE(service.steps.load(), 2);
+}
+
+void BackServiceBaseTest::betweenStepsTheThreadSleepsUntilATriggerOrAStop()
+{
+    ScriptedService service;
+    service.keepRunning = true;
+    service.SetInterval(60);
+    service.Start();
+    QTRY_COMPARE(service.steps.load(), 1);
+    const long thread = service.threadId;
+    const qint64 before = VoluntarySwitches(thread);
+    QVERIFY(before >= 0);
+    // Ten ticks pass; a thread that woke at every tick would have switched ten times.
+    QTest::qWait(10 * BackServiceBase::kTickMs);
+    QVERIFY2(VoluntarySwitches(thread) - before <= 2, qPrintable(QString::number(VoluntarySwitches(thread) - before)));
+    QCOMPARE(service.steps.load(), 1);
+    // A trigger still ends the sleep: the step runs at the next tick.
+    service.Trigger();
+    QTRY_COMPARE(service.steps.load(), 2);
+    // And a stop ends it at once.
+    service.Stop();
     QVERIFY(service.wait(5000));
     QCOMPARE(service.steps.load(), 2);
 }

@@ -53,6 +53,7 @@ private slots:
     void aTickTurnsCollectedLevelsIntoOneBar();
     void theDotTheIconAndTheHelpButton();
     void levelsFromAnotherThreadDuringTicks();
+    void hiddenBoxPausesItsTicksUntilSomethingNewArrives();
 };
 
 void LevelMeterTest::aMeterKeepsWhatFitsPlusOne_data()
@@ -265,6 +266,36 @@ void LevelMeterTest::levelsFromAnotherThreadDuringTicks()
     box.Tick();
     QCOMPARE(box.Meter()->Levels(), levels);
     QVERIFY(qAbs(levels.last() - 1.0f) < 0.001f);
+}
+
+void LevelMeterTest::hiddenBoxPausesItsTicksUntilSomethingNewArrives()
+{
+    RecordingStateBox box;
+    box.Meter()->resize(300, 28);
+    // Hidden with nothing new: the first tick pauses the ticks.
+    QTRY_VERIFY(box.TicksPaused());
+    QVERIFY(!box.TickTimer()->isActive());
+
+    // A level from another thread resumes them and becomes a bar; then they pause again.
+    std::thread([&box] { box.AddLevel(10000.0f); }).join();
+    QTRY_VERIFY(qAbs(box.Meter()->Levels().last() - 1.0f) < 0.001f);
+    QTRY_VERIFY(box.TicksPaused());
+
+    // A new time resumes them and is shown.
+    box.SetElapsed(5000);
+    QVERIFY(box.TickTimer()->isActive());
+    QTRY_COMPARE(box.TimeLabel()->text(), QString("00:00:05"));
+    QTRY_VERIFY(box.TicksPaused());
+
+    // A shown box ticks with nothing new; hidden again, it pauses.
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(box.TickTimer()->isActive());
+    QTest::qWait(3 * RecordingStateBox::kTickMs);
+    QVERIFY(box.TickTimer()->isActive());
+    QVERIFY(!box.TicksPaused());
+    box.hide();
+    QTRY_VERIFY(box.TicksPaused());
 }
 
 HX_QTEST_MAIN(LevelMeterTest)
