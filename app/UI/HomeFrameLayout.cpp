@@ -141,8 +141,11 @@ void HomeFrameLayout::layOutFullScreen(bool full)
         placeBottomBar(5, m_window->width() - 10);
         if (m_titleBar)
             m_titleBar->hide();
+        // The title bar's frame goes with it, or its height would stay as an empty band.
+        m_form->frameTop->hide();
         return;
     }
+    m_form->frameTop->show();
     m_form->widget_left->show();
     placeBottomBar(left + 5, m_window->width() - left - 10);
     if (m_titleBar) {

@@ -325,6 +325,7 @@ void CameraFrameLayoutTest::fullScreenAndEscape()
     QCOMPARE(window.leftPanelState(), 1);
     QVERIFY(window.form()->widget_left->isHidden());
     QVERIFY(window.titleBar()->isHidden());
+    QVERIFY(window.form()->frameTop->isHidden());
     QTRY_COMPARE(BottomBar(window)->geometry(), QRect(5, window.height() - 90, window.width() - 10, 90));
     QVERIFY(fullScreenButton->styleSheet() != normalLook);
 
@@ -332,6 +333,7 @@ void CameraFrameLayoutTest::fullScreenAndEscape()
     QTRY_COMPARE(window.windowState(), Qt::WindowNoState);
     QVERIFY(window.form()->widget_left->isVisible());
     QVERIFY(window.titleBar()->isVisible());
+    QVERIFY(window.form()->frameTop->isVisible());
     QVERIFY(BottomBar(window)->isVisible());
     QCOMPARE(fullScreenButton->styleSheet(), normalLook);
     QTRY_VERIFY(Events().contains("CAM_DEVICE_ESC_QUIT_FULLSCREEN"));
