@@ -2,6 +2,7 @@
 #include "ConfigManager/AppConfig.h"
 #include "Controls/HXTipWidget.h"
 #include "Controls/ImageSwitch.h"
+#include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/HXHomeSettingMode.h"
 #include "UI/Ui_HXHomeWindow.h"
 
@@ -10,8 +11,10 @@
 
 #include "hxtest/QtTestMain.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -87,10 +90,14 @@ private slots:
     void presetSceneModes();
     void customModeReloadsItsEntry();
     void theSetUpRestoresTheStoredValues();
+    void theSetUpRestoresTheFieldOfViewByModel_data();
+    void theSetUpRestoresTheFieldOfViewByModel();
     void anAnswerForAnOlderIdIsDropped();
     void aStoredPresetModeRestartsTheCameraOnce();
     void rangesAreReadAtEverySetUpWithoutOverwritingTheFile();
     void resetAppliesWhatItStores();
+    void theFirmwareTipsOfferTheFirmwarePage_data();
+    void theFirmwareTipsOfferTheFirmwarePage();
 
 private:
     HXHomeWindow& window() { return m_rig.window(); }
@@ -544,6 +551,47 @@ void CameraFrameSettingsTest::theSetUpRestoresTheStoredValues()
     QCOMPARE(file.resolutionH, 720);
 }
 
+void CameraFrameSettingsTest::theSetUpRestoresTheFieldOfViewByModel_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("wheelMode");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("5230, 0") << 1 << 0 << false << QStringList{"fov 0"};
+    QTest::newRow("5230, 1") << 1 << 1 << false << QStringList{"fov 1"};
+    QTest::newRow("5230, 2") << 1 << 2 << false << QStringList{"fov 2"};
+    QTest::newRow("5230, 3 Self-Frame") << 1 << 3 << false << QStringList{"selfFrame 1"};
+    QTest::newRow("5230, 4 Auto-Frame") << 1 << 4 << false << QStringList{"autoFrame 1"};
+    QTest::newRow("5230, angle fine-tuning on") << 1 << 2 << true << QStringList();
+    // The 5240 and its siblings store 78 degrees as 1 and ask for it as 0 again.
+    QTest::newRow("5240, 0") << 3 << 0 << false << QStringList{"fov 3"};
+    QTest::newRow("5240, 1") << 3 << 1 << false << QStringList{"fov 0"};
+    QTest::newRow("5240, 2") << 3 << 2 << false << QStringList{"fov 4"};
+    QTest::newRow("5238, 1") << 4 << 1 << false << QStringList{"fov 0"};
+    QTest::newRow("5244, 2 leaves both framings") << 6 << 2 << false
+                                                   << QStringList{"selfFrame 0", "autoFrame 0", "fov 4"};
+    QTest::newRow("5244, 3 Self-Frame") << 6 << 3 << false << QStringList{"selfFrame 1"};
+}
+
+void CameraFrameSettingsTest::theSetUpRestoresTheFieldOfViewByModel()
+{
+    QFETCH(int, type);
+    QFETCH(int, stored);
+    QFETCH(bool, wheelMode);
+    QFETCH(QStringList, requests);
+    m_rig.selectType(enum_deviceInf(type));
+    hxemu::CameraFeatureUnit::State state = m_rig.camera().unit()->state();
+    state.wheelMode = wheelMode ? 1 : 0;
+    m_rig.camera().unit()->setState(state);
+    m_rig.writeFile({{"degreeIndex", QString::number(stored)}});
+    m_log->take();
+    m_rig.setUpAgain();
+    const QStringList framing = m_log->take().filter(QRegularExpression("^(fov|selfFrame|autoFrame) "));
+    QCOMPARE(framing, requests);
+    QCOMPARE(window().cameraParams().degreeIndex, stored);
+    QCOMPARE(m_rig.panel().modeSection()->fovIndex(), stored + 1);
+}
+
 void CameraFrameSettingsTest::anAnswerForAnOlderIdIsDropped()
 {
     m_rig.writeFile({{"brightness", "12"}});
@@ -643,6 +691,30 @@ void CameraFrameSettingsTest::resetAppliesWhatItStores()
     QCOMPARE(file.brighteningMode, 0);
     QCOMPARE(file.brightness, 50);
     QTRY_VERIFY_WITH_TIMEOUT(uitest::ReceivedEventNames(*m_cloud).contains("APP_HOME_CLICK_IMAGE_RESET"), 10000);
+}
+
+void CameraFrameSettingsTest::theFirmwareTipsOfferTheFirmwarePage_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("upgrade");
+    for (const QString& tip : QStringList{"HdrUnavailableTip", "AntiFlickerUnavailableTip"}) {
+        QTest::newRow(qPrintable(tip + ", Got it")) << tip << false;
+        QTest::newRow(qPrintable(tip + ", Upgrade Now")) << tip << true;
+    }
+}
+
+void CameraFrameSettingsTest::theFirmwareTipsOfferTheFirmwarePage()
+{
+    QFETCH(QString, tip);
+    QFETCH(bool, upgrade);
+    auto* dialog = window().findChild<HXTipWidget*>(tip);
+    QVERIFY(dialog);
+    QStackedWidget* frame = window().form()->stackedWidget_main;
+    frame->setCurrentWidget(window().form()->page_home);
+    QTimer::singleShot(0, dialog, upgrade ? &HXTipWidget::on_closeButton_right_clicked
+                                          : &HXTipWidget::on_closeButton_left_clicked);
+    dialog->exec();
+    QCOMPARE(frame->currentWidget() == window().form()->page_update, upgrade);
 }
 
 HX_QTEST_MAIN(CameraFrameSettingsTest)

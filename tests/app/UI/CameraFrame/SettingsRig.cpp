@@ -29,6 +29,12 @@ bool SettingsRig::start(int productId, enum_deviceInf type)
     return true;
 }
 
+void SettingsRig::selectType(enum_deviceInf type)
+{
+    multiDevInf::GetInstance()->setDeviceType(type);
+    CUtility::setCurrentDeviceSn(QString::fromStdString(camera().unit()->state().serialNumber));
+}
+
 void SettingsRig::mark()
 {
     m_markedSetUps = m_setUps->count();

@@ -28,6 +28,8 @@ public:
     void stop();
 
     HXHomeWindow& window() { return m_rig->window(); }
+    // Another catalogue type on the same camera, whose file stays named by the camera's number.
+    void selectType(enum_deviceInf type);
     HXHomeSettingWidget& panel();
     camhomeui::WorkerFixture& worker() { return m_worker; }
     hxemu::CameraEmulator& camera() { return m_worker.camera(); }
