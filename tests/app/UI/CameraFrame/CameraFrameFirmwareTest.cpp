@@ -8,6 +8,7 @@
 #include "Common/CUtility.h"
 #include "ConfigManager/AppConfig.h"
 #include "UI/BrighteningMode.h"
+#include "UI/FeedBack.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/FocusSettingWidget.h"
 #include "UI/HXHomeSettingWidget.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -80,6 +82,7 @@ private slots:
     void oneQueryPerRunStartsOnlyWithAPreview();
     void theUpdateCheckersAskRunsTheQuery();
     void aDisconnectedCameraLeavesNoSerialNumber();
+    void theHelpPageReadsTheWindowsSerialNumber();
     void aNewerPackageIsOffered_data();
     void aNewerPackageIsOffered();
     void answersWithoutAnAcceptablePackagePromptNothing_data();
@@ -258,6 +261,28 @@ void CameraFrameFirmwareTest::aDisconnectedCameraLeavesNoSerialNumber()
     emit watcher->deviceDisconnect();
     QCOMPARE(window.deviceSerialNumber(), QString());
     QCOMPARE(window.deviceFirmwareVersion(), QString("1.0"));
+}
+
+void CameraFrameFirmwareTest::theHelpPageReadsTheWindowsSerialNumber()
+{
+    WindowRig rig(false);
+    HXHomeWindow& window = rig.window();
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    FeedBack* help = window.form()->widgetHelpGlo;
+    auto* submit = help->findChild<QPushButton*>("pushButton_4");
+    auto* state = help->findChild<QLabel*>("labelState");
+    QVERIFY(submit && state);
+    // Until the camera reported itself, a report about it is refused.
+    emit submit->clicked(false);
+    QCOMPARE(state->text(), QString("Device SN error!"));
+    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(LoadIdentity(window, "SN-HELP", "1.0"));
+    emit submit->clicked(false);
+    QCOMPARE(state->text(), QString("The data is incomplete!"));
+    // The page follows the window's value: a disconnected camera is refused again.
+    emit window.form()->widget_captureView->watcher()->deviceDisconnect();
+    emit submit->clicked(false);
+    QCOMPARE(state->text(), QString("Device SN error!"));
 }
 
 void CameraFrameFirmwareTest::theUpdateCheckersAskRunsTheQuery()
