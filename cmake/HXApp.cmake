@@ -68,6 +68,7 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/hx_qt_test_pch.cpp CONTENT "// The tes
 add_library(hx_qt_test_pch STATIC ${CMAKE_BINARY_DIR}/hx_qt_test_pch.cpp)
 target_link_libraries(hx_qt_test_pch PRIVATE ${HX_QT_TEST_QT})
 target_precompile_headers(hx_qt_test_pch PRIVATE ${HX_PCH_WIDGETS})
+target_compile_options(hx_qt_test_pch PRIVATE ${HX_TEST_COMPILE_OPTIONS})
 
 # hx_qt_test(<name> SOURCES <src...> [LIBS <libs...>] [LABELS <labels...>] [XVFB] [UMOCKDEV]
 #            [SECRET_SERVICE] [SESSION_BUS] [ENV <NAME=value...>] [TIMEOUT <s>])
@@ -85,6 +86,7 @@ function(hx_qt_test name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
   hx_autogen_follows_sources(${name})
   target_precompile_headers(${name} REUSE_FROM hx_qt_test_pch)
+  target_compile_options(${name} PRIVATE ${HX_TEST_COMPILE_OPTIONS})
   target_link_libraries(${name} PRIVATE ${HX_QT_TEST_QT} hx_qt_test_support ${A_LIBS})
   list(APPEND A_LABELS app)
   set(env "HX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data" "HX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
