@@ -12,6 +12,9 @@
 #include "Camera/QtCamera.h"
 #include "Common/CUtility.h"
 #include "ConfigManager/DataPath.h"
+#include "Controls/HXTipDoublePictureWidget.h"
+#include "Controls/HXTipPictureWidget.h"
+#include "Controls/HXTipTextWidget.h"
 #include "Controls/HXTipWidget.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
@@ -28,6 +31,8 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -94,6 +99,9 @@ private slots:
     void aBusyCameraGivesTheTipsMessage();
     void theSolutionButtonShowsTheSolutionsPage();
     void theUpgradePromptOpensTheFirmwarePage();
+    void theGuidesRunModallyFromTheSidePanel_data();
+    void theGuidesRunModallyFromTheSidePanel();
+    void theTipsAreMadeHiddenWithTheirTexts();
     void rememberedSignInByStoredKeys_data();
     void rememberedSignInByStoredKeys();
 };
@@ -443,6 +451,64 @@ void CameraFrameWiringTest::theUpgradePromptOpensTheFirmwarePage()
     // The firmware page's cancel goes back to the preview.
     emit window.form()->page_update->cancel();
     QCOMPARE(window.form()->stackedWidget_main->currentWidget(), window.form()->page_home);
+}
+
+void CameraFrameWiringTest::theGuidesRunModallyFromTheSidePanel_data()
+{
+    QTest::addColumn<bool>("pickUp");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("event");
+    QTest::newRow("scene modes") << false << "SceneModeGuide" << "APP_HOME_MODE_GUIDE";
+    QTest::newRow("pick-up") << true << "PickUpGuide" << "CAM_SOUND_PICK_HELP_CLICK";
+}
+
+void CameraFrameWiringTest::theGuidesRunModallyFromTheSidePanel()
+{
+    QFETCH(bool, pickUp);
+    QFETCH(QString, guide);
+    QFETCH(QString, event);
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    EnterCameraFrame(window);
+    auto* tip = window.findChild<HXTipPictureWidget*>(guide);
+    QVERIFY(tip);
+    QVERIFY(tip->isHidden());
+    bool shown = false;
+    QTimer::singleShot(0, tip, [&] {
+        shown = tip->isVisible();
+        tip->on_closeButton_clicked();
+    });
+    if (pickUp)
+        emit SidePanel(window)->sigPickUpGuide();
+    else
+        emit SidePanel(window)->sigModeHelp();
+    QVERIFY(shown);
+    QVERIFY(tip->isHidden());
+    QTRY_COMPARE(Events().count(event), 1);
+}
+
+void CameraFrameWiringTest::theTipsAreMadeHiddenWithTheirTexts()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    const QMap<QString, QString> titles{{"HdrTip", "HDR"}, {"WdrTip", "WDR"}, {"AntiFlickerTip", "Anti-Flicker"}};
+    for (auto it = titles.begin(); it != titles.end(); ++it) {
+        auto* tip = window.findChild<HXTipTextWidget*>(it.key());
+        QVERIFY2(tip, qPrintable(it.key()));
+        QVERIFY(tip->isHidden());
+        QStringList texts;
+        for (QLabel* label : tip->findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.contains(it.value()), qPrintable(texts.join("|")));
+    }
+    QVERIFY(window.findChild<HXTipDoublePictureWidget*>("DoublePictureTip")->isHidden());
+    QVERIFY(window.findChild<HXTipPictureWidget*>("FovGuide")->isHidden());
+    // The upgrade prompt offers both buttons until a notice hides the right one.
+    HXTipWidget* prompt = window.upgradeTip();
+    QVERIFY(prompt->isHidden());
+    QCOMPARE(prompt->findChild<QPushButton*>("closeButton_left")->text(), QString("Got it"));
+    QCOMPARE(prompt->findChild<QPushButton*>("closeButton_right")->text(), QString("Upgrade Now"));
+    QCOMPARE(window.findChildren<HXTipWidget*>("UpgradeTip").size(), 1);
 }
 
 void CameraFrameWiringTest::rememberedSignInByStoredKeys_data()
