@@ -99,7 +99,8 @@ void CameraFrameFirmwareScreenshots::theOfferAndTheFirmwarePage()
     uitest::WindowRig rig;
     HXHomeWindow& window = rig.window();
     multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
-    window.setGlobalPage(1);
+    // The device chosen as the device selection does it.
+    window.onSNormal(btnCtrl_normal);
     QTest::qWait(300);
     QVERIFY(cameraframe::StartPreview());
 
