@@ -93,8 +93,8 @@ void CameraFrameLayoutTest::startUpMakesThePanelsOnceAndHidden()
     QVERIFY(BottomBar(window)->isVisible());
     QCOMPARE(BottomBar(window)->height(), 90);
     QCOMPARE(SidePanel(window)->height(), window.height() - window.titleBar()->height());
-    // Another start-up run of the window's wiring makes no second panel.
-    window.onConnect();
+    // Running the start-up again makes no second panel.
+    window.onInit();
     QCOMPARE(window.findChildren<HXHomeSettingWidget*>().size(), 1);
     QCOMPARE(window.findChildren<HXHomeBottomWidget*>().size(), 1);
 }
