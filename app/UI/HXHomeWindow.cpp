@@ -365,21 +365,6 @@ void HXHomeWindow::showWindow()
     });
 }
 
-void HXHomeWindow::checkInvReviewAndNotif()
-{
-    qDebug().noquote() << "checkInvReviewAndNotif";
-}
-
-void HXHomeWindow::queryInvitePopUp()
-{
-    qDebug().noquote() << "queryInvitePopUp";
-}
-
-void HXHomeWindow::reportPopState(int popUpId, const QString& buttonValue)
-{
-    qDebug().noquote() << "reportPopState" << popUpId << buttonValue;
-}
-
 bool HXHomeWindow::isControlCenterShown() const
 {
     return m_navigation.isControlCenterShown();
@@ -964,6 +949,7 @@ void HXHomeWindow::resizeEvent(QResizeEvent* event)
 void HXHomeWindow::showEvent(QShowEvent* event)
 {
     CFramelessWindowMain::showEvent(event);
+    QTimer::singleShot(1000, this, &HXHomeWindow::popLoginOnce);
     m_frameLayout.updateFloatingPanels(HomeFrameLayout::Placement::Show);
     static bool firstShow = true;
     if (firstShow) {

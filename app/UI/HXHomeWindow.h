@@ -13,6 +13,8 @@
 #include "Controls/CFramelessWindowMain.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
 #include "UI/MainWindowServices/MainWindowSignals.h"
+#include "InviteReviewRecords.h"
+#include "UI/AccountRecords.h"
 #include "UI/HXHomeBottomWidget.h"
 #include "UI/CammeraParamSet.h"
 #include "UI/HXHomeSettingMode.h"
@@ -39,13 +41,17 @@ class HXConfigDevNetworkView;
 class HXControlCenterView;
 class HXHomeSettingWidget;
 class HXEventTrackManager;
+class HXInviteReviewWid;
+class HXPanelTip;
 class HXTipDoublePictureWidget;
+class HXTipPicWid;
 class HXTipPictureWidget;
 class HXTipTextWidget;
 class HXMessageView;
 class HXTipWidget;
 class IHXDeviceView;
 class ImgNotificationWindow;
+class QDialog;
 class QJsonObject;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -296,6 +302,44 @@ public:
 public slots:
     // end of firmware check and recovery
 
+    // --- Sign-in persistence and pop-ups (HomeSignIn.cpp, HomePopUps.cpp) ---
+    // The account worker's result: "pcStatus" 1 and the signed-in user's values (scrambled; the
+    // password and the token go only to the Secret Service), or 0, which forgets both secrets.
+    void onLoginResult(bool ok);
+    // A bound mobile number (res_code 1) replaces the remembered one.
+    void onBindResult(stRtnMsg reply);
+    // Opens the sign-in dialog once per installation ("popLogin").
+    void popLoginOnce();
+    // Starts the tour the dismissed settings leave; the home tour stays hidden until the first
+    // start's sign-in prompt has been shown.
+    void startHomeTour();
+    // The image notice of the pop-up service, asked once per run; a notice with a picture waits
+    // for the notification check. A non-empty argument replaces the current device's value.
+    void queryNotification(QString productCode, QString serialNumber);
+    // The review invitation the service answered, after its delay.
+    void reviewInvitationPopUp(stInviteState answer);
+    void onReviewLiked();
+    void onReviewDisliked();
+    void onReviewClosed();
+    // The rating dialog's answer: 0 to 4 for one to five stars, 6 declined.
+    void onReviewScore(int index);
+    // The camera worker's start result: 2002 streams, 2001 and 2000 failed.
+    void onCameraStartResult(int code);
+
+public:
+    // Runs `run` after `delayMs` (the invitation's delay); tests replace the timer.
+    using DelayRunner = std::function<void(int delayMs, std::function<void()> run)>;
+    void setPopUpDelayRunner(DelayRunner runner) { m_popUpDelay = std::move(runner); }
+    HXTipPicWid* reviewDialog() const { return m_reviewDialog; }
+    HXTipPicWid* feedbackOffer() const { return m_feedbackOffer; }
+    HXInviteReviewWid* ratingDialog() const { return m_ratingDialog; }
+    HXPanelTip* panelTip() const { return m_panelTip; }
+    HXTipWidget* cameraMessageTip() const { return m_cameraMessageTip; }
+    bool isCameraMessageShown() const { return m_cameraMessageShown; }
+
+public slots:
+    // end of sign-in and pop-ups
+
 signals:
     void initDeviceManagerViews();
     void resetCurDevViewsState();
@@ -440,4 +484,27 @@ private:
     // end of firmware members
 
     LanguageSwitcher m_languages;
+
+    // Sign-in persistence and pop-ups.
+    void connectSignIn();
+    void createPopUps();
+    // The pop-up query of a kind (1 invitation, 2 image notice) for the device of the rule below.
+    stInviteStateQue popUpQuery(int kind, const QString& productCode, const QString& serialNumber) const;
+    // The shown device page's last serial number and product code, else the camera catalogue's.
+    void popUpDevice(QString& productCode, QString& serialNumber) const;
+    // Runs a pop-up dialog modal over the window's mask, centred over the window.
+    void execOverWindow(QDialog* dialog);
+    void reportInvitationChoice(const QString& buttonValue);
+    void leaveCameraFrame();
+    bool m_popUpsStarted = false;
+    bool m_notificationQueried = false;
+    bool m_invitationQueried = false;
+    bool m_cameraMessageShown = false;
+    HXTipPicWid* m_reviewDialog = nullptr;
+    HXTipPicWid* m_feedbackOffer = nullptr;
+    HXInviteReviewWid* m_ratingDialog = nullptr;
+    HXPanelTip* m_panelTip = nullptr;
+    HXTipWidget* m_cameraMessageTip = nullptr;
+    DelayRunner m_popUpDelay;
+    // end of sign-in and pop-ups members
 };

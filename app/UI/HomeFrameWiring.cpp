@@ -58,8 +58,10 @@ void HXHomeWindow::onConnect()
     connectInstall(page);
     connect(page, &FirmwareUpgrade::cancel, this, &HXHomeWindow::backToMainPage);
     connectFirmwareCheck();
+    createPopUps();
 
     signInRemembered();
+    connectSignIn();
     createGuides();
 }
 

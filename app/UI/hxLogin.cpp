@@ -451,6 +451,9 @@ void hxLogin::showLoginPageAfterTimeout()
 
 void hxLogin::attachMaskToTopWindow()
 {
+    // The mask goes with the window it was attached to; a later window gets a new one.
+    if (!m_mask)
+        m_mask = new MaskWin;
     if (QWidget* top = CUtility::getTopWindow())
         m_mask->attachTo(top);
     setModal(true);

@@ -861,6 +861,26 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Let us Help?</source>
+        <translation>Dürfen wir helfen?</translation>
+    </message>
+    <message>
+        <source>No,thanks</source>
+        <translation>Nein, danke</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Thanks for your review!</source>
+        <translation>Danke für Ihre Bewertung!</translation>
+    </message>
+    <message>
+        <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
+        <translation>Die Kamera wird möglicherweise von einer anderen Anwendung verwendet. Wenn Sie eine Drittanbieteranwendung verwenden, schließen Sie bitte zuerst die Drittanbieteranwendung, die die Kamera verwendet, und starten Sie Helmix neu, damit das Bild richtig angezeigt wird.</translation>
+    </message>
 </context>
 <context>
     <name>HXMessageBoxEx</name>

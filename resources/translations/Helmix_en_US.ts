@@ -861,6 +861,26 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Let us Help?</source>
+        <translation>Let us Help?</translation>
+    </message>
+    <message>
+        <source>No,thanks</source>
+        <translation>No,thanks</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Thanks for your review!</source>
+        <translation>Thanks for your review!</translation>
+    </message>
+    <message>
+        <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
+        <translation>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</translation>
+    </message>
 </context>
 <context>
     <name>HXMessageBoxEx</name>

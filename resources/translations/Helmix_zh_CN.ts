@@ -861,6 +861,26 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Let us Help?</source>
+        <translation>需要我们帮忙吗？</translation>
+    </message>
+    <message>
+        <source>No,thanks</source>
+        <translation>不用了，谢谢</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Thanks for your review!</source>
+        <translation>感谢您的评价！</translation>
+    </message>
+    <message>
+        <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
+        <translation>摄像头可能正被其他应用程序使用。如果您正在使用第三方应用程序，为确保画面正常显示，请先关闭正在使用摄像头的第三方应用程序，然后尝试重新启动 Helmix。</translation>
+    </message>
 </context>
 <context>
     <name>HXMessageBoxEx</name>

@@ -861,6 +861,26 @@
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>Let us Help?</source>
+        <translation>需要我們幫忙嗎？</translation>
+    </message>
+    <message>
+        <source>No,thanks</source>
+        <translation>不用了，謝謝</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>Thanks for your review!</source>
+        <translation>感謝您的評價！</translation>
+    </message>
+    <message>
+        <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
+        <translation>攝影機可能正被其他應用程式使用。如果您正在使用第三方應用程式，為確保畫面正常顯示，請先關閉正在使用攝影機的第三方應用程式，然後嘗試重新啟動 Helmix。</translation>
+    </message>
 </context>
 <context>
     <name>HXMessageBoxEx</name>
