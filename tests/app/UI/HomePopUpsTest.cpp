@@ -69,10 +69,11 @@ QString Png()
     return QString::fromLatin1(bytes.toBase64());
 }
 
-// Runs `step` at the next turn of the event loop (inside a dialog's exec).
-void Soon(std::function<void()> step)
+// Runs `step` at the next turn of the event loop (inside a dialog's exec), unless the window
+// has gone by then.
+void Soon(QObject* window, std::function<void()> step)
 {
-    QTimer::singleShot(0, qApp, std::move(step));
+    QTimer::singleShot(0, window, std::move(step));
 }
 
 } // namespace
@@ -279,7 +280,7 @@ void HomePopUpsTest::eachInvitationChoiceIsReported()
         CUtility::GetInstance()->setUpdating(true);
     QString shownText;
     QString shownFollowUp;
-    Soon([&] {
+    Soon(&window, [&] {
         HXTipPicWid* review = window.reviewDialog();
         if (!review->isVisible())
             return;
@@ -287,7 +288,7 @@ void HomePopUpsTest::eachInvitationChoiceIsReported()
         QCOMPARE(review->findChild<QPushButton*>("btn_right")->text(), QString("Like it"));
         QCOMPARE(review->findChild<QPushButton*>("btn_left")->text(), QString("Not really"));
         if (!followUp.isEmpty()) {
-            Soon([&] {
+            Soon(&window, [&] {
                 if (window.ratingDialog()->isVisible()) {
                     HXInviteReviewWid* rating = window.ratingDialog();
                     shownFollowUp = rating->findChild<QLabel*>("label")->text();
@@ -349,7 +350,7 @@ void HomePopUpsTest::anImageNoticeWaitsForTheNotificationCheck()
     QVERIFY(!popUp->isVisible());
 
     bool shown = false;
-    Soon([&] {
+    Soon(&window, [&] {
         shown = popUp->isVisible();
         popUp->OnCloseClicked();
     });
@@ -402,7 +403,7 @@ void HomePopUpsTest::aCameraThatCannotStartShowsOneMessage()
             emit worker->s_startResult(results[i]);
         tip->findChild<QPushButton*>("closeButton_right")->click();
     };
-    Soon(answer);
+    Soon(&window, answer);
     emit worker->s_startResult(results[0]);
     QCoreApplication::processEvents();
     QVERIFY(window.titleBar()->controlBar()->isEnabled());
@@ -431,7 +432,7 @@ void HomePopUpsTest::theMessagesFollowTheLanguage()
     window.onReviewScore(2);
     QCOMPARE(window.panelTip()->findChild<QLabel*>("labelText")->text(), QString("Danke für Ihre Bewertung!"));
     QString text;
-    Soon([&] {
+    Soon(&window, [&] {
         text = window.cameraMessageTip()->findChild<QLabel*>("label_text")->text();
         window.cameraMessageTip()->findChild<QPushButton*>("closeButton_right")->click();
     });
