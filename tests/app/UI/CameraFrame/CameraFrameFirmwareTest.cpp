@@ -81,6 +81,8 @@ private slots:
     void theFirmwareRecordReportsAChangedVersionOnce();
     void oneQueryPerRunStartsOnlyWithAPreview();
     void theUpdateCheckersAskRunsTheQuery();
+    void eachAnswerIsTakenOnceWithOrWithoutTours_data();
+    void eachAnswerIsTakenOnceWithOrWithoutTours();
     void aDisconnectedCameraLeavesNoSerialNumber();
     void theHelpPageReadsTheWindowsSerialNumber();
     void aNewerPackageIsOffered_data();
@@ -247,6 +249,33 @@ void CameraFrameFirmwareTest::oneQueryPerRunStartsOnlyWithAPreview()
                                            {"version", "1.0"}}));
     // Indented, as QJsonDocument writes by default.
     QVERIFY(sent.body.contains("\n    \"product_code\": \"A5230\""));
+}
+
+void CameraFrameFirmwareTest::eachAnswerIsTakenOnceWithOrWithoutTours_data()
+{
+    QTest::addColumn<bool>("toursDismissed");
+    QTest::newRow("tours due") << false;
+    QTest::newRow("tours dismissed") << true;
+}
+
+void CameraFrameFirmwareTest::eachAnswerIsTakenOnceWithOrWithoutTours()
+{
+    QFETCH(bool, toursDismissed);
+    AppConfig::SetDontShowNoDevConGuidview(toursDismissed);
+    AppConfig::SetDontShowDevConGuidview(toursDismissed);
+    WindowRig rig(false);
+    AppConfig::SetDontShowNoDevConGuidview(false);
+    AppConfig::SetDontShowDevConGuidview(false);
+    HXHomeWindow& window = rig.window();
+    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    QVERIFY(cameraframe::StartPreview());
+    const QString sn = toursDismissed ? "SN-TOURS-OFF" : "SN-TOURS-DUE";
+    QVERIFY(LoadIdentity(window, sn, "3.0"));
+    QVERIFY(LoadIdentity(window, sn, "3.1"));
+    QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "APP_SETTING_SOFTWARE_VERSION_UPGRADE"),
+                              QStringList{"DeviceSn:" + sn + "_version:3.1"}, kWaitMs);
+    QTest::qWait(300);
+    QCOMPARE(cameraframe::ValuesOf(*m_cloud, "APP_SETTING_SOFTWARE_VERSION_UPGRADE").size(), 1);
 }
 
 void CameraFrameFirmwareTest::aDisconnectedCameraLeavesNoSerialNumber()
