@@ -2,7 +2,8 @@
 // saved as PNG under the build folder's screenshots/ui/ for a person to look at: the device
 // selection with two devices to choose, the title bar's new-device notice, the settings page
 // and the language list, in the six languages, the title bar in its states and the settings
-// page with the recording-folder row. Each shot is also checked for texts cut by its layout.
+// page with the recording-folder row, and the service's pop-ups with the camera-unavailable
+// message in three languages. Each shot is also checked for texts cut by its layout.
 
 #include "UiTestSupport.h"
 
@@ -18,12 +19,20 @@
 #include "UI/MultiDevSel.h"
 #include "UI/Ui_HXHomeWindow.h"
 
+#include "Controls/HXInviteReviewWid.h"
+#include "Controls/HXPanelTip.h"
+#include "Controls/HXTipPicWid.h"
+#include "Controls/HXTipWidget.h"
 #include "Controls/HXToolTip.h"
+#include "WebApi/UserWebApi.h"
 
 #include "hxtest/QtTestMain.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPushButton>
 #include <QLabel>
 #include <QProcess>
 #include <QScrollArea>
@@ -96,6 +105,8 @@ private slots:
     void maximisedByTheWindowManager();
     void titleBarStates();
     void settingsWithTheMediaRow();
+    void popUpsOverTheWindow_data();
+    void popUpsOverTheWindow();
 
 private:
     void useLanguage(const QString& code);
@@ -261,6 +272,92 @@ void HomeWindowScreenshots::settingsWithTheMediaRow()
     Save(&window, "Settings_MediaRow");
     QCOMPARE(CutTexts(settings), QStringList());
     AppConfig::WaitForBindings();
+}
+
+void HomeWindowScreenshots::popUpsOverTheWindow_data()
+{
+    // The language, then the service's texts in it: question, its three answers, the rating's
+    // question, Submit and decline.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("en-US") << "en-US"
+                           << QStringList{"Do you enjoy Helmix?", "Love it", "Not really", "Later",
+                                          "How would you rate Helmix?", "Submit", "No, thanks"};
+    QTest::newRow("de-DE") << "de-DE"
+                           << QStringList{"Gefällt Ihnen Helmix?", "Sehr gut", "Nicht wirklich", "Später",
+                                          "Wie bewerten Sie Helmix?", "Senden", "Nein, danke"};
+    QTest::newRow("ja-JP") << "ja-JP"
+                           << QStringList{"Helmixはいかがですか？", "気に入った", "あまり", "後で",
+                                          "Helmixを評価してください", "送信", "いいえ、結構です"};
+}
+
+// The review invitation, the feedback offer, the rating, the thanks and the camera-unavailable
+// message, each over the dimmed window.
+void HomeWindowScreenshots::popUpsOverTheWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    hxtest::FakeCloud cloud;
+    QVERIFY2(cloud.IsReady(), qPrintable(cloud.Error()));
+    UserWebApi::GetInstance()->SetBaseUrl(cloud.Url("app", "/v1"));
+    QJsonArray answers;
+    for (int i = 1; i <= 3; ++i)
+        answers.append(QJsonObject{{"button_name", texts[i]}, {"button_value", QString("answer_%1").arg(i)}});
+    QJsonArray rating;
+    for (int i = 1; i <= 5; ++i)
+        rating.append(QJsonObject{{"button_name", QString::number(i)}, {"button_value", QString("star_%1").arg(i)}});
+    rating.append(QJsonObject{{"button_name", texts[5]}, {"button_value", "submit"}});
+    rating.append(QJsonObject{{"button_name", texts[6]}, {"button_value", "skip"}});
+    const QJsonObject invitation{
+        {"res_code", 1}, {"is_need", true}, {"type", "app_invite"},
+        {"content", QJsonObject{{"state", "3_rate"}, {"delay", 0},
+                                {"pop_ups", QJsonArray{QJsonObject{{"state", "3_rate"}, {"content", texts[0]},
+                                                                   {"buttons", answers}},
+                                                       QJsonObject{{"state", "answer_1"}, {"content", texts[4]},
+                                                                   {"buttons", rating}}}}}}};
+    QVERIFY(cloud.Control(QJsonObject{{"op", "popup.answer"}, {"type", "app_invite"}, {"reply", invitation}})
+                .value("ok").toBool());
+    CUtility::writeUserValue("user.ini", "luanchTimes", "3");
+    useLanguage(language);
+    uitest::WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.onRetranslateUi();
+    std::function<void()> due;
+    window.setPopUpDelayRunner([&](int, std::function<void()> run) { due = std::move(run); });
+    window.checkInvReviewAndNotif();
+    QVERIFY(due);
+
+    // At the next turn of the loop (inside the dialog's exec): shoots the dialog `find` gives,
+    // checks its texts, lets `next` set up the shot of the dialog its button opens, and presses
+    // the button.
+    using Find = std::function<QWidget*()>;
+    const auto shoot = [&](Find find, const QString& name, const QString& button, std::function<void()> next) {
+        QTimer::singleShot(0, &window, [=, &language] {
+            QWidget* dialog = find();
+            QVERIFY(dialog && dialog->isVisible());
+            SaveScreen(name + "_" + language);
+            const QStringList cut = CutTexts(dialog);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+            if (next)
+                next();
+            dialog->findChild<QPushButton*>(button)->click();
+        });
+    };
+    shoot([&] { return window.reviewDialog(); }, "ReviewInvitation", "btn_left",
+          [&] { shoot([&] { return window.feedbackOffer(); }, "FeedbackOffer", "btn_left", {}); });
+    due();
+    QVERIFY(!window.feedbackOffer()->isVisible());
+    shoot([&] { return window.ratingDialog(); }, "ReviewRating", "btnSubmit", {});
+    window.onReviewLiked();
+    QVERIFY(window.panelTip()->isVisible());
+    SaveScreen("ReviewThanks_" + language);
+    window.panelTip()->hide();
+
+    shoot([&] { return window.cameraMessageTip(); }, "CameraUnavailable", "closeButton_right", {});
+    window.onCameraStartResult(2001);
+    QVERIFY(!window.isCameraMessageShown());
 }
 
 HX_QTEST_MAIN(HomeWindowScreenshots)

@@ -60,6 +60,12 @@ WindowRig::WindowRig(bool show, std::function<void()> beforeInit)
     ResetCatalogue();
     CUtility::GetInstance()->setInteractionAllowed(true);
     CUtility::GetInstance()->setRecovery(false);
+    // The first start's sign-in prompt (a modal dialog a second after the window shows) only
+    // where a test sets "popLogin" itself.
+    QString prompted;
+    CUtility::readUserValue("user.ini", "popLogin", prompted);
+    if (prompted.isEmpty())
+        CUtility::writeUserValue("user.ini", "popLogin", "1");
     m_window = new HXHomeWindow();
     CoreLinks::Links links;
     links.baseUrl = [](int kind) { return GetBaseUrl(kind); };

@@ -125,7 +125,8 @@ public:
 // Every catalogue entry offline and no type selected.
 void ResetCatalogue();
 
-// The real window, shown or not, installed as the core's main window.
+// The real window, shown or not, installed as the core's main window. Without a "popLogin" of
+// the test's own, the first start's sign-in prompt counts as shown.
 class WindowRig {
 public:
     // beforeInit runs after the reset, before the window's start-up.
