@@ -1,8 +1,8 @@
 // Makes the pictures of the camera device pages: the settings tabs' icons, the reset and
-// framing marks, the light page's colour-temperature bars, the help dialogs' pictures and the
-// device pictures of the 5244 video bar and the 5248 and 5236 cameras, and the 5236 display
-// toolbar's orientation switch. Run through
-// make-camera-page-pictures.sh.
+// framing marks, the light page's colour-temperature bars, the help dialogs' pictures (with the
+// camera frame's scene-mode guide and HDR and WDR tips) and the device pictures of the 5244
+// video bar and the 5248 and 5236 cameras, and the 5236 display toolbar's orientation switch.
+// Run through make-camera-page-pictures.sh.
 //
 // Usage: CameraPagePictures <bootstrap-icons svg folder> <resources folder>
 
@@ -173,6 +173,213 @@ QImage PickUpHelp()
     return image;
 }
 
+// A person as the help pictures draw one: a head and rounded shoulders, `size` the head radius.
+void Person(QPainter& painter, QPointF head, double size, const QColor& colour)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(head, size, size);
+    painter.drawRoundedRect(QRectF(head.x() - size * 1.7, head.y() + size * 1.3, size * 3.4, size * 2.4), size,
+                            size);
+}
+
+// A dark picture frame, as the camera shows it.
+void Screen(QPainter& painter, const QRectF& rect)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x3A, 0x3D, 0x42));
+    painter.drawRoundedRect(rect, 16, 16);
+}
+
+// The custom-mode help: a picture and the sliders that set it.
+QImage CustomModeHelp()
+{
+    QImage image = Canvas(900, 450);
+    QPainter painter(&image);
+    Card(painter, image);
+    Screen(painter, QRectF(90, 75, 400, 300));
+    painter.save();
+    painter.setClipRect(QRectF(90, 75, 400, 300));
+    Person(painter, QPointF(290, 190), 50, QColor(0x12, 0x8F, 0xFF));
+    painter.restore();
+    const double knobs[] = {640, 720, 590};
+    for (int i = 0; i < 3; ++i) {
+        const double y = 130 + i * 95;
+        painter.setBrush(QColor(0xC8, 0xC8, 0xCC));
+        painter.drawRoundedRect(QRectF(560, y - 6, 250, 12), 6, 6);
+        painter.setBrush(QColor(0x12, 0x8F, 0xFF));
+        painter.drawRoundedRect(QRectF(560, y - 6, knobs[i] - 560, 12), 6, 6);
+        painter.setBrush(QColor(kWhite));
+        painter.setPen(QPen(QColor(0x12, 0x8F, 0xFF), 6));
+        painter.drawEllipse(QPointF(knobs[i], y), 22, 22);
+        painter.setPen(Qt::NoPen);
+    }
+    return image;
+}
+
+// The personal-mode help: a video chat on a laptop, the other person in a small picture.
+QImage PersonalModeHelp()
+{
+    QImage image = Canvas(900, 450);
+    QPainter painter(&image);
+    Card(painter, image);
+    Screen(painter, QRectF(220, 50, 460, 290));
+    painter.setBrush(QColor(0xC8, 0xC8, 0xCC));
+    painter.drawRoundedRect(QRectF(160, 345, 580, 34), 14, 14);
+    painter.save();
+    painter.setClipRect(QRectF(220, 50, 460, 290));
+    Person(painter, QPointF(400, 160), 52, QColor(0x12, 0x8F, 0xFF));
+    painter.restore();
+    painter.setBrush(QColor(0x8F, 0xC8, 0xFF));
+    painter.drawRoundedRect(QRectF(545, 215, 115, 105), 12, 12);
+    painter.save();
+    painter.setClipRect(QRectF(545, 215, 115, 105));
+    Person(painter, QPointF(602, 255), 18, QColor(0x3A, 0x3D, 0x42));
+    painter.restore();
+    // A speech bubble beside the screen.
+    painter.setBrush(QColor(0x12, 0x8F, 0xFF));
+    painter.drawRoundedRect(QRectF(720, 70, 120, 80), 24, 24);
+    QPolygonF tail;
+    tail << QPointF(740, 140) << QPointF(720, 180) << QPointF(775, 148);
+    painter.drawPolygon(tail);
+    painter.setBrush(QColor(kWhite));
+    for (int i = 0; i < 3; ++i)
+        painter.drawEllipse(QPointF(750 + i * 30, 110), 9, 9);
+    return image;
+}
+
+// The live-streamer help: a streamer in a ring light, on air.
+QImage LiveModeHelp()
+{
+    QImage image = Canvas(900, 450);
+    QPainter painter(&image);
+    Card(painter, image);
+    Screen(painter, QRectF(150, 50, 600, 350));
+    painter.setPen(QPen(QColor(0xFF, 0xF3, 0xC0), 18));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(450, 225), 140, 140);
+    painter.save();
+    painter.setClipRect(QRectF(150, 50, 600, 350));
+    Person(painter, QPointF(450, 200), 50, QColor(0x12, 0x8F, 0xFF));
+    painter.restore();
+    // The on-air mark: a red dot with its waves.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xFF, 0x45, 0x45));
+    painter.drawEllipse(QPointF(250, 115), 18, 18);
+    painter.setPen(QPen(QColor(0xFF, 0x45, 0x45), 7, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    for (double r : {36.0, 56.0}) {
+        painter.drawArc(QRectF(250 - r, 115 - r, 2 * r, 2 * r), -40 * 16, 80 * 16);
+        painter.drawArc(QRectF(250 - r, 115 - r, 2 * r, 2 * r), 140 * 16, 80 * 16);
+    }
+    return image;
+}
+
+// The conference-room help: a table with people around it, seen from the room's camera.
+QImage ConferenceModeHelp()
+{
+    QImage image = Canvas(900, 450);
+    QPainter painter(&image);
+    Card(painter, image);
+    Screen(painter, QRectF(150, 40, 600, 370));
+    painter.save();
+    painter.setClipRect(QRectF(150, 40, 600, 370));
+    const QPointF heads[] = {{300, 150}, {450, 125}, {600, 150}, {212, 262}, {688, 262}};
+    for (const QPointF& head : heads)
+        Person(painter, head, 30, QColor(0x12, 0x8F, 0xFF));
+    painter.setBrush(QColor(0xD8, 0xD8, 0xD8));
+    QPolygonF table;
+    table << QPointF(330, 230) << QPointF(570, 230) << QPointF(680, 410) << QPointF(220, 410);
+    painter.drawPolygon(table);
+    painter.restore();
+    return image;
+}
+
+// A landscape under the sun: sky, sun, a hill and its shadowed foot, drawn in `rect`; a flat
+// picture lifts the dark parts and dims the bright ones.
+void Landscape(QPainter& painter, const QRectF& rect, bool flat)
+{
+    painter.save();
+    QPainterPath clip;
+    clip.addRoundedRect(rect, 16, 16);
+    painter.setClipPath(clip);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(flat ? QColor(0x9C, 0xA8, 0xB4) : QColor(0x4F, 0xA8, 0xFF));
+    painter.drawRect(rect);
+    const QPointF sun(rect.right() - 90, rect.top() + 80);
+    if (!flat) {
+        painter.setBrush(QColor(0xFF, 0xF6, 0xC8, 150));
+        painter.drawEllipse(sun, 70, 70);
+    }
+    painter.setBrush(flat ? QColor(0xE0, 0xDC, 0xC8) : QColor(0xFF, 0xFF, 0xF0));
+    painter.drawEllipse(sun, 42, 42);
+    QPainterPath hill;
+    hill.moveTo(rect.left(), rect.bottom());
+    hill.lineTo(rect.left(), rect.top() + 210);
+    hill.quadTo(rect.left() + 140, rect.top() + 80, rect.left() + 290, rect.top() + 230);
+    hill.lineTo(rect.right(), rect.top() + 250);
+    hill.lineTo(rect.right(), rect.bottom());
+    hill.closeSubpath();
+    painter.setBrush(flat ? QColor(0x6E, 0x7A, 0x6E) : QColor(0x2E, 0x9E, 0x4A));
+    painter.drawPath(hill);
+    painter.setBrush(flat ? QColor(0x5A, 0x60, 0x5A) : QColor(0x0E, 0x2A, 0x14));
+    painter.drawRect(QRectF(rect.left(), rect.bottom() - 60, rect.width(), 60));
+    painter.restore();
+}
+
+// The HDR help: the same scene flat and with bright whites and deep blacks, an arrow between.
+QImage HdrHelp()
+{
+    QImage image = Canvas(900, 450);
+    QPainter painter(&image);
+    Card(painter, image);
+    Landscape(painter, QRectF(60, 70, 340, 310), true);
+    Landscape(painter, QRectF(500, 70, 340, 310), false);
+    painter.setBrush(QColor(0x12, 0x8F, 0xFF));
+    painter.drawRect(QRectF(418, 219, 40, 12));
+    QPolygonF tip;
+    tip << QPointF(452, 200) << QPointF(484, 225) << QPointF(452, 250);
+    painter.drawPolygon(tip);
+    return image;
+}
+
+// A person before a bright window, dark against it or lit as well as it.
+void Backlit(QPainter& painter, const QRectF& rect, bool lit)
+{
+    painter.save();
+    QPainterPath clip;
+    clip.addRoundedRect(rect, 16, 16);
+    painter.setClipPath(clip);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x3A, 0x3D, 0x42));
+    painter.drawRect(rect);
+    painter.setBrush(lit ? QColor(0xDD, 0xEE, 0xFF) : QColor(0xFF, 0xFF, 0xFF));
+    const QRectF window = rect.adjusted(40, 30, -40, -90);
+    painter.drawRect(window);
+    painter.setBrush(QColor(0x3A, 0x3D, 0x42));
+    painter.drawRect(QRectF(window.center().x() - 6, window.top(), 12, window.height()));
+    painter.drawRect(QRectF(window.left(), window.center().y() - 6, window.width(), 12));
+    Person(painter, QPointF(rect.center().x(), rect.top() + 150), 50,
+           lit ? QColor(0x12, 0x8F, 0xFF) : QColor(0x1C, 0x1E, 0x22));
+    painter.restore();
+}
+
+// The WDR help: a backlit person dark in the picture, then well lit.
+QImage WdrHelp()
+{
+    QImage image = Canvas(900, 450);
+    QPainter painter(&image);
+    Card(painter, image);
+    Backlit(painter, QRectF(60, 70, 340, 310), false);
+    Backlit(painter, QRectF(500, 70, 340, 310), true);
+    painter.setBrush(QColor(0x12, 0x8F, 0xFF));
+    painter.drawRect(QRectF(418, 219, 40, 12));
+    QPolygonF tip;
+    tip << QPointF(452, 200) << QPointF(484, 225) << QPointF(452, 250);
+    painter.drawPolygon(tip);
+    return image;
+}
+
 // The video bar: a long bar with its lens, speaker grille and light strip, on a stand.
 QImage VideoBar(int width, int height)
 {
@@ -259,6 +466,13 @@ int main(int argc, char** argv)
     SaveImage(SoloHelp(), out + "icon3/soloFrame.png");
     SaveImage(AntiFlickerHelp(), out + "icon3/imgAntiFlicker@3x.png");
     SaveImage(PickUpHelp(), out + "icon3/5240_pick_sound_guide.png");
+    // The camera frame's scene-mode guide and its HDR and WDR tips.
+    SaveImage(CustomModeHelp(), out + "icon3/imgCustom2x.png");
+    SaveImage(PersonalModeHelp(), out + "icon3/imgPersonal2x.png");
+    SaveImage(LiveModeHelp(), out + "icon3/imgZhibo2x.png");
+    SaveImage(ConferenceModeHelp(), out + "icon3/imgHuiyi2x.png");
+    SaveImage(HdrHelp(), out + "icon3/imgHdr2x.png");
+    SaveImage(WdrHelp(), out + "icon3/wdr_guide.png");
     // Device pictures: 230 x 200 and 40 x 40 shown.
     const QString devices = out + "Images/Common/DeviceImage/";
     SaveImage(VideoBar(690, 600), devices + "Camera5244/DeviceSelectImage@3x.png");

@@ -1,11 +1,15 @@
 // Screenshots of the camera frame on a real X server (xvfb-run) with openbox, with the
 // program's style sheets, saved under <build>/screenshots/camera-frame/ for a person to look at:
 // the frame with its preview, with the device and the image panel open, and in full screen.
-// The side panel's labels are checked for cut texts, and the bar for its place.
+// The side panel's labels are checked for cut texts, and the bar for its place. The scene-mode
+// guide's pages and the HDR and WDR tips are shown with their pictures, each checked to be
+// loaded, at a third of its size and inside its pop-up, clear of the title and the text.
 
 #include "CameraFrameFixture.h"
 
 #include "Camera/HXHomeCaptureView.h"
+#include "Controls/HXTipPictureWidget.h"
+#include "Controls/HXTipTextWidget.h"
 #include "Controls/StyleSheetFiles.h"
 #include "UI/QTitleBar.h"
 
@@ -17,8 +21,10 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 using cameraframe::BottomBar;
@@ -70,6 +76,30 @@ void SaveScreen(const QString& name)
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(ShotPath(name)));
 }
 
+// Why the picture label does not show its whole picture inside `tip`, clear of the other
+// labels; empty when it does.
+QString PictureFault(QWidget* tip, QLabel* picture)
+{
+    if (!picture || !picture->isVisible())
+        return "picture label not shown";
+    const QPixmap pixmap = picture->pixmap(Qt::ReturnByValue);
+    if (pixmap.isNull())
+        return "no picture loaded";
+    if (picture->size() != pixmap.size() / 3)
+        return QString("shown at %1x%2").arg(picture->width()).arg(picture->height());
+    const QRect place(picture->mapTo(tip, QPoint(0, 0)), picture->size());
+    if (!tip->rect().contains(place))
+        return "cut by the pop-up";
+    for (QLabel* label : tip->findChildren<QLabel*>()) {
+        if (label == picture || !label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect other(label->mapTo(tip, QPoint(0, 0)), label->size());
+        if (other.intersects(place))
+            return "overlaps " + label->objectName();
+    }
+    return QString();
+}
+
 } // namespace
 
 class CameraFrameScreenshots : public QObject {
@@ -77,6 +107,7 @@ class CameraFrameScreenshots : public QObject {
 private slots:
     void initTestCase();
     void normalWithPanelsAndFullScreen();
+    void guideAndTipPictures();
 
 private:
     std::unique_ptr<hxtest::XvfbWindowManager> m_windowManager;
@@ -130,6 +161,53 @@ void CameraFrameScreenshots::normalWithPanelsAndFullScreen()
     QVERIFY(window.titleBar()->isHidden());
     emit BottomBar(window)->sigBottomStatus(HXHomeBottomWidget::Bottom_ExitFullScreen);
     QTRY_COMPARE(window.windowState(), Qt::WindowNoState);
+}
+
+void CameraFrameScreenshots::guideAndTipPictures()
+{
+    uitest::WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    EnterCameraFrame(window);
+
+    // The scene-mode guide runs modally: its pages are stepped through with the right arrow and
+    // saved from inside its loop.
+    auto* guide = window.findChild<HXTipPictureWidget*>("SceneModeGuide");
+    QVERIFY(guide);
+    QStringList faults;
+    int pagesShown = 0;
+    QTimer::singleShot(0, guide, [&] {
+        for (int page = 0; page < 4; ++page) {
+            if (page > 0)
+                guide->findChild<QPushButton*>("pushButton_right")->click();
+            SaveScreen(QString("scene-mode-guide-%1").arg(page + 1));
+            pagesShown += guide->isVisible() && guide->currentIndex() == page;
+            const QString fault =
+                PictureFault(guide, guide->findChild<QLabel*>(QString("label_pic_%1").arg(page + 1)));
+            if (!fault.isEmpty())
+                faults << QString("page %1: %2").arg(page + 1).arg(fault);
+        }
+        guide->on_closeButton_clicked();
+    });
+    emit SidePanel(window)->sigModeHelp();
+    QCOMPARE(pagesShown, 4);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+
+    // The HDR and WDR tips (the mode panel's HDR help shows them while the camera runs; the
+    // settings tests cover that), centred over the window as it places them.
+    for (const char* name : {"HdrTip", "WdrTip"}) {
+        auto* tip = window.findChild<HXTipTextWidget*>(name);
+        QVERIFY(tip);
+        tip->move(window.geometry().center() - tip->rect().center());
+        tip->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tip));
+        SaveScreen(QString(name).toLower());
+        const QString fault = PictureFault(tip, tip->findChild<QLabel*>("label_pic"));
+        QVERIFY2(fault.isEmpty(), qPrintable(QString(name) + ": " + fault));
+        tip->on_closeButton_clicked();
+        QVERIFY(tip->isHidden());
+    }
 }
 
 HX_QTEST_MAIN(CameraFrameScreenshots)
