@@ -855,24 +855,7 @@ void HXHomeWindow::onNotificationCheck()
     m_notification->exec();
 }
 
-// --- Texts, language and region ---
-
-void HXHomeWindow::onRetranslateUi()
-{
-    m_ui->retranslateUi(this);
-    if (m_titleBar)
-        m_titleBar->RetranslateUi();
-    m_ui->widSettingGlobal->onRetranslateUi();
-    m_ui->widgetHelpGlo->retranslateUi();
-    m_ui->page_update->retranslateUi();
-    m_upgradeViews.retranslateUi();
-    if (m_newDeviceTip)
-        m_newDeviceTip->setContent(
-            tr("A new device has been detected as being connected. Do you want to make a device switch?"),
-            tr("Not Now"), tr("Yes"));
-    hxLogin::GetInstance()->RetranslateUi();
-    hxLoginInf::GetInstance()->RetranslateUi();
-}
+// --- Language and region (the texts: HomeFrameTexts.cpp) ---
 
 void HXHomeWindow::resetFaq()
 {
@@ -893,17 +876,7 @@ void HXHomeWindow::onChangeLanguage(QString language)
 
 void HXHomeWindow::onEvent(EventModels::RegionChangedEvent& event)
 {
-    const QString language = AppConfig::GetLanguage();
-    const bool hide = event.Region == "JP" || language == "ja-JP" || event.Region == "CN" || language == "zh-CN" ||
-                      language == "zh-TW";
-    if (hide) {
-        const bool wasOn = m_ui->buttonSolution->isChecked();
-        m_ui->buttonSolution->hide();
-        if (wasOn && m_controlCenter)
-            m_controlCenter->ClickDeviceButton();
-    } else {
-        m_ui->buttonSolution->show();
-    }
+    applySolutionRule(event.Region);
     update();
 }
 

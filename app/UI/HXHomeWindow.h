@@ -210,8 +210,6 @@ public slots:
     void onSelectDevice3();
     void onShowSettingPage();
     void onShowHelpPage();
-    void onModeHelp();
-    void slot_pickUpGuide();
     void onDeviceListChanged() {}
     void onCameraIsOccupied();
     // One try to put the current camera into its update mode; below zero tries left, or for a
@@ -301,6 +299,39 @@ public:
 
 public slots:
     // end of firmware check and recovery
+
+    // --- Camera frame: texts and guides (HomeFrameTexts.cpp) ---
+    // The side panel's scene-mode and pick-up guides, run modally over the dimmed window.
+    void onModeHelp();
+    void slot_pickUpGuide();
+
+public:
+    // Translated texts kept for the firmware prompts and the left buttons' tooltips.
+    struct FrameTexts {
+        QString firmwareUpgrade;
+        QString upgrade;
+        QString cancel;
+        QString device;
+        QString image;
+        QString light;
+        QString solution;
+    };
+    const FrameTexts& frameTexts() const { return m_frameTexts; }
+    // Whether the Solution button shows for a configured language and region.
+    static bool SolutionOffered(const QString& language, const QString& region);
+
+private:
+    // The field-of-view guide's pages by the current catalogue type, and the upgrade dialogs.
+    void retranslateFovGuide();
+    void retranslateGuides();
+    void retranslateTips();
+    // Hides the Solution button where it is not offered in the region; a checked one moves the
+    // control centre to its device page.
+    void applySolutionRule(const QString& region);
+    FrameTexts m_frameTexts;
+
+public slots:
+    // end of texts and guides
 
     // --- Sign-in persistence and pop-ups (HomeSignIn.cpp, HomePopUps.cpp) ---
     // The account worker's result: "pcStatus" 1 and the signed-in user's values (scrambled; the

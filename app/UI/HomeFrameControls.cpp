@@ -1,6 +1,5 @@
 // The camera frame's controls: the left column's panel buttons, the bottom bar's commands, the
-// side panel's device list and shortcuts, the guides, and the install requests of the upgrade
-// dialogs.
+// side panel's device list and shortcuts, and the install requests of the upgrade dialogs.
 
 #include "UI/HXHomeWindow.h"
 
@@ -54,7 +53,6 @@ constexpr PanelButtonInfo kPanelButtons[] = {
 };
 
 // Older usage records of the camera frame.
-constexpr int kModeGuideEvent = 8;
 constexpr int kHidePanelEvent = 37;
 constexpr int kMoreEvent = 54;
 
@@ -247,27 +245,6 @@ void HXHomeWindow::onShowHelpPage()
     if (m_homeBottom)
         m_homeBottom->hide();
     setGlobalPage(3);
-}
-
-void HXHomeWindow::onModeHelp()
-{
-    qDebug().noquote() << "onModeHelp";
-    showMask(m_sceneModeGuide, true);
-    m_sceneModeGuide->Exec();
-    hidMask(m_sceneModeGuide);
-    m_sceneModeGuide->hide();
-    m_eventTrack->SendEvent(HXEventTrack_5230(kModeGuideEvent), QString());
-}
-
-void HXHomeWindow::slot_pickUpGuide()
-{
-    if (!m_pickUpGuide)
-        return;
-    showMask(m_pickUpGuide, true);
-    m_pickUpGuide->Exec();
-    hidMask(m_pickUpGuide);
-    m_pickUpGuide->hide();
-    TrackEvent(HXEventTrackType::CAM_SOUND_PICK_HELP_CLICK, 0, QString());
 }
 
 void HXHomeWindow::onCameraIsOccupied()

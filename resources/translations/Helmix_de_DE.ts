@@ -880,6 +880,68 @@
     <message>
         <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
         <translation>Die Kamera wird möglicherweise von einer anderen Anwendung verwendet. Wenn Sie eine Drittanbieteranwendung verwenden, schließen Sie bitte zuerst die Drittanbieteranwendung, die die Kamera verwendet, und starten Sie Helmix neu, damit das Bild richtig angezeigt wird.</translation>
+        <source>Firmware Upgrade</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 95.</source>
+        <translation>Das Sichtfeld (FoV) ist der gesamte Bereich, den die Kamera in einem Moment erfassen kann. Das maximale Sichtfeld beträgt 95°.</translation>
+    </message>
+    <message>
+        <source>(5230)The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 115.</source>
+        <translation>Das Sichtfeld (FoV) ist der gesamte Bereich, den die Kamera in einem Moment erfassen kann. Das maximale Sichtfeld beträgt 115°.</translation>
+    </message>
+    <message>
+        <source>Fixed Angle</source>
+        <translation>Fester Winkel</translation>
+    </message>
+    <message>
+        <source>Auto-Frame</source>
+        <translation>Auto-Framing</translation>
+    </message>
+    <message>
+        <source>The camera always keeps you in frame, allowing you to move and talk freely, whether you are alone or there are multiple people are in frame.</source>
+        <translation>Die Kamera behält Sie immer im Bild, sodass Sie sich frei bewegen und sprechen können – ob Sie allein sind oder mehrere Personen im Bild sind.</translation>
+    </message>
+    <message>
+        <source>Self-Frame</source>
+        <translation>Solo-Framing</translation>
+    </message>
+    <message>
+        <source>The camera follows the foremost person in the image.</source>
+        <translation>Die Kamera folgt der vordersten Person im Bild.</translation>
+    </message>
+    <message>
+        <source>Direction Pick-Up</source>
+        <translation>Richtungsaufnahme</translation>
+    </message>
+    <message>
+        <source>You can choose the parameter configuration you need</source>
+        <translation>Sie können die gewünschte Parameterkonfiguration wählen</translation>
     </message>
 </context>
 <context>

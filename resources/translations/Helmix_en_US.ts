@@ -880,6 +880,68 @@
     <message>
         <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
         <translation>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</translation>
+        <source>Firmware Upgrade</source>
+        <translation>Firmware Upgrade</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 95.</source>
+        <translation>The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 95.</translation>
+    </message>
+    <message>
+        <source>(5230)The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 115.</source>
+        <translation>The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 115.</translation>
+    </message>
+    <message>
+        <source>Fixed Angle</source>
+        <translation>Fixed Angle</translation>
+    </message>
+    <message>
+        <source>Auto-Frame</source>
+        <translation>Auto-Frame</translation>
+    </message>
+    <message>
+        <source>The camera always keeps you in frame, allowing you to move and talk freely, whether you are alone or there are multiple people are in frame.</source>
+        <translation>The camera always keeps you in frame, allowing you to move and talk freely, whether you are alone or there are multiple people in frame.</translation>
+    </message>
+    <message>
+        <source>Self-Frame</source>
+        <translation>Self-Frame</translation>
+    </message>
+    <message>
+        <source>The camera follows the foremost person in the image.</source>
+        <translation>The camera follows the foremost person in the image.</translation>
+    </message>
+    <message>
+        <source>Direction Pick-Up</source>
+        <translation>Directional Pick-Up</translation>
+    </message>
+    <message>
+        <source>You can choose the parameter configuration you need</source>
+        <translation>You can choose the parameter configuration you need</translation>
     </message>
 </context>
 <context>

@@ -880,6 +880,68 @@
     <message>
         <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
         <translation>カメラが他のアプリケーションで使用されている可能性があります。サードパーティ製アプリケーションを使用している場合は、画面を正しく表示するため、まずカメラを使用しているサードパーティ製アプリケーションを閉じてから、Helmixを再起動してください。</translation>
+        <source>Firmware Upgrade</source>
+        <translation>ファームウェアのアップグレード</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>ソリューション</translation>
+    </message>
+    <message>
+        <source>The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 95.</source>
+        <translation>視野（FoV）とは、カメラがその瞬間に捉えられる範囲全体のことです。最大視野は95°です。</translation>
+    </message>
+    <message>
+        <source>(5230)The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 115.</source>
+        <translation>視野（FoV）とは、カメラがその瞬間に捉えられる範囲全体のことです。最大視野は115°です。</translation>
+    </message>
+    <message>
+        <source>Fixed Angle</source>
+        <translation>固定角度</translation>
+    </message>
+    <message>
+        <source>Auto-Frame</source>
+        <translation>オートフレーミング</translation>
+    </message>
+    <message>
+        <source>The camera always keeps you in frame, allowing you to move and talk freely, whether you are alone or there are multiple people are in frame.</source>
+        <translation>一人でも複数人でも、カメラが常にあなたをフレーム内に収めるので、自由に動いたり話したりできます。</translation>
+    </message>
+    <message>
+        <source>Self-Frame</source>
+        <translation>セルフフレーミング</translation>
+    </message>
+    <message>
+        <source>The camera follows the foremost person in the image.</source>
+        <translation>カメラは画像の一番手前の人物を追従します。</translation>
+    </message>
+    <message>
+        <source>Direction Pick-Up</source>
+        <translation>指向性収音</translation>
+    </message>
+    <message>
+        <source>You can choose the parameter configuration you need</source>
+        <translation>必要なパラメータ設定を選択できます</translation>
     </message>
 </context>
 <context>

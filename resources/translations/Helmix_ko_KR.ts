@@ -880,6 +880,68 @@
     <message>
         <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
         <translation>카메라가 다른 애플리케이션에서 사용 중일 수 있습니다. 타사 애플리케이션을 사용 중인 경우 화면이 올바르게 표시되도록 먼저 카메라를 사용 중인 타사 애플리케이션을 닫은 후 Helmix를 다시 시작하십시오.</translation>
+        <source>Firmware Upgrade</source>
+        <translation>펌웨어 업그레이드</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>조명</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>솔루션</translation>
+    </message>
+    <message>
+        <source>The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 95.</source>
+        <translation>시야각(FoV)은 카메라가 한순간에 볼 수 있는 전체 영역입니다. 최대 시야각은 95°입니다.</translation>
+    </message>
+    <message>
+        <source>(5230)The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 115.</source>
+        <translation>시야각(FoV)은 카메라가 한순간에 볼 수 있는 전체 영역입니다. 최대 시야각은 115°입니다.</translation>
+    </message>
+    <message>
+        <source>Fixed Angle</source>
+        <translation>고정 각도</translation>
+    </message>
+    <message>
+        <source>Auto-Frame</source>
+        <translation>자동 프레이밍</translation>
+    </message>
+    <message>
+        <source>The camera always keeps you in frame, allowing you to move and talk freely, whether you are alone or there are multiple people are in frame.</source>
+        <translation>혼자이든 여러 사람이 함께 있든 카메라가 항상 화면 안에 담아 주므로 자유롭게 움직이며 말할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Self-Frame</source>
+        <translation>셀프 프레이밍</translation>
+    </message>
+    <message>
+        <source>The camera follows the foremost person in the image.</source>
+        <translation>카메라가 화면에서 가장 앞에 있는 사람을 따라갑니다.</translation>
+    </message>
+    <message>
+        <source>Direction Pick-Up</source>
+        <translation>지향성 수음</translation>
+    </message>
+    <message>
+        <source>You can choose the parameter configuration you need</source>
+        <translation>필요한 매개변수 구성을 선택할 수 있습니다</translation>
     </message>
 </context>
 <context>

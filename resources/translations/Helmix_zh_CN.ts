@@ -880,6 +880,68 @@
     <message>
         <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
         <translation>摄像头可能正被其他应用程序使用。如果您正在使用第三方应用程序，为确保画面正常显示，请先关闭正在使用摄像头的第三方应用程序，然后尝试重新启动 Helmix。</translation>
+        <source>Firmware Upgrade</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>补光灯</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>解决方案</translation>
+    </message>
+    <message>
+        <source>The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 95.</source>
+        <translation>视场角（FoV）是摄像头在任一时刻可观察到的全部区域。最大视场角为 95°。</translation>
+    </message>
+    <message>
+        <source>(5230)The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 115.</source>
+        <translation>视场角（FoV）是摄像头在任一时刻可观察到的全部区域。最大视场角为 115°。</translation>
+    </message>
+    <message>
+        <source>Fixed Angle</source>
+        <translation>固定角度</translation>
+    </message>
+    <message>
+        <source>Auto-Frame</source>
+        <translation>自动取景</translation>
+    </message>
+    <message>
+        <source>The camera always keeps you in frame, allowing you to move and talk freely, whether you are alone or there are multiple people are in frame.</source>
+        <translation>无论您是独自一人还是多人同框，摄像头始终让您保持在画面中，您可以自由走动和交谈。</translation>
+    </message>
+    <message>
+        <source>Self-Frame</source>
+        <translation>单人取景</translation>
+    </message>
+    <message>
+        <source>The camera follows the foremost person in the image.</source>
+        <translation>摄像头跟随画面中最靠前的人。</translation>
+    </message>
+    <message>
+        <source>Direction Pick-Up</source>
+        <translation>定向拾音</translation>
+    </message>
+    <message>
+        <source>You can choose the parameter configuration you need</source>
+        <translation>您可以选择所需的参数配置</translation>
     </message>
 </context>
 <context>

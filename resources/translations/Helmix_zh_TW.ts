@@ -880,6 +880,68 @@
     <message>
         <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
         <translation>攝影機可能正被其他應用程式使用。如果您正在使用第三方應用程式，為確保畫面正常顯示，請先關閉正在使用攝影機的第三方應用程式，然後嘗試重新啟動 Helmix。</translation>
+        <source>Firmware Upgrade</source>
+        <translation>韌體升級</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>補光燈</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>解決方案</translation>
+    </message>
+    <message>
+        <source>The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 95.</source>
+        <translation>視野角（FoV）是攝影機在任一時刻可觀察到的全部範圍。最大視野角為 95°。</translation>
+    </message>
+    <message>
+        <source>(5230)The field of view (FoV) is the total observable area the camera can see at any given moment. The maximum FoV is 115.</source>
+        <translation>視野角（FoV）是攝影機在任一時刻可觀察到的全部範圍。最大視野角為 115°。</translation>
+    </message>
+    <message>
+        <source>Fixed Angle</source>
+        <translation>固定角度</translation>
+    </message>
+    <message>
+        <source>Auto-Frame</source>
+        <translation>自動取景</translation>
+    </message>
+    <message>
+        <source>The camera always keeps you in frame, allowing you to move and talk freely, whether you are alone or there are multiple people are in frame.</source>
+        <translation>無論您是獨自一人還是多人同框，攝影機始終讓您保持在畫面中，您可以自由走動和交談。</translation>
+    </message>
+    <message>
+        <source>Self-Frame</source>
+        <translation>單人取景</translation>
+    </message>
+    <message>
+        <source>The camera follows the foremost person in the image.</source>
+        <translation>攝影機跟隨畫面中最靠前的人。</translation>
+    </message>
+    <message>
+        <source>Direction Pick-Up</source>
+        <translation>定向收音</translation>
+    </message>
+    <message>
+        <source>You can choose the parameter configuration you need</source>
+        <translation>您可以選擇所需的參數配置</translation>
     </message>
 </context>
 <context>
