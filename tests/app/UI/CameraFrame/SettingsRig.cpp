@@ -15,7 +15,12 @@ bool SettingsRig::start(int productId, enum_deviceInf type)
         entry = CammeraParamSet();
     if (!m_worker.start(productId, type))
         return false;
+    QSignalSpy deviceInfo(m_worker.worker(), &QCameraSettingSyn::s_FingetDeviceSNandVer);
     m_rig = std::make_unique<uitest::WindowRig>(false);
+    // With the preview running, the start-up's retranslation asks for the camera's serial number
+    // and firmware; the answer sets the feature gates before a case sets its own.
+    if (m_worker.worker()->IsStart() && (!deviceInfo.isEmpty() || deviceInfo.wait(15000)))
+        QCoreApplication::processEvents();
     multiDevInf::GetInstance()->setDeviceType(type);
     // A set-up reads the camera's serial number and firmware: the file is named by that number,
     // and the firmware has every feature.
