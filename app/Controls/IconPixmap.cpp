@@ -97,6 +97,12 @@ QSize SvgDefaultSize(const QString& path)
     return size;
 }
 
+QSize BitmapSize(const QString& path)
+{
+    const QSize size = QImageReader(path).size();
+    return size.isValid() ? size : QImage(path).size();
+}
+
 QPixmap LoadIconPixmapScaled(const QString& path, float scale)
 {
     QSize natural;

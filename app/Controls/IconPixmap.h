@@ -22,3 +22,7 @@ QPixmap LoadIconPixmapScaled(const QString& path, float scale);
 // Gives the label the loaded pixmap when the label first shows, so that a picture that stays
 // hidden is never decoded.
 void SetPixmapOnFirstShow(QLabel* label, std::function<QPixmap()> load);
+
+// The size of a bitmap file, read from its header without decoding it (decoded when the format
+// does not tell).
+QSize BitmapSize(const QString& path);

@@ -124,9 +124,10 @@ void HXDeviceContainerView::BuildWidgets()
     m_noDeviceLabel = new QLabel(this);
     m_noDeviceLabel->setObjectName(QStringLiteral("NoDeviceConnectedLabel"));
     m_emptyImage = new QLabel(this);
-    const QPixmap empty = LoadIconPixmapScaled(QString::fromLatin1(kEmptyImage), 1.0f);
+    // Decoded when first shown: the page is built at start but seldom shown.
+    const QSize empty = BitmapSize(QString::fromLatin1(kEmptyImage));
     m_emptyImage->setScaledContents(true);
-    m_emptyImage->setPixmap(empty);
+    SetPixmapOnFirstShow(m_emptyImage, [] { return LoadIconPixmapScaled(QString::fromLatin1(kEmptyImage), 1.0f); });
     m_emptyImage->setFixedSize(empty.width() / 3, empty.height() / 3);
     m_noDeviceLabel->lower();
     m_emptyImage->lower();

@@ -117,11 +117,11 @@ void HXMessageContentView::BuildEmptyState()
 {
     m_emptyState = new QWidget(this);
     m_emptyPicture = new QLabel(m_emptyState);
-    const QPixmap picture = LoadIconPixmap(kEmptyPicture, -1, -1);
-    const int side = picture.width() / 3;
+    // Decoded when first shown: the message centre is built at start, hidden.
+    const int side = BitmapSize(kEmptyPicture).width() / 3;
     m_emptyPicture->setFixedSize(side, side);
     m_emptyPicture->setScaledContents(true);
-    m_emptyPicture->setPixmap(picture);
+    SetPixmapOnFirstShow(m_emptyPicture, [] { return LoadIconPixmap(kEmptyPicture, -1, -1); });
     m_emptyText = new QLabel(m_emptyState);
     m_emptyText->setObjectName("EmptyStateLabel");
     m_emptyText->setAlignment(Qt::AlignCenter);

@@ -66,10 +66,12 @@ AsrFileListView::AsrFileListView(std::shared_ptr<HXLog::HXLogger> logger,
     empty->setSpacing(0);
     empty->setContentsMargins(0, 0, 0, 50);
     m_emptyImage = new QLabel(m_emptyPage);
-    const QPixmap picture = LoadIconPixmap(":/Images/Images/Dongle6150/icons/norecording@3x.png", -1, -1);
-    m_emptyImage->setPixmap(picture);
+    const QString picture = QStringLiteral(":/Images/Images/Dongle6150/icons/norecording@3x.png");
+    // Decoded when first shown: the list is built at start, hidden.
+    SetPixmapOnFirstShow(m_emptyImage, [picture] { return LoadIconPixmap(picture, -1, -1); });
     m_emptyImage->setScaledContents(true);
-    m_emptyImage->setFixedSize(picture.width() / 3, picture.width() / 3);
+    const int side = BitmapSize(picture).width() / 3;
+    m_emptyImage->setFixedSize(side, side);
     m_emptyText = new QLabel(m_emptyPage);
     m_emptyText->setObjectName("AsrFileListEmptyText");
     m_emptyText->setStyleSheet("font-size: 16px;font-weight: 400;");
