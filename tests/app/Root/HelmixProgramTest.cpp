@@ -203,6 +203,8 @@ void HelmixProgramTest::secondStartShowsTheFirst()
 {
     auto first = Start(*m_home);
     QVERIFY(WaitForLog(m_home->Log(), "first window: main window"));
+    // The first start records its sign-in prompt a second after the window shows.
+    QTRY_VERIFY_WITH_TIMEOUT(ReadAll(m_home->UserIni()).contains("popLogin=1"), kWaitMs);
     const QByteArray config = ReadAll(m_home->DataRoot() + "/Configs/NormalConfig.json");
     const QByteArray user = ReadAll(m_home->UserIni());
 
