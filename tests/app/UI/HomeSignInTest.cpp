@@ -10,6 +10,7 @@
 #include "UI/HXHomeWindow.h"
 #include "UI/QLoginSyn.h"
 #include "WebApi/UserWebApi.h"
+#include "QtMessageLog.h"
 
 #include "hxtest/QtTestMain.h"
 
@@ -52,6 +53,7 @@ class HomeSignInTest : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void cleanupTestCase() { m_log.reset(); }
 
     void aSignInIsRememberedAndTheSecretsStayInTheSecretService();
     void aFailedSignInForgetsTheSecrets_data();
@@ -64,8 +66,19 @@ private:
     void SignIn(const QString& email, const QString& mobile);
     int LoginCalls();
 
+    // No line of the log holds the secret, in clear or scrambled.
+    void NotLogged(const QString& secret);
+
     std::unique_ptr<hxtest::FakeCloud> m_cloud;
+    std::unique_ptr<hxtest::QtMessageLog> m_log;
 };
+
+void HomeSignInTest::NotLogged(const QString& secret)
+{
+    QVERIFY(!secret.isEmpty());
+    QVERIFY2(!m_log->Contains(secret), "the log holds a secret");
+    QVERIFY2(!m_log->Contains(CUtility::encryptText(secret)), "the log holds a scrambled secret");
+}
 
 void HomeSignInTest::initTestCase()
 {
@@ -73,6 +86,7 @@ void HomeSignInTest::initTestCase()
     QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
     AppConfig::Init();
     UserWebApi::GetInstance()->SetBaseUrl(m_cloud->Url("app", "/v1"));
+    m_log = std::make_unique<hxtest::QtMessageLog>();
 }
 
 void HomeSignInTest::init()
@@ -146,6 +160,8 @@ void HomeSignInTest::aSignInIsRememberedAndTheSecretsStayInTheSecretService()
         }
     }
     QVERIFY(sawUserIni);
+    NotLogged(kPassword);
+    NotLogged(user.token);
 }
 
 void HomeSignInTest::aFailedSignInForgetsTheSecrets_data()
@@ -241,6 +257,8 @@ void HomeSignInTest::theNextStartSignsInAgain()
     QVERIFY(!sent.isEmpty());
     QCOMPARE(sent.last().JsonBody().value("email").toString(), QString("dee@example.com"));
     QCOMPARE(sent.last().JsonBody().value("password").toString(), QString(kPassword));
+    NotLogged(kPassword);
+    NotLogged(QLoginSyn::GetInstance()->getUserInf().token);
 }
 
 HX_QTEST_MAIN(HomeSignInTest)
