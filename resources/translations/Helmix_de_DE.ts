@@ -880,6 +880,8 @@
     <message>
         <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
         <translation>Die Kamera wird möglicherweise von einer anderen Anwendung verwendet. Wenn Sie eine Drittanbieteranwendung verwenden, schließen Sie bitte zuerst die Drittanbieteranwendung, die die Kamera verwendet, und starten Sie Helmix neu, damit das Bild richtig angezeigt wird.</translation>
+    </message>
+    <message>
         <source>Firmware Upgrade</source>
         <translation>Firmware-Update</translation>
     </message>

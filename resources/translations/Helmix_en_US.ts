@@ -880,6 +880,8 @@
     <message>
         <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
         <translation>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</translation>
+    </message>
+    <message>
         <source>Firmware Upgrade</source>
         <translation>Firmware Upgrade</translation>
     </message>

@@ -880,6 +880,8 @@
     <message>
         <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
         <translation>カメラが他のアプリケーションで使用されている可能性があります。サードパーティ製アプリケーションを使用している場合は、画面を正しく表示するため、まずカメラを使用しているサードパーティ製アプリケーションを閉じてから、Helmixを再起動してください。</translation>
+    </message>
+    <message>
         <source>Firmware Upgrade</source>
         <translation>ファームウェアのアップグレード</translation>
     </message>

@@ -880,6 +880,8 @@
     <message>
         <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
         <translation>카메라가 다른 애플리케이션에서 사용 중일 수 있습니다. 타사 애플리케이션을 사용 중인 경우 화면이 올바르게 표시되도록 먼저 카메라를 사용 중인 타사 애플리케이션을 닫은 후 Helmix를 다시 시작하십시오.</translation>
+    </message>
+    <message>
         <source>Firmware Upgrade</source>
         <translation>펌웨어 업그레이드</translation>
     </message>

@@ -880,6 +880,8 @@
     <message>
         <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
         <translation>摄像头可能正被其他应用程序使用。如果您正在使用第三方应用程序，为确保画面正常显示，请先关闭正在使用摄像头的第三方应用程序，然后尝试重新启动 Helmix。</translation>
+    </message>
+    <message>
         <source>Firmware Upgrade</source>
         <translation>固件升级</translation>
     </message>

@@ -880,6 +880,8 @@
     <message>
         <source>The camera may be being used by another application. If you are using a third-party application, to ensure that the screen is displayed properly, please close the third-party application that is using the camera first and try to restart Helmix.</source>
         <translation>攝影機可能正被其他應用程式使用。如果您正在使用第三方應用程式，為確保畫面正常顯示，請先關閉正在使用攝影機的第三方應用程式，然後嘗試重新啟動 Helmix。</translation>
+    </message>
+    <message>
         <source>Firmware Upgrade</source>
         <translation>韌體升級</translation>
     </message>
