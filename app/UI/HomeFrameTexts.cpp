@@ -86,7 +86,9 @@ void HXHomeWindow::onRetranslateUi()
     if (QCameraSettingSyn::GetInstance()->IsStart())
         loadDeviceInfo();
     hxLogin::GetInstance()->RetranslateUi();
-    hxLoginInf::GetInstance()->RetranslateUi();
+    // The account dialog takes the language when it is made: not made here just to translate it.
+    if (hxLoginInf* account = hxLoginInf::ExistingInstance())
+        account->RetranslateUi();
     applySolutionRule(AppConfig::GetCountry());
 }
 

@@ -42,10 +42,19 @@ std::string Utf8(const QString& text)
 
 } // namespace
 
+namespace {
+hxLoginInf* g_instance = nullptr;
+} // namespace
+
 hxLoginInf* hxLoginInf::GetInstance()
 {
-    static hxLoginInf* instance = new hxLoginInf();
+    static hxLoginInf* const instance = g_instance = new hxLoginInf();
     return instance;
+}
+
+hxLoginInf* hxLoginInf::ExistingInstance()
+{
+    return g_instance;
 }
 
 hxLoginInf::hxLoginInf(QWidget* parent) : framelessWid(parent), ui(std::make_unique<Ui_LoginInfWid>())

@@ -31,6 +31,8 @@ public:
     // The one dialog, made on first use without a parent; GUI thread only. It lives until the
     // process ends.
     static hxLoginInf* GetInstance();
+    // The dialog when GetInstance has made it, otherwise null.
+    static hxLoginInf* ExistingInstance();
     ~hxLoginInf() override;
 
     // Fills the overview from the user record and shows the dialog, modal, over the top window,
