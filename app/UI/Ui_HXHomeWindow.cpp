@@ -165,7 +165,9 @@ void Ui_HXHomeWindow::setupLeftColumn()
     widget_left_mid = new QWidget(widget_left);
     widget_left_mid->setObjectName("widget_left_mid");
     widget_left_mid->setMinimumHeight(300);
-    widget_left_mid->setStyleSheet(QString("background-color: rgba(255, 91, 47, 3);\n") + kLeftButtonSheet);
+    // The tint is the column's own: as a bare declaration it reached the buttons too, whose
+    // native bevel then drew it opaque.
+    widget_left_mid->setStyleSheet(QString("#widget_left_mid { background-color: rgba(255, 91, 47, 3); }\n") + kLeftButtonSheet);
     verticalLayout_2 = BareLayout<QVBoxLayout>(widget_left_mid, "verticalLayout_2");
     buttonDevice = new QToolButton(widget_left_mid);
     SetupLeftButton(buttonDevice, "buttonDevice", ":/icon/ic_device2.svg");
