@@ -670,6 +670,14 @@ void EmulatedRun::CloseUnexpectedDialog()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
+    // A fresh home's first start offers the sign-in dialog once, a second after the window: seen
+    // and closed, as by a user who goes on without an account.
+    if (modal->objectName() == QLatin1String("LoginWid") && !m_signInPromptSeen) {
+        m_signInPromptSeen = true;
+        Shot(QStringLiteral("main-sign-in-prompt"));
+        modal->close();
+        return;
+    }
     QStringList texts;
     for (QLabel* label : modal->findChildren<QLabel*>())
         if (label->isVisible() && !label->text().isEmpty())

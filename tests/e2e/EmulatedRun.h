@@ -74,6 +74,7 @@ private:
     QTimer m_poll;
     QTimer m_dialogWatch;
     int m_unexpectedDialogs = 0;
+    bool m_signInPromptSeen = false;
     QStringList m_failures;
     QStringList m_saved;
 };

@@ -86,7 +86,7 @@ private slots:
         const Run run = Start({"--tour", "--cloud", "--screenshot-dir", ScreenshotFolder()}, true, kTourTimeoutMs);
         QVERIFY2(run.finished, Failure(run, ScreenshotFolder()).constData());
         QVERIFY2(run.exitCode == 0, Failure(run, ScreenshotFolder()).constData());
-        for (const char* picture : {"main-device-selection", "main-settings", "dongle-page", "headset6154-page",
+        for (const char* picture : {"main-sign-in-prompt", "main-device-selection", "main-settings", "dongle-page", "headset6154-page",
                                     "headset6154-solutions-questionnaire", "headset6154-solutions-workspace",
                                     "headset6154-solutions-quick-switch", "headset6154-solutions-headsets", "headset6154-recordings",
                                     "speaker5120-page", "speaker5120-firmware-offered", "speaker5120-firmware-updated", "micset-page", "camera-5248-page", "camera-5248-identity", "camera5236-page",
