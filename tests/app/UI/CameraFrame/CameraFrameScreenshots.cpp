@@ -4,6 +4,8 @@
 // The side panel's labels are checked for cut texts, and the bar for its place. The scene-mode
 // guide's pages and the HDR and WDR tips are shown with their pictures, each checked to be
 // loaded, at a third of its size and inside its pop-up, clear of the title and the text.
+// In English, German and Japanese: the frame with its side panel and the field-of-view and
+// scene-mode guides, each page checked to be translated and its texts to fit.
 
 #include "CameraFrameFixture.h"
 
@@ -26,6 +28,9 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
+#include <memory>
 
 using cameraframe::BottomBar;
 using cameraframe::EnterCameraFrame;
@@ -100,6 +105,64 @@ QString PictureFault(QWidget* tip, QLabel* picture)
     return QString();
 }
 
+// A guide's page texts that are not translated (the English text shows) or do not fit their
+// label; empty when every page is right.
+QStringList GuidePageFaults(HXTipPictureWidget* guide, int page, bool english)
+{
+    QStringList faults;
+    for (const char* kind : {"title", "text"}) {
+        auto* label = guide->findChild<QLabel*>(QString("label_%1_%2").arg(kind).arg(page + 1));
+        if (!label || label->text().isEmpty()) {
+            faults << QString("page %1 %2 empty").arg(page + 1).arg(kind);
+            continue;
+        }
+        const QString source = label->property("englishText").toString();
+        if (!english && label->text() == source)
+            faults << QString("page %1 %2 untranslated: %3").arg(page + 1).arg(kind, source);
+        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(),
+                                                               Qt::TextWordWrap | label->alignment(), label->text());
+        if (needed.height() > label->contentsRect().height() || needed.width() > label->contentsRect().width())
+            faults << QString("page %1 %2 cut: %3").arg(page + 1).arg(kind, label->text());
+    }
+    return faults;
+}
+
+// Steps through a modal guide's pages from inside its loop, saving each and collecting faults.
+QStringList RunGuidePages(HXTipPictureWidget* guide, int pages, const QString& name, bool english,
+                          const std::function<void()>& open)
+{
+    struct Run {
+        QStringList faults;
+        int shown = 0;
+    };
+    auto run = std::make_shared<Run>();
+    QTimer::singleShot(0, guide, [=] {
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0)
+                guide->findChild<QPushButton*>("pushButton_right")->click();
+            SaveScreen(QString("%1-%2").arg(name).arg(page + 1));
+            run->shown += guide->isVisible() && guide->currentIndex() == page;
+            run->faults << GuidePageFaults(guide, guide->currentIndex(), english);
+            const QString picture = PictureFault(
+                guide, guide->findChild<QLabel*>(QString("label_pic_%1").arg(guide->currentIndex() + 1)));
+            if (!picture.isEmpty())
+                run->faults << QString("%1 page %2: %3").arg(name).arg(page + 1).arg(picture);
+        }
+        guide->on_closeButton_clicked();
+    });
+    open();
+    if (run->shown != pages)
+        run->faults << QString("%1 of %2 pages shown").arg(run->shown).arg(pages);
+    return run->faults;
+}
+
+// Keeps each guide label's English text, to tell a translated one from it.
+void RememberEnglish(HXTipPictureWidget* guide)
+{
+    for (QLabel* label : guide->findChildren<QLabel*>())
+        label->setProperty("englishText", label->text());
+}
+
 } // namespace
 
 class CameraFrameScreenshots : public QObject {
@@ -108,6 +171,8 @@ private slots:
     void initTestCase();
     void normalWithPanelsAndFullScreen();
     void guideAndTipPictures();
+    void textsInThreeLanguages_data();
+    void textsInThreeLanguages();
 
 private:
     std::unique_ptr<hxtest::XvfbWindowManager> m_windowManager;
@@ -208,6 +273,50 @@ void CameraFrameScreenshots::guideAndTipPictures()
         tip->on_closeButton_clicked();
         QVERIFY(tip->isHidden());
     }
+}
+
+void CameraFrameScreenshots::textsInThreeLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en-US";
+    QTest::newRow("German") << "de-DE";
+    QTest::newRow("Japanese") << "ja-JP";
+}
+
+void CameraFrameScreenshots::textsInThreeLanguages()
+{
+    QFETCH(QString, language);
+    const bool english = language == "en-US";
+    const QString tag = language.left(2);
+    uitest::WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    EnterCameraFrame(window);
+    auto* fov = window.findChild<HXTipPictureWidget*>("FovGuide");
+    auto* sceneModes = window.findChild<HXTipPictureWidget*>("SceneModeGuide");
+    QVERIFY(fov && sceneModes);
+    RememberEnglish(fov);
+    RememberEnglish(sceneModes);
+    window.onChangeLanguage(language);
+
+    window.form()->buttonDevice->click();
+    QVERIFY(window.form()->frameSetting->isVisible());
+    SaveScreen("texts-" + tag + "-side-panel");
+    { const QStringList cut = CutTexts(SidePanel(window)); QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; "))); }
+    window.form()->buttonDevice->click();
+
+    QStringList faults = RunGuidePages(fov, 3, "texts-" + tag + "-fov-guide", english,
+                                       [&] {
+                                           // As the mode panel's help opens it while the camera runs.
+                                           window.showMask(fov, true);
+                                           fov->Exec();
+                                           window.hidMask(fov);
+                                       });
+    faults << RunGuidePages(sceneModes, 4, "texts-" + tag + "-scene-mode-guide", english,
+                            [&] { emit SidePanel(window)->sigModeHelp(); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    window.onChangeLanguage("en-US");
 }
 
 HX_QTEST_MAIN(CameraFrameScreenshots)
