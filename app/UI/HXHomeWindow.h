@@ -518,6 +518,9 @@ private:
 
     // Sign-in persistence and pop-ups.
     void connectSignIn();
+    // The rating dialog, panel tip, feedback offer and review dialog (each made once), and the
+    // camera worker's start result.
+    void connectPopUps();
     void createPopUps();
     // The pop-up query of a kind (1 invitation, 2 image notice) for the device of the rule below.
     stInviteStateQue popUpQuery(int kind, const QString& productCode, const QString& serialNumber) const;

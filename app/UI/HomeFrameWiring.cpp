@@ -58,7 +58,7 @@ void HXHomeWindow::onConnect()
     connectInstall(page);
     connect(page, &FirmwareUpgrade::cancel, this, &HXHomeWindow::backToMainPage);
     connectFirmwareCheck();
-    createPopUps();
+    connectPopUps();
 
     signInRemembered();
     connectSignIn();

@@ -45,10 +45,13 @@ stBtnInf ButtonAt(const std::array<stBtnInf, N>& buttons, int index)
 
 void HXHomeWindow::createPopUps()
 {
+    // Made once, also when a pop-up is due before the window's start-up made them.
     if (!m_ratingDialog) {
         m_ratingDialog = new HXInviteReviewWid(this);
         m_ratingDialog->setObjectName("RatingDialog");
         m_ratingDialog->hide();
+        connect(m_ratingDialog, &HXInviteReviewWid::s_submit, m_ratingDialog,
+                [this](int index) { onReviewScore(index); }, Qt::DirectConnection);
     }
     if (!m_panelTip) {
         m_panelTip = new HXPanelTip(this);
@@ -58,26 +61,28 @@ void HXHomeWindow::createPopUps()
         m_feedbackOffer = new HXTipPicWid(this);
         m_feedbackOffer->setObjectName("FeedbackOffer");
         m_feedbackOffer->hide();
+        connect(m_feedbackOffer, &HXTipPicWid::s_clickedLBtn, this,
+                [] { TrackEvent(HXEventTrackType::INVITE_COMMENT_FEEDBACK_NO, 0, QString()); });
+        connect(m_feedbackOffer, &HXTipPicWid::s_clickedRBtn, this, &HXHomeWindow::showHelpFromReview);
     }
     if (!m_reviewDialog) {
         m_reviewDialog = new HXTipPicWid(this);
         m_reviewDialog->setObjectName("ReviewDialog");
         m_reviewDialog->hide();
+        connect(m_reviewDialog, &HXTipPicWid::s_clickedLBtn, this, &HXHomeWindow::onReviewDisliked);
+        connect(m_reviewDialog, &HXTipPicWid::s_clickedRBtn, this, &HXHomeWindow::onReviewLiked);
+        connect(m_reviewDialog, &HXTipPicWid::s_closeBtn, this, &HXHomeWindow::onReviewClosed);
     }
-    connect(m_reviewDialog, &HXTipPicWid::s_clickedLBtn, this, &HXHomeWindow::onReviewDisliked, Qt::UniqueConnection);
-    connect(m_reviewDialog, &HXTipPicWid::s_clickedRBtn, this, &HXHomeWindow::onReviewLiked, Qt::UniqueConnection);
-    connect(m_reviewDialog, &HXTipPicWid::s_closeBtn, this, &HXHomeWindow::onReviewClosed, Qt::UniqueConnection);
-    connect(m_feedbackOffer, &HXTipPicWid::s_clickedLBtn, this,
-            [] { TrackEvent(HXEventTrackType::INVITE_COMMENT_FEEDBACK_NO, 0, QString()); });
-    connect(m_feedbackOffer, &HXTipPicWid::s_clickedRBtn, this, &HXHomeWindow::showHelpFromReview,
-            Qt::UniqueConnection);
-    connect(m_ratingDialog, &HXInviteReviewWid::s_submit, m_ratingDialog, [this](int index) { onReviewScore(index); },
-            Qt::DirectConnection);
-    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_startResult, this,
-            &HXHomeWindow::onCameraStartResult, Qt::UniqueConnection);
 }
 
 // --- Queries ---
+
+void HXHomeWindow::connectPopUps()
+{
+    createPopUps();
+    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_startResult, this,
+            &HXHomeWindow::onCameraStartResult, Qt::UniqueConnection);
+}
 
 void HXHomeWindow::popUpDevice(QString& productCode, QString& serialNumber) const
 {
@@ -174,6 +179,7 @@ void HXHomeWindow::execOverWindow(QDialog* dialog)
 
 void HXHomeWindow::reviewInvitationPopUp(stInviteState answer)
 {
+    createPopUps();
     if (!isVisible())
         show();
     if (CUtility::GetInstance()->isUpdating()) {
@@ -194,6 +200,7 @@ void HXHomeWindow::reportInvitationChoice(const QString& buttonValue)
 
 void HXHomeWindow::onReviewClosed()
 {
+    createPopUps();
     TrackEvent(HXEventTrackType::INVITE_COMMENT_CLOSE, 0, QString());
     reportInvitationChoice(ButtonAt(QInviteReviewSyn::GetInstance()->lastInviteState().buttons, 2).value);
     m_reviewDialog->close();
@@ -201,6 +208,7 @@ void HXHomeWindow::onReviewClosed()
 
 void HXHomeWindow::onReviewLiked()
 {
+    createPopUps();
     const stInviteState answer = QInviteReviewSyn::GetInstance()->lastInviteState();
     TrackEvent(HXEventTrackType::INVITE_COMMENT_LIKE, 0, QString());
     reportInvitationChoice(ButtonAt(answer.buttons, 0).value);
@@ -213,6 +221,7 @@ void HXHomeWindow::onReviewLiked()
 
 void HXHomeWindow::onReviewDisliked()
 {
+    createPopUps();
     TrackEvent(HXEventTrackType::INVITE_COMMENT_DISLIKE, 0, QString());
     reportInvitationChoice(ButtonAt(QInviteReviewSyn::GetInstance()->lastInviteState().buttons, 1).value);
     m_reviewDialog->close();
@@ -224,6 +233,7 @@ void HXHomeWindow::onReviewDisliked()
 
 void HXHomeWindow::onReviewScore(int index)
 {
+    createPopUps();
     TrackEvent(HXEventTrackType::INVITE_COMMENT_SCORE, 0, QString::number(index + 1));
     reportInvitationChoice(ButtonAt(QInviteReviewSyn::GetInstance()->lastInviteState().followUp.buttons, index).value);
     if (index == HXInviteReviewWid::kDeclined)

@@ -91,6 +91,7 @@ private slots:
     void eachPopUpIsAskedOncePerRun();
     void eachInvitationChoiceIsReported_data();
     void eachInvitationChoiceIsReported();
+    void anInvitationDueBeforeTheStartUpMakesItsDialog();
     void anImageNoticeWaitsForTheNotificationCheck();
     void aCameraThatCannotStartShowsOneMessage_data();
     void aCameraThatCannotStartShowsOneMessage();
@@ -327,6 +328,27 @@ void HomePopUpsTest::eachInvitationChoiceIsReported()
     // Usage events travel one by one and may arrive in another order.
     events.sort();
     QTRY_COMPARE(Events(), events);
+}
+
+void HomePopUpsTest::anInvitationDueBeforeTheStartUpMakesItsDialog()
+{
+    HXHomeWindow::SetExitWatchdog(0, [] {});
+    HXHomeWindow window;
+    QVERIFY(!window.reviewDialog());
+    stInviteState answer;
+    answer.content = "Do you like Helmix?";
+    answer.buttons[0].name = "Like it";
+    answer.buttons[1].name = "Not really";
+    QString shown;
+    Soon(&window, [&] {
+        shown = window.reviewDialog()->findChild<QLabel*>("label_text")->text();
+        window.reviewDialog()->findChild<QPushButton*>("closeBtn")->click();
+    });
+    window.reviewInvitationPopUp(answer);
+    QCOMPARE(shown, answer.content);
+    QVERIFY(!window.reviewDialog()->isVisible());
+    // The close is reported (before the next case clears the service).
+    QTRY_COMPARE(Reports().size(), 1);
 }
 
 void HomePopUpsTest::anImageNoticeWaitsForTheNotificationCheck()
