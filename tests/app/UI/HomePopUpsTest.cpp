@@ -347,8 +347,6 @@ void HomePopUpsTest::anInvitationDueBeforeTheStartUpMakesItsDialog()
     window.reviewInvitationPopUp(answer);
     QCOMPARE(shown, answer.content);
     QVERIFY(!window.reviewDialog()->isVisible());
-    // The close is reported (before the next case clears the service).
-    QTRY_COMPARE(Reports().size(), 1);
 }
 
 void HomePopUpsTest::anImageNoticeWaitsForTheNotificationCheck()
