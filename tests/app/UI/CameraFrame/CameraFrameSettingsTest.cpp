@@ -69,7 +69,8 @@ void AnswerTipLeft(HXTipWidget* tip)
 
 // The camera frame's settings flow through the real window, its side panel and the real worker
 // on an emulated 5230: value slots, the mode panel's values, HDR's firmware check, scene modes,
-// the restore after a set-up and the reset of the image section.
+// the restore after a set-up, the reset of the image section and the device information a
+// retranslation asks for while the preview runs.
 class CameraFrameSettingsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -98,6 +99,7 @@ private slots:
     void resetAppliesWhatItStores();
     void theFirmwareTipsOfferTheFirmwarePage_data();
     void theFirmwareTipsOfferTheFirmwarePage();
+    void aRetranslationReloadsTheDeviceInfoWhileThePreviewRuns();
 
 private:
     HXHomeWindow& window() { return m_rig.window(); }
@@ -715,6 +717,26 @@ void CameraFrameSettingsTest::theFirmwareTipsOfferTheFirmwarePage()
                                           : &HXTipWidget::on_closeButton_left_clicked);
     dialog->exec();
     QCOMPARE(frame->currentWidget() == window().form()->page_update, upgrade);
+}
+
+void CameraFrameSettingsTest::aRetranslationReloadsTheDeviceInfoWhileThePreviewRuns()
+{
+    QCameraSettingSyn* worker = m_rig.worker().worker();
+    QVERIFY(worker->IsStart());
+    QSignalSpy answers(worker, &QCameraSettingSyn::s_FingetDeviceSNandVer);
+    const QString before = window().deviceInfoRequestId();
+    window().onRetranslateUi();
+    const QString asked = window().deviceInfoRequestId();
+    QVERIFY(!asked.isEmpty() && asked != before);
+    QVERIFY(answers.wait(10000) || !answers.isEmpty());
+    QCOMPARE(answers.last().at(0).toString(), asked);
+    QCOMPARE(answers.last().at(2).toString(), QString("9.9"));
+    QTRY_COMPARE(window().deviceFirmwareVersion(), QString("9.9"));
+
+    worker->slot_stopVideo(true);
+    QTRY_VERIFY(!worker->IsStart());
+    window().onRetranslateUi();
+    QCOMPARE(window().deviceInfoRequestId(), asked);
 }
 
 HX_QTEST_MAIN(CameraFrameSettingsTest)

@@ -1,11 +1,13 @@
 // The camera frame's texts over the real window: the field-of-view guide's pages by catalogue
 // type, the guides' texts before and after the first retranslation, the Solution button by
-// language and region, and the language event's form.
+// language and region, the language event's form, and the guides' mask once the main window is
+// registered.
 
 #include "CameraFrameFixture.h"
 
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
+#include "Controls/HXMaskControl.h"
 #include "Controls/HXTipPictureWidget.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "UI/HXNotifyToolButton.h"
@@ -17,6 +19,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 using cameraframe::EnterCameraFrame;
@@ -81,6 +84,8 @@ private slots:
     void membersAndTooltipsFollowTheLanguage();
     void theLanguageEventCarriesTheFileForm_data();
     void theLanguageEventCarriesTheFileForm();
+    void guidesDimTheWindowOnceItIsRegistered_data();
+    void guidesDimTheWindowOnceItIsRegistered();
 };
 
 void CameraFrameTextsTest::fovGuideFollowsTheCatalogueType_data()
@@ -298,6 +303,46 @@ void CameraFrameTextsTest::theLanguageEventCarriesTheFileForm()
     QCOMPARE(recorder.languages, QStringList{published});
     QCOMPARE(AppConfig::GetLanguage(), language);
     rig.window().onChangeLanguage("en-US");
+}
+
+void CameraFrameTextsTest::guidesDimTheWindowOnceItIsRegistered_data()
+{
+    QTest::addColumn<bool>("pickUp");
+    QTest::addColumn<bool>("registered");
+    QTest::newRow("scene modes, registered") << false << true;
+    QTest::newRow("scene modes, before") << false << false;
+    QTest::newRow("pick-up, registered") << true << true;
+    QTest::newRow("pick-up, before") << true << false;
+}
+
+void CameraFrameTextsTest::guidesDimTheWindowOnceItIsRegistered()
+{
+    QFETCH(bool, pickUp);
+    QFETCH(bool, registered);
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    EnterCameraFrame(window);
+    if (!registered)
+        CoreLinks::SetMainWindow(nullptr);
+    HXTipPictureWidget* guide = Guide(window, pickUp ? "PickUpGuide" : "SceneModeGuide");
+    HXMaskControl* mask = window.GetMaskControl();
+    QVERIFY(mask);
+    bool shown = false;
+    bool dimmed = false;
+    QTimer::singleShot(0, guide, [&] {
+        shown = guide->isVisible();
+        dimmed = mask->isVisible();
+        guide->on_closeButton_clicked();
+    });
+    if (pickUp)
+        emit cameraframe::SidePanel(window)->sigPickUpGuide();
+    else
+        emit cameraframe::SidePanel(window)->sigModeHelp();
+    QVERIFY(shown);
+    QCOMPARE(dimmed, registered);
+    QVERIFY(guide->isHidden());
+    QVERIFY(!mask->isVisible());
+    CoreLinks::SetMainWindow(&window);
 }
 
 HX_QTEST_MAIN(CameraFrameTextsTest)
