@@ -25,7 +25,7 @@ SolutionHomeItemView::SolutionHomeItemView(QWidget* parent) : HXWidgetBase(paren
     setObjectName(QStringLiteral("homeItemView"));
     m_picture = new SolutionImageView(this, false);
     m_picture->setScaledContents(true);
-    m_picture->SetImage(QImage(QStringLiteral(":/Images/Images/Solution/DedicatedWorkspace.png")), false);
+    SetImageFile(QStringLiteral(":/Images/Images/Solution/DedicatedWorkspace.png"));
     m_titleLabel = new QLabel(tr("DEDICATED WORKSPACE"), this);
     m_titleLabel->setObjectName(QStringLiteral("titlelabel"));
     m_titleLabel->setAlignment(Qt::AlignCenter);
@@ -38,7 +38,17 @@ SolutionHomeItemView::SolutionHomeItemView(QWidget* parent) : HXWidgetBase(paren
 
 void SolutionHomeItemView::SetImage(const QImage& image)
 {
+    m_pendingImage.clear();
     m_picture->SetImage(image, false);
+}
+
+void SolutionHomeItemView::SetImageFile(const QString& path)
+{
+    if (isVisible()) {
+        SetImage(QImage(path));
+        return;
+    }
+    m_pendingImage = path;
 }
 
 void SolutionHomeItemView::SetTitle(const QString& title)
@@ -58,6 +68,8 @@ void SolutionHomeItemView::SetCategory(int category)
 
 bool SolutionHomeItemView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == this && event->type() == QEvent::Show && !m_pendingImage.isEmpty())
+        SetImage(QImage(m_pendingImage));
     if (watched == this && event->type() == QEvent::HoverEnter)
         emit hoverEvent(true);
     else if (watched == this && event->type() == QEvent::HoverLeave)
@@ -126,7 +138,7 @@ void SolutionSelectionView::CreateItems()
     int index = 0;
     for (const auto& solution : solutions) {
         auto* tile = new SolutionHomeItemView(this);
-        tile->SetImage(QImage(solution.second.image));
+        tile->SetImageFile(solution.second.image);
         tile->SetTitle(solution.second.title);
         tile->SetSubTitle(solution.second.description);
         tile->SetCategory(solution.first);

@@ -23,6 +23,9 @@ public:
     void RetranslateUi() override {}
 
     void SetImage(const QImage& image);
+    // The picture of a file, decoded when the tile first shows (the page is built at start,
+    // hidden); the default picture likewise.
+    void SetImageFile(const QString& path);
     void SetTitle(const QString& title);
     void SetSubTitle(const QString& subTitle);
     void SetCategory(int category);
@@ -46,6 +49,7 @@ private:
     QLabel* m_titleLabel = nullptr;
     QLabel* m_descriptionLabel = nullptr;
     int m_category = 0;
+    QString m_pendingImage;
 };
 
 class SolutionSelectionView : public HXWidgetBase {
