@@ -13,7 +13,8 @@ class QPushButton;
 class HXHomeBottomWidget : public QWidget {
     Q_OBJECT
 public:
-    enum Bottom_Status {
+    // Fixed type: a value the bar does not send still is one the handlers can ignore.
+    enum Bottom_Status : int {
         Bottom_Pause = 0,
         Bottom_Continue = 1,
         Bottom_Record = 2,
