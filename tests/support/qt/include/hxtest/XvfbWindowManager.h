@@ -24,8 +24,9 @@ public:
         m_process.start();
         if (!m_process.waitForStarted(5000))
             return;
-        // openbox runs its start-up command once it manages the screen.
-        for (int i = 0; i < 500 && !QFile::exists(ready) && m_process.state() == QProcess::Running; ++i)
+        // openbox runs its start-up command once it manages the screen; on a loaded machine (the
+        // sanitizer builds running many X tests at once) that took more than 10 s.
+        for (int i = 0; i < 1500 && !QFile::exists(ready) && m_process.state() == QProcess::Running; ++i)
             QTest::qWait(20);
         m_running = QFile::exists(ready);
     }
