@@ -162,6 +162,7 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
     connect(SparkDeal::GetInstance(), &SparkDeal::s_checkForFireWare, this, &HXHomeWindow::checkOtaInfo);
     connectDeviceInfo();
     connectDeviceSetup();
+    connectTours();
 
     m_messageView = new HXMessageView(this);
     m_messageView->hide();
@@ -186,6 +187,9 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
 
 HXHomeWindow::~HXHomeWindow()
 {
+    // The tour overlay goes with the window's children, after the window's own members.
+    if (m_guide)
+        disconnect(m_guide, nullptr, this, nullptr);
     RemoveRegistrations();
     qApp->removeEventFilter(m_applicationWatcher);
     qDebug().noquote() << "##################################";
@@ -228,6 +232,8 @@ void HXHomeWindow::onInit()
             &HXHomeWindow::updateDeviceViewsActivity, Qt::UniqueConnection);
     connect(this, &HXHomeWindow::initDeviceManagerViews, m_controlCenter,
             &HXControlCenterView::onInitDeviceManagerViews, Qt::UniqueConnection);
+    connect(m_controlCenter, &HXControlCenterView::controlCenterViewShow, this,
+            &HXHomeWindow::onTourControlCenterShown, Qt::UniqueConnection);
     connect(this, &HXHomeWindow::resetCurDevViewsState, m_controlCenter,
             &HXControlCenterView::onResetCurDevViewsState, Qt::UniqueConnection);
     recoveryCheckAtStart();
@@ -914,8 +920,11 @@ void HXHomeWindow::keyPressEvent(QKeyEvent* event)
 void HXHomeWindow::resizeEvent(QResizeEvent* event)
 {
     m_frameLayout.updateFloatingPanels(HomeFrameLayout::Placement::Resize);
-    if (m_guide)
+    if (m_guide) {
+        if (HXHomeSettingWidget* panel = homeSettingPanel())
+            panel->scrollToBottom();
         m_guide->ResizeToWindow(width(), height());
+    }
     CFramelessWindowMain::resizeEvent(event);
 }
 

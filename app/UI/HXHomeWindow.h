@@ -15,6 +15,7 @@
 #include "UI/MainWindowServices/MainWindowSignals.h"
 #include "InviteReviewRecords.h"
 #include "UI/AccountRecords.h"
+#include "HXViews/GuideViews/AppGuideViews.h"
 #include "UI/HXHomeBottomWidget.h"
 #include "UI/CammeraParamSet.h"
 #include "UI/HXHomeSettingMode.h"
@@ -191,6 +192,34 @@ public slots:
     void onSwitchToRecoveryMode();
     // The camera worker's answer to a recovery request; the help page's own goes on to it.
     void ononSwitchToRecoveryModeFin(bool ok, QString tag);
+
+    // --- Guided tours (HomeTours.cpp) ---
+    // Creates the tour overlay while a tour is not dismissed, or shows a hidden one when the
+    // device selection has a device to show or `force` is set.
+    void guidePageDisplay(bool force);
+    // The 5236 camera's short tour of the mini mode.
+    void displayMiniModeguidePage();
+    // The overlay's page: moves the window to the place it talks about and anchors the bubble.
+    void guideSwitchPage(int page, AppGuideViews::PageState state, bool close);
+    void deviceViewsShow();
+    // A catalogue device was chosen: the tour runs over the camera frame.
+    void onTourDeviceChosen();
+    // The control centre was shown (`shown`: with a device page).
+    void onTourControlCenterShown(bool shown);
+
+public:
+    AppGuideViews* guideOverlay() const { return m_guide; }
+
+private:
+    void connectTours();
+    void onTourEnded();
+    void onSignInClosedDuringTour();
+    QPoint titleBarButtonPos(btnCtrl_type type) const;
+    // A device-info answer held back while the tour runs.
+    bool m_tourAnswerPending = false;
+
+public slots:
+    // end of guided tours
 
     // --- Camera frame: wiring and controls (HomeFrameWiring.cpp) ---
     void onConnect();

@@ -96,11 +96,10 @@ QString SizeText(float mebibytes)
 
 void HXHomeWindow::connectDeviceInfo()
 {
-    QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
+    // While a tour is due, the tour connects the answer when it makes its overlay.
     if (AppConfig::GetDontShowNoDevConGuidview() && AppConfig::GetDontShowDevConGuidview())
-        connect(worker, &QCameraSettingSyn::s_FingetDeviceSNandVer, this, &HXHomeWindow::loadDeviceInfoFin);
-    else
-        connect(worker, &QCameraSettingSyn::s_FingetDeviceSNandVer, this, &HXHomeWindow::onDeviceInfoWhileTour);
+        connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer, this,
+                &HXHomeWindow::loadDeviceInfoFin);
 }
 
 void HXHomeWindow::connectFirmwareCheck()
@@ -132,6 +131,7 @@ void HXHomeWindow::onDeviceInfoWhileTour(QString tag, QString sn, QString versio
     m_tourTag = tag;
     m_tourSn = sn;
     m_tourVersion = version;
+    m_tourAnswerPending = bool(m_guide);
     if (!m_guide)
         loadDeviceInfoFin(m_tourTag, m_tourSn, m_tourVersion);
 }

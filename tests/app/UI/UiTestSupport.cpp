@@ -3,6 +3,7 @@
 #include "Camera/QCameraSettingSyn.h"
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
+#include "ConfigManager/AppConfig.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "UI/HXHomeWindow.h"
 #include "UI/MultiDevSel.h"
@@ -42,6 +43,17 @@ bool ScriptedKit::extensionGet(int, int, uint8_t* data, int length)
     return true;
 }
 
+namespace {
+
+bool g_keepTourSettings = false;
+
+} // namespace
+
+void WindowRig::keepTourSettings(bool keep)
+{
+    g_keepTourSettings = keep;
+}
+
 void ResetCatalogue()
 {
     multiDevInf* catalogue = multiDevInf::GetInstance();
@@ -66,6 +78,12 @@ WindowRig::WindowRig(bool show, std::function<void()> beforeInit)
     CUtility::readUserValue("user.ini", "popLogin", prompted);
     if (prompted.isEmpty())
         CUtility::writeUserValue("user.ini", "popLogin", "1");
+    if (!g_keepTourSettings) {
+        // Tours due while the window starts, as on a first start; dismissed once it is up.
+        AppConfig::SetDontShowNoDevConGuidview(false);
+        AppConfig::SetDontShowDevConGuidview(false);
+        AppConfig::SetDontShowMiniModeGuidview(true);
+    }
     m_window = new HXHomeWindow();
     CoreLinks::Links links;
     links.baseUrl = [](int kind) { return GetBaseUrl(kind); };
@@ -78,10 +96,24 @@ WindowRig::WindowRig(bool show, std::function<void()> beforeInit)
     m_window->onInit();
     if (show)
         m_window->showWindow();
+    if (!g_keepTourSettings) {
+        delete m_window->guideOverlay();
+        AppConfig::SetDontShowNoDevConGuidview(true);
+        AppConfig::SetDontShowDevConGuidview(true);
+        // The connection a tour makes; without an overlay the answers go on at once.
+        QObject::connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer, m_window,
+                         &HXHomeWindow::onDeviceInfoWhileTour, Qt::UniqueConnection);
+    }
 }
 
 WindowRig::~WindowRig()
 {
+    if (!g_keepTourSettings) {
+        // Windows made without a rig find the settings of a first start again.
+        AppConfig::SetDontShowNoDevConGuidview(false);
+        AppConfig::SetDontShowDevConGuidview(false);
+        AppConfig::SetDontShowMiniModeGuidview(false);
+    }
     MultiDevSel::GetInstance()->updateDeviceViews({});
     ResetCatalogue();
     MultiDevSel::GetInstance()->updateDeviceButtons();

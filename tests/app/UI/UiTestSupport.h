@@ -126,11 +126,14 @@ public:
 void ResetCatalogue();
 
 // The real window, shown or not, installed as the core's main window. Without a "popLogin" of
-// the test's own, the first start's sign-in prompt counts as shown.
+// the test's own, the first start's sign-in prompt counts as shown. The guided tours are due
+// while the window starts and dismissed once it is up, unless the program keeps its own settings.
 class WindowRig {
 public:
     // beforeInit runs after the reset, before the window's start-up.
     explicit WindowRig(bool show = true, std::function<void()> beforeInit = {});
+    // The rigs made afterwards leave the three tour settings as the test set them.
+    static void keepTourSettings(bool keep);
     ~WindowRig();
     HXHomeWindow& window() { return *m_window; }
     // Puts the pages into the control centre (each announces a device-count change).

@@ -263,11 +263,17 @@ void CameraFrameFirmwareTest::eachAnswerIsTakenOnceWithOrWithoutTours()
     QFETCH(bool, toursDismissed);
     AppConfig::SetDontShowNoDevConGuidview(toursDismissed);
     AppConfig::SetDontShowDevConGuidview(toursDismissed);
+    WindowRig::keepTourSettings(true);
     WindowRig rig(false);
+    WindowRig::keepTourSettings(false);
     AppConfig::SetDontShowNoDevConGuidview(false);
     AppConfig::SetDontShowDevConGuidview(false);
     HXHomeWindow& window = rig.window();
     multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
+    // The settings now ask for a tour, whose overlay the chosen camera makes; once it has ended,
+    // answers go on at once.
+    QVERIFY(window.guideOverlay());
+    delete window.guideOverlay();
     QVERIFY(cameraframe::StartPreview());
     const QString sn = toursDismissed ? "SN-TOURS-OFF" : "SN-TOURS-DUE";
     QVERIFY(LoadIdentity(window, sn, "3.0"));
