@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Inspection Update</source>
-        <translation>アップデートを確認</translation>
+        <translation>更新を確認</translation>
     </message>
     <message>
         <source>Copy successful</source>

@@ -13,6 +13,9 @@
 #include "Controls/HXTipPictureWidget.h"
 #include "Controls/HXTipTextWidget.h"
 #include "Controls/StyleSheetFiles.h"
+#include "ConfigManager/AppConfig.h"
+#include "HXViews/GuideViews/AppGuideViews.h"
+#include "HXViews/GuideViews/BaseAppGuideViews.h"
 #include "UI/QTitleBar.h"
 
 #include "hxtest/QtTestMain.h"
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
@@ -173,6 +177,8 @@ private slots:
     void guideAndTipPictures();
     void textsInThreeLanguages_data();
     void textsInThreeLanguages();
+    void toursInThreeLanguages_data();
+    void toursInThreeLanguages();
 
 private:
     std::unique_ptr<hxtest::XvfbWindowManager> m_windowManager;
@@ -317,6 +323,56 @@ void CameraFrameScreenshots::textsInThreeLanguages()
                             [&] { emit SidePanel(window)->sigModeHelp(); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     window.onChangeLanguage("en-US");
+}
+
+void CameraFrameScreenshots::toursInThreeLanguages_data()
+{
+    textsInThreeLanguages_data();
+}
+
+// The home tour over the device selection and the camera tour over the camera frame, each page
+// of the bubble in turn, as a first start shows them.
+void CameraFrameScreenshots::toursInThreeLanguages()
+{
+    QFETCH(QString, language);
+    const QString tag = language.left(2);
+    uitest::WindowRig::keepTourSettings(true);
+    for (const bool cameraTour : {false, true}) {
+        AppConfig::SetDontShowNoDevConGuidview(cameraTour);
+        AppConfig::SetDontShowDevConGuidview(false);
+        AppConfig::SetDontShowMiniModeGuidview(true);
+        uitest::WindowRig rig;
+        HXHomeWindow& window = rig.window();
+        window.resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.onChangeLanguage(language);
+        // The overlay is made at start; choosing the camera anchors the tour at the camera frame.
+        window.guidePageDisplay(true);
+        QPointer<AppGuideViews> guide = window.guideOverlay();
+        QVERIFY(guide);
+        if (cameraTour)
+            EnterCameraFrame(window);
+        QVERIFY(QTest::qWaitFor([guide] { return guide->GetGuideType() != AppGuideViews::NoTour; }, 3000));
+        // The tour starts itself half a second after the overlay is made.
+        QTest::qWait(700);
+        QVERIFY(guide);
+        guide->show();
+        const QString name = QString("tour-%1-%2").arg(tag, cameraTour ? "camera" : "home");
+        // Each page until the last one's button ends the tour (the overlay then hides or goes).
+        int page = 0;
+        while (guide && page < 6) {
+            QTest::qWait(200);
+            if (!guide || !guide->isVisible())
+                break;
+            SaveScreen(QString("%1-%2").arg(name).arg(++page));
+            const QStringList cut = CutTexts(guide->bubble());
+            QVERIFY2(cut.isEmpty(), qPrintable(name + ": " + cut.join("; ")));
+            guide->bubble()->nextBtnClick();
+        }
+        QVERIFY2(page >= 2, qPrintable(name));
+        window.onChangeLanguage("en-US");
+    }
+    uitest::WindowRig::keepTourSettings(false);
 }
 
 HX_QTEST_MAIN(CameraFrameScreenshots)
