@@ -145,7 +145,11 @@ QStringList RunGuidePages(HXTipPictureWidget* guide, int pages, const QString& n
             if (page > 0)
                 guide->findChild<QPushButton*>("pushButton_right")->click();
             SaveScreen(QString("%1-%2").arg(name).arg(page + 1));
-            run->shown += guide->isVisible() && guide->currentIndex() == page;
+            const bool onPage = guide->isVisible() && guide->currentIndex() == page;
+            if (onPage)
+                ++run->shown;
+            else
+                run->faults << QString("%1 page %2: index %3, visible %4").arg(name).arg(page + 1).arg(guide->currentIndex()).arg(guide->isVisible());
             run->faults << GuidePageFaults(guide, guide->currentIndex(), english);
             const QString picture = PictureFault(
                 guide, guide->findChild<QLabel*>(QString("label_pic_%1").arg(guide->currentIndex() + 1)));
@@ -305,6 +309,10 @@ void CameraFrameScreenshots::textsInThreeLanguages()
     RememberEnglish(fov);
     RememberEnglish(sceneModes);
     window.onChangeLanguage(language);
+    // What the change asks for comes back through the event loop, and a retranslation shows a
+    // guide's first page again: let it arrive before the guides open (a slow build saw the
+    // field-of-view guide go back to its first page while it was read).
+    QTest::qWait(1500);
 
     window.form()->buttonDevice->click();
     QVERIFY(window.form()->frameSetting->isVisible());
