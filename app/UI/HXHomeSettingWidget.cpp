@@ -39,6 +39,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kScrollStyle =
@@ -49,6 +51,8 @@ const char* const kScrollStyle =
     "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;}";
 const char* const kBannerStyle = "#widget_device{\nborder-image: url(%1);\nbackground-color: transparent;\n}";
 constexpr int kHighlightOn = 1;
+constexpr int kUpdateButtonMinWidth = 110;
+constexpr int kUpdateButtonPadding = 10;
 
 QFont Font(int pixelSize, bool bold = false)
 {
@@ -160,6 +164,8 @@ HXHomeSettingWidget::HXHomeSettingWidget(QWidget* parent) : QWidget(parent), m_f
     f.snValue->setFont(Font(12));
     f.versionValue->setFont(Font(12));
     f.update->setFont(Font(12));
+    f.update->installEventFilter(this);
+    fitUpdateButton();
 
     m_flipSwitch = new ImageSwitch(":/image/icSwitchOn.svg", ":/image/icSwitchOff.svg", f.hflip);
     m_flipSwitch->setObjectName("flipSwitch");
@@ -525,6 +531,18 @@ void HXHomeSettingWidget::onRetranslateUi()
     m_checkUpdateText = tr("Inspection Update");
     m_copySuccessText = tr("Copy successful");
     f.update->setText(m_hasNewFirmware ? m_upgradeNowText : m_checkUpdateText);
+    fitUpdateButton();
+}
+
+// The button keeps one width whichever of its texts it shows: the widest with padding.
+void HXHomeSettingWidget::fitUpdateButton()
+{
+    QPushButton* button = m_form->update;
+    const QFontMetrics metrics = button->fontMetrics();
+    int width = kUpdateButtonMinWidth;
+    for (const QString& text : {button->text(), m_upgradeNowText, m_checkUpdateText})
+        width = std::max(width, metrics.horizontalAdvance(text) + 2 * kUpdateButtonPadding);
+    button->setFixedWidth(width);
 }
 
 void HXHomeSettingWidget::onRestore()
@@ -549,6 +567,7 @@ void HXHomeSettingWidget::setNewFirmware(bool has)
 {
     m_hasNewFirmware = has;
     m_form->update->setText(has ? m_upgradeNowText : m_checkUpdateText);
+    fitUpdateButton();
     m_form->versionValue->update();
 }
 
@@ -789,5 +808,8 @@ bool HXHomeSettingWidget::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    // A style sheet's font arrives when the button is polished.
+    if (watched == m_form->update && event->type() == QEvent::FontChange)
+        fitUpdateButton();
     return QWidget::eventFilter(watched, event);
 }

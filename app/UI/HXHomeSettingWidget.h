@@ -133,6 +133,7 @@ private:
     void buildForm();
     void hidePopups();
     void retranslateForm();
+    void fitUpdateButton();
 
     std::unique_ptr<Form> m_form;
     HXHomeSettingModeWidget* m_modeWidget = nullptr;

@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Upgrade Now</source>
-        <translation>今すぐアップグレード</translation>
+        <translation>今すぐ更新</translation>
     </message>
     <message>
         <source>Inspection Update</source>

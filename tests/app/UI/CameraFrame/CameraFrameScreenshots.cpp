@@ -5,7 +5,8 @@
 // guide's pages and the HDR and WDR tips are shown with their pictures, each checked to be
 // loaded, at a third of its size and inside its pop-up, clear of the title and the text.
 // In English, German and Japanese: the frame with its side panel and the field-of-view and
-// scene-mode guides, each page checked to be translated and its texts to fit.
+// scene-mode guides, each page checked to be translated and its texts to fit. In the six
+// languages: the side panel's firmware row with either text of its update button.
 
 #include "CameraFrameFixture.h"
 
@@ -18,6 +19,7 @@
 #include "HXViews/GuideViews/BaseAppGuideViews.h"
 #include "UI/QTitleBar.h"
 
+#include "ScreenshotChecks.h"
 #include "hxtest/QtTestMain.h"
 #include "hxtest/XvfbWindowManager.h"
 
@@ -29,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
@@ -183,6 +186,8 @@ private slots:
     void textsInThreeLanguages();
     void toursInThreeLanguages_data();
     void toursInThreeLanguages();
+    void updateButtonInSixLanguages_data();
+    void updateButtonInSixLanguages();
 
 private:
     std::unique_ptr<hxtest::XvfbWindowManager> m_windowManager;
@@ -381,6 +386,51 @@ void CameraFrameScreenshots::toursInThreeLanguages()
         window.onChangeLanguage("en-US");
     }
     uitest::WindowRig::keepTourSettings(false);
+}
+
+void CameraFrameScreenshots::updateButtonInSixLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en-US", "de-DE", "ja-JP", "ko-KR", "zh-CN", "zh-TW"})
+        QTest::newRow(language) << QString(language);
+}
+
+// The side panel's firmware row with either text of its update button: the button holds its
+// text, stays clear of the version label and inside the panel's list.
+void CameraFrameScreenshots::updateButtonInSixLanguages()
+{
+    QFETCH(QString, language);
+    uitest::WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    EnterCameraFrame(window);
+    HXHomeSettingWidget* panel = SidePanel(window);
+    auto* update = panel->findChild<QPushButton*>("updateBtn");
+    auto* version = panel->findChild<QLabel*>("label_version");
+    auto* list = panel->findChild<QScrollArea*>("scrollArea");
+    QVERIFY(update && version && list);
+    window.onChangeLanguage(language);
+    if (language != "en-US")
+        QTRY_VERIFY(version->text() != "Firmware Version");
+    window.form()->buttonDevice->click();
+    QVERIFY(window.form()->frameSetting->isVisible());
+    for (const bool newer : {false, true}) {
+        panel->setNewFirmware(newer);
+        list->ensureWidgetVisible(update);
+        QVERIFY(update->isVisible());
+        const QString name = QString("update-button-%1-%2").arg(language, newer ? "upgrade" : "check");
+        SaveScreen(name);
+        const QStringList cut = screenshots::CutTexts(panel);
+        QVERIFY2(cut.isEmpty(), qPrintable(name + ": " + cut.join("; ")));
+        const QRect button(update->mapTo(list->viewport(), QPoint(0, 0)), update->size());
+        const QRect text(version->mapTo(list->viewport(), QPoint(0, 0)),
+                         QSize(version->fontMetrics().horizontalAdvance(version->text()), version->height()));
+        QVERIFY2(!button.intersects(text), qPrintable(name + ": over the version label"));
+        QVERIFY2(list->viewport()->rect().contains(button), qPrintable(name + ": outside the list"));
+    }
+    panel->setNewFirmware(false);
+    window.onChangeLanguage("en-US");
 }
 
 HX_QTEST_MAIN(CameraFrameScreenshots)
