@@ -1,7 +1,7 @@
 // Screenshots of the camera frame's firmware offer on a real X server (xvfb-run) with openbox,
 // with the program's style sheets, saved under <build>/screenshots/camera-frame/: the update
 // prompt over the camera frame, and the frame on its firmware page with the package the fake
-// cloud offers. The page's labels are checked for cut texts.
+// cloud offers. The page's labels and buttons are checked for cut texts.
 
 #include "CameraFrameFirmwareSupport.h"
 #include "../../Controls/MessageBoxAnswerer.h"
@@ -14,11 +14,11 @@
 #include "UI/Ui_HXHomeWindow.h"
 #include "WebApi/AppWebApi.h"
 
+#include "ScreenshotChecks.h"
 #include "hxtest/QtTestMain.h"
 #include "hxtest/XvfbWindowManager.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QScreen>
 #include <QStackedWidget>
@@ -27,28 +27,6 @@
 namespace {
 
 constexpr int kWaitMs = 10000;
-
-QString ShotPath(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("HX_BINARY_DIR", QDir::currentPath()) + "/screenshots/camera-frame";
-    QDir().mkpath(folder);
-    return folder + "/" + name + ".png";
-}
-
-// Visible one-line labels narrower than their text.
-QStringList CutTexts(QWidget* root)
-{
-    QStringList cut;
-    for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text()))
-            continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() +
-                           label->contentsMargins().left() + label->contentsMargins().right();
-        if (label->width() < needed)
-            cut.append(label->objectName() + " " + label->text());
-    }
-    return cut;
-}
 
 } // namespace
 
@@ -108,7 +86,8 @@ void CameraFrameFirmwareScreenshots::theOfferAndTheFirmwarePage()
     kittest::MessageBoxAnswerer answerer({"Update"}, 200);
     answerer.SetBeforeAnswer([&] {
         QTest::qWait(300);
-        promptShot = QGuiApplication::primaryScreen()->grabWindow(0).save(ShotPath("firmware-prompt"));
+        promptShot = QGuiApplication::primaryScreen()->grabWindow(0).save(
+            screenshots::ShotPath("camera-frame", "firmware-prompt"));
     });
     cameraframe::IdentifiedKit::SetIdentity("V31A2312000123", "2.1.7");
     window.loadDeviceInfo();
@@ -116,9 +95,10 @@ void CameraFrameFirmwareScreenshots::theOfferAndTheFirmwarePage()
     QTRY_COMPARE_WITH_TIMEOUT(window.form()->stackedWidget_main->currentWidget(),
                               static_cast<QWidget*>(window.form()->page_update), kWaitMs);
     QTest::qWait(500);
-    QVERIFY(window.grab().save(ShotPath("firmware-page")));
-    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(ShotPath("firmware-page-screen")));
-    const QStringList cut = CutTexts(window.form()->page_update);
+    QVERIFY(window.grab().save(screenshots::ShotPath("camera-frame", "firmware-page")));
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+        screenshots::ShotPath("camera-frame", "firmware-page-screen")));
+    const QStringList cut = screenshots::CutTexts(window.form()->page_update);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 

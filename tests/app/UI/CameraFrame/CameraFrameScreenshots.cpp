@@ -1,7 +1,7 @@
 // Screenshots of the camera frame on a real X server (xvfb-run) with openbox, with the
 // program's style sheets, saved under <build>/screenshots/camera-frame/ for a person to look at:
 // the frame with its preview, with the device and the image panel open, and in full screen.
-// The side panel's labels are checked for cut texts, and the bar for its place. The scene-mode
+// The side panel's labels and buttons are checked for cut texts, and the bar for its place. The scene-mode
 // guide's pages and the HDR and WDR tips are shown with their pictures, each checked to be
 // loaded, at a third of its size and inside its pop-up, clear of the title and the text.
 // In English, German and Japanese: the frame with its side panel and the field-of-view and
@@ -23,7 +23,6 @@
 #include "hxtest/QtTestMain.h"
 #include "hxtest/XvfbWindowManager.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
@@ -45,28 +44,6 @@ using cameraframe::SidePanel;
 
 namespace {
 
-QString ShotPath(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("HX_BINARY_DIR", QDir::currentPath()) + "/screenshots/camera-frame";
-    QDir().mkpath(folder);
-    return folder + "/" + name + ".png";
-}
-
-// Visible one-line labels narrower than their text.
-QStringList CutTexts(QWidget* root)
-{
-    QStringList cut;
-    for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text()))
-            continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() +
-                           label->contentsMargins().left() + label->contentsMargins().right();
-        if (label->width() < needed)
-            cut.append(label->objectName() + " " + label->text());
-    }
-    return cut;
-}
-
 // A stand-in for a camera picture: a 16:9 gradient with a few shapes.
 QImage PreviewPicture()
 {
@@ -85,7 +62,7 @@ QImage PreviewPicture()
 void SaveScreen(const QString& name)
 {
     QTest::qWait(300);
-    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(ShotPath(name)));
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(screenshots::ShotPath("camera-frame", name)));
 }
 
 // Why the picture label does not show its whole picture inside `tip`, clear of the other
@@ -224,12 +201,18 @@ void CameraFrameScreenshots::normalWithPanelsAndFullScreen()
     QVERIFY(window.form()->frameSetting->isVisible());
     showFrame();
     SaveScreen("camera-frame-device-panel");
-    { const QStringList cut = CutTexts(SidePanel(window)); QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; "))); }
+    {
+        const QStringList cut = screenshots::CutTexts(SidePanel(window));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
 
     window.form()->buttonImage->click();
     QCOMPARE(window.leftPanelState(), 4);
     SaveScreen("camera-frame-image-panel");
-    { const QStringList cut = CutTexts(SidePanel(window)); QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; "))); }
+    {
+        const QStringList cut = screenshots::CutTexts(SidePanel(window));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
     window.form()->buttonImage->click();
 
     emit BottomBar(window)->sigBottomStatus(HXHomeBottomWidget::Bottom_FullScreen);
@@ -322,7 +305,10 @@ void CameraFrameScreenshots::textsInThreeLanguages()
     window.form()->buttonDevice->click();
     QVERIFY(window.form()->frameSetting->isVisible());
     SaveScreen("texts-" + tag + "-side-panel");
-    { const QStringList cut = CutTexts(SidePanel(window)); QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; "))); }
+    {
+        const QStringList cut = screenshots::CutTexts(SidePanel(window));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
     window.form()->buttonDevice->click();
 
     QStringList faults = RunGuidePages(fov, 3, "texts-" + tag + "-fov-guide", english,
@@ -378,7 +364,7 @@ void CameraFrameScreenshots::toursInThreeLanguages()
             if (!guide || !guide->isVisible())
                 break;
             SaveScreen(QString("%1-%2").arg(name).arg(++page));
-            const QStringList cut = CutTexts(guide->bubble());
+            const QStringList cut = screenshots::CutTexts(guide->bubble());
             QVERIFY2(cut.isEmpty(), qPrintable(name + ": " + cut.join("; ")));
             guide->bubble()->nextBtnClick();
         }

@@ -1,14 +1,24 @@
 #pragma once
-// Checks of a page on screen: texts the layout cuts, and texts still in English.
+// Checks of a page on screen: texts the layout cuts, and texts still in English; where the
+// pictures go.
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QDir>
 #include <QLabel>
 #include <QStringList>
 #include <QTextDocument>
 #include <QWidget>
 
 namespace screenshots {
+
+// <build>/screenshots/<folder>/<name>.png, the folder made.
+inline QString ShotPath(const QString& folder, const QString& name)
+{
+    const QString path = qEnvironmentVariable("HX_BINARY_DIR", QDir::currentPath()) + "/screenshots/" + folder;
+    QDir().mkpath(path);
+    return path + "/" + name + ".png";
+}
 
 // Shown labels and buttons whose text gets less room than it needs, or that stick out of the
 // area (rows of a scrolling list below its viewport excepted).
