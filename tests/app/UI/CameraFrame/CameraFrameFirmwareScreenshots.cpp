@@ -7,12 +7,10 @@
 #include "../../Controls/MessageBoxAnswerer.h"
 
 #include "Camera/multiDevInf.h"
-#include "ConfigManager/AppConfig.h"
 #include "Controls/StyleSheetFiles.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/HXHomeWindow.h"
 #include "UI/Ui_HXHomeWindow.h"
-#include "WebApi/AppWebApi.h"
 
 #include "ScreenshotChecks.h"
 #include "hxtest/QtTestMain.h"
@@ -47,11 +45,7 @@ void CameraFrameFirmwareScreenshots::initTestCase()
     m_windowManager = std::make_unique<hxtest::XvfbWindowManager>();
     QVERIFY(m_windowManager->IsRunning());
     qApp->setStyleSheet(LoadStyleSheetsFromDir(":/QSS/QSS/"));
-    m_cloud = std::make_unique<hxtest::FakeCloud>();
-    QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
-    AppConfig::Init();
-    AppWebApi::GetInstance()->SetBaseUrl(m_cloud->Url("app", "/v1"));
-    cameraframe::UseIdentifiedKit();
+    cameraframe::StartCloudAndCamera(m_cloud);
 }
 
 void CameraFrameFirmwareScreenshots::cleanup()

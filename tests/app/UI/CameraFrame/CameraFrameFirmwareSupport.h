@@ -1,11 +1,16 @@
 #pragma once
 // What the camera frame's firmware and recovery tests share: a scripted camera that reports a
-// serial number and firmware version and answers the recovery switch as told, the preview over
-// it, and the usage records the fake cloud's event host received.
+// serial number and firmware version and answers the recovery switch as told, the fake cloud
+// behind the program, the window on the camera frame with the preview over the camera, and the
+// usage records the fake cloud's event host received.
 
 #include "UiTestSupport.h"
 
 #include "Camera/QCameraSettingSyn.h"
+#include "Camera/multiDevInf.h"
+#include "ConfigManager/AppConfig.h"
+#include "UI/HXHomeWindow.h"
+#include "WebApi/AppWebApi.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,6 +20,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 namespace cameraframe {
@@ -82,6 +88,22 @@ inline void UseIdentifiedKit()
     QCameraSettingSyn::SetInstanceKitFactory([] { return std::make_unique<IdentifiedKit>(); });
 }
 
+// A fake cloud as the program's web service, and the scripted camera behind the worker.
+inline void StartCloudAndCamera(std::unique_ptr<hxtest::FakeCloud>& cloud)
+{
+    cloud = std::make_unique<hxtest::FakeCloud>();
+    QVERIFY2(cloud->IsReady(), qPrintable(cloud->Error()));
+    AppConfig::Init();
+    AppWebApi::GetInstance()->SetBaseUrl(cloud->Url("app", "/v1"));
+    UseIdentifiedKit();
+}
+
+// Where the program asks for the current model's firmware.
+inline QString FirmwareQueryPath()
+{
+    return "/v1/device/helmix/" + multiDevInf::GetInstance()->getModelCode() + "/firmware/update";
+}
+
 inline bool StartPreview()
 {
     QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
@@ -96,6 +118,30 @@ inline bool StopPreview()
     QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
     emit worker->s_stopVideo(true);
     return QTest::qWaitFor([worker] { return !worker->IsStart(); }, 10000);
+}
+
+// The scripted camera as the catalogue type, its preview started.
+inline bool StartCamera(int type)
+{
+    multiDevInf::GetInstance()->setDeviceType(type);
+    return StartPreview();
+}
+
+// The window on the camera frame of the catalogue type, the preview started.
+inline bool OpenCameraFrame(HXHomeWindow& window, int type)
+{
+    multiDevInf::GetInstance()->setDeviceType(type);
+    window.setGlobalPage(1);
+    return StartPreview();
+}
+
+// The same with the type's upgrade view built first, as choosing the device builds it.
+inline bool OpenCameraFrameWithUpgradeView(HXHomeWindow& window, int type)
+{
+    multiDevInf::GetInstance()->setDeviceType(type);
+    window.initUpgradeView(type);
+    window.setGlobalPage(1);
+    return StartPreview();
 }
 
 // (name, value text) of every usage event the event host received, both record forms.

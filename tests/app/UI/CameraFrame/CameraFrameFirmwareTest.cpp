@@ -15,7 +15,6 @@
 #include "UI/HXHomeWindow.h"
 #include "UI/Ui_HXHomeWindow.h"
 #include "UI/whiteBalanceSettingWidget.h"
-#include "WebApi/AppWebApi.h"
 #include "WebApi/WebTimeouts.h"
 
 #include "hxtest/QtTestMain.h"
@@ -103,11 +102,7 @@ private:
 
 void CameraFrameFirmwareTest::initTestCase()
 {
-    m_cloud = std::make_unique<hxtest::FakeCloud>();
-    QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
-    AppConfig::Init();
-    AppWebApi::GetInstance()->SetBaseUrl(m_cloud->Url("app", "/v1"));
-    cameraframe::UseIdentifiedKit();
+    cameraframe::StartCloudAndCamera(m_cloud);
 }
 
 void CameraFrameFirmwareTest::init()
@@ -158,8 +153,7 @@ void CameraFrameFirmwareTest::sectionsFollowTheTypeAndTheVersion()
     QFETCH(bool, whiteBalanceFlag);
     WindowRig rig(false);
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(type);
-    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(cameraframe::StartCamera(type));
     // All shown first: the gates must hide what the version does not carry.
     HXHomeSettingWidget* panel = SidePanel(window);
     QVERIFY(panel);
@@ -183,8 +177,7 @@ void CameraFrameFirmwareTest::theFirmwareRecordReportsAChangedVersionOnce()
 {
     WindowRig rig(false);
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
-    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(cameraframe::StartCamera(DEVICE_5230));
     // A serial number with a path separator and a space: the record's key is its safe name.
     const QString sn = "SN/01 x";
     QVERIFY(LoadIdentity(window, sn, "1.0"));
@@ -288,8 +281,7 @@ void CameraFrameFirmwareTest::aDisconnectedCameraLeavesNoSerialNumber()
 {
     WindowRig rig(false);
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
-    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(cameraframe::StartCamera(DEVICE_5230));
     QVERIFY(LoadIdentity(window, "SN-GONE", "1.0"));
     QtCamera* watcher = window.form()->widget_captureView->watcher();
     QVERIFY(watcher);
@@ -324,8 +316,7 @@ void CameraFrameFirmwareTest::theUpdateCheckersAskRunsTheQuery()
 {
     WindowRig rig(false);
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
-    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(cameraframe::StartCamera(DEVICE_5230));
     IdentifiedKit::SetIdentity("SN-OTA", "1.2");
     QSignalSpy answers(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer);
     window.checkOtaInfo();
@@ -375,10 +366,7 @@ void CameraFrameFirmwareTest::aNewerPackageIsOffered()
                 .toBool());
     WindowRig rig;
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(type);
-    window.initUpgradeView(type);
-    window.setGlobalPage(1);
-    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(cameraframe::OpenCameraFrameWithUpgradeView(window, type));
 
     bool cancelShown = true;
     QString title;
@@ -482,9 +470,7 @@ void CameraFrameFirmwareTest::answersWithoutAnAcceptablePackagePromptNothing()
     WebTimeouts::Set(500, 0, 0);
     WindowRig rig;
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
-    window.setGlobalPage(1);
-    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(cameraframe::OpenCameraFrame(window, DEVICE_5230));
     kittest::MessageBoxAnswerer answerer({"Update"});
     QVERIFY(LoadIdentity(window, "SN-BAD", "1.0"));
     QTRY_COMPARE_WITH_TIMEOUT(queries(), 1, kWaitMs);
@@ -536,12 +522,9 @@ void CameraFrameFirmwareTest::theSideUpdateButtonOpensTheUpgradeView()
     QFETCH(int, globalPage);
     WindowRig rig;
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(type);
-    window.initUpgradeView(type);
-    window.setGlobalPage(1);
-    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(cameraframe::OpenCameraFrameWithUpgradeView(window, type));
     QVERIFY(LoadIdentity(window, "SN-SIDE", "1.3"));
-    const QString path = "/v1/device/helmix/" + multiDevInf::GetInstance()->getModelCode() + "/firmware/update";
+    const QString path = cameraframe::FirmwareQueryPath();
     QTRY_COMPARE_WITH_TIMEOUT(m_cloud->RequestsUnder(path).size(), 1, kWaitMs);
 
     emit SidePanel(window)->sigUpdate();
@@ -566,8 +549,7 @@ void CameraFrameFirmwareTest::theRecoveryReadingOfTheAnswerFillsTheFirmwarePage(
                         {"is_forced", false}});
     WindowRig rig(false);
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
-    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(cameraframe::StartCamera(DEVICE_5230));
     QSignalSpy state(&window, &HXHomeWindow::sigUpdateRecoveryFirmwareState);
     // Without a reply there is nothing to read.
     window.on_updateFirmwareFinished();

@@ -4,14 +4,12 @@
 #include "Camera/QCameraSettingSyn.h"
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
-#include "ConfigManager/AppConfig.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5244.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
 #include "UI/HXHomeWindow.h"
 #include "UI/Ui_HXHomeWindow.h"
-#include "WebApi/AppWebApi.h"
 
 #include "hxtest/QtTestMain.h"
 
@@ -23,17 +21,13 @@
 
 #include <memory>
 
+using cameraframe::FirmwareQueryPath;
 using cameraframe::IdentifiedKit;
 using uitest::WindowRig;
 
 namespace {
 
 constexpr int kWaitMs = 10000;
-
-QString QueryPath()
-{
-    return "/v1/device/helmix/" + multiDevInf::GetInstance()->getModelCode() + "/firmware/update";
-}
 
 // A USB serial port with the recovery product id: the maker's, or another vendor's.
 std::unique_ptr<hxtest::SerialOtaBed> RecoveryPort(int vendorId)
@@ -100,11 +94,7 @@ void CameraFrameRecoveryTest::initTestCase()
 {
     hxtest::UMockdevBed probe;
     QVERIFY2(hxtest::UMockdevBed::underWrapper(), "needs umockdev-wrapper");
-    m_cloud = std::make_unique<hxtest::FakeCloud>();
-    QVERIFY2(m_cloud->IsReady(), qPrintable(m_cloud->Error()));
-    AppConfig::Init();
-    AppWebApi::GetInstance()->SetBaseUrl(m_cloud->Url("app", "/v1"));
-    cameraframe::UseIdentifiedKit();
+    cameraframe::StartCloudAndCamera(m_cloud);
 }
 
 void CameraFrameRecoveryTest::init()
@@ -178,16 +168,16 @@ void CameraFrameRecoveryTest::aRecoveryCameraOpensItsDialog()
     // The dialog asks the cloud about the recovery port's camera, a model dialog after its delay.
     if (globalPage == 4) {
         QTest::qWait(300);
-        QCOMPARE(m_cloud->RequestsUnder(QueryPath()).size(), 0);
+        QCOMPARE(m_cloud->RequestsUnder(FirmwareQueryPath()).size(), 0);
     }
     if (dialogChecks) {
-        QTRY_COMPARE_WITH_TIMEOUT(m_cloud->RequestsUnder(QueryPath()).size(), 1, kWaitMs);
-        const QJsonObject body = m_cloud->RequestsUnder(QueryPath()).first().JsonBody();
+        QTRY_COMPARE_WITH_TIMEOUT(m_cloud->RequestsUnder(FirmwareQueryPath()).size(), 1, kWaitMs);
+        const QJsonObject body = m_cloud->RequestsUnder(FirmwareQueryPath()).first().JsonBody();
         QCOMPARE(body.value("sn").toString(), QString("RECOVERY-SN7"));
         QCOMPARE(body.value("version").toString(), QString("1.00"));
     } else {
         QTest::qWait(300);
-        QCOMPARE(m_cloud->RequestsUnder(QueryPath()).size(), 0);
+        QCOMPARE(m_cloud->RequestsUnder(FirmwareQueryPath()).size(), 0);
     }
 }
 
@@ -210,10 +200,7 @@ void CameraFrameRecoveryTest::anInstallSwitchesTheCameraAndWaitsForItsReturn()
     LegacyUpgradeTiming::Set(timing);
     WindowRig rig;
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(type);
-    window.initUpgradeView(type);
-    window.setGlobalPage(1);
-    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(cameraframe::OpenCameraFrameWithUpgradeView(window, type));
     QObject* sender = InstallSender(window, type);
     QVERIFY(sender);
 
@@ -244,9 +231,7 @@ void CameraFrameRecoveryTest::aRefusedSwitchIsTriedAgainASecondLater()
     IdentifiedKit::RecoveryAnswer() = false;
     WindowRig rig;
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
-    window.setGlobalPage(1);
-    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(cameraframe::OpenCameraFrame(window, DEVICE_5230));
     QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
     QSignalSpy stops(worker, &QCameraSettingSyn::s_stopVideo);
     QSignalSpy notInRecovery(window.windowSignals(), &MainWindowSignals::sigNotInRecovery);
@@ -271,9 +256,7 @@ void CameraFrameRecoveryTest::answersOfOtherRequestsChangeNothing()
 {
     WindowRig rig;
     HXHomeWindow& window = rig.window();
-    multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
-    window.setGlobalPage(1);
-    QVERIFY(cameraframe::StartPreview());
+    QVERIFY(cameraframe::OpenCameraFrame(window, DEVICE_5230));
     QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
     QSignalSpy stops(worker, &QCameraSettingSyn::s_stopVideo);
     QSignalSpy helpAnswers(&window, &HXHomeWindow::sigSwitchedToRecoveryMode);
