@@ -76,6 +76,50 @@ int AutoValue(bool on)
     return on ? 1 : 2;
 }
 
+// A value of the side panel that goes to the camera as a manual property: the property, the
+// parameter that keeps it, and the log line's head (none for the quiet ones).
+struct PanelValue {
+    enum_property property;
+    int DeviceImageState::*kept;
+    const char* logHead;
+};
+
+constexpr PanelValue kBrightness{PROPERTY_BRIGHTNESS, &DeviceImageState::brightness, nullptr};
+constexpr PanelValue kContrast{PROPERTY_CONTRAST, &DeviceImageState::contrast, "onContrastChanged: "};
+constexpr PanelValue kSaturation{PROPERTY_SATURATION, &DeviceImageState::saturation, "onSaturationChanged: "};
+constexpr PanelValue kSharpness{PROPERTY_SHARPNESS, &DeviceImageState::sharpness, nullptr};
+constexpr PanelValue kWhiteBalance{PROPERTY_WHITE_BALANCE, &DeviceImageState::whiteBalance,
+                                   "onWhiteBalanceChanged: "};
+constexpr PanelValue kAutoWhiteBalance{PROPERTY_AUTO_WHITE_BALANCE, &DeviceImageState::autoWhiteBalance,
+                                       "onAutoWhiteBalanceChaged: "};
+constexpr PanelValue kFocus{PROPERTY_FOCUS, &DeviceImageState::focusValue, "onFocusValueChanged: "};
+constexpr PanelValue kAutoFocus{PROPERTY_AUTO_FOCUS, &DeviceImageState::autoFocus, "onAutoFocusChaged: "};
+
+// Sends the value to the running camera and keeps it; false, with nothing sent, while no preview
+// runs or when `take` is false (the camera lacks the control, or the panel is being filled from
+// the camera's ranges).
+bool SendValue(const PanelValue& value, DeviceImageState& params, bool take, int number)
+{
+    if (!PreviewRunning() || !take)
+        return false;
+    if (value.logHead)
+        qDebug().noquote() << value.logHead << number;
+    Worker()->setProperty(value.property, number, kManual);
+    params.*value.kept = number;
+    return true;
+}
+
+// The same for an automatic mode: the camera gets 1 or 2, the parameter 1 or 0.
+bool SendAutoMode(const PanelValue& value, DeviceImageState& params, bool take, bool on)
+{
+    if (!PreviewRunning() || !take)
+        return false;
+    qDebug().noquote() << value.logHead << on;
+    Worker()->setProperty(value.property, AutoValue(on), kManual);
+    params.*value.kept = on ? 1 : 0;
+    return true;
+}
+
 void Defaults(DeviceImageState& p, int type)
 {
     const bool large = type == 3 || type == 6;
@@ -208,80 +252,50 @@ void HXHomeWindow::centreOverWindow(QWidget* tip)
 
 void HXHomeWindow::onBrightnessChanged(int value)
 {
-    if (!PreviewRunning() || m_readingSetupRanges)
-        return;
-    Worker()->setProperty(PROPERTY_BRIGHTNESS, value, kManual);
-    m_params.brightness = value;
-    saveDeviceImageState(true);
+    if (SendValue(kBrightness, m_params, !m_readingSetupRanges, value))
+        saveDeviceImageState(true);
 }
 
 void HXHomeWindow::onContrastChanged(int value)
 {
-    if (!PreviewRunning() || m_readingSetupRanges)
-        return;
-    qDebug().noquote() << "onContrastChanged: " << value;
-    Worker()->setProperty(PROPERTY_CONTRAST, value, kManual);
-    m_params.contrast = value;
-    saveDeviceImageState(true);
+    if (SendValue(kContrast, m_params, !m_readingSetupRanges, value))
+        saveDeviceImageState(true);
 }
 
 void HXHomeWindow::onSaturationChanged(int value)
 {
-    if (!PreviewRunning() || m_readingSetupRanges)
-        return;
-    qDebug().noquote() << "onSaturationChanged: " << value;
-    Worker()->setProperty(PROPERTY_SATURATION, value, kManual);
-    m_params.saturation = value;
-    saveDeviceImageState(true);
+    if (SendValue(kSaturation, m_params, !m_readingSetupRanges, value))
+        saveDeviceImageState(true);
 }
 
 void HXHomeWindow::onSharpnessChanged(int value)
 {
-    if (!PreviewRunning() || m_readingSetupRanges)
-        return;
-    Worker()->setProperty(PROPERTY_SHARPNESS, value, kManual);
-    m_params.sharpness = value;
-    saveDeviceImageState(true);
+    if (SendValue(kSharpness, m_params, !m_readingSetupRanges, value))
+        saveDeviceImageState(true);
 }
 
 void HXHomeWindow::onWhiteBalanceChanged(int value)
 {
-    if (!PreviewRunning() || !m_whiteBalanceSupported || m_readingSetupRanges)
-        return;
-    qDebug().noquote() << "onWhiteBalanceChanged: " << value;
-    Worker()->setProperty(PROPERTY_WHITE_BALANCE, value, kManual);
-    m_params.whiteBalance = value;
-    saveDeviceImageState(true);
+    if (SendValue(kWhiteBalance, m_params, m_whiteBalanceSupported && !m_readingSetupRanges, value))
+        saveDeviceImageState(true);
 }
 
 void HXHomeWindow::onAutoWhiteBalanceChaged(bool on)
 {
-    if (!PreviewRunning() || !m_whiteBalanceSupported || m_readingSetupRanges)
-        return;
-    qDebug().noquote() << "onAutoWhiteBalanceChaged: " << on;
-    Worker()->setProperty(PROPERTY_AUTO_WHITE_BALANCE, AutoValue(on), kManual);
-    m_params.autoWhiteBalance = on ? 1 : 0;
-    saveDeviceImageState(true);
+    if (SendAutoMode(kAutoWhiteBalance, m_params, m_whiteBalanceSupported && !m_readingSetupRanges, on))
+        saveDeviceImageState(true);
 }
 
 void HXHomeWindow::onFocusValueChanged(int value)
 {
-    if (!PreviewRunning() || !m_focusSupported || m_readingSetupRanges)
-        return;
-    qDebug().noquote() << "onFocusValueChanged: " << value;
-    Worker()->setProperty(PROPERTY_FOCUS, value, kManual);
-    m_params.focusValue = value;
-    saveDeviceImageState(true);
+    if (SendValue(kFocus, m_params, m_focusSupported && !m_readingSetupRanges, value))
+        saveDeviceImageState(true);
 }
 
 void HXHomeWindow::onAutoFocusChaged(bool on)
 {
-    if (!PreviewRunning() || !m_focusSupported || m_readingSetupRanges)
-        return;
-    qDebug().noquote() << "onAutoFocusChaged: " << on;
-    Worker()->setProperty(PROPERTY_AUTO_FOCUS, AutoValue(on), kManual);
-    m_params.autoFocus = on ? 1 : 0;
-    saveDeviceImageState(true);
+    if (SendAutoMode(kAutoFocus, m_params, m_focusSupported && !m_readingSetupRanges, on))
+        saveDeviceImageState(true);
 }
 
 void HXHomeWindow::onBrighteningModeChanged(bool on)
@@ -310,17 +324,12 @@ void HXHomeWindow::onLightTempChanged(int value)
 void HXHomeWindow::onRest()
 {
     qDebug().noquote() << "click reset";
-    if (PreviewRunning()) {
-        Worker()->setProperty(PROPERTY_BRIGHTNESS, 50, kManual);
-        m_params.brightness = 50;
+    // Brightness and sharpness go also while the panel takes the camera's ranges.
+    if (SendValue(kBrightness, m_params, true, 50))
         saveDeviceImageState(true);
-    }
     onContrastChanged(50);
-    if (PreviewRunning()) {
-        Worker()->setProperty(PROPERTY_SHARPNESS, 50, kManual);
-        m_params.sharpness = 50;
+    if (SendValue(kSharpness, m_params, true, 50))
         saveDeviceImageState(true);
-    }
     onSaturationChanged(50);
     if (HXHomeSettingWidget* panel = settingsPanel()) {
         panel->setBrightness(50);
