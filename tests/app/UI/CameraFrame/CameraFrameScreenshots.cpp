@@ -238,23 +238,8 @@ void CameraFrameScreenshots::guideAndTipPictures()
     // saved from inside its loop.
     auto* guide = window.findChild<HXTipPictureWidget*>("SceneModeGuide");
     QVERIFY(guide);
-    QStringList faults;
-    int pagesShown = 0;
-    QTimer::singleShot(0, guide, [&] {
-        for (int page = 0; page < 4; ++page) {
-            if (page > 0)
-                guide->findChild<QPushButton*>("pushButton_right")->click();
-            SaveScreen(QString("scene-mode-guide-%1").arg(page + 1));
-            pagesShown += guide->isVisible() && guide->currentIndex() == page;
-            const QString fault =
-                PictureFault(guide, guide->findChild<QLabel*>(QString("label_pic_%1").arg(page + 1)));
-            if (!fault.isEmpty())
-                faults << QString("page %1: %2").arg(page + 1).arg(fault);
-        }
-        guide->on_closeButton_clicked();
-    });
-    emit SidePanel(window)->sigModeHelp();
-    QCOMPARE(pagesShown, 4);
+    const QStringList faults =
+        RunGuidePages(guide, 4, "scene-mode-guide", true, [&] { emit SidePanel(window)->sigModeHelp(); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 
     // The HDR and WDR tips (the mode panel's HDR help shows them while the camera runs; the
