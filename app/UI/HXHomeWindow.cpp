@@ -126,6 +126,7 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
       m_upgradeViews(this),
       m_navigation(m_ui)
 {
+    m_ui->helpPageMade = [this](FeedBack* page) { wireHelpPage(page); };
     m_ui->setupUi(this);
     m_upgradeViews.setHolder(m_ui->horizontalLayout_6);
 
@@ -303,8 +304,6 @@ void HXHomeWindow::connectWindow()
     connect(QLoginSyn::GetInstance(), &QLoginSyn::s_loginSuc, this, &HXHomeWindow::updateAccountButtons);
     connect(QLoginSyn::GetInstance(), &QLoginSyn::s_tokenTimeout, this, &HXHomeWindow::onTokenTimeout);
     connect(m_titleBar, &QTitleBar::s_clicked, this, &HXHomeWindow::onTitleBarClicked);
-    connect(this, &HXHomeWindow::sigSwitchedToRecoveryMode, m_ui->widgetHelpGlo, &FeedBack::switchedToRecoveryMode);
-    connect(m_ui->widgetHelpGlo, &FeedBack::switchToRecoveryMode, this, &HXHomeWindow::onSwitchToRecoveryMode);
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FinswitchToRecoveryMode, this,
             &HXHomeWindow::ononSwitchToRecoveryModeFin);
     connectPages();
@@ -322,7 +321,6 @@ void HXHomeWindow::connectPages()
     connect(settings, &HXSettingWidget::sigChangeLanguage, this, &HXHomeWindow::onChangeLanguage);
     connect(settings, &HXSettingWidget::sigExit, this, &HXHomeWindow::closePublicPage, Qt::DirectConnection);
     connect(settings, &HXSettingWidget::sigRestore, this, &HXHomeWindow::onRestoreDefaults, Qt::DirectConnection);
-    connect(m_ui->widgetHelpGlo, &FeedBack::cancel, this, &HXHomeWindow::closePublicPage, Qt::DirectConnection);
     connect(Catalogue(), &multiDevInf::s_devicePlugIn, this, [this] {
         const int page = m_ui->stackedWidgetGlobal->currentIndex();
         const int type = CurrentType();
@@ -337,6 +335,17 @@ void HXHomeWindow::connectPages()
     }, Qt::DirectConnection);
     connect(m_newDeviceTip, &HXTipWidget::sigRight, this, &HXHomeWindow::switchToNewDevice, Qt::DirectConnection);
     connect(m_messageView, &HXMessageView::ShowMessageRedDot, m_titleBar, &QTitleBar::showMessageRedDot);
+}
+
+void HXHomeWindow::wireHelpPage(FeedBack* page)
+{
+    connect(this, &HXHomeWindow::sigSwitchedToRecoveryMode, page, &FeedBack::switchedToRecoveryMode);
+    connect(page, &FeedBack::switchToRecoveryMode, this, &HXHomeWindow::onSwitchToRecoveryMode);
+    connect(page, &FeedBack::cancel, this, &HXHomeWindow::closePublicPage, Qt::DirectConnection);
+    if (m_helpHasDeviceReferences)
+        page->setDeviceReferences(&m_deviceSn, &m_firmwareVersion);
+    // Made later than the window: it takes the current language as a retranslation would.
+    page->retranslateUi();
 }
 
 void HXHomeWindow::recoveryCheckAtStart()

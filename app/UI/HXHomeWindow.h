@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 
+class FeedBack;
 class AppGuideViews;
 class HXConfigDevNetworkView;
 class HXControlCenterView;
@@ -420,6 +421,7 @@ private:
     void buildDeviceFrames();
     void connectWindow();
     void connectPages();
+    void wireHelpPage(FeedBack* page);
     void onDeviceCountChanged();
     void onDeviceConnected(const QString& deviceName);
     void enterRecoveryIfNeeded();
@@ -528,6 +530,8 @@ private:
     void showRecoveryFirmware(bool ok);
     void showWebcamPackage();
     QString m_deviceSn;
+    // The help page reads the serial number and firmware version once the camera reported them.
+    bool m_helpHasDeviceReferences = false;
     QString m_firmwareVersion;
     QString m_tourTag;
     QString m_tourSn;

@@ -188,7 +188,9 @@ void HXHomeWindow::loadDeviceInfoFin(QString tag, QString sn, QString version)
         checkFirmwareUpdate();
     }
 
-    m_ui->widgetHelpGlo->setDeviceReferences(&m_deviceSn, &m_firmwareVersion);
+    m_helpHasDeviceReferences = true;
+    if (FeedBack* help = m_ui->widgetHelpGlo.made())
+        help->setDeviceReferences(&m_deviceSn, &m_firmwareVersion);
 
     AppConfig::SetLastDeviceSN(sn);
     AppConfig::SetLastProductCode(multiDevInf::GetInstance()->getModelCode());

@@ -56,7 +56,8 @@ void HXHomeWindow::onRetranslateUi()
 {
     m_ui->retranslateUi(this);
     m_ui->widSettingGlobal->onRetranslateUi();
-    m_ui->widgetHelpGlo->retranslateUi();
+    if (FeedBack* help = m_ui->widgetHelpGlo.made())
+        help->retranslateUi();
     m_ui->page_update->retranslateUi();
     if (HXHomeSettingWidget* panel = homeSettingPanel())
         panel->onRetranslateUi();

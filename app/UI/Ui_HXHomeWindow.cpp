@@ -111,9 +111,8 @@ void Ui_HXHomeWindow::setupGlobalPages()
     pageHelpGlo = Page(stackedWidgetGlobal, "pageHelpGlo");
     pageHelpGlo->setStyleSheet("background-color: #272a32;");
     horizontalLayout_4 = BareLayout<QHBoxLayout>(pageHelpGlo, "horizontalLayout_4");
-    widgetHelpGlo = new FeedBack(pageHelpGlo);
-    widgetHelpGlo->setObjectName("widgetHelpGlo");
-    horizontalLayout_4->addWidget(widgetHelpGlo);
+    // The help page is made when it first shows or is first asked for.
+    widgetHelpGlo.setMaker([this] { return makeHelpPage(); }, pageHelpGlo);
 
     pageOta = Page(stackedWidgetGlobal, "pageOta");
     horizontalLayout_5 = BareLayout<QHBoxLayout>(pageOta, "horizontalLayout_5");
@@ -125,6 +124,20 @@ void Ui_HXHomeWindow::setupGlobalPages()
     horizontalLayout_5->addWidget(wid5110);
 
     pageNetworkConfig = Page(stackedWidgetGlobal, "pageNetworkConfig");
+}
+
+FeedBack* Ui_HXHomeWindow::makeHelpPage()
+{
+    auto* page = new FeedBack(pageHelpGlo);
+    page->setObjectName("widgetHelpGlo");
+    horizontalLayout_4->addWidget(page);
+    if (helpPageMade)
+        helpPageMade(page);
+    if (pageHelpGlo->isVisible()) {
+        page->show();
+        horizontalLayout_4->activate();
+    }
+    return page;
 }
 
 void Ui_HXHomeWindow::setupCameraFrame()

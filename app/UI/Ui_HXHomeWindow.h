@@ -3,6 +3,10 @@
 // camera frame with its left button column, side-panel frame and inner page stack, and the
 // settings, help and legacy firmware pages.
 
+#include "Controls/OnDemandWidget.h"
+
+#include <functional>
+
 class FeedBack;
 class FirmwareUpgrade;
 class HXHomeCaptureView;
@@ -36,7 +40,9 @@ struct Ui_HXHomeWindow {
     HXSettingWidget* widSettingGlobal = nullptr;
     QWidget* pageHelpGlo = nullptr;
     QHBoxLayout* horizontalLayout_4 = nullptr;
-    FeedBack* widgetHelpGlo = nullptr;
+    OnDemandWidget<FeedBack> widgetHelpGlo;
+    // Wires the help page the moment it is made.
+    std::function<void(FeedBack*)> helpPageMade;
     QWidget* pageOta = nullptr;
     QHBoxLayout* horizontalLayout_5 = nullptr;
     QWidget* wid5110 = nullptr;
@@ -80,4 +86,5 @@ private:
     void setupCameraFrame();
     void setupLeftColumn();
     void setupInnerPages();
+    FeedBack* makeHelpPage();
 };

@@ -8,6 +8,7 @@
 #include "HXViews/CoreViews/HXConfigDevNetworkView.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "HXViews/CoreViews/HXDeviceContainerView.h"
+#include "UI/FeedBack.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgradeWrenly.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgradeWrenly5114.h"
@@ -100,6 +101,7 @@ private slots:
     void minimumSizeFollowsThePrimaryScreen_data();
     void minimumSizeFollowsThePrimaryScreen();
     void startUpBuildsTheEightPagesAndTheTitleBar();
+    void theHelpPageComesUpInTheCurrentLanguageFillingItsPage();
     void closeAsksTheBusFirstForEveryType_data();
     void closeAsksTheBusFirstForEveryType();
     void windowStatesReportUsageAndTheMaximiseLook();
@@ -256,6 +258,29 @@ void HomeWindowTest::startUpBuildsTheEightPagesAndTheTitleBar()
     QVERIFY(window.form()->pushButton_display->isHidden());
     QCOMPARE(window.windowOpacity(), 0.0);
     QTRY_COMPARE(window.windowOpacity(), 1.0);
+}
+
+void HomeWindowTest::theHelpPageComesUpInTheCurrentLanguageFillingItsPage()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    const int startPage = rig.globalPage();
+    window.onChangeLanguage("de-DE");
+    window.onTitleBarClicked(btnCtrl_help);
+    QCOMPARE(rig.globalPage(), 3);
+    auto* page = window.findChild<FeedBack*>("widgetHelpGlo");
+    QVERIFY(page);
+    QCOMPARE(static_cast<FeedBack*>(window.form()->widgetHelpGlo), page);
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->geometry(), window.form()->pageHelpGlo->rect());
+    auto* submit = page->findChild<QPushButton*>("pushButton_4");
+    QVERIFY(submit);
+    QCOMPARE(submit->text(), QString("Senden"));
+    window.onChangeLanguage("en-US");
+    QCOMPARE(submit->text(), QString("Submit"));
+    // Its close leaves the page as from the start.
+    emit page->cancel();
+    QCOMPARE(rig.globalPage(), startPage);
 }
 
 void HomeWindowTest::closeAsksTheBusFirstForEveryType_data()
