@@ -157,8 +157,9 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
     m_launchCount = NextLaunchCount(stored);
     CUtility::writeUserValue("user.ini", "luanchTimes", QString::number(m_launchCount));
 
+    // The full-screen auto-hide ticks only while the window is full screen.
     m_fullScreenTimer = new QTimer(this);
-    m_fullScreenTimer->start(1000);
+    m_fullScreenTimer->setInterval(1000);
     connect(m_fullScreenTimer, &QTimer::timeout, this, &HXHomeWindow::onFullTimeOut);
     connect(SparkDeal::GetInstance(), &SparkDeal::s_checkForFireWare, this, &HXHomeWindow::checkOtaInfo);
     connectDeviceInfo();
@@ -958,6 +959,10 @@ void HXHomeWindow::changeEvent(QEvent* event)
         qDebug().noquote() << "changeEvent:" << event << isWindowType();
         if (m_titleBar)
             m_titleBar->setMaximizedState(false);
+        if (!(windowState() & Qt::WindowFullScreen))
+            m_fullScreenTimer->stop();
+        else if (!m_fullScreenTimer->isActive())
+            m_fullScreenTimer->start();
         switch (windowState()) {
         case Qt::WindowFullScreen:
             break;
