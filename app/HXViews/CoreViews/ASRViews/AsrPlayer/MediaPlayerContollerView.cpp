@@ -116,7 +116,6 @@ MediaPlayerContollerView::MediaPlayerContollerView(QWidget* parent) : QWidget(pa
     m_mic->hide();
     m_play->setChecked(true);
 
-    m_player = new QMediaPlayer(this, QMediaPlayer::StreamPlayback);
     m_seekTimer = new QTimer(this);
     m_seekTimer->setSingleShot(true);
 
@@ -139,6 +138,42 @@ MediaPlayerContollerView::MediaPlayerContollerView(QWidget* parent) : QWidget(pa
         const QPoint local(0, -m_rateMenu->sizeHint().height() - 4);
         m_rateMenu->exec(m_rate->mapToGlobal(local));
     });
+    connect(m_slider, &QSlider::sliderMoved, this, [this] {
+        m_seekTimer->start(m_seekDelay);
+        m_dragging = true;
+    });
+    connect(m_seekTimer, &QTimer::timeout, this, [this] {
+        player()->setPosition(m_slider->value());
+        m_dragging = false;
+    });
+    connect(m_slider, &QSlider::valueChanged, this, [this](int value) { emit positionChanged(value); });
+
+    EventBus::Global().AddHandler<EventModels::TranscribeEnableEvent>(*this);
+    connect(this, &QObject::destroyed, this, [this] { RemoveRegistrations(); });
+}
+
+MediaPlayerContollerView::~MediaPlayerContollerView()
+{
+    RemoveRegistrations();
+    if (m_player) {
+        m_player->stop();
+        m_player->setMedia(QMediaContent());
+    }
+}
+
+QMediaPlayer* MediaPlayerContollerView::player() const
+{
+    if (m_player)
+        return m_player;
+    // The media back end loads with the first player: made when a recording is first played.
+    auto* self = const_cast<MediaPlayerContollerView*>(this);
+    m_player = new QMediaPlayer(self, QMediaPlayer::StreamPlayback);
+    self->connectPlayer();
+    return m_player;
+}
+
+void MediaPlayerContollerView::connectPlayer()
+{
     connect(m_player, &QMediaPlayer::stateChanged, this,
             [this](QMediaPlayer::State state) { m_play->setChecked(state != QMediaPlayer::PlayingState); });
     connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
@@ -151,25 +186,6 @@ MediaPlayerContollerView::MediaPlayerContollerView(QWidget* parent) : QWidget(pa
         m_slider->setRange(0, int(duration));
         m_total->setText(RecordingStateBox::FormatDuration(duration));
     });
-    connect(m_slider, &QSlider::sliderMoved, this, [this] {
-        m_seekTimer->start(m_seekDelay);
-        m_dragging = true;
-    });
-    connect(m_seekTimer, &QTimer::timeout, this, [this] {
-        m_player->setPosition(m_slider->value());
-        m_dragging = false;
-    });
-    connect(m_slider, &QSlider::valueChanged, this, [this](int value) { emit positionChanged(value); });
-
-    EventBus::Global().AddHandler<EventModels::TranscribeEnableEvent>(*this);
-    connect(this, &QObject::destroyed, this, [this] { RemoveRegistrations(); });
-}
-
-MediaPlayerContollerView::~MediaPlayerContollerView()
-{
-    RemoveRegistrations();
-    m_player->stop();
-    m_player->setMedia(QMediaContent());
 }
 
 void MediaPlayerContollerView::SetSeekDelay(int milliseconds)
@@ -205,10 +221,10 @@ void MediaPlayerContollerView::ResetControls()
 void MediaPlayerContollerView::SetMedia(QString path)
 {
     m_mediaPath = path;
-    m_player->stop();
+    player()->stop();
     ResetControls();
     if (m_mediaFile) {
-        m_player->setMedia(QMediaContent());
+        player()->setMedia(QMediaContent());
         m_mediaFile->close();
         m_mediaFile->deleteLater();
         m_mediaFile = nullptr;
@@ -217,23 +233,24 @@ void MediaPlayerContollerView::SetMedia(QString path)
     m_mediaFile = new QFile(path, this);
     if (!m_mediaFile->open(QIODevice::ReadOnly))
         return;
-    m_player->setMedia(QMediaContent(QUrl::fromLocalFile(path)), m_mediaFile);
-    if (m_player->error() != QMediaPlayer::NoError)
+    player()->setMedia(QMediaContent(QUrl::fromLocalFile(path)), m_mediaFile);
+    if (player()->error() != QMediaPlayer::NoError)
         return;
-    m_slider->setRange(0, int(m_player->duration()));
-    m_total->setText(RecordingStateBox::FormatDuration(m_player->duration()));
-    m_player->setVolume(100);
-    m_player->setPlaybackRate(1.0);
+    m_slider->setRange(0, int(player()->duration()));
+    m_total->setText(RecordingStateBox::FormatDuration(player()->duration()));
+    player()->setVolume(100);
+    player()->setPlaybackRate(1.0);
     m_rate->setText("1.0x");
-    m_player->play();
+    player()->play();
 }
 
 void MediaPlayerContollerView::Reset()
 {
-    m_player->stop();
+    if (m_player)
+        player()->stop();
     ResetControls();
     if (m_mediaFile) {
-        m_player->setMedia(QMediaContent());
+        player()->setMedia(QMediaContent());
         m_mediaFile->close();
         m_mediaFile->deleteLater();
         m_mediaFile = nullptr;
@@ -244,11 +261,11 @@ void MediaPlayerContollerView::Reset()
 void MediaPlayerContollerView::OnPlayClicked(bool checked)
 {
     if (checked) {
-        m_player->pause();
+        player()->pause();
         return;
     }
     if (QFileInfo(m_mediaPath).isFile()) {
-        m_player->play();
+        player()->play();
         return;
     }
     ShowFileNotFound();
@@ -276,7 +293,7 @@ qint64 MediaPlayerContollerView::JumpTarget(qint64 position, qint64 duration, qi
 
 void MediaPlayerContollerView::Jump(qint64 delta)
 {
-    m_player->setPosition(JumpTarget(m_player->position(), m_player->duration(), delta));
+    player()->setPosition(JumpTarget(player()->position(), player()->duration(), delta));
 }
 
 void MediaPlayerContollerView::SetRate(float rate)
@@ -285,7 +302,7 @@ void MediaPlayerContollerView::SetRate(float rate)
     if (text.endsWith('0'))
         text.chop(1);
     m_rate->setText(text + "x");
-    m_player->setPlaybackRate(double(rate));
+    player()->setPlaybackRate(double(rate));
 }
 
 void MediaPlayerContollerView::onEvent(EventModels::TranscribeEnableEvent& event)

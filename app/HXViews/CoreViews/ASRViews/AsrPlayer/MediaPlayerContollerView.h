@@ -35,7 +35,8 @@ public:
     // The delay between the last slider movement and the seek (500 ms).
     void SetSeekDelay(int milliseconds);
 
-    QMediaPlayer* Player() const { return m_player; }
+    // The player, made on first use.
+    QMediaPlayer* Player() const { return player(); }
     QSlider* Slider() const { return m_slider; }
     QPushButton* PlayButton() const { return m_play; }
     QPushButton* RateButton() const { return m_rate; }
@@ -67,7 +68,10 @@ private:
     void ShowFileNotFound();
     void ResetControls();
 
-    QMediaPlayer* m_player = nullptr;
+    QMediaPlayer* player() const;
+    void connectPlayer();
+
+    mutable QMediaPlayer* m_player = nullptr;
     bool m_dragging = false;
     QString m_mediaPath;
     QFile* m_mediaFile = nullptr;

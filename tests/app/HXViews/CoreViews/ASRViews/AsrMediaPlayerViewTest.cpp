@@ -244,8 +244,12 @@ void AsrMediaPlayerViewTest::playingMovesThePositionAndTheTranscript()
     WriteResult(kId, {Utterance(0, 900, "first"), Utterance(1000, 4000, "second")});
     AsrMediaPlayerView view;
     MediaPlayerContollerView* bar = view.ControlBar();
+    // The media back end loads with the first recording played, not with the page.
+    bar->Reset();
+    QVERIFY(!view.findChild<QMediaPlayer*>());
     view.SetAsrAudio(Info(wave));
     QVERIFY(bar->IsMediaOpen());
+    QCOMPARE(view.findChild<QMediaPlayer*>(), bar->Player());
     QCOMPARE(view.TitleLabel()->text(), QString("Weekly sync"));
     QTRY_COMPARE_WITH_TIMEOUT(bar->Player()->state(), QMediaPlayer::PlayingState, 20000);
     QVERIFY(!bar->PlayButton()->isChecked());
