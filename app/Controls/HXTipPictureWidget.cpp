@@ -187,6 +187,19 @@ void HXTipPictureWidget::setIndexCountext(int index, const QString& title, const
     UpdateArrows();
 }
 
+void HXTipPictureWidget::setIndexCountext(int index, const QString& title, const QString& picturePath,
+                                          const QString& text, int scale)
+{
+    if (index >= 0 && index < kPages) {
+        m_form->titles[index]->setText(title);
+        PictureTipLook::ShowPicture(m_form->pictures[index], picturePath, scale);
+        m_form->texts[index]->setText(text);
+    } else {
+        qDebug() << "setIndexCountext error:" << index;
+    }
+    UpdateArrows();
+}
+
 void HXTipPictureWidget::setCurrentIndex(int index)
 {
     m_form->stack->setCurrentIndex(index);

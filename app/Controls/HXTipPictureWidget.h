@@ -21,6 +21,9 @@ public:
     // size; any other index is logged and ignored. The arrows follow either way.
     void setIndexCountext(int index, const QString& title, const QPixmap& picture, const QString& text,
                           int scale);
+    // The same with a picture file, decoded when its page first shows.
+    void setIndexCountext(int index, const QString& title, const QString& picturePath, const QString& text,
+                          int scale);
     // Shows that page; the arrows follow at the next arrow press or setIndexCountext.
     void setCurrentIndex(int index);
     int currentIndex() const;

@@ -104,6 +104,11 @@ void HXTipTextWidget::setPicture(const QPixmap& picture, int scale)
     PictureTipLook::ShowPicture(m_form->picture, picture, scale);
 }
 
+void HXTipTextWidget::setPicture(const QString& picturePath, int scale)
+{
+    PictureTipLook::ShowPicture(m_form->picture, picturePath, scale);
+}
+
 void HXTipTextWidget::on_closeButton_clicked()
 {
     hide();

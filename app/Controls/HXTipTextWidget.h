@@ -17,6 +17,8 @@ public:
     void setPicture(const QPixmap& picture);
     // A picture made at `scale` times its display size (1 or more).
     void setPicture(const QPixmap& picture, int scale);
+    // A picture file at a third of its size, decoded when the tip first shows.
+    void setPicture(const QString& picturePath, int scale = 3);
 
 public slots:
     // Hides the tip.

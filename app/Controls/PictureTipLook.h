@@ -20,6 +20,9 @@ QPushButton* CloseButton(QWidget* parent);
 // The label shows the picture at 1/scale of its size (integer division; a scale below 1 counts
 // as 1), scaled, centred.
 void ShowPicture(QLabel* label, const QPixmap& picture, int scale);
+// The same for a picture file, sized from its header and decoded when the label first shows;
+// the same file again decodes nothing.
+void ShowPicture(QLabel* label, const QString& path, int scale);
 // A label of the tips' dark grey text colour.
 QLabel* Label(QWidget* parent, const char* name, const char* colourStyle = "color: rgb(32, 37, 41);");
 

@@ -8,7 +8,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -102,7 +101,7 @@ void BrighteningMode::retranslate()
 {
     setWindowTitle(tr("Form"));
     m_title->setText(tr("Brightening Mode"));
-    m_helpTip->setIndexCountext(0, tr("Brightening Mode"), QPixmap(":/icon3/imgBrightening.png"),
+    m_helpTip->setIndexCountext(0, tr("Brightening Mode"), QStringLiteral(":/icon3/imgBrightening.png"),
                                 tr("After closing, you can reduce the brightness of the entire screen to optimize "
                                    "the overexposure caused by high ambient brightness."),
                                 3);

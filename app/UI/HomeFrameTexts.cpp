@@ -27,7 +27,6 @@
 #include "WebApi/HXEventTrack_5230.h"
 
 #include <QDebug>
-#include <QPixmap>
 #include <QToolButton>
 
 namespace {
@@ -150,32 +149,32 @@ void HXHomeWindow::retranslateFovGuide()
     m_upgradeViews.retranslateUi();
     if (!m_fovGuide)
         return;
-    m_fovGuide->setIndexCountext(0, tr("Fixed Angle"), QPixmap("://icon3/imgFov2x.png"), fixedAngle, kGuideScale);
-    m_fovGuide->setIndexCountext(autoFramePage, tr("Auto-Frame"), QPixmap("://icon3/imgAuto2x.png"),
+    m_fovGuide->setIndexCountext(0, tr("Fixed Angle"), QStringLiteral("://icon3/imgFov2x.png"), fixedAngle, kGuideScale);
+    m_fovGuide->setIndexCountext(autoFramePage, tr("Auto-Frame"), QStringLiteral("://icon3/imgAuto2x.png"),
                                  tr("The camera always keeps you in frame, allowing you to move and talk freely, "
                                     "whether you are alone or there are multiple people are in frame."),
                                  kGuideScale);
-    m_fovGuide->setIndexCountext(selfFramePage, tr("Self-Frame"), QPixmap("://icon3/soloFrame.png"),
+    m_fovGuide->setIndexCountext(selfFramePage, tr("Self-Frame"), QStringLiteral("://icon3/soloFrame.png"),
                                  tr("The camera follows the foremost person in the image."), kGuideScale);
 }
 
 void HXHomeWindow::retranslateGuides()
 {
     if (m_pickUpGuide)
-        m_pickUpGuide->setIndexCountext(0, tr("Direction Pick-Up"), QPixmap("://icon3/5240_pick_sound_guide.png"),
+        m_pickUpGuide->setIndexCountext(0, tr("Direction Pick-Up"), QStringLiteral("://icon3/5240_pick_sound_guide.png"),
                                         tr("Directional pickup can select the angle range of the device microphone "
                                            "pickup"),
                                         kGuideScale);
     if (!m_sceneModeGuide)
         return;
-    m_sceneModeGuide->setIndexCountext(0, tr("Custom Mode"), QPixmap("://icon3/imgCustom2x.png"),
+    m_sceneModeGuide->setIndexCountext(0, tr("Custom Mode"), QStringLiteral("://icon3/imgCustom2x.png"),
                                        tr("You can choose the parameter configuration you need"), kGuideScale);
-    m_sceneModeGuide->setIndexCountext(1, tr("Personal Mode"), QPixmap("://icon3/imgPersonal2x.png"),
+    m_sceneModeGuide->setIndexCountext(1, tr("Personal Mode"), QStringLiteral("://icon3/imgPersonal2x.png"),
                                        tr("Suitable for personal entertainment activities, such as video chat, etc."),
                                        kGuideScale);
-    m_sceneModeGuide->setIndexCountext(2, tr("Live streamer Mode"), QPixmap("://icon3/imgZhibo2x.png"),
+    m_sceneModeGuide->setIndexCountext(2, tr("Live streamer Mode"), QStringLiteral("://icon3/imgZhibo2x.png"),
                                        tr("Suitable for better live streaming"), kGuideScale);
-    m_sceneModeGuide->setIndexCountext(3, tr("Conference room Mode"), QPixmap("://icon3/imgHuiyi2x.png"),
+    m_sceneModeGuide->setIndexCountext(3, tr("Conference room Mode"), QStringLiteral("://icon3/imgHuiyi2x.png"),
                                        tr("Ideal for traditional meeting rooms"), kGuideScale);
 }
 

@@ -21,7 +21,6 @@
 
 #include <QDebug>
 #include <QFrame>
-#include <QPixmap>
 
 HXHomeSettingWidget* HXHomeWindow::homeSettingPanel() const
 {
@@ -141,13 +140,13 @@ void HXHomeWindow::createGuides()
         m_sceneModeGuide = new HXTipPictureWidget(this);
         m_sceneModeGuide->setObjectName("SceneModeGuide");
         m_sceneModeGuide->setIndexCount(4);
-        m_sceneModeGuide->setIndexCountext(0, tr("Custom Mode"), QPixmap("://icon3/imgCustom2x.png"),
+        m_sceneModeGuide->setIndexCountext(0, tr("Custom Mode"), QStringLiteral("://icon3/imgCustom2x.png"),
                                            tr("You can choose the parametes you need"), 3);
-        m_sceneModeGuide->setIndexCountext(1, tr("Personal Mode"), QPixmap("://icon3/imgPersonal2x.png"),
+        m_sceneModeGuide->setIndexCountext(1, tr("Personal Mode"), QStringLiteral("://icon3/imgPersonal2x.png"),
                                            tr("Suitable for personal entertainment activities, such as video chat, etc."), 3);
-        m_sceneModeGuide->setIndexCountext(2, tr("Live streamer Mode"), QPixmap("://icon3/imgZhibo2x.png"),
+        m_sceneModeGuide->setIndexCountext(2, tr("Live streamer Mode"), QStringLiteral("://icon3/imgZhibo2x.png"),
                                            tr("Suitable for better live streaming"), 3);
-        m_sceneModeGuide->setIndexCountext(3, tr("Conference room Mode"), QPixmap("://icon3/imgHuiyi2x.png"),
+        m_sceneModeGuide->setIndexCountext(3, tr("Conference room Mode"), QStringLiteral("://icon3/imgHuiyi2x.png"),
                                            tr("Ideal for traditional meeting rooms"), 3);
         m_sceneModeGuide->hide();
     }
@@ -169,7 +168,7 @@ void HXHomeWindow::createGuides()
         tip = new HXTipTextWidget(this);
         tip->setObjectName(name);
         tip->setTipText(title, text);
-        tip->setPicture(QPixmap(picture));
+        tip->setPicture(QString::fromLatin1(picture));
         tip->hide();
     };
     textTip(m_hdrTip, "HdrTip", tr("HDR"),
@@ -196,7 +195,7 @@ void HXHomeWindow::createGuides()
         m_pickUpGuide = new HXTipPictureWidget(this);
         m_pickUpGuide->setObjectName("PickUpGuide");
         m_pickUpGuide->setIndexCount(1);
-        m_pickUpGuide->setIndexCountext(0, tr("Directional Pick-Up"), QPixmap("://icon3/5240_pick_sound_guide.png"),
+        m_pickUpGuide->setIndexCountext(0, tr("Directional Pick-Up"), QStringLiteral("://icon3/5240_pick_sound_guide.png"),
                                         tr("Directional pickup can select the angle range of the device microphone pickup"),
                                         3);
         m_pickUpGuide->hide();

@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
@@ -277,11 +276,11 @@ void HxLightCtrlSetting::retranslate()
     m_alwaysOnTip->setTipText(tr("Always On"), tr("After switching on, the light will not be switched off when the "
                                                   "angle of the light panel is adjusted. You can always keep the "
                                                   "light on."));
-    m_alwaysOnTip->setPicture(QPixmap("://icon3/alwaysOn@3x.png"), 3);
+    m_alwaysOnTip->setPicture(QStringLiteral("://icon3/alwaysOn@3x.png"), 3);
     m_autoAdjTip->setTipText(tr("Automatic light adjustment"),
                              tr("By recognizing the brightness of a person's face, the light brightness is "
                                 "automatically adjusted so that the video picture has a better performance."));
-    m_autoAdjTip->setPicture(QPixmap("://icon3/autoAdj@3x.png"), 3);
+    m_autoAdjTip->setPicture(QStringLiteral("://icon3/autoAdj@3x.png"), 3);
 }
 
 void HxLightCtrlSetting::setLightLum(int step)

@@ -76,6 +76,8 @@ private slots:
     // Picture sizes of the text tip and the picture book.
     void picturesShowAtAFractionOfTheirSize_data();
     void picturesShowAtAFractionOfTheirSize();
+    void pictureFilesAreSizedAtOnceAndDecodedWhenShown_data();
+    void pictureFilesAreSizedAtOnceAndDecodedWhenShown();
     void closeButtonsHideTheirTips_data();
     void closeButtonsHideTheirTips();
 
@@ -350,6 +352,57 @@ void PictureTipTest::picturesShowAtAFractionOfTheirSize()
     QCOMPARE(label->size(), shown);
     QVERIFY(label->hasScaledContents());
     QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(600, 300));
+}
+
+void PictureTipTest::pictureFilesAreSizedAtOnceAndDecodedWhenShown_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("text tip") << "text";
+    QTest::newRow("picture book") << "book";
+}
+
+void PictureTipTest::pictureFilesAreSizedAtOnceAndDecodedWhenShown()
+{
+    QFETCH(QString, tip);
+    const QString red = PictureFile(m_dir, QSize(600, 300), Qt::red);
+    const QString blue = PictureFile(m_dir, QSize(300, 150), Qt::blue);
+    HXTipTextWidget text;
+    HXTipPictureWidget book;
+    QWidget* widget = tip == "text" ? static_cast<QWidget*>(&text) : &book;
+    QLabel* label = Label(widget, tip == "text" ? "label_pic" : "label_pic_1");
+    const auto set = [&](const QString& path) {
+        if (tip == "text")
+            text.setPicture(path);
+        else
+            book.setIndexCountext(0, "Framing", path, "Text.", 3);
+    };
+    const auto colour = [label] { return QColor(label->pixmap(Qt::ReturnByValue).toImage().pixel(5, 5)); };
+
+    set(red);
+    QCOMPARE(label->size(), QSize(200, 100));
+    QVERIFY(label->hasScaledContents());
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+    widget->show();
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(600, 300));
+    QCOMPARE(colour(), QColor(Qt::red));
+    // Another file on a shown tip shows at once, at its own size.
+    set(blue);
+    QCOMPARE(label->size(), QSize(100, 50));
+    QCOMPARE(colour(), QColor(Qt::blue));
+    // A picture handed in is not replaced by a file set before it when the tip shows again.
+    widget->hide();
+    set(red);
+    if (tip == "text")
+        text.setPicture(Picture(QSize(300, 150)), 3);
+    else
+        book.setIndexCountext(0, "Framing", Picture(QSize(300, 150)), "Text.", 3);
+    widget->show();
+    QCOMPARE(label->size(), QSize(100, 50));
+    QCOMPARE(colour(), QColor(Qt::darkCyan));
+    // A file that cannot be read leaves an empty picture.
+    set(m_dir.filePath("missing.png"));
+    QCOMPARE(label->size(), QSize(0, 0));
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void PictureTipTest::closeButtonsHideTheirTips_data()
