@@ -127,6 +127,7 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
       m_navigation(m_ui)
 {
     m_ui->helpPageMade = [this](FeedBack* page) { wireHelpPage(page); };
+    m_ui->firmwarePageMade = [this](FirmwareUpgrade* page) { wireFirmwarePage(page); };
     m_ui->setupUi(this);
     m_upgradeViews.setHolder(m_ui->horizontalLayout_6);
 

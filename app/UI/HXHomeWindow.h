@@ -38,6 +38,7 @@
 #include <memory>
 
 class FeedBack;
+class FirmwareUpgrade;
 class AppGuideViews;
 class HXConfigDevNetworkView;
 class HXControlCenterView;
@@ -422,6 +423,7 @@ private:
     void connectWindow();
     void connectPages();
     void wireHelpPage(FeedBack* page);
+    void wireFirmwarePage(FirmwareUpgrade* page);
     void onDeviceCountChanged();
     void onDeviceConnected(const QString& deviceName);
     void enterRecoveryIfNeeded();

@@ -57,7 +57,8 @@ void HXHomeWindow::onRetranslateUi()
     m_ui->widSettingGlobal->onRetranslateUi();
     if (FeedBack* help = m_ui->widgetHelpGlo.made())
         help->retranslateUi();
-    m_ui->page_update->retranslateUi();
+    if (FirmwareUpgrade* page = m_ui->page_update.made())
+        page->retranslateUi();
     if (HXHomeSettingWidget* panel = homeSettingPanel())
         panel->onRetranslateUi();
     if (m_titleBar)

@@ -36,7 +36,6 @@ void HXHomeWindow::onConnect()
         m_frameLayout.setPanels(panel, m_homeBottom);
         connectSidePanel(panel);
         connectCameraSettings();
-        connect(m_ui->page_update, &FirmwareUpgrade::download, this, &HXHomeWindow::lockForDownload);
         panel->resize(HomeFrameLayout::kSidePanelWidth, height() - (m_titleBar ? m_titleBar->height() : 0));
         m_ui->frameSetting->move(70, 0);
         m_ui->frameSetting->hide();
@@ -52,16 +51,22 @@ void HXHomeWindow::onConnect()
         m_homeBottom->show();
     }
 
-    FirmwareUpgrade* page = m_ui->page_update;
-    connect(page, &FirmwareUpgrade::restarted, this, &HXHomeWindow::onRestarted);
-    connectInstall(page);
-    connect(page, &FirmwareUpgrade::cancel, this, &HXHomeWindow::backToMainPage);
     connectFirmwareCheck();
     connectPopUps();
 
     signInRemembered();
     connectSignIn();
     createGuides();
+}
+
+void HXHomeWindow::wireFirmwarePage(FirmwareUpgrade* page)
+{
+    connect(page, &FirmwareUpgrade::download, this, &HXHomeWindow::lockForDownload);
+    connect(page, &FirmwareUpgrade::restarted, this, &HXHomeWindow::onRestarted);
+    connectInstall(page);
+    connect(page, &FirmwareUpgrade::cancel, this, &HXHomeWindow::backToMainPage);
+    // Made later than the window: it takes the current language as a retranslation would.
+    page->retranslateUi();
 }
 
 void HXHomeWindow::connectSidePanel(HXHomeSettingWidget* panel)

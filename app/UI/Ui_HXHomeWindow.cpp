@@ -140,6 +140,17 @@ FeedBack* Ui_HXHomeWindow::makeHelpPage()
     return page;
 }
 
+FirmwareUpgrade* Ui_HXHomeWindow::makeFirmwarePage()
+{
+    // Made without parent: the page stack adopts it.
+    auto* page = new FirmwareUpgrade(nullptr);
+    page->setObjectName("page_update");
+    stackedWidget_main->insertWidget(stackedWidget_main->indexOf(page_solution), page);
+    if (firmwarePageMade)
+        firmwarePageMade(page);
+    return page;
+}
+
 void Ui_HXHomeWindow::setupCameraFrame()
 {
     frameBody = new QFrame(pageConf);
@@ -242,10 +253,9 @@ void Ui_HXHomeWindow::setupInnerPages()
     label_em->setGeometry(90, 10, 331, 211);
     label_em->setStyleSheet("image: url(:/icon3/imgConnectdevice.png);\nbackground: transparent;");
 
-    // Made without parent: the page stack adopts it.
-    page_update = new FirmwareUpgrade(nullptr);
-    page_update->setObjectName("page_update");
-    stackedWidget_main->addWidget(page_update);
+    // The legacy firmware page is made when it is first asked for, in its place before the
+    // solutions page.
+    page_update.setMaker([this] { return makeFirmwarePage(); });
 
     page_solution = Page(stackedWidget_main, "page_solution");
     page_solution->setStyleSheet("background-color: rgb(40, 40, 40);");

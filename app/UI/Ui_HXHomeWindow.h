@@ -75,7 +75,9 @@ struct Ui_HXHomeWindow {
     QWidget* widget_em = nullptr;
     QLabel* label_empty = nullptr;
     QLabel* label_em = nullptr;
-    FirmwareUpgrade* page_update = nullptr;
+    OnDemandWidget<FirmwareUpgrade> page_update;
+    // Wires the firmware page the moment it is made.
+    std::function<void(FirmwareUpgrade*)> firmwarePageMade;
     QWidget* page_solution = nullptr;
 
     void setupUi(QMainWindow* window);
@@ -87,4 +89,5 @@ private:
     void setupLeftColumn();
     void setupInnerPages();
     FeedBack* makeHelpPage();
+    FirmwareUpgrade* makeFirmwarePage();
 };

@@ -102,6 +102,7 @@ private slots:
     void minimumSizeFollowsThePrimaryScreen();
     void startUpBuildsTheEightPagesAndTheTitleBar();
     void theHelpPageComesUpInTheCurrentLanguageFillingItsPage();
+    void theFirmwarePageComesUpInTheCurrentLanguageInItsPlace();
     void closeAsksTheBusFirstForEveryType_data();
     void closeAsksTheBusFirstForEveryType();
     void windowStatesReportUsageAndTheMaximiseLook();
@@ -281,6 +282,31 @@ void HomeWindowTest::theHelpPageComesUpInTheCurrentLanguageFillingItsPage()
     // Its close leaves the page as from the start.
     emit page->cancel();
     QCOMPARE(rig.globalPage(), startPage);
+}
+
+void HomeWindowTest::theFirmwarePageComesUpInTheCurrentLanguageInItsPlace()
+{
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    Ui_HXHomeWindow* form = window.form();
+    window.onChangeLanguage("de-DE");
+    window.setGlobalPage(1);
+    window.showFirmwarePage();
+    auto* page = form->stackedWidget_main->findChild<FirmwareUpgrade*>("page_update");
+    QVERIFY(page);
+    QCOMPARE(static_cast<FirmwareUpgrade*>(form->page_update), page);
+    QCOMPARE(form->stackedWidget_main->currentWidget(), static_cast<QWidget*>(page));
+    // Between the empty page and the solutions page, as the stack was laid out.
+    QCOMPARE(form->stackedWidget_main->indexOf(page), form->stackedWidget_main->indexOf(form->page_empty) + 1);
+    QCOMPARE(form->stackedWidget_main->indexOf(form->page_solution), form->stackedWidget_main->indexOf(page) + 1);
+    auto* current = page->findChild<QLabel*>("label_2");
+    QVERIFY(current);
+    QCOMPARE(current->text(), QString("Aktuelle Version"));
+    window.onChangeLanguage("en-US");
+    QCOMPARE(current->text(), QString("Current Version"));
+    // Its cancel brings the preview back.
+    emit page->cancel();
+    QCOMPARE(form->stackedWidget_main->currentWidget(), form->page_home);
 }
 
 void HomeWindowTest::closeAsksTheBusFirstForEveryType_data()
