@@ -11,7 +11,7 @@
 #include <HXCrashReport/CrashReporter.h>
 
 #include <QDebug>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #ifndef HX_BUILD_ENVIRONMENT
 #define HX_BUILD_ENVIRONMENT "MP"

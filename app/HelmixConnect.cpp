@@ -27,7 +27,7 @@
 #include <QSpacerItem>
 #include <QThread>
 #include <QVBoxLayout>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <cmath>
 #include <mutex>

@@ -33,7 +33,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QVariantMap>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <spdlog/spdlog.h>
 

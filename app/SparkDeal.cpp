@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <mutex>
 #include <utility>

@@ -13,6 +13,7 @@ endif()
 
 set(HX_PCH_CORE ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtCorePch.h)
 set(HX_PCH_WIDGETS ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtWidgetsPch.h)
+set(HX_PCH_QTTEST ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtTestPch.h)
 
 # Sources are globbed: a header added to the folder reaches the target's autogen list when CMake
 # re-globs, but moc would not run again for it (its step depends only on the headers it saw
@@ -34,12 +35,15 @@ function(hx_autogen_follows_sources target)
 endfunction()
 
 # Settings for every target of the program: moc, uic and rcc, and the Qt precompiled headers.
-# PCH is CORE (Qt Core only) or WIDGETS (the default).
+# PCH is CORE (Qt Core only), WIDGETS (the default) or NONE (a program of one source, where
+# building the header costs more than it saves).
 function(hx_qt_target target)
   cmake_parse_arguments(A "" "PCH" "" ${ARGN})
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
   hx_autogen_follows_sources(${target})
-  if(A_PCH STREQUAL "CORE")
+  if(A_PCH STREQUAL "NONE")
+    return()
+  elseif(A_PCH STREQUAL "CORE")
     target_precompile_headers(${target} PRIVATE ${HX_PCH_CORE})
   else()
     target_precompile_headers(${target} PRIVATE ${HX_PCH_WIDGETS})
@@ -67,7 +71,7 @@ set(HX_QT_TEST_QT Qt5::Widgets Qt5::Test Qt5::Network Qt5::Concurrent Qt5::Svg)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/hx_qt_test_pch.cpp CONTENT "// The test programs' shared precompiled header.\n")
 add_library(hx_qt_test_pch STATIC ${CMAKE_BINARY_DIR}/hx_qt_test_pch.cpp)
 target_link_libraries(hx_qt_test_pch PRIVATE ${HX_QT_TEST_QT})
-target_precompile_headers(hx_qt_test_pch PRIVATE ${HX_PCH_WIDGETS})
+target_precompile_headers(hx_qt_test_pch PRIVATE ${HX_PCH_QTTEST})
 target_compile_options(hx_qt_test_pch PRIVATE ${HX_TEST_COMPILE_OPTIONS})
 
 # hx_qt_test(<name> SOURCES <src...> [LIBS <libs...>] [LABELS <labels...>] [XVFB] [UMOCKDEV]
@@ -131,4 +135,5 @@ function(hx_qt_test name)
     add_dependencies(hx_asan_program_tests ${name})
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}" ENVIRONMENT "${env}")
+  hx_apply_test_cost(${name})
 endfunction()

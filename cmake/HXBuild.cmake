@@ -36,6 +36,16 @@ function(hx_library target)
   endif()
 endfunction()
 
+# The long test programs start first: a parallel ctest runs the costliest first, so that none of
+# them is left running alone at the end. HX_TEST_COSTS holds "name=seconds" entries.
+function(hx_apply_test_cost name)
+  foreach(entry ${HX_TEST_COSTS})
+    if(entry MATCHES "^${name}=([0-9]+)$")
+      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endfunction()
+
 # hx_test(<name> SOURCES <src...> [LIBS <libs...>] [LABELS <labels...>] [UMOCKDEV] [TIMEOUT <s>])
 # A GoogleTest program registered with ctest. UMOCKDEV runs it under umockdev-wrapper.
 function(hx_test name)
@@ -43,6 +53,9 @@ function(hx_test name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE hx_test_support GTest::gmock GTest::gtest_main ${A_LIBS})
   target_compile_options(${name} PRIVATE ${HX_TEST_COMPILE_OPTIONS})
+  if(TARGET hx_gtest_pch)
+    target_precompile_headers(${name} REUSE_FROM hx_gtest_pch)
+  endif()
   if(A_UMOCKDEV)
     add_test(NAME ${name} COMMAND umockdev-wrapper $<TARGET_FILE:${name}>)
     list(APPEND A_LABELS umockdev)
@@ -61,6 +74,7 @@ function(hx_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}"
     ENVIRONMENT "HX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;HX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  hx_apply_test_cost(${name})
 endfunction()
 
 # hx_bench(<name> SOURCES <src...> [LIBS <libs...>]): a Google Benchmark program (not run by ctest).

@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QThreadPool>
 #include <QVBoxLayout>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <exception>
 #include <memory>

@@ -18,7 +18,8 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
+#include <QThreadPool>
 
 #include <algorithm>
 

@@ -5,7 +5,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QUuid>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
+#include <QThreadPool>
 
 #include <cctype>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 LegacyPackageDownload::LegacyPackageDownload(QNetworkAccessManager* manager, QObject* parent)
     : QObject(parent), m_manager(manager)

@@ -12,7 +12,8 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
+#include <QFutureWatcher>
 
 #include <utility>
 

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QMovie>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 #include <QtTest>
 
 namespace {

@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QVBoxLayout>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 #include <QtTest>
 
 #include <atomic>

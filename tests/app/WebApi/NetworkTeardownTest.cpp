@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QThread>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <cstdio>
 

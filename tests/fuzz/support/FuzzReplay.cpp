@@ -15,6 +15,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// The target's folder (corpus/ and regressions/), defined beside each replay program.
+extern const char kHxFuzzInputs[];
 
 namespace {
 
@@ -73,10 +75,10 @@ void replay(const std::string& directory, bool required)
 
 TEST(FuzzReplay, SeedCorpus)
 {
-    replay(std::string(HX_FUZZ_INPUTS) + "/corpus", true);
+    replay(std::string(kHxFuzzInputs) + "/corpus", true);
 }
 
 TEST(FuzzReplay, SavedCrashInputs)
 {
-    replay(std::string(HX_FUZZ_INPUTS) + "/regressions", false);
+    replay(std::string(kHxFuzzInputs) + "/regressions", false);
 }

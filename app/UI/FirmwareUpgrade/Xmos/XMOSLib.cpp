@@ -4,7 +4,7 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <atomic>
 #include <chrono>

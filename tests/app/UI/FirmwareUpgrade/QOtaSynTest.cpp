@@ -7,7 +7,7 @@
 
 #include "hxtest/QtTestMain.h"
 
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 #include <QtTest>
 
 #include <set>

@@ -29,7 +29,7 @@
 #include <QRegion>
 #include <QThreadPool>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 #include <QtEndian>
 
 namespace {

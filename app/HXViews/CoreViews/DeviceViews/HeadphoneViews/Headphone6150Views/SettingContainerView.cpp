@@ -18,7 +18,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <chrono>
 #include <condition_variable>

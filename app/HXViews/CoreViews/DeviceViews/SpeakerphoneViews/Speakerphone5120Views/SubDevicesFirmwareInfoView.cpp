@@ -8,7 +8,7 @@
 #include <QHBoxLayout>
 #include <QMetaType>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <atomic>
 #include <mutex>
