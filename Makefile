@@ -1,6 +1,9 @@
 # Helmix: the two set-up commands are `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# Most test programs wait on timers, windows and child processes more than they compute, so ctest
+# runs more of them at once than there are cores.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 + 2 )))
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 CMAKE_FLAGS ?=
 
@@ -22,20 +25,20 @@ run: build
 	  ls -1 $(BUILD_DIR)/lib/*.so 2>/dev/null | xargs -n1 basename; fi
 
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(TEST_JOBS)
 
 # The device libraries' tests under ThreadSanitizer (tests labelled "tsan").
 check-tsan: deps
 	@cmake -S . -B build-tsan -G "$(GENERATOR)" -DHX_SANITIZE=thread -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_tests
-	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt" ctest --output-on-failure -j $(JOBS) -L '^tsan$$'
+	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt" ctest --output-on-failure -j $(TEST_JOBS) -L '^tsan$$'
 
 # The threaded tests of the widget kit, the device pages and the windows under ThreadSanitizer
 # (label "tsan_widgets"): they build the whole widget stack with it, so CI leaves them out.
 check-tsan-widgets: deps
 	@cmake -S . -B build-tsan -G "$(GENERATOR)" -DHX_SANITIZE=thread -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_widget_tests
-	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt" ctest --output-on-failure -j $(JOBS) -L '^tsan_widgets$$'
+	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt" ctest --output-on-failure -j $(TEST_JOBS) -L '^tsan_widgets$$'
 
 # The whole suite under AddressSanitizer and UBSan, leaks included (the fuzz replays with it).
 # umockdev-wrapper preloads its library ahead of the ASan runtime, which ASan accepts with
@@ -47,7 +50,7 @@ check-asan: deps
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1" \
 	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
-	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(JOBS) -LE '^package$$' $(ASAN_CTEST_ARGS)
+	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(TEST_JOBS) -LE '^package$$' $(ASAN_CTEST_ARGS)
 
 # The program's tests where teardown and device lifetimes live (the device shell, the firmware
 # pages, the device manager; label "asan_program") under AddressSanitizer and UBSan, leaks
@@ -59,7 +62,7 @@ check-asan-program: deps
 	@cmake --build build-asan -j $(JOBS) --target hx_asan_program_tests
 	@cd build-asan && QT_XCB_GL_INTEGRATION=none ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1" \
 	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
-	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(JOBS) -L '^asan_program$$'
+	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(TEST_JOBS) -L '^asan_program$$'
 
 # The fuzz targets' corpora and saved crash inputs under AddressSanitizer and UBSan: the
 # libraries and the replay tests only, which fits the CI budget where the whole suite does not.
@@ -68,7 +71,7 @@ check-asan-fuzz: deps
 	@cmake --build build-asan -j $(JOBS) --target hx_fuzz_replays
 	@cd build-asan && ASAN_OPTIONS="detect_leaks=1" \
 	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
-	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(JOBS) -L fuzz
+	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(TEST_JOBS) -L fuzz
 
 # The parsers' libFuzzer programs (clang), each run for FUZZ_SECONDS; FUZZ_TARGETS picks some.
 FUZZ_SECONDS ?= 60

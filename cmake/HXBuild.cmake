@@ -54,7 +54,10 @@ function(hx_test name)
   target_link_libraries(${name} PRIVATE hx_test_support GTest::gmock GTest::gtest_main ${A_LIBS})
   target_compile_options(${name} PRIVATE ${HX_TEST_COMPILE_OPTIONS})
   if(TARGET hx_gtest_pch)
+    # The shared header is built as a library's code is (-fPIC), as the programs that link Qt
+    # already are; without it the header would not match them.
     target_precompile_headers(${name} REUSE_FROM hx_gtest_pch)
+    target_compile_options(${name} PRIVATE -fPIC)
   endif()
   if(A_UMOCKDEV)
     add_test(NAME ${name} COMMAND umockdev-wrapper $<TARGET_FILE:${name}>)
