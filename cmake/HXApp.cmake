@@ -90,6 +90,10 @@ function(hx_qt_test name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
   hx_autogen_follows_sources(${name})
   target_precompile_headers(${name} REUSE_FROM hx_qt_test_pch)
+  # A test includes its own moc output; moc's collected file is then mostly empty, where loading
+  # the header would cost more than compiling it without.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   target_compile_options(${name} PRIVATE ${HX_TEST_COMPILE_OPTIONS})
   target_link_libraries(${name} PRIVATE ${HX_QT_TEST_QT} hx_qt_test_support ${A_LIBS})
   list(APPEND A_LABELS app)

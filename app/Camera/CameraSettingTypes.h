@@ -2,6 +2,7 @@
 // What the camera-settings worker's requests and answers carry across threads.
 
 #include <QMetaType>
+#include <QVariant>
 
 // Camera properties. The flags that go with a value: 1 automatic, 2 manual.
 enum enum_property : int {

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace signintest {
@@ -79,6 +80,12 @@ public:
         SetRegion("US");
         QVERIFY(Dialog());
         m_log = std::make_unique<hxtest::QtMessageLog>();
+        // Host checks asked and answered, counted on whichever thread they happen.
+        auto lookups = m_lookups;
+        QObject::connect(QLoginSyn::GetInstance(), &QLoginSyn::s_LookUpHostInter, QLoginSyn::GetInstance(),
+                         [lookups](quint64) { ++lookups->asked; }, Qt::DirectConnection);
+        QObject::connect(QLoginSyn::GetInstance(), &QLoginSyn::sigLookUpHostResult, QLoginSyn::GetInstance(),
+                         [lookups](bool, quint64) { ++lookups->answered; }, Qt::DirectConnection);
     }
 
     // init: nothing remembered, the United States, the sign-in page shown.
@@ -101,6 +108,9 @@ public:
     // signed-in token in the log or in a file under the test's home.
     void End()
     {
+        // A host check that outlived its wait still answers, and logs; none is left for the next
+        // case or for the end of the run, where QtTest takes its message handler away.
+        QTRY_VERIFY_WITH_TIMEOUT(m_lookups->answered.load() >= m_lookups->asked.load(), 30000);
         Dialog()->close();
         QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == Dialog());
         QStringList secrets{kPassword, "Abcd123!", "Abcd123?", "Newer12#", "Fresh12#pw"};
@@ -170,6 +180,11 @@ public:
 private:
     std::unique_ptr<hxtest::FakeCloud> m_cloud;
     std::unique_ptr<hxtest::QtMessageLog> m_log;
+    struct Lookups {
+        std::atomic<int> asked{0};
+        std::atomic<int> answered{0};
+    };
+    std::shared_ptr<Lookups> m_lookups = std::make_shared<Lookups>();
 };
 
 } // namespace signintest
