@@ -264,7 +264,8 @@ void HXHomeWindow::buildDeviceFrames()
 {
     if (m_controlCenter)
         return;
-    m_controlCenter = new HXControlCenterView(this);
+    // Made in the page stack: moved there after it was made, its style sheets would be applied twice.
+    m_controlCenter = new HXControlCenterView(m_ui->stackedWidgetGlobal);
     m_ui->stackedWidgetGlobal->addWidget(m_controlCenter);
     m_deviceSel->updateDeviceViews(m_controlCenter->GetDeviceViews());
     connect(m_controlCenter, &HXControlCenterView::ConnectDeviceCountChanged, this,
@@ -277,7 +278,7 @@ void HXHomeWindow::buildDeviceFrames()
             [this](ushort, ushort, QString, QString, QString name) { onDeviceConnected(name); });
     connect(m_controlCenter, &HXControlCenterView::DevicePageSwitched, this,
             &HXHomeWindow::devicePageSwitchedHandle);
-    m_networkView = new HXConfigDevNetworkView(this);
+    m_networkView = new HXConfigDevNetworkView(m_ui->stackedWidgetGlobal);
     m_ui->stackedWidgetGlobal->addWidget(m_networkView);
     m_navigation.attach(m_titleBar, m_controlCenter, m_deviceSel, m_networkView);
     connect(m_networkView, &HXConfigDevNetworkView::backPage, this,
