@@ -43,12 +43,18 @@ class OnDemandWidget {
 public:
     using Maker = std::function<T*()>;
 
+    OnDemandWidget() = default;
+    OnDemandWidget(const OnDemandWidget&) = delete;
+    OnDemandWidget& operator=(const OnDemandWidget&) = delete;
+    // The holder may outlive this: its hook goes first.
+    ~OnDemandWidget() { delete m_hook.data(); }
+
     // `make` builds the widget (inside `holder`, if there is one); it runs at most once.
     void setMaker(Maker make, QWidget* holder = nullptr)
     {
         m_make = std::move(make);
         if (holder)
-            new OnDemand::ShowHook(holder, [this] { get(); });
+            m_hook = new OnDemand::ShowHook(holder, [this] { get(); });
     }
 
     // The widget, made now if it was not yet; null once it is gone.
@@ -71,5 +77,6 @@ public:
 private:
     Maker m_make;
     QPointer<T> m_object;
+    QPointer<OnDemand::ShowHook> m_hook;
     bool m_made = false;
 };
