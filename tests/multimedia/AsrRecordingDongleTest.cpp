@@ -9,6 +9,7 @@
 #include "ConfigManager/AppConfig.h"
 #include "HXViews/CoreViews/ASRViews/AsrRecording/AsrRecordingView.h"
 #include "hxtest/QtTestMain.h"
+#include "hxtest/SignalWait.h"
 
 #include <HXLogger/HXLogger.h>
 #include <HXMultimedia/DongleAudioDevice.h>
@@ -142,7 +143,7 @@ void AsrRecordingDongleTest::channelFilesHoldTheTones()
     QVERIFY(WaitUntil([&] { return QFileInfo(m_record->UpPath).size() >= expected; }));
     QSignalSpy finished(m_view.get(), &AsrRecordingView::RecordingFinished);
     m_view->EndRecording();
-    QVERIFY(finished.wait(20000));
+    QVERIFY(hxtest::WaitForSignals(finished, 20000));
     QVERIFY(IsFinal(m_record->UpPath));
     QVERIFY(IsFinal(m_record->DownPath));
     QCOMPARE(QFileInfo(m_record->UpPath).size(), QFileInfo(m_record->DownPath).size());
@@ -162,7 +163,7 @@ void AsrRecordingDongleTest::unpluggedMidRecordingLeavesFinalFiles()
     m_rig->Unplug();
     // The page hands the bar the device that follows, here none.
     m_view->SetAudioDevice(nullptr);
-    QVERIFY(finished.wait(20000));
+    QVERIFY(hxtest::WaitForSignals(finished, 20000));
     QVERIFY(!m_view->IsRecording());
     for (const QString& path : {m_record->UpPath, m_record->DownPath}) {
         QVERIFY(IsFinal(path));

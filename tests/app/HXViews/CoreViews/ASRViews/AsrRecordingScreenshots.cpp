@@ -17,6 +17,7 @@
 #include "ScriptedAudioDevice.h"
 #include "../../../Controls/MessageBoxAnswerer.h"
 #include "hxtest/QtTestMain.h"
+#include "hxtest/SignalWait.h"
 #include "hxtest/XvfbWindowManager.h"
 
 #include <HXLogger/HXLogger.h>
@@ -183,7 +184,7 @@ void AsrRecordingScreenshots::views()
         Save(&host, "bar-expanded-recording" + suffix);
         QSignalSpy finished(bar, &AsrRecordingView::RecordingFinished);
         bar->EndRecording();
-        QVERIFY(finished.wait(10000));
+        QVERIFY(hxtest::WaitForSignals(finished, 10000));
     }
 
     {

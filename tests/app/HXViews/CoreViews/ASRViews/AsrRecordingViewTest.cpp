@@ -15,6 +15,7 @@
 #include "WebApi/HXEventTrackCommon.h"
 #include "../../../Controls/MessageBoxAnswerer.h"
 #include "hxtest/QtTestMain.h"
+#include "hxtest/SignalWait.h"
 
 #include <HXLogger/HXLogger.h>
 
@@ -127,7 +128,7 @@ struct Bar {
     {
         QSignalSpy finished(&view, &AsrRecordingView::RecordingFinished);
         view.EndRecording();
-        return finished.wait(10000);
+        return hxtest::WaitForSignals(finished, 10000);
     }
     bool WaitWritten(const QString& path, qint64 bytes)
     {
@@ -486,7 +487,7 @@ void AsrRecordingViewTest::aDeviceChangeEndsTheRecording()
     const auto old = bar.device;
     bar.device = std::make_shared<ScriptedAudioDevice>();
     bar.view.SetAudioDevice(bar.device);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(hxtest::WaitForSignals(finished, 10000));
     QCOMPARE(old->stops.load(), 1);
     QVERIFY(!bar.view.IsRecording());
     // The old source is no longer heard.
@@ -514,7 +515,7 @@ void AsrRecordingViewTest::aFailedWriteEndsTheRecordingOnce()
     kittest::MessageBoxAnswerer answerer({"msgBoxOkBtn", "msgBoxOkBtn"});
     for (int i = 0; i < 3; ++i)
         bar.device->Block(1, Tone(32000, 2000));
-    const bool ended = finished.wait(10000);
+    const bool ended = hxtest::WaitForSignals(finished, 10000);
     QVERIFY(WaitUntil([&] { return answerer.Texts().size() == 1; }));
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
@@ -582,7 +583,7 @@ void AsrRecordingViewTest::usageEventsReachTheEventRoute()
     QTest::mouseClick(bar.Button("AsrRecordingStopButton"), Qt::LeftButton);
     QSignalSpy finished(&bar.view, &AsrRecordingView::RecordingFinished);
     QTest::mouseClick(bar.Button("AsrRecordingEndButton"), Qt::LeftButton);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(hxtest::WaitForSignals(finished, 10000));
 
     QMap<QString, QString> values;
     QVERIFY(WaitUntil([&] {

@@ -35,6 +35,7 @@
 #include "hxtest/FakeMainWindowServices.h"
 #include "RunAsNobody.h"
 #include "hxtest/QtTestMain.h"
+#include "hxtest/SignalWait.h"
 
 #include <HXEventBus/EventBus.h>
 
@@ -886,7 +887,7 @@ void AsrViewTest::deviceSwitchWhileRecording()
                                          : QStringList());
     // The bar's worker ends the recording: its end is awaited.
     if (recording && switches)
-        QVERIFY(finished.count() == 1 || finished.wait(10000));
+        QVERIFY(hxtest::WaitForSignals(finished, 10000));
     QCOMPARE(page.view->RecordingBar()->IsRecording(), recording && !switches);
     if (page.view->RecordingBar()->IsRecording())
         page.view->RecordingBar()->EndRecording();
