@@ -73,6 +73,7 @@ bool startsCameraFrame(int type)
 }
 
 struct Enumeration {
+    // Product 0: every product of the maker.
     explicit Enumeration(uint16_t productId) : head(HXHid::hid_enumerate(kVendorId, productId)) {}
     ~Enumeration() { HXHid::hid_free_enumeration(head); }
     Enumeration(const Enumeration&) = delete;
@@ -269,9 +270,17 @@ void multiDevInf::countHid(Counts& counts, std::array<bool, kEntryCount>& seen)
     } speakerphones[] = {{DEVICE_5110, kPid5110, kTelephonyPage},
                          {DEVICE_5114, kPid5114, kConsumerPage},
                          {DEVICE_5116, kPid5116, kTelephonyPage}};
+    // One enumeration of the maker's interfaces serves the three models.
+    ::hid_init();
+    const Enumeration list(0);
     for (const auto& s : speakerphones) {
-        counts[s.type] = countHidInterfaces(s.productId, s.usagePage);
-        seen[s.type] = seen[s.type] || counts[s.type] > 0;
+        int count = 0;
+        for (const HXHid::hid_device_info* d = list.head; d; d = d->next) {
+            if (d->vendor_id == kVendorId && d->product_id == s.productId && d->usage_page == s.usagePage)
+                ++count;
+        }
+        counts[s.type] = count;
+        seen[s.type] = seen[s.type] || count > 0;
     }
 }
 
