@@ -9,7 +9,9 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -296,9 +298,37 @@ bool CUtility::isSerialPortPresent(int productId, int otherProductId)
     return present.contains(productId) || present.contains(otherProductId);
 }
 
+namespace {
+
+// Whether any serial port sits on a USB device: only those carry a USB vendor id. Looking at the
+// class folder costs a fraction of the full enumeration, which the camera check would otherwise
+// run through every terminal of the system at each tick.
+bool AnyUsbSerialPort()
+{
+    const QDir ports(QStringLiteral("/sys/class/tty"));
+    if (!ports.exists())
+        return true; // no sysfs to ask: let the enumeration decide
+    for (const QString& name : ports.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString port = QFileInfo(ports.filePath(name)).symLinkTarget();
+        if (port.startsWith(QLatin1String("/sys/devices/virtual/")))
+            continue; // consoles and pseudo terminals
+        for (QDir parent(port); parent.absolutePath().startsWith(QLatin1String("/sys/devices/"));) {
+            if (parent.exists(QStringLiteral("idVendor")))
+                return true;
+            if (!parent.cdUp())
+                break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 QSet<int> CUtility::serialPortProductIds()
 {
     QSet<int> ids;
+    if (!AnyUsbSerialPort())
+        return ids;
     const int vendorId = serialPortVendorId();
     for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
         if (port.hasVendorIdentifier() && int(port.vendorIdentifier()) == vendorId && port.hasProductIdentifier())
