@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <future>
@@ -261,6 +262,98 @@ TEST_F(HidTransport, DestroyingAnOpenTransportStopsItsTask)
     EXPECT_TRUE(hid->IsOpen());  // the shared collection is left to its owner
     hid->Close();
     EXPECT_EQ(tx->OpenHandles(), 0);
+}
+
+TEST_F(HidTransport, StopEndsTheTaskAndTheNodeReaderWhereverTheyAre)
+{
+    // Each round opens the node and lets it go again, so the task's and the node reader's first
+    // reads race with their stops: destroyed at once, with a report on its way, after a delivery.
+    auto hid = HXHidApi::Create("VID_4B5D&PID_5126&MI_01");
+    ASSERT_TRUE(hid);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        const Report report{0x07, static_cast<uint8_t>(round)};
+        Collector collector;
+        auto transport = HXHidApiEx::Create(hid);
+        transport->AddDataReceivedEventHandler(&collector);
+        ASSERT_TRUE(transport->OpenTransfer());
+        if (round % 3 != 0)
+            tx->PushInputReport(report);
+        if (round % 3 == 2) {
+            ASSERT_TRUE(collector.WaitFor(1));
+            EXPECT_EQ(collector.Reports(), std::vector<Report>{report});
+        }
+        transport.reset();  // returns once the task ended
+        EXPECT_TRUE(hid->IsOpen());
+        hid->Close();  // the last collection: the node's reader ends
+        EXPECT_EQ(tx->OpenHandles(), 0);
+    }
+}
+
+TEST_F(HidTransport, CancelledReadReturnsNothingAndOtherWakesLeaveItWaiting)
+{
+    auto hid = HXHidApi::Create("VID_4B5D&PID_5126&MI_01");
+    ASSERT_TRUE(hid && hid->Open());
+    uint8_t buffer[64];
+    std::atomic<bool> cancel{true};
+    hid->WakeReads();
+    EXPECT_EQ(hid->Read(buffer, sizeof buffer, -1, cancel), 0);  // cancelled before it started
+    EXPECT_EQ(hid->Read(buffer, sizeof buffer, 5), 0);           // a plain read does not look at it
+
+    cancel = false;
+    auto waiting = [&] {
+        return std::async(std::launch::async, [&] {
+            uint8_t into[64] = {0};
+            int n = hid->Read(into, sizeof into, -1, cancel);
+            return n > 0 ? Report(into, into + n) : Report{static_cast<uint8_t>(n)};
+        });
+    };
+    std::future<Report> read = waiting();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    hid->WakeReads();  // the flag is not set: the read waits on for its report
+    tx->PushInputReport({0x31, 0x32});
+    EXPECT_EQ(read.get(), (Report{0x31, 0x32}));
+
+    read = waiting();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    cancel = true;
+    hid->WakeReads();
+    EXPECT_EQ(read.get(), Report{0});
+    hid->Close();
+    EXPECT_EQ(tx->OpenHandles(), 0);
+}
+
+TEST_F(HidTransport, NodeReaderWaitsWithoutLimitOnlyOnADeviceThatCanBeWoken)
+{
+    struct Case {
+        const char* path;
+        std::shared_ptr<hxemu::FakeHidDevice> device;
+        bool wakeable;
+        Report report;
+    };
+    for (const Case& c : {Case{"VID_4B5D&PID_5126&MI_01", tx, true, {0x01, 0x02}},
+                          Case{"VID_4B5D&PID_5126&MI_00&COL03", rx, false, {0x03, 0x04}}}) {
+        SCOPED_TRACE(c.path);
+        c.device->SetWakeable(c.wakeable);
+        auto transport = HXHidApiEx::Create(c.path);
+        ASSERT_TRUE(transport);
+        Collector collector;
+        transport->AddDataReceivedEventHandler(&collector);
+        ASSERT_TRUE(transport->OpenTransfer());
+        c.device->PushInputReport(c.report);
+        ASSERT_TRUE(collector.WaitFor(1));
+        EXPECT_EQ(collector.Reports(), std::vector<Report>{c.report});
+        EXPECT_TRUE(transport->CloseTransfer());
+        EXPECT_EQ(c.device->OpenHandles(), 0);  // its reader ended either way
+        const std::vector<int> timeouts = c.device->ReadTimeouts();
+        ASSERT_FALSE(timeouts.empty());
+        for (int timeout : timeouts) {
+            if (c.wakeable)
+                EXPECT_EQ(timeout, -1);
+            else
+                EXPECT_GT(timeout, 0);
+        }
+    }
 }
 
 TEST_F(HidTransport, NodeMissingFromTheBusDoesNotOpen)

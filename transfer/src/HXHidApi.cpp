@@ -151,6 +151,11 @@ bool HXHidApi::IsOpen() const
 
 int HXHidApi::Read(uint8_t* buffer, unsigned length, int timeoutMs)
 {
+    return Read(buffer, length, timeoutMs, std::atomic<bool>{false});
+}
+
+int HXHidApi::Read(uint8_t* buffer, unsigned length, int timeoutMs, const std::atomic<bool>& cancel)
+{
     std::shared_ptr<HXHid::HidNode> node;
     int subscription;
     {
@@ -162,7 +167,13 @@ int HXHidApi::Read(uint8_t* buffer, unsigned length, int timeoutMs)
         return -2;
     if (!buffer)
         return -1;
-    return node->Read(subscription, buffer, length, timeoutMs);
+    return node->Read(subscription, buffer, length, timeoutMs, &cancel);
+}
+
+void HXHidApi::WakeReads()
+{
+    if (std::shared_ptr<HXHid::HidNode> node = CurrentNode())
+        node->WakeReads();
 }
 
 std::shared_ptr<HXHid::HidNode> HXHidApi::CurrentNode() const

@@ -17,6 +17,8 @@ HXHidApiEx::~HXHidApiEx()
 {
     // A transport destroyed while open stops its task; the shared collection stays as it is.
     m_stopTask = true;
+    if (m_hid)
+        m_hid->WakeReads();
     WaitReceiveTask();
 }
 
@@ -167,8 +169,8 @@ void HXHidApiEx::ReceiveLoop()
     uint8_t buffer[kReportSize];
     while (!m_stopTask && hid && hid->IsOpen()) {
         std::fill(buffer, buffer + kReportSize, 0);
-        // A finite wait, so that a stop request is seen even when no report comes.
-        int n = hid->Read(buffer, sizeof buffer, kReceivePollMs);
+        // Waits for a report, a close, the device's removal or a stop (then 0).
+        int n = hid->Read(buffer, sizeof buffer, -1, m_stopTask);
         if (n < 0)
             break;
         if (n > 0)

@@ -44,6 +44,8 @@ HidNode::~HidNode()
         m_stop = true;
     }
     m_changed.notify_all();
+    // A wake asked before the reader's next read starts ends that read.
+    m_device->WakeRead();
     if (m_reader.joinable())
         m_reader.join();
     {
@@ -58,13 +60,14 @@ HidNode::~HidNode()
 void HidNode::ReaderLoop()
 {
     std::vector<uint8_t> buffer(4096);
+    const int timeoutMs = m_device->CanWakeRead() ? -1 : kReaderPollMs;
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stop)
                 return;
         }
-        int n = m_device->Read(buffer.data(), buffer.size(), kReaderPollMs);
+        int n = m_device->Read(buffer.data(), buffer.size(), timeoutMs);
         if (n > 0) {
             Route(buffer.data(), static_cast<size_t>(n));
         } else if (n < 0) {
@@ -126,20 +129,33 @@ void HidNode::Unsubscribe(int subscription)
     m_changed.notify_all();
 }
 
-int HidNode::Read(int subscription, uint8_t* buffer, size_t length, int timeoutMs)
+void HidNode::WakeReads()
+{
+    // Taking the lock orders the wake after a reader's look at its flag.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+    }
+    m_changed.notify_all();
+}
+
+int HidNode::Read(int subscription, uint8_t* buffer, size_t length, int timeoutMs,
+                  const std::atomic<bool>* cancel)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    auto cancelled = [&] { return cancel && cancel->load(); };
     auto ready = [&] {
         auto it = m_subscriptions.find(subscription);
-        return it == m_subscriptions.end() || !it->second.queue.empty() || m_failed || m_stop;
+        return it == m_subscriptions.end() || !it->second.queue.empty() || m_failed || m_stop || cancelled();
     };
     if (timeoutMs < 0)
         m_changed.wait(lock, ready);
     else if (!m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready))
         return 0;
     auto it = m_subscriptions.find(subscription);
-    if (it == m_subscriptions.end() || it->second.queue.empty())
+    if (it == m_subscriptions.end())
         return -1;
+    if (it->second.queue.empty())
+        return m_failed || m_stop ? -1 : 0;
     std::vector<uint8_t> report = std::move(it->second.queue.front());
     it->second.queue.pop_front();
     size_t n = std::min(length, report.size());

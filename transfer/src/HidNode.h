@@ -6,6 +6,7 @@
 #include <HXTransfer/IHidDevice.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -33,7 +34,11 @@ public:
     // Wakes a pending Read of the subscription (it returns -1).
     void Unsubscribe(int subscription);
     // One report of the subscription: bytes, 0 on timeout, -1 after an error or unsubscribe.
-    int Read(int subscription, uint8_t* buffer, size_t length, int timeoutMs);
+    // With cancel, also 0 once cancel is true and WakeReads was called after it was set.
+    int Read(int subscription, uint8_t* buffer, size_t length, int timeoutMs,
+             const std::atomic<bool>* cancel = nullptr);
+    // Makes every pending Read look at its cancel flag again.
+    void WakeReads();
     int Write(const uint8_t* data, size_t length);
     int GetFeatureReport(uint8_t* buffer, size_t length);
     int GetInputReport(uint8_t* buffer, size_t length);
@@ -41,6 +46,8 @@ public:
     bool Failed();
 
     static constexpr size_t kQueueLimit = 64;
+    // How long one read of a device that cannot be woken waits before the reader checks whether
+    // to stop; a device that can be woken is read without a timeout.
     static constexpr int kReaderPollMs = 50;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <HXTransfer/HXTransferExport.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,11 @@ public:
     // collection is closed. Bytes placed, 0 on timeout, -1 on error (device gone, closed while
     // waiting), -2 when not open.
     int Read(uint8_t* buffer, unsigned length, int timeoutMs);
+    // The same, and 0 when cancel is found true: set it, then call WakeReads, from any thread
+    // (a read starting after that returns at once).
+    int Read(uint8_t* buffer, unsigned length, int timeoutMs, const std::atomic<bool>& cancel);
+    // Makes every waiting Read of this collection look at its cancel flag again.
+    void WakeReads();
     // data[0] is the report id. Bytes written, -1 on error, -2 when not open.
     int Write(const uint8_t* data, unsigned length);
     // buffer[0] is the report id. -2 when not open.

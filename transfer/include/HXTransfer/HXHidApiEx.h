@@ -55,9 +55,6 @@ public:
     uint16_t Pid() const;
     std::shared_ptr<HXHidApi> HidApi() const { return m_hid; }
 
-    // How long one read of the receive task waits before it checks whether to go on.
-    static constexpr int kReceivePollMs = 100;
-
 private:
     explicit HXHidApiEx(std::shared_ptr<HXHidApi> hid);
     void StartReceiveTask();

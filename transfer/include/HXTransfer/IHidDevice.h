@@ -1,6 +1,7 @@
 #pragma once
 // The seam between the HID transport and one opened HID node: open, timed read, write and the
-// report requests. Production uses hidapi (hidraw); tests install a fake opener. Everything above
+// report requests. Production reads the hidraw node itself (hidapi only enumerates); tests
+// install a fake opener. Everything above
 // this interface (enumeration, sharing one handle per node, routing reports by report id, the
 // transports) is the same in both.
 
@@ -24,6 +25,11 @@ public:
     // buffer[0] holds the report id on entry. Bytes read (with the id) or -1.
     virtual int GetFeatureReport(uint8_t* buffer, size_t length) = 0;
     virtual int GetInputReport(uint8_t* buffer, size_t length) = 0;
+    // Whether WakeRead ends a Read waiting on another thread. A device that cannot be woken is
+    // read with a finite timeout by whoever has to stop its reader.
+    virtual bool CanWakeRead() const { return false; }
+    // Makes the Read waiting now, or else the next Read, return 0 at once. Any thread.
+    virtual void WakeRead() {}
 };
 
 class IHidDeviceOpener {
@@ -33,8 +39,8 @@ public:
     virtual std::unique_ptr<IHidDevice> Open(const std::string& nodePath) = 0;
 };
 
-// Replaces the opener used for every later open (null restores hidapi). Nodes open at the time
-// keep the device they were opened with.
+// Replaces the opener used for every later open (null restores the hidraw one). Nodes open at
+// the time keep the device they were opened with.
 HXTRANSFER_EXPORT void SetHidDeviceOpener(std::shared_ptr<IHidDeviceOpener> opener);
 HXTRANSFER_EXPORT std::shared_ptr<IHidDeviceOpener> HidDeviceOpener();
 

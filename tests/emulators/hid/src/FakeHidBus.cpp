@@ -6,7 +6,8 @@ namespace {
 
 class FakeHandle final : public HXHid::IHidDevice {
 public:
-    explicit FakeHandle(std::shared_ptr<FakeHidDevice> device) : m_device(std::move(device))
+    explicit FakeHandle(std::shared_ptr<FakeHidDevice> device)
+        : m_device(std::move(device)), m_wakeable(m_device->Wakeable())
     {
         m_device->HandleOpened();
     }
@@ -14,7 +15,7 @@ public:
 
     int Read(uint8_t* buffer, size_t length, int timeoutMs) override
     {
-        return m_device->Read(buffer, length, timeoutMs);
+        return m_device->Read(buffer, length, timeoutMs, m_wakeable ? &m_wake : nullptr);
     }
     int Write(const uint8_t* data, size_t length) override { return m_device->Write(data, length); }
     int GetFeatureReport(uint8_t* buffer, size_t length) override
@@ -25,9 +26,17 @@ public:
     {
         return m_device->GetInputReport(buffer, length);
     }
+    bool CanWakeRead() const override { return m_wakeable; }
+    void WakeRead() override
+    {
+        if (m_wakeable)
+            m_device->Wake(m_wake);
+    }
 
 private:
     std::shared_ptr<FakeHidDevice> m_device;
+    const bool m_wakeable;
+    FakeHidDevice::ReadWake m_wake;
 };
 
 } // namespace

@@ -48,6 +48,18 @@ void FakeHidDevice::SetWriteRefuser(WriteRefuser refuser)
     m_writeRefuser = std::move(refuser);
 }
 
+void FakeHidDevice::SetWakeable(bool wakeable)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_wakeable = wakeable;
+}
+
+bool FakeHidDevice::Wakeable() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_wakeable;
+}
+
 void FakeHidDevice::Disconnect()
 {
     {
@@ -82,6 +94,12 @@ size_t FakeHidDevice::PendingInputReports() const
     return m_input.size();
 }
 
+std::vector<int> FakeHidDevice::ReadTimeouts() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::vector<int>(m_readTimeouts.begin(), m_readTimeouts.end());
+}
+
 int FakeHidDevice::OpenCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -108,14 +126,30 @@ void FakeHidDevice::HandleClosed()
         m_input.clear();
 }
 
-int FakeHidDevice::Read(uint8_t* buffer, size_t length, int timeoutMs)
+void FakeHidDevice::Wake(ReadWake& wake)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        wake.pending = true;
+    }
+    m_changed.notify_all();
+}
+
+int FakeHidDevice::Read(uint8_t* buffer, size_t length, int timeoutMs, ReadWake* wake)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    auto ready = [&] { return m_disconnected || !m_input.empty(); };
+    if (m_readTimeouts.size() >= kKeptReadTimeouts)
+        m_readTimeouts.pop_front();
+    m_readTimeouts.push_back(timeoutMs);
+    auto ready = [&] { return m_disconnected || !m_input.empty() || (wake && wake->pending); };
     if (timeoutMs < 0)
         m_changed.wait(lock, ready);
     else if (!m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready))
         return 0;
+    if (wake && wake->pending) {
+        wake->pending = false;
+        return 0;
+    }
     if (m_disconnected)
         return -1;
     Report report = std::move(m_input.front());

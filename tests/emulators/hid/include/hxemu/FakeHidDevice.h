@@ -33,6 +33,10 @@ public:
     void SetWriteFails(bool fails);
     // Writes of the reports it refuses fail with -1; asked on the writer's thread.
     void SetWriteRefuser(WriteRefuser refuser);
+    // Whether handles opened later can have a waiting read woken (as a hidraw node read with a
+    // wake descriptor can); true unless set.
+    void SetWakeable(bool wakeable);
+    bool Wakeable() const;
     // Removes the device: pending and later reads, writes and requests return -1.
     void Disconnect();
     bool Disconnected() const;
@@ -41,11 +45,20 @@ public:
     // Waits until at least n reports were written; false on timeout.
     bool WaitForWrites(size_t n, int timeoutMs) const;
     size_t PendingInputReports() const;
+    // The timeouts of the last kKeptReadTimeouts reads asked of the device, oldest first.
+    std::vector<int> ReadTimeouts() const;
+    static constexpr size_t kKeptReadTimeouts = 64;
     int OpenCount() const;
     int OpenHandles() const;
 
+    // One handle's wake: Wake ends the Read waiting with it, or else its next Read, with 0.
+    struct ReadWake {
+        bool pending = false;  // guarded by the device's lock
+    };
+
     // The seam side, used by the bus's handles.
-    int Read(uint8_t* buffer, size_t length, int timeoutMs);
+    int Read(uint8_t* buffer, size_t length, int timeoutMs, ReadWake* wake = nullptr);
+    void Wake(ReadWake& wake);
     int Write(const uint8_t* data, size_t length);
     int GetFeatureReport(uint8_t* buffer, size_t length);
     int GetInputReport(uint8_t* buffer, size_t length);
@@ -63,6 +76,8 @@ private:
     std::map<uint8_t, Report> m_inputReports;
     WriteHandler m_writeHandler;
     WriteRefuser m_writeRefuser;
+    std::deque<int> m_readTimeouts;
+    bool m_wakeable = true;
     bool m_writeFails = false;
     bool m_disconnected = false;
     int m_openCount = 0;

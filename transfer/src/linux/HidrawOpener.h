@@ -1,11 +1,11 @@
 #pragma once
-// The production side of the HID seam: one hidraw node through hidapi.
+// The production side of the HID seam: hidraw nodes opened and read directly.
 
 #include <HXTransfer/IHidDevice.h>
 
 namespace HXHid {
 
-class HidApiOpener final : public IHidDeviceOpener {
+class HidrawOpener final : public IHidDeviceOpener {
 public:
     std::unique_ptr<IHidDevice> Open(const std::string& nodePath) override;
 };
