@@ -123,3 +123,19 @@ void SetPixmapOnFirstShow(QLabel* label, std::function<QPixmap()> load)
     }
     new FirstShowPixmap(label, std::move(load));
 }
+
+QPixmap LoadPictureAtSize(const QString& path, const QSize& size)
+{
+    const QPixmap picture(path);
+    if (picture.isNull() || size.isEmpty() || picture.size() == size)
+        return picture;
+    // The same conversion and filter as the label's own scaling, so the pixels do not change.
+    return QPixmap::fromImage(picture.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void SetScaledPictureOnFirstShow(QLabel* label, const QString& path)
+{
+    SetPixmapOnFirstShow(label, [label, path] {
+        return LoadPictureAtSize(path, label->contentsRect().size() * label->devicePixelRatioF());
+    });
+}

@@ -23,6 +23,15 @@ QPixmap LoadIconPixmapScaled(const QString& path, float scale);
 // hidden is never decoded.
 void SetPixmapOnFirstShow(QLabel* label, std::function<QPixmap()> load);
 
+// The bitmap scaled smoothly to size, as a label with scaled contents draws it; at its own size
+// when size is empty.
+QPixmap LoadPictureAtSize(const QString& path, const QSize& size);
+
+// For a label with scaled contents: decodes the bitmap when the label first shows and keeps it
+// only at the size the label draws it (its contents at the screen's pixel ratio), not at the
+// file's size.
+void SetScaledPictureOnFirstShow(QLabel* label, const QString& path);
+
 // The size of a bitmap file, read from its header without decoding it (decoded when the format
 // does not tell).
 QSize BitmapSize(const QString& path);

@@ -135,9 +135,9 @@ void MultiDevSel::buildView()
     const QSize empty = QImageReader(QStringLiteral(":/image/empty@3x.png")).size();
     m_emptyImage = new QLabel(this);
     m_emptyImage->setObjectName("EmptyImageLabel");
-    SetPixmapOnFirstShow(m_emptyImage, [] { return LoadIconPixmapScaled(":/image/empty@3x.png", 1); });
     m_emptyImage->setFixedSize(empty.width() / 3, empty.height() / 3);
     m_emptyImage->setScaledContents(true);
+    SetScaledPictureOnFirstShow(m_emptyImage, QStringLiteral(":/image/empty@3x.png"));
     m_emptyImage->lower();
     m_emptyImage->hide();
 

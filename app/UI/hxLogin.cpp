@@ -10,6 +10,7 @@
 #include "ConfigManager/AppConfig.h"
 #include "Controls/FontHelper.h"
 #include "Controls/HXPanelTip.h"
+#include "Controls/IconPixmap.h"
 #include "Controls/HXTipTitleConteWidget.h"
 #include "Controls/HXTipWidget.h"
 #include "Controls/HXToastControl.h"
@@ -110,6 +111,7 @@ void hxLogin::setUpLayers()
     const QSize picture = QImageReader(QString::fromLatin1(kBackgroundPicture)).size();
     m_backgroundPicture->setFixedSize(picture.width() / 3, picture.height() / 3);
     m_backgroundPicture->setScaledContents(true);
+    SetScaledPictureOnFirstShow(m_backgroundPicture, QString::fromLatin1(kBackgroundPicture));
     m_backgroundPicture->setAlignment(Qt::AlignCenter);
     m_backgroundPicture->move(10, 240);
     // Under the pages: the picture above the plain background.
@@ -492,10 +494,6 @@ void hxLogin::resetPasswordFields()
 
 void hxLogin::showEvent(QShowEvent* event)
 {
-    if (!m_backgroundDecoded) {
-        m_backgroundDecoded = true;
-        m_backgroundPicture->setPixmap(QPixmap(QString::fromLatin1(kBackgroundPicture)));
-    }
     resetPasswordFields();
     framelessWid::showEvent(event);
 }

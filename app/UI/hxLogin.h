@@ -170,7 +170,6 @@ private:
     QLabel* m_cover = nullptr;
     QLabel* m_background = nullptr;
     QLabel* m_backgroundPicture = nullptr;
-    bool m_backgroundDecoded = false;
     int m_returnPage = 0;
     int m_loginType = 0;
     std::unique_ptr<RegionList> m_region;

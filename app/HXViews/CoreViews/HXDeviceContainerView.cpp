@@ -127,7 +127,7 @@ void HXDeviceContainerView::BuildWidgets()
     // Decoded when first shown: the page is built at start but seldom shown.
     const QSize empty = BitmapSize(QString::fromLatin1(kEmptyImage));
     m_emptyImage->setScaledContents(true);
-    SetPixmapOnFirstShow(m_emptyImage, [] { return LoadIconPixmapScaled(QString::fromLatin1(kEmptyImage), 1.0f); });
+    SetScaledPictureOnFirstShow(m_emptyImage, QString::fromLatin1(kEmptyImage));
     m_emptyImage->setFixedSize(empty.width() / 3, empty.height() / 3);
     m_noDeviceLabel->lower();
     m_emptyImage->lower();

@@ -122,7 +122,7 @@ void HXMessageContentView::BuildEmptyState()
     const int side = BitmapSize(kEmptyPicture).width() / 3;
     m_emptyPicture->setFixedSize(side, side);
     m_emptyPicture->setScaledContents(true);
-    SetPixmapOnFirstShow(m_emptyPicture, [] { return LoadIconPixmap(kEmptyPicture, -1, -1); });
+    SetScaledPictureOnFirstShow(m_emptyPicture, QString::fromLatin1(kEmptyPicture));
     m_emptyText = new QLabel(m_emptyState);
     m_emptyText->setObjectName("EmptyStateLabel");
     m_emptyText->setAlignment(Qt::AlignCenter);

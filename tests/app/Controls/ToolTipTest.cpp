@@ -73,11 +73,14 @@ private slots:
     void theBackgroundIsTheSidesNinePatch();
     void iconSizes_data();
     void iconSizes();
+    void aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabel_data();
+    void aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabel();
 
 private:
     QTemporaryDir m_dir;
     QString m_svg;
     QString m_png;
+    QString m_picture;
 };
 
 void ToolTipTest::initTestCase()
@@ -92,6 +95,13 @@ void ToolTipTest::initTestCase()
     QImage bitmap(30, 20, QImage::Format_ARGB32);
     bitmap.fill(Qt::red);
     QVERIFY(bitmap.save(m_png));
+    // Gradients in colour and alpha, so that a different filter or conversion shows.
+    m_picture = m_dir.filePath("picture90x60.png");
+    QImage picture(90, 60, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 2, (x * y) % 256, 255 - y * 4, 40 + (x + y) * 3 / 2));
+    QVERIFY(picture.save(m_picture));
 }
 
 void ToolTipTest::theFixtureGivesThreeColumnRunsAndThreeRowRuns()
@@ -302,6 +312,47 @@ void ToolTipTest::iconSizes()
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
         QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0x12, 0x8F, 0xFF));
     }
+}
+
+void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabel_data()
+{
+    QTest::addColumn<QSize>("labelSize");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QSize>("kept");
+    QTest::newRow("a third of the file") << QSize(30, 20) << QString() << QSize(30, 20);
+    QTest::newRow("padding inside the label") << QSize(40, 30) << "QLabel { padding: 5px; }" << QSize(30, 20);
+    QTest::newRow("not kept in proportion") << QSize(45, 15) << QString() << QSize(45, 15);
+    QTest::newRow("the file's own size") << QSize(90, 60) << QString() << QSize(90, 60);
+}
+
+void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabel()
+{
+    QFETCH(QSize, labelSize);
+    QFETCH(QString, sheet);
+    QFETCH(QSize, kept);
+    QWidget window;
+    window.resize(200, 200);
+    auto* reference = new QLabel(&window);
+    auto* late = new QLabel(&window);
+    for (QLabel* label : {reference, late}) {
+        label->setStyleSheet(sheet);
+        label->setFixedSize(labelSize);
+        label->setScaledContents(true);
+    }
+    late->move(100, 100);
+    reference->setPixmap(QPixmap(m_picture));
+    SetScaledPictureOnFirstShow(late, m_picture);
+    QVERIFY(late->pixmap(Qt::ReturnByValue).isNull());
+
+    window.show();
+    const QPixmap decoded = late->pixmap(Qt::ReturnByValue);
+    QCOMPARE(decoded.size(), kept);
+    QCOMPARE(late->grab().toImage(), reference->grab().toImage());
+
+    // Hidden and shown again, the label keeps the picture it was given.
+    window.hide();
+    window.show();
+    QCOMPARE(late->pixmap(Qt::ReturnByValue).cacheKey(), decoded.cacheKey());
 }
 
 HX_QTEST_MAIN(ToolTipTest)

@@ -68,7 +68,7 @@ AsrFileListView::AsrFileListView(std::shared_ptr<HXLog::HXLogger> logger,
     m_emptyImage = new QLabel(m_emptyPage);
     const QString picture = QStringLiteral(":/Images/Images/Dongle6150/icons/norecording@3x.png");
     // Decoded when first shown: the list is built at start, hidden.
-    SetPixmapOnFirstShow(m_emptyImage, [picture] { return LoadIconPixmap(picture, -1, -1); });
+    SetScaledPictureOnFirstShow(m_emptyImage, picture);
     m_emptyImage->setScaledContents(true);
     const int side = BitmapSize(picture).width() / 3;
     m_emptyImage->setFixedSize(side, side);
