@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 #include <umockdev.h>
 
+#include <linux/hidraw.h>
+#include <sys/ioctl.h>
+
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -183,7 +188,48 @@ gboolean recordHidrawWrite(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpoi
     return TRUE;
 }
 
-TEST_F(HidEnumeration, ProductionOpenerWritesThroughHidapi)
+// Answers feature and input report requests as a device with numbered reports does: the id
+// asked for, then two bytes telling the kind of request and the buffer size it was given.
+gboolean answerReportRequests(UMockdevIoctlBase* base, UMockdevIoctlClient* client, gpointer user)
+{
+    const gulong request = umockdev_ioctl_client_get_request(client);
+    const bool feature = _IOC_NR(request) == _IOC_NR(HIDIOCGFEATURE(0));
+    if (_IOC_TYPE(request) != 'H' || (!feature && _IOC_NR(request) != _IOC_NR(HIDIOCGINPUT(0))))
+        return hxtest::answerHidrawDescriptorSize(base, client, user);
+    const size_t length = _IOC_SIZE(request);
+    GError* error = nullptr;
+    UMockdevIoctlData* buffer = umockdev_ioctl_data_resolve(umockdev_ioctl_client_get_arg(client), 0, length, &error);
+    if (!buffer || length < 3) {
+        g_clear_error(&error);
+        umockdev_ioctl_client_complete(client, -1, EFAULT);
+        return TRUE;
+    }
+    buffer->data[1] = feature ? 0xFE : 0x1E;
+    buffer->data[2] = static_cast<uint8_t>(length);
+    umockdev_ioctl_client_complete(client, 3, 0);
+    return TRUE;
+}
+
+TEST_F(HidEnumeration, ProductionOpenerAsksForReportsWithTheIdFirst)
+{
+    UMockdevIoctlBase* handler = umockdev_ioctl_base_new();
+    g_signal_connect(handler, "handle-ioctl", G_CALLBACK(answerReportRequests), nullptr);
+    ASSERT_TRUE(umockdev_testbed_attach_ioctl(bed.bed.raw(), hxtest::HidTestBed::kRxNode, handler, nullptr));
+    auto hid = HXHidApi::Create(0x4B5D, 0x5126, 0xFF00);
+    ASSERT_TRUE(hid && hid->Open());
+    uint8_t buffer[64] = {0x03};
+    EXPECT_EQ(hid->GetFeatureReport(buffer, sizeof buffer), 3);
+    EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 3), (std::vector<uint8_t>{0x03, 0xFE, 64}));
+    std::memset(buffer, 0, sizeof buffer);
+    buffer[0] = 0x04;
+    EXPECT_EQ(hid->GetInputReport(buffer, 16), 3);
+    EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 3), (std::vector<uint8_t>{0x04, 0x1E, 16}));
+    hid->Close();
+    umockdev_testbed_detach_ioctl(bed.bed.raw(), hxtest::HidTestBed::kRxNode, nullptr);
+    g_object_unref(handler);
+}
+
+TEST_F(HidEnumeration, ProductionOpenerWritesToTheNode)
 {
     EXPECT_FALSE(HXHidApi::Create("VID_4B5D&PID_5126&MI_01")->Open());  // not a hidraw node yet
 

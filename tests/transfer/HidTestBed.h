@@ -24,7 +24,7 @@ std::string hidInterfaceRecord(const std::string& usbPath, const std::string& us
                                const std::string& hidName, const std::string& hidId, const std::string& uniq,
                                const std::string& descriptor, const std::string& node);
 
-// A "handle-ioctl" handler that answers hidapi's check that an opened node is a hidraw node
+// A "handle-ioctl" handler that answers the check that an opened node is a hidraw node
 // (the descriptor size request) and refuses every other request.
 gboolean answerHidrawDescriptorSize(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer);
 
