@@ -108,7 +108,6 @@ void HXTipPicWid::Form::BuildPicture(QWidget* panel, QVBoxLayout* column)
     picture = new QLabel(pictureFrame);
     picture->setObjectName("label_pic");
     picture->setFixedSize(129, 141);
-    picture->setStyleSheet(PictureStyle(":/icon/feedback@3x.png"));
     pictureRow->addWidget(picture, 0, Qt::AlignCenter);
     column->addWidget(pictureFrame);
     column->addItem(new QSpacerItem(20, 15, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -139,7 +138,8 @@ void HXTipPicWid::Form::BuildButtons(QWidget* panel, QVBoxLayout* column)
     column->addWidget(buttons);
 }
 
-HXTipPicWid::HXTipPicWid(QWidget* parent) : framelessWid(parent), m_form(std::make_unique<Form>())
+HXTipPicWid::HXTipPicWid(QWidget* parent)
+    : framelessWid(parent), m_form(std::make_unique<Form>()), m_picture(QStringLiteral(":/icon/feedback@3x.png"))
 {
     m_form->Build(this);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -165,7 +165,23 @@ void HXTipPicWid::setText(const QString& text)
 
 void HXTipPicWid::setPicture(const QString& path)
 {
-    m_form->picture->setStyleSheet(PictureStyle(path));
+    m_picture = path;
+    if (isVisible())
+        applyPicture();
+}
+
+void HXTipPicWid::applyPicture()
+{
+    if (m_pictureApplied == m_picture)
+        return;
+    m_pictureApplied = m_picture;
+    m_form->picture->setStyleSheet(PictureStyle(m_picture));
+}
+
+void HXTipPicWid::showEvent(QShowEvent* event)
+{
+    applyPicture();
+    framelessWid::showEvent(event);
 }
 
 void HXTipPicWid::setButtonTexts(const QString& leftText, const QString& rightText)

@@ -4,6 +4,8 @@
 
 #include "Controls/framelessWid.h"
 
+#include <QString>
+
 #include <memory>
 
 class HXTipPicWid : public framelessWid {
@@ -24,7 +26,15 @@ signals:
     void s_clickedRBtn();
     void s_closeBtn();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The picture's sheet is set when the dialog shows: a hidden dialog holds no decoded picture.
+    void applyPicture();
+
     struct Form;
     std::unique_ptr<Form> m_form;
+    QString m_picture;
+    QString m_pictureApplied;
 };

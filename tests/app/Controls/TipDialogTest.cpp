@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -117,6 +118,7 @@ private slots:
     void picTipButtonsAreSizedByTheirTexts();
     void picTipButtonsEmitThenClose_data();
     void picTipButtonsEmitThenClose();
+    void aPicTipDrawsItsPictureOnlyOnceShown();
 
     // HXInviteReviewWid.
     void theRatingFollowsTheChoice_data();
@@ -398,6 +400,39 @@ void TipDialogTest::picTipButtonsAreSizedByTheirTexts()
         QCOMPARE(button->size(), QSize(std::max(180, textWidth + 48), 48));
     }
     QCOMPARE(Button(&tip, "btn_left")->text(), left);
+}
+
+void TipDialogTest::aPicTipDrawsItsPictureOnlyOnceShown()
+{
+    QTemporaryDir dir;
+    const auto file = [&dir](const QString& name, QColor colour) {
+        QImage image(129, 141, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = dir.filePath(name);
+        image.save(path);
+        return path;
+    };
+    const QString red = file("red.png", Qt::red);
+    const QString blue = file("blue.png", Qt::blue);
+    HXTipPicWid tip;
+    auto* picture = tip.findChild<QLabel*>("label_pic");
+    QVERIFY(picture);
+    const auto centre = [picture] {
+        const QImage shot = picture->grab().toImage();
+        return QColor(shot.pixel(shot.width() / 2, shot.height() / 2));
+    };
+    tip.setPicture(red);
+    // Hidden, the picture is not part of the label's sheet, so nothing decodes it.
+    QVERIFY(!picture->styleSheet().contains(red));
+    tip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tip));
+    QCOMPARE(centre(), QColor(Qt::red));
+    // Set while shown, the picture changes at once; shown again, the last one stays.
+    tip.setPicture(blue);
+    QCOMPARE(centre(), QColor(Qt::blue));
+    tip.hide();
+    tip.show();
+    QCOMPARE(centre(), QColor(Qt::blue));
 }
 
 void TipDialogTest::picTipButtonsEmitThenClose_data()
