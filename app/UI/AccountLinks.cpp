@@ -21,7 +21,11 @@ void Fill(CoreLinks::Links& links)
         user.Token = record.token;
         return user;
     };
-    links.updateAgreementText = [] { hxLogin::GetInstance()->updateAgreementText(); };
+    // A dialog made later takes the addresses with its texts.
+    links.updateAgreementText = [] {
+        if (hxLogin* signIn = hxLogin::ExistingInstance())
+            signIn->updateAgreementText();
+    };
     links.showSignIn = [] { hxLogin::GetInstance()->showLoginPage(); };
 }
 

@@ -86,7 +86,11 @@ void HXHomeWindow::onRetranslateUi()
             tr("Not Now"), tr("Yes"));
     if (QCameraSettingSyn::GetInstance()->IsStart())
         loadDeviceInfo();
-    hxLogin::GetInstance()->RetranslateUi();
+    // The sign-in dialog is made when first asked for, in the language current then.
+    if (hxLogin* signIn = hxLogin::ExistingInstance())
+        signIn->RetranslateUi();
+    else
+        hxLogin::RetranslateWithoutDialog();
     // The account dialog takes the language when it is made: not made here just to translate it.
     if (hxLoginInf* account = hxLoginInf::ExistingInstance())
         account->RetranslateUi();

@@ -8,6 +8,7 @@
 #include "Common/CUtility.h"
 #include "ConfigManager/AppConfig.h"
 #include "HXViews/GuideViews/AppGuideViews.h"
+#include "UI/LoginFlows.h"
 #include "UI/QLoginSyn.h"
 #include "UI/hxLogin.h"
 
@@ -41,6 +42,9 @@ void HXHomeWindow::connectSignIn()
     // The worker announces only successful sign-ins; a refused one is a failed sign-in too. A
     // sign-in that got no answer (no network) leaves the remembered one as it is.
     connect(account, &QLoginSyn::s_Finlogin, this, [this](const stRtnMsg& reply) {
+        // The sign-in dialog logs every answer; until it is made, the answer is logged here.
+        if (!hxLogin::ExistingInstance())
+            LoginFlows::logResult(reply);
         if (reply.bRtn && reply.res_code != 1)
             onLoginResult(false);
     });

@@ -78,8 +78,9 @@ void HXHomeWindow::guidePageDisplay(bool force)
     disconnect(worker, &QCameraSettingSyn::s_FingetDeviceSNandVer, this, &HXHomeWindow::loadDeviceInfoFin);
     connect(worker, &QCameraSettingSyn::s_FingetDeviceSNandVer, this, &HXHomeWindow::onDeviceInfoWhileTour,
             Qt::UniqueConnection);
-    connect(hxLogin::GetInstance(), &hxLogin::sigCloseEvent, this, &HXHomeWindow::onSignInClosedDuringTour,
-            Qt::UniqueConnection);
+    hxLogin::WhenMade(this, [this](hxLogin* signIn) {
+        connect(signIn, &hxLogin::sigCloseEvent, this, &HXHomeWindow::onSignInClosedDuringTour, Qt::UniqueConnection);
+    });
     m_guide->hide();
     QTimer::singleShot(kTourStartDelayMs, this, &HXHomeWindow::startHomeTour);
 }

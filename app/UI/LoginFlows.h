@@ -47,6 +47,9 @@ public:
     void onResetByEmailResult(const stRtnMsg& msg);
     void onResetByPhoneResult(const stRtnMsg& msg);
 
+    // The debug log line of a result: "QLoginSyn msg:", its code and its message.
+    static void logResult(const stRtnMsg& msg);
+
 private:
     void emailSignIn(const QString& account, const QString& secret);
     void phoneSignIn(const QString& account, const QString& secret);
@@ -64,7 +67,6 @@ private:
     void showRegisteredEmail();
     void requestCode(const QString& phone, const char* purpose);
     stLogin phoneRecord() const;
-    static void logResult(const stRtnMsg& msg);
 
     hxLogin& m_dialog;
     QString m_signUpCheckId;

@@ -15,6 +15,7 @@
 
 #include <HXEventBus/EventBus.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLocale>
 #include <QRegularExpression>
@@ -42,7 +43,65 @@ void StoreRegion(const QString& englishName, const QString& abbr)
     CUtility::writeUserValue(kUserFile, QStringLiteral("RegionAbbr"), abbr);
 }
 
+bool ChineseDisplay()
+{
+    return AppConfig::GetLanguage().contains(QLatin1String("zh-CN"));
+}
+
+QString ShownName(const QVariantMap& entry)
+{
+    return entry.value(ChineseDisplay() ? QStringLiteral("chinese") : QStringLiteral("english")).toString();
+}
+
+QVariantMap EntryByAbbr(const QMap<QString, QVariant>& countries, const QString& abbr)
+{
+    if (abbr.isEmpty())
+        return QVariantMap();
+    for (auto it = countries.cbegin(); it != countries.cend(); ++it) {
+        const QVariantMap entry = it.value().toMap();
+        if (entry.value(QStringLiteral("abbr")).toString() == abbr)
+            return entry;
+    }
+    return QVariantMap();
+}
+
+struct SettledRegion {
+    QString current;     // shown name of the stored region
+    QString recommended; // shown name of the locale's region
+};
+
+// Reads the stored region, storing the recommended one on the first start.
+SettledRegion SettleRegion(const QMap<QString, QVariant>& countries)
+{
+    QString region = StoredRegion();
+    // The recommended region: the entry of the locale's country code ("en_US" gives "US").
+    const QVariantMap recommended = EntryByAbbr(countries, QLocale::system().name().section(QLatin1Char('_'), 1, 1));
+    const QString recommendedEnglish =
+        recommended.isEmpty() ? kFallbackRegion : recommended.value(QStringLiteral("english")).toString();
+    if (region.isEmpty()) {
+        region = recommendedEnglish;
+        QString abbr = countries.value(region).toMap().value(QStringLiteral("abbr")).toString();
+        if (abbr.isEmpty())
+            abbr = kFallbackAbbr;
+        StoreRegion(region, abbr);
+        CUtility::setRegionAbbr(abbr);
+    }
+    const QVariantMap recommendedEntry = countries.value(recommendedEnglish).toMap();
+    return {ShownName(countries.value(region).toMap()),
+            recommendedEntry.isEmpty() ? recommendedEnglish : ShownName(recommendedEntry)};
+}
+
 } // namespace
+
+void RegionList::settleWithoutDialog()
+{
+    const QString shown = SettleRegion(CUtility::getCountryList()).current;
+    QTimer::singleShot(1000, QCoreApplication::instance(), [shown] {
+        // A dialog made meanwhile passes on its own region.
+        if (!hxLogin::ExistingInstance())
+            hxLoginInf::GetInstance()->setRegion(shown);
+    });
+}
 
 RegionList::RegionList(hxLogin& dialog) : m_dialog(dialog)
 {
@@ -59,24 +118,17 @@ RegionList::~RegionList()
 
 bool RegionList::isChineseDisplay()
 {
-    return AppConfig::GetLanguage().contains(QLatin1String("zh-CN"));
+    return ChineseDisplay();
 }
 
 QString RegionList::shownName(const QVariantMap& entry) const
 {
-    return entry.value(isChineseDisplay() ? QStringLiteral("chinese") : QStringLiteral("english")).toString();
+    return ShownName(entry);
 }
 
 QVariantMap RegionList::entryByAbbr(const QString& abbr) const
 {
-    if (abbr.isEmpty())
-        return QVariantMap();
-    for (auto it = m_countryMap.cbegin(); it != m_countryMap.cend(); ++it) {
-        const QVariantMap entry = it.value().toMap();
-        if (entry.value(QStringLiteral("abbr")).toString() == abbr)
-            return entry;
-    }
-    return QVariantMap();
+    return EntryByAbbr(m_countryMap, abbr);
 }
 
 void RegionList::init()
@@ -107,22 +159,9 @@ void RegionList::retranslate()
     if (!m_regionModel)
         return;
     Ui::LoginWid& ui = *m_dialog.form();
-    QString region = StoredRegion();
-    // The recommended region: the entry of the locale's country code ("en_US" gives "US").
-    const QVariantMap recommended = entryByAbbr(QLocale::system().name().section(QLatin1Char('_'), 1, 1));
-    const QString recommendedEnglish =
-        recommended.isEmpty() ? kFallbackRegion : recommended.value(QStringLiteral("english")).toString();
-    if (region.isEmpty()) {
-        region = recommendedEnglish;
-        QString abbr = m_countryMap.value(region).toMap().value(QStringLiteral("abbr")).toString();
-        if (abbr.isEmpty())
-            abbr = kFallbackAbbr;
-        StoreRegion(region, abbr);
-        CUtility::setRegionAbbr(abbr);
-    }
-    const QString shown = shownName(m_countryMap.value(region).toMap());
-    const QVariantMap recommendedEntry = m_countryMap.value(recommendedEnglish).toMap();
-    m_recommendedRegion = recommendedEntry.isEmpty() ? recommendedEnglish : shownName(recommendedEntry);
+    const SettledRegion settled = SettleRegion(m_countryMap);
+    const QString shown = settled.current;
+    m_recommendedRegion = settled.recommended;
     m_currentRegion = shown;
     ui.btnRegion->setText(shown + ">>");
     ui.btnRecommend->setText(m_recommendedRegion);

@@ -36,6 +36,10 @@ public:
     // Re-reads the stored region (writing the recommended one on the first start), the texts
     // of the region buttons, and rebuilds the rows in the display language.
     void retranslate();
+    // Without the dialog, what its retranslation settles beyond it: the recommended region
+    // stored on the first start, and a second later the account page's region in the display
+    // language (unless the dialog was made meanwhile and passes on its own).
+    static void settleWithoutDialog();
 
     void setFilterFixed();
     void switchRegion(const QModelIndex& index);

@@ -22,16 +22,23 @@ QString Unscrambled(const char* key)
 
 } // namespace
 
-void RestoreAtConstruction(QLineEdit& account)
+std::optional<QString> AccountAtConstruction()
 {
     QString status;
     if (!CUtility::readUserValue(kUserFile, QStringLiteral("pcStatus"), status))
-        return;
+        return std::nullopt;
     // A missing or non-numeric status reads as 0: signed out.
     if (status.toInt() != 0)
-        return;
-    account.setText(Unscrambled("pcName"));
-    qDebug().noquote() << "strLogstatus" << Masked(account.text());
+        return std::nullopt;
+    const QString name = Unscrambled("pcName");
+    qDebug().noquote() << "strLogstatus" << Masked(name);
+    return name;
+}
+
+void RestoreAtConstruction(QLineEdit& account)
+{
+    if (const std::optional<QString> name = AccountAtConstruction())
+        account.setText(*name);
 }
 
 void Restore(QLineEdit& account)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QLineEdit;
 
 namespace RememberedAccount {
@@ -13,6 +15,8 @@ namespace RememberedAccount {
 // At the dialog's construction: after a sign-out ("pcStatus" reads 0) the account field gets
 // the remembered e-mail address.
 void RestoreAtConstruction(QLineEdit& account);
+// What that construction puts into the field (logged masked); nothing unless signed out.
+std::optional<QString> AccountAtConstruction();
 // When the sign-in was remembered in the current region: the phone number in the China region
 // (the e-mail address without one), the e-mail address elsewhere. Otherwise the field is kept.
 void Restore(QLineEdit& account);

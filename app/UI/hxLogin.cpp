@@ -26,10 +26,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,15 +53,84 @@ namespace {
 
 const char* const kBackgroundPicture = ":/icon/logBg@3x.png";
 
+hxLogin* g_instance = nullptr;
+
+struct WaitingForDialog {
+    QPointer<QObject> context;
+    std::function<void(hxLogin*)> made;
+};
+
+std::vector<WaitingForDialog>& Waiting()
+{
+    static std::vector<WaitingForDialog> waiting;
+    return waiting;
+}
+
+// The account field's start as read when the program started, if it was read then.
+struct HeldAccount {
+    bool held = false;
+    std::optional<QString> account;
+};
+
+HeldAccount& Held()
+{
+    static HeldAccount held;
+    return held;
+}
+
+hxLogin* Announce(hxLogin* made)
+{
+    g_instance = made;
+    // The window retranslated the dialog before it was made: made now, it takes the texts (the
+    // region's among them) as that retranslation gave them.
+    if (Held().held)
+        g_instance->RetranslateUi();
+    std::vector<WaitingForDialog> waiting;
+    waiting.swap(Waiting());
+    for (WaitingForDialog& entry : waiting) {
+        if (entry.context)
+            entry.made(g_instance);
+    }
+    return g_instance;
+}
+
 } // namespace
 
 hxLogin* hxLogin::GetInstance()
 {
-    static hxLogin* const instance = new hxLogin();
+    static hxLogin* const instance = Announce(new hxLogin(nullptr, true));
     return instance;
 }
 
-hxLogin::hxLogin(QWidget* parent) : framelessWid(parent), m_ui(std::make_unique<Ui::LoginWid>())
+hxLogin* hxLogin::ExistingInstance()
+{
+    return g_instance;
+}
+
+void hxLogin::WhenMade(QObject* context, std::function<void(hxLogin*)> made)
+{
+    if (g_instance) {
+        made(g_instance);
+        return;
+    }
+    Waiting().push_back({context, std::move(made)});
+}
+
+void hxLogin::RetranslateWithoutDialog()
+{
+    if (g_instance)
+        return;
+    if (!Held().held) {
+        Held().held = true;
+        Held().account = RememberedAccount::AccountAtConstruction();
+    }
+    RegionList::settleWithoutDialog();
+}
+
+hxLogin::hxLogin(QWidget* parent) : hxLogin(parent, false) {}
+
+hxLogin::hxLogin(QWidget* parent, bool processWide)
+    : framelessWid(parent), m_ui(std::make_unique<Ui::LoginWid>()), m_processWide(processWide)
 {
     m_loading = new loadingCtrlTips(this);
     m_cover = new QLabel(this);
@@ -92,6 +166,8 @@ hxLogin::hxLogin(QWidget* parent) : framelessWid(parent), m_ui(std::make_unique<
 
 hxLogin::~hxLogin()
 {
+    if (g_instance == this)
+        g_instance = nullptr;
     // Given the dialog as parent once it was first shown; then the dialog frees it.
     if (m_titleTip && !m_titleTip->parent())
         delete m_titleTip;
@@ -136,7 +212,12 @@ void hxLogin::setUpInitialState()
     m_titleTip = new HXTipTitleConteWidget();
 
     m_ui->btn_switchLoginType->setText(m_messages.viaCode + ">");
-    RememberedAccount::RestoreAtConstruction(*m_ui->EditEmail);
+    if (m_processWide && Held().held) {
+        if (Held().account)
+            m_ui->EditEmail->setText(*Held().account);
+    } else {
+        RememberedAccount::RestoreAtConstruction(*m_ui->EditEmail);
+    }
     setUpFields();
     m_ui->btnLogin->setFocus();
     m_ui->btnLogin->setDefault(true);

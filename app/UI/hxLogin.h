@@ -13,6 +13,7 @@
 #include <QModelIndex>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class HXPanelTip;
@@ -65,6 +66,15 @@ class hxLogin : public framelessWid {
 public:
     // The process-wide dialog, made without parent on first use (GUI thread only).
     static hxLogin* GetInstance();
+    // The process-wide dialog when GetInstance has made it, otherwise null.
+    static hxLogin* ExistingInstance();
+    // Runs `made` with the process-wide dialog as soon as it exists (at once when it does),
+    // unless `context` is gone by then.
+    static void WhenMade(QObject* context, std::function<void(hxLogin*)> made);
+    // While the process-wide dialog is not made, what its retranslation does beyond itself:
+    // the remembered account read for its start (the first time; made later, the dialog starts
+    // from this reading, as if made then) and the region settled (RegionList).
+    static void RetranslateWithoutDialog();
 
     // Dialogs of their own for tests; the program uses GetInstance.
     explicit hxLogin(QWidget* parent = nullptr);
@@ -145,6 +155,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The process-wide dialog: its account field from the held reading, when there is one.
+    hxLogin(QWidget* parent, bool processWide);
+
     void setUpLayers();
     void setUpInitialState();
     void setUpFields();
@@ -174,4 +187,5 @@ private:
     int m_loginType = 0;
     std::unique_ptr<RegionList> m_region;
     std::unique_ptr<LoginFlows> m_flows;
+    bool m_processWide = false;
 };

@@ -9,6 +9,8 @@
 #include "ConfigManager/AppConfig.h"
 #include "UI/HXHomeWindow.h"
 #include "UI/QLoginSyn.h"
+#include "UI/hxLogin.h"
+#include "ui_LoginWid.h"
 #include "WebApi/UserWebApi.h"
 #include "QtMessageLog.h"
 
@@ -55,6 +57,8 @@ private slots:
     void init();
     void cleanupTestCase() { m_log.reset(); }
 
+    // First: no other case has made the process-wide sign-in dialog yet.
+    void theSignInDialogMadeLaterStartsAsTheWindowStartedIt();
     void aSignInIsRememberedAndTheSecretsStayInTheSecretService();
     void aFailedSignInForgetsTheSecrets_data();
     void aFailedSignInForgetsTheSecrets();
@@ -119,6 +123,38 @@ int HomeSignInTest::LoginCalls()
 {
     const QJsonArray calls = m_cloud->Control(QJsonObject{{"op", "account.calls"}}).value("calls").toArray();
     return static_cast<int>(std::count(calls.begin(), calls.end(), QJsonValue("login")));
+}
+
+void HomeSignInTest::theSignInDialogMadeLaterStartsAsTheWindowStartedIt()
+{
+    // Signed in when the window starts, in a region of its own.
+    QVERIFY(CUtility::writeUserValue("user.ini", "pcStatus", "1"));
+    QVERIFY(CUtility::writeUserValue("user.ini", "pcName", CUtility::encryptText("eve@example.com")));
+    QVERIFY(CUtility::writeUserValue("user.ini", "Region", "Germany"));
+    QVERIFY(CUtility::writeUserValue("user.ini", "RegionAbbr", "DE"));
+    WindowRig rig(false);
+    QVERIFY2(!hxLogin::ExistingInstance(), "the window's start made the sign-in dialog");
+
+    // A refused sign-in signs the user out before the dialog exists: its answer is still logged.
+    m_log->Clear();
+    stRtnMsg refused;
+    refused.bRtn = true;
+    refused.res_code = 1006;
+    refused.message = "wrong";
+    emit QLoginSyn::GetInstance()->s_Finlogin(refused);
+    QCOMPARE(Stored("pcStatus"), QString("0"));
+    QVERIFY(m_log->Contains("QLoginSyn msg: 1006"));
+
+    rig.window().onChangeLanguage("de-DE");
+    hxLogin* dialog = hxLogin::GetInstance();
+    QCOMPARE(hxLogin::ExistingInstance(), dialog);
+    // As made with the window: the account field as the start read it (signed in, so empty),
+    // the stored region and the current language.
+    QCOMPARE(dialog->form()->EditEmail->text(), QString());
+    QCOMPARE(dialog->form()->btnRegion->text(), QString("Germany>>"));
+    QCOMPARE(dialog->form()->btnLogin->text(), QString("Anmelden"));
+    rig.window().onChangeLanguage("en-US");
+    QCOMPARE(dialog->form()->btnLogin->text(), QString("Log In"));
 }
 
 void HomeSignInTest::aSignInIsRememberedAndTheSecretsStayInTheSecretService()
