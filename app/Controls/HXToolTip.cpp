@@ -173,13 +173,26 @@ void HXToolTip::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+void HXToolTip::showEvent(QShowEvent* event)
+{
+    UpdateBackground();
+    QWidget::showEvent(event);
+}
+
+void HXToolTip::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    UpdateBackground();
+}
+
 void HXToolTip::UpdateBackground()
 {
     if (!m_background)
         return;
     m_background->setGeometry(0, 0, width(), height());
     m_background->lower();
-    if (m_current.isNull())
+    // Drawn for a shown tip only: a hidden one holds no three-times background.
+    if (m_current.isNull() || !isVisible())
         m_background->clear();
     else
         m_background->setPixmap(NinePatchPixmap(m_current, 3 * m_background->width(),

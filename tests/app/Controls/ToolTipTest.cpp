@@ -71,6 +71,7 @@ private slots:
     void showAtWithoutContentOrAnchorShowsNothing();
     void updateTextChangesOnlyATextContent();
     void theBackgroundIsTheSidesNinePatch();
+    void aHiddenTipHoldsNoBackground();
     void iconSizes_data();
     void iconSizes();
     void aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabel_data();
@@ -279,6 +280,35 @@ void ToolTipTest::theBackgroundIsTheSidesNinePatch()
     QVERIFY(shot.pixelColor(40, 2).alpha() > 200);
     QVERIFY(shot.pixelColor(40, 49).alpha() < 50);
     QVERIFY(shot.pixelColor(58, 49).alpha() > 200);
+}
+
+void ToolTipTest::aHiddenTipHoldsNoBackground()
+{
+    QWidget anchor;
+    anchor.setGeometry(300, 300, 100, 40);
+    anchor.show();
+    HXToolTip tip(&anchor);
+    tip.SetText("A tip", 200, false);
+    const auto background = [&tip] {
+        QLabel* label = nullptr;
+        for (QLabel* child : tip.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->hasScaledContents())
+                label = child;
+        return label ? label->pixmap(Qt::ReturnByValue) : QPixmap();
+    };
+    tip.resize(150, 60);
+    QVERIFY(background().isNull());
+    tip.ShowAt(&anchor, HXToolTip::Below);
+    const QImage shown = tip.grab().toImage();
+    QCOMPARE(background().size(), tip.size() * 3);
+    tip.hide();
+    QVERIFY(background().isNull());
+    // Resized while hidden: still nothing; shown again, drawn as it was.
+    tip.resize(160, 70);
+    QVERIFY(background().isNull());
+    tip.ShowAt(&anchor, HXToolTip::Below);
+    QCOMPARE(background().size(), tip.size() * 3);
+    QCOMPARE(tip.grab().toImage(), shown);
 }
 
 void ToolTipTest::iconSizes_data()
