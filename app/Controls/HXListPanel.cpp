@@ -60,6 +60,10 @@ void HXListPanel::AddItem(QWidget* widget)
 {
     if (!widget)
         return;
+    if (m_fitPending) {
+        m_fitPending = false;
+        m_outerLayout->activate();
+    }
     widget->setParent(m_content);
     m_itemLayout->addWidget(widget);
     QMutexLocker lock(&m_itemsMutex);
@@ -87,6 +91,10 @@ QList<QWidget*> HXListPanel::Items() const
 
 int HXListPanel::ItemWidth() const
 {
+    if (m_fitPending) {
+        m_fitPending = false;
+        m_outerLayout->activate();
+    }
     const QMargins margins = m_itemLayout->contentsMargins();
     return m_scrollArea->width() - margins.left() - margins.right() -
            m_scrollArea->verticalScrollBar()->sizeHint().width();
@@ -161,6 +169,14 @@ void HXListPanel::resizeEvent(QResizeEvent* event)
 
 void HXListPanel::FitItemWidths()
 {
+    {
+        QMutexLocker lock(&m_itemsMutex);
+        // Without items the layout is laid out when the first one comes: laying out a panel
+        // that has not shown yet polishes all of it.
+        m_fitPending = m_items.isEmpty();
+    }
+    if (m_fitPending)
+        return;
     // The scroll area follows the panel's size through the outer layout.
     m_outerLayout->activate();
     QMutexLocker lock(&m_itemsMutex);

@@ -64,4 +64,6 @@ private:
     QPropertyAnimation* m_animation = nullptr;
     QTimer* m_followTimer = nullptr;
     bool m_follow = true;
+    // A fit came while the list was empty: the outer layout is laid out with the first item.
+    mutable bool m_fitPending = false;
 };

@@ -46,6 +46,8 @@ class ListPanelTest : public QObject {
 private slots:
     void itemsTakeThePanelWidthLessTheScrollBar_data();
     void itemsTakeThePanelWidthLessTheScrollBar();
+    void marginsSetOnAnEmptyPanelReachItsFirstItem_data();
+    void marginsSetOnAnEmptyPanelReachItsFirstItem();
     void scrollingToAnItemPutsItsTopAtTheTop_data();
     void scrollingToAnItemPutsItsTopAtTheTop();
     void anAnimatedScrollRunsHalfASecondWithAnOutQuartCurve();
@@ -89,6 +91,33 @@ void ListPanelTest::itemsTakeThePanelWidthLessTheScrollBar()
     for (QWidget* row : added)
         QCOMPARE(row->width(), width - 100);
     QCOMPARE(host.panel->Items(), added);
+}
+
+void ListPanelTest::marginsSetOnAnEmptyPanelReachItsFirstItem_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("not shown yet") << false;
+}
+
+void ListPanelTest::marginsSetOnAnEmptyPanelReachItsFirstItem()
+{
+    QFETCH(bool, shown);
+    HXListPanel panel;
+    panel.resize(400, 300);
+    if (shown) {
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    }
+    panel.SetContentsMargins(10, 0, 20, 0);
+    // The panel less both margins, the items' own right margin and the scroll bar.
+    const int width = 400 - 30 - 4 - panel.ScrollArea()->verticalScrollBar()->sizeHint().width();
+    QCOMPARE(panel.ItemWidth(), width);
+    QWidget* row = Row(40);
+    panel.AddItem(row);
+    QCOMPARE(row->width(), width);
+    panel.SetItemMargins(0, 0, 0, 0);
+    QCOMPARE(row->width(), width + 4);
 }
 
 void ListPanelTest::scrollingToAnItemPutsItsTopAtTheTop_data()
