@@ -249,7 +249,10 @@ void HXHomeSettingWidget::buildForm()
     f.scroll->setWidgetResizable(true);
     f.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     f.scroll->setStyleSheet(kScrollStyle);
+    // In the scroll area before it is filled: set afterwards, the whole page would be polished
+    // again and sized at once.
     auto* deviceContents = new QWidget;
+    f.scroll->setWidget(deviceContents);
     deviceContents->setObjectName("scrollAreaWidgetContents");
     auto* contentsGrid = new QGridLayout(deviceContents);
     contentsGrid->setObjectName("gridLayout_7");
@@ -272,7 +275,6 @@ void HXHomeSettingWidget::buildForm()
     contentsGrid->addWidget(f.deviceButton, 2, 0);
     contentsGrid->addWidget(f.deviceContext, 3, 0);
     contentsGrid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
-    f.scroll->setWidget(deviceContents);
     deviceGrid->addWidget(f.scroll, 0, 0);
 
     auto* contextLayout = new QGridLayout(f.deviceContext);
@@ -351,7 +353,10 @@ void HXHomeSettingWidget::buildForm()
     imageScroll->setWidgetResizable(true);
     imageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     imageScroll->setStyleSheet(kScrollStyle);
+    // In the scroll area before it is filled: set afterwards, the whole page would be polished
+    // again and sized at once.
     auto* imageContents = new QWidget;
+    imageScroll->setWidget(imageContents);
     imageContents->setObjectName("scrollAreaWidgetContentsImg");
     auto* imageLayout = new QVBoxLayout(imageContents);
     imageLayout->setObjectName("verticalLayout");
@@ -409,7 +414,6 @@ void HXHomeSettingWidget::buildForm()
                        static_cast<QWidget*>(f.focus), flipRow})
         imageLayout->addWidget(w);
     imageLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    imageScroll->setWidget(imageContents);
     imageGrid->addWidget(imageScroll, 0, 0);
     f.stack->addWidget(f.pageImage);
 
