@@ -13,6 +13,7 @@
 #include "Controls/HXToastControl.h"
 #include "HelmixConnect.h"
 #include "SparkDeal.h"
+#include "UI/HXSettingLanguageItem.h"
 #include "UI/HXSettingLanguageWidget.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
 #include "UI/Ui_HXSettingWidget.h"
@@ -61,10 +62,7 @@ HXSettingWidget::HXSettingWidget(QWidget* parent) : QWidget(parent), m_ui(new Ui
     m_restoreTimer = new QTimer(this);
     connect(m_restoreTimer, &QTimer::timeout, this, &HXSettingWidget::onRestoreTick);
 
-    m_languageList = new HXSettingLanguageWidget(nullptr);
-    m_languageList->setWindowModality(Qt::ApplicationModal);
-    m_languageList->hide();
-    connect(m_languageList, &HXSettingLanguageWidget::sigChangeLanguage, this, &HXSettingWidget::sigChangeLanguage);
+    m_startLanguage = AppConfig::GetLanguage();
 
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FinsetRestoreFactory, this,
             &HXSettingWidget::onRestoreResult);
@@ -80,6 +78,26 @@ HXSettingWidget::HXSettingWidget(QWidget* parent) : QWidget(parent), m_ui(new Ui
 
     EventBus::Global().AddHandler<EventModels::RegionChangedEvent>(*this);
     m_ui->yourPrivacyChoices->setVisible(AppConfig::GetCountry() == "US");
+}
+
+HXSettingLanguageWidget* HXSettingWidget::languageList()
+{
+    if (m_languageList)
+        return m_languageList;
+    m_languageList = new HXSettingLanguageWidget(nullptr);
+    m_languageList->setWindowModality(Qt::ApplicationModal);
+    m_languageList->hide();
+    connect(m_languageList, &HXSettingLanguageWidget::sigChangeLanguage, this, &HXSettingWidget::sigChangeLanguage);
+    // Made in the current language, checked on the page's first one: only a click on the list
+    // moves its check.
+    const QList<HXSettingLanguageItem*> items = m_languageList->items();
+    int checked = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i]->languageCode() == m_startLanguage)
+            checked = i;
+    }
+    m_languageList->setCurrentIndex(checked);
+    return m_languageList;
 }
 
 HXSettingWidget::~HXSettingWidget()
@@ -144,7 +162,8 @@ void HXSettingWidget::onRetranslateUi()
     if (environment != "MP")
         version += " " + environment;
     m_ui->label_version_val->setText(version);
-    m_languageList->onRetranslateUi();
+    if (m_languageList)
+        m_languageList->onRetranslateUi();
     m_confirm->setContent(
         tr("After restoring the factory settings, all previous settings will be cleared, do you want to continue?"),
         tr("NO"), tr("YES"));
@@ -188,7 +207,7 @@ void HXSettingWidget::on_pushButton_networkConfig_clicked()
 
 void HXSettingWidget::on_pushButton_language_clicked()
 {
-    m_languageList->show();
+    languageList()->show();
     m_languageList->raise();
 }
 

@@ -34,7 +34,8 @@ public:
     static QString PrivacyRequestUrl();
 
     Ui_HXSettingWidget* form() const { return m_ui; }
-    HXSettingLanguageWidget* languageList() const { return m_languageList; }
+    // The language list, a window of its own, made when first asked for.
+    HXSettingLanguageWidget* languageList();
     HXTipWidget* restoreConfirmation() const { return m_confirm; }
     HXTipWidget* restoreProgress() const { return m_progress; }
 
@@ -70,6 +71,8 @@ private:
 
     Ui_HXSettingWidget* m_ui = nullptr;
     HXSettingLanguageWidget* m_languageList = nullptr;
+    // The language when the page was made: the list checks it, as made with the page.
+    QString m_startLanguage;
     HXTipWidget* m_confirm = nullptr;
     HXTipWidget* m_progress = nullptr;
     QTimer* m_restoreTimer = nullptr;

@@ -135,6 +135,7 @@ private slots:
     void languageListChecksTheConfiguredLanguage();
     void clickingARowChecksItAloneAndTellsItsCode();
     void theChosenLanguageReachesTheWindowUnchanged();
+    void theLanguageListComesUpInTheCurrentLanguageCheckedAsTheWindowStarted();
 
 private:
     HXSettingWidget* page(WindowRig& rig) { return rig.window().form()->widSettingGlobal; }
@@ -492,6 +493,31 @@ void SettingsPageTest::clickingARowChecksItAloneAndTellsItsCode()
     list.setCurrentIndex(6);
     for (int i = 0; i < list.items().size(); ++i)
         QCOMPARE(list.items()[i]->isChecked(), i == 4);
+}
+
+void SettingsPageTest::theLanguageListComesUpInTheCurrentLanguageCheckedAsTheWindowStarted()
+{
+    WindowRig rig;
+    HXSettingWidget* settings = page(rig);
+    const QString started = AppConfig::GetLanguage();
+    rig.window().onChangeLanguage("de-DE");
+    HXSettingLanguageWidget* list = settings->languageList();
+    QVERIFY(list);
+    QCOMPARE(settings->languageList(), list);
+    QCOMPARE(list->findChild<QLabel*>("label_title")->text(), QString("Sprache"));
+    QStringList checked;
+    for (HXSettingLanguageItem* item : list->items()) {
+        if (item->isChecked())
+            checked << item->languageCode();
+    }
+    // Only a click on the list moves its check.
+    QCOMPARE(checked, QStringList{started});
+    // Its choice reaches the window.
+    QSignalSpy forwarded(settings, &HXSettingWidget::sigChangeLanguage);
+    emit list->sigChangeLanguage("en-US");
+    QCOMPARE(forwarded.size(), 1);
+    QCOMPARE(AppConfig::GetLanguage(), QString("en-US"));
+    QCOMPARE(list->findChild<QLabel*>("label_title")->text(), QString("Language"));
 }
 
 void SettingsPageTest::theChosenLanguageReachesTheWindowUnchanged()
