@@ -92,6 +92,8 @@ public:
     HXTipWidget* newDeviceTip() const { return m_newDeviceTip; }
     ImgNotificationWindow* notificationPopUp() const { return m_notification; }
     Ui_HXHomeWindow* form() const { return m_ui; }
+    // The camera frame's side panel, made hidden in its frame on the first call.
+    HXHomeSettingWidget* homeSettingPanel() const;
     // The title bar's mini-mode switch out of full screen waits this long (1500 ms).
     void setMiniModeDelayMs(int delayMs) { m_miniModeDelayMs = delayMs; }
 
@@ -464,7 +466,7 @@ private:
     QString m_helpRecoveryRequestId;
     // Camera frame: wiring and controls.
     HXHomeBottomWidget* m_homeBottom = nullptr;
-    HXHomeSettingWidget* homeSettingPanel() const;
+    HXHomeSettingWidget* makeSidePanel();
     void connectSidePanel(HXHomeSettingWidget* panel);
     void connectInstall(QObject* dialog);
     void createGuides();
@@ -487,6 +489,7 @@ private:
 
     // Camera frame: settings flow and stored parameters.
     void connectCameraSettings();
+    void connectCameraSettings(HXHomeSettingWidget* panel);
     void connectDeviceSetup();
     HXHomeSettingWidget* settingsPanel() const;
     // Refuses HDR changes of a firmware older than 1.39 with the HDR-unavailable tip.

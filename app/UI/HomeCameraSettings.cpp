@@ -158,30 +158,31 @@ void HXHomeWindow::connectDeviceSetup()
     connect(worker, &QCameraSettingSyn::s_deviceSetupReady, this, &HXHomeWindow::slot_deviceSetupReady);
 }
 
+void HXHomeWindow::connectCameraSettings(HXHomeSettingWidget* panel)
+{
+    connect(panel, &HXHomeSettingWidget::sigModeStatus, this, &HXHomeWindow::onModeStatus);
+    connect(panel, &HXHomeSettingWidget::sigCustom, this, &HXHomeWindow::onCustomMode);
+    connect(panel, &HXHomeSettingWidget::sigPersonal, this, &HXHomeWindow::onPersonalMode);
+    connect(panel, &HXHomeSettingWidget::sigLive, this, &HXHomeWindow::onLiveMode);
+    connect(panel, &HXHomeSettingWidget::sigConference, this, &HXHomeWindow::onConferenceMode);
+    connect(panel, &HXHomeSettingWidget::sigHFlip, this, &HXHomeWindow::onHFlip);
+    connect(panel, &HXHomeSettingWidget::sigReset, this, &HXHomeWindow::onRest);
+    connect(panel, &HXHomeSettingWidget::sigBrightnessValueChanged, this, &HXHomeWindow::onBrightnessChanged);
+    connect(panel, &HXHomeSettingWidget::sigSharpnessValueChanged, this, &HXHomeWindow::onSharpnessChanged);
+    connect(panel, &HXHomeSettingWidget::sigSaturationValueChanged, this, &HXHomeWindow::onSaturationChanged);
+    connect(panel, &HXHomeSettingWidget::sigContrastValueChanged, this, &HXHomeWindow::onContrastChanged);
+    connect(panel, &HXHomeSettingWidget::sigWhiteBalanceValueChanged, this, &HXHomeWindow::onWhiteBalanceChanged);
+    connect(panel, &HXHomeSettingWidget::sigAutoWhiteBalanceChanged, this,
+            &HXHomeWindow::onAutoWhiteBalanceChaged);
+    connect(panel, &HXHomeSettingWidget::sigFocusValueChanged, this, &HXHomeWindow::onFocusValueChanged);
+    connect(panel, &HXHomeSettingWidget::sigAutoFocusChanged, this, &HXHomeWindow::onAutoFocusChaged);
+    connect(panel, &HXHomeSettingWidget::sigBrighteningModeChanged, this,
+            &HXHomeWindow::onBrighteningModeChanged);
+    connect(panel, &HXHomeSettingWidget::sigLightTempValueChanged, this, &HXHomeWindow::onLightTempChanged);
+}
+
 void HXHomeWindow::connectCameraSettings()
 {
-    if (HXHomeSettingWidget* panel = settingsPanel()) {
-        connect(panel, &HXHomeSettingWidget::sigModeStatus, this, &HXHomeWindow::onModeStatus);
-        connect(panel, &HXHomeSettingWidget::sigCustom, this, &HXHomeWindow::onCustomMode);
-        connect(panel, &HXHomeSettingWidget::sigPersonal, this, &HXHomeWindow::onPersonalMode);
-        connect(panel, &HXHomeSettingWidget::sigLive, this, &HXHomeWindow::onLiveMode);
-        connect(panel, &HXHomeSettingWidget::sigConference, this, &HXHomeWindow::onConferenceMode);
-        connect(panel, &HXHomeSettingWidget::sigHFlip, this, &HXHomeWindow::onHFlip);
-        connect(panel, &HXHomeSettingWidget::sigReset, this, &HXHomeWindow::onRest);
-        connect(panel, &HXHomeSettingWidget::sigBrightnessValueChanged, this, &HXHomeWindow::onBrightnessChanged);
-        connect(panel, &HXHomeSettingWidget::sigSharpnessValueChanged, this, &HXHomeWindow::onSharpnessChanged);
-        connect(panel, &HXHomeSettingWidget::sigSaturationValueChanged, this, &HXHomeWindow::onSaturationChanged);
-        connect(panel, &HXHomeSettingWidget::sigContrastValueChanged, this, &HXHomeWindow::onContrastChanged);
-        connect(panel, &HXHomeSettingWidget::sigWhiteBalanceValueChanged, this, &HXHomeWindow::onWhiteBalanceChanged);
-        connect(panel, &HXHomeSettingWidget::sigAutoWhiteBalanceChanged, this,
-                &HXHomeWindow::onAutoWhiteBalanceChaged);
-        connect(panel, &HXHomeSettingWidget::sigFocusValueChanged, this, &HXHomeWindow::onFocusValueChanged);
-        connect(panel, &HXHomeSettingWidget::sigAutoFocusChanged, this, &HXHomeWindow::onAutoFocusChaged);
-        connect(panel, &HXHomeSettingWidget::sigBrighteningModeChanged, this,
-                &HXHomeWindow::onBrighteningModeChanged);
-        connect(panel, &HXHomeSettingWidget::sigLightTempValueChanged, this, &HXHomeWindow::onLightTempChanged);
-    }
-
     if (!m_hdrUnavailableTip) {
         m_hdrUnavailableTip = new HXTipWidget(this);
         m_hdrUnavailableTip->setObjectName("HdrUnavailableTip");

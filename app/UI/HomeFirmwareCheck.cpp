@@ -106,8 +106,6 @@ void HXHomeWindow::connectFirmwareCheck()
 {
     if (QtCamera* watcher = m_ui->widget_captureView->watcher())
         connect(watcher, &QtCamera::deviceDisconnect, this, [this] { m_deviceSn.clear(); });
-    if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel()))
-        connect(panel, &HXHomeSettingWidget::sigUpdate, this, &HXHomeWindow::onSideUpdateClicked);
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FinswitchToRecoveryMode, this,
             &HXHomeWindow::onInstallRecoveryResult);
     connect(this, &HXHomeWindow::sigUpdateRecoveryFirmwareState, this, &HXHomeWindow::showRecoveryFirmware);

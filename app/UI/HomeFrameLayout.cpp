@@ -29,10 +29,12 @@ void SetOpacity(QWidget* button, qreal opacity)
 
 HomeFrameLayout::HomeFrameLayout(QWidget* window, Ui_HXHomeWindow* form) : m_window(window), m_form(form) {}
 
-void HomeFrameLayout::setPanels(QWidget* sidePanel, QWidget* bottomBar)
+void HomeFrameLayout::setSidePanelMaker(std::function<QWidget*()> make, QWidget* holder)
 {
-    m_sidePanel = sidePanel;
-    m_bottomBar = bottomBar;
+    if (m_hasSidePanel)
+        return;
+    m_hasSidePanel = true;
+    m_sidePanel.setMaker(std::move(make), holder);
 }
 
 void HomeFrameLayout::resetLeftButtons(int state)
@@ -72,11 +74,13 @@ void HomeFrameLayout::placeBottomBar(int x, int width)
 void HomeFrameLayout::updateFloatingPanels(Placement placement)
 {
     const int width = m_window->width();
-    if (m_sidePanel) {
-        m_sidePanel->resize(kSidePanelWidth, m_window->height() - (m_titleBar ? m_titleBar->height() : 0));
+    if (m_hasSidePanel) {
+        QWidget* panel = m_sidePanel.made();
+        if (panel)
+            panel->resize(kSidePanelWidth, m_window->height() - (m_titleBar ? m_titleBar->height() : 0));
         const int left = m_form->widget_left->width();
         if (m_form->widget_left->isVisible()) {
-            const bool panelShown = m_sidePanel->isVisible();
+            const bool panelShown = panel && panel->isVisible();
             switch (placement) {
             case Placement::Update:
                 if (panelShown)
@@ -113,7 +117,7 @@ void HomeFrameLayout::updateFloatingPanels(Placement placement)
 
 void HomeFrameLayout::onScreenChanged()
 {
-    if (!m_sidePanel)
+    if (!m_hasSidePanel)
         return;
     m_window->update();
     m_form->frameSetting->hide();
@@ -121,7 +125,7 @@ void HomeFrameLayout::onScreenChanged()
         resetLeftButtons(1);
     } else {
         resetLeftButtons(3);
-        if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_sidePanel.data()))
+        if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_sidePanel.get()))
             panel->setCurrentPage(0);
         m_form->frameSetting->show();
         const int left = m_form->widget_left->width();

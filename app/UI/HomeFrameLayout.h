@@ -3,7 +3,11 @@
 // by hand over the preview (the 385 px side panel and the 90 px bottom bar along the bottom
 // edge), for the normal, maximised and full-screen window.
 
+#include "Controls/OnDemandWidget.h"
+
 #include <QPointer>
+
+#include <functional>
 
 class QWidget;
 struct Ui_HXHomeWindow;
@@ -15,10 +19,16 @@ public:
 
     HomeFrameLayout(QWidget* window, Ui_HXHomeWindow* form);
 
-    // The camera frame's side panel and bottom bar, once they exist.
-    void setPanels(QWidget* sidePanel, QWidget* bottomBar);
+    // The side panel is made by `make` the first time it is asked for, or when `holder` first
+    // shows; until then the layout treats it as hidden.
+    void setSidePanelMaker(std::function<QWidget*()> make, QWidget* holder);
+    void setBottomBar(QWidget* bottomBar) { m_bottomBar = bottomBar; }
     void setTitleBar(QWidget* titleBar) { m_titleBar = titleBar; }
-    QWidget* sidePanel() const { return m_sidePanel; }
+    bool hasSidePanel() const { return m_hasSidePanel; }
+    // The side panel, made now if it was not yet; null before a maker is set.
+    QWidget* sidePanel() const { return m_sidePanel.get(); }
+    // The side panel if it was made, without making it.
+    QWidget* madeSidePanel() const { return m_sidePanel.made(); }
     QWidget* bottomBar() const { return m_bottomBar; }
 
     // 1 normal, 2 locked (buttons disabled and dimmed), 3 to 6 a panel open; others are stored.
@@ -41,7 +51,8 @@ public:
 private:
     QWidget* m_window;
     Ui_HXHomeWindow* m_form;
-    QPointer<QWidget> m_sidePanel;
+    mutable OnDemandWidget<QWidget> m_sidePanel;
+    bool m_hasSidePanel = false;
     QPointer<QWidget> m_bottomBar;
     QPointer<QWidget> m_titleBar;
     bool m_firstLayout = true;

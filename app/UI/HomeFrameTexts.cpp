@@ -59,7 +59,7 @@ void HXHomeWindow::onRetranslateUi()
         help->retranslateUi();
     if (FirmwareUpgrade* page = m_ui->page_update.made())
         page->retranslateUi();
-    if (HXHomeSettingWidget* panel = homeSettingPanel())
+    if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel()))
         panel->onRetranslateUi();
     if (m_titleBar)
         m_titleBar->RetranslateUi();

@@ -29,14 +29,13 @@ HXHomeSettingWidget* HXHomeWindow::homeSettingPanel() const
 
 void HXHomeWindow::onConnect()
 {
-    if (!m_frameLayout.sidePanel()) {
-        auto* panel = new HXHomeSettingWidget(m_ui->frameSetting);
-        // 360p at 30 fps, the first field of view, HDR on, anti-flicker off, no preset scene, 60 Hz.
-        panel->setModeValues(360, 30, 0, true, false, false, 1);
-        m_frameLayout.setPanels(panel, m_homeBottom);
-        connectSidePanel(panel);
+    if (!m_frameLayout.hasSidePanel()) {
+        // Hidden until a camera's frame opens: made when first asked for or when its frame shows.
+        m_frameLayout.setSidePanelMaker([this] { return makeSidePanel(); }, m_ui->frameSetting);
+        QtCamera* watcher = m_ui->widget_captureView->watcher();
+        connect(watcher, &QtCamera::deviceListChanged, this, &HXHomeWindow::onDeviceListChanged);
+        connect(watcher, &QtCamera::sigCameraIsOccupied, this, &HXHomeWindow::onCameraIsOccupied);
         connectCameraSettings();
-        panel->resize(HomeFrameLayout::kSidePanelWidth, height() - (m_titleBar ? m_titleBar->height() : 0));
         m_ui->frameSetting->move(70, 0);
         m_ui->frameSetting->hide();
         update();
@@ -46,7 +45,7 @@ void HXHomeWindow::onConnect()
         qRegisterMetaType<HXHomeBottomWidget::Bottom_Status>("Bottom_Status");
         connect(m_homeBottom, &HXHomeBottomWidget::sigBottomStatus, this, &HXHomeWindow::onBottomStatus);
         m_homeBottom->setButtonStates(true, false, true, false);
-        m_frameLayout.setPanels(m_frameLayout.sidePanel(), m_homeBottom);
+        m_frameLayout.setBottomBar(m_homeBottom);
         qDebug().noquote() << "m_homeBottom init.";
         m_homeBottom->show();
     }
@@ -69,6 +68,21 @@ void HXHomeWindow::wireFirmwarePage(FirmwareUpgrade* page)
     page->retranslateUi();
 }
 
+HXHomeSettingWidget* HXHomeWindow::makeSidePanel()
+{
+    auto* panel = new HXHomeSettingWidget(m_ui->frameSetting);
+    // 360p at 30 fps, the first field of view, HDR on, anti-flicker off, no preset scene, 60 Hz.
+    panel->setModeValues(360, 30, 0, true, false, false, 1);
+    connectSidePanel(panel);
+    connectCameraSettings(panel);
+    connect(panel, &HXHomeSettingWidget::sigUpdate, this, &HXHomeWindow::onSideUpdateClicked);
+    panel->resize(HomeFrameLayout::kSidePanelWidth, height() - (m_titleBar ? m_titleBar->height() : 0));
+    // Made while its frame shows: a child added to a shown widget stays hidden until shown.
+    if (m_ui->frameSetting->isVisible())
+        panel->show();
+    return panel;
+}
+
 void HXHomeWindow::connectSidePanel(HXHomeSettingWidget* panel)
 {
     connect(panel, &HXHomeSettingWidget::sigExit, this, &HXHomeWindow::onHideLeftSetting);
@@ -80,9 +94,6 @@ void HXHomeWindow::connectSidePanel(HXHomeSettingWidget* panel)
     connect(panel, &HXHomeSettingWidget::sigDevice2, this, &HXHomeWindow::onSelectDevice2);
     connect(panel, &HXHomeSettingWidget::sigDevice3, this, &HXHomeWindow::onSelectDevice3);
     connect(panel, &HXHomeSettingWidget::sigPickUpGuide, this, &HXHomeWindow::slot_pickUpGuide);
-    QtCamera* watcher = m_ui->widget_captureView->watcher();
-    connect(watcher, &QtCamera::deviceListChanged, this, &HXHomeWindow::onDeviceListChanged);
-    connect(watcher, &QtCamera::sigCameraIsOccupied, this, &HXHomeWindow::onCameraIsOccupied);
 }
 
 void HXHomeWindow::connectInstall(QObject* dialog)

@@ -224,7 +224,8 @@ void HXHomeWindow::onTourEnded()
 {
     if (CUtility::isAppExiting())
         return;
-    if (HXHomeSettingWidget* panel = homeSettingPanel())
+    // A panel made later starts without the highlight.
+    if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel()))
         panel->setUpdateButtonHighlighted(false);
     if (m_controlCenter)
         m_controlCenter->SetFirmwareInfoButtonStyle(QString());

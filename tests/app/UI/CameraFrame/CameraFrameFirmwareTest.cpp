@@ -40,7 +40,7 @@ const QString kQueryPath = "/v1/device/helmix/A5230/firmware/update";
 
 HXHomeSettingWidget* SidePanel(HXHomeWindow& window)
 {
-    return window.findChild<HXHomeSettingWidget*>();
+    return window.homeSettingPanel();
 }
 
 // Asks the camera for its identity and waits for the window to take the answer.

@@ -26,7 +26,7 @@ inline HXHomeBottomWidget* BottomBar(HXHomeWindow& window)
 
 inline HXHomeSettingWidget* SidePanel(HXHomeWindow& window)
 {
-    return window.findChild<HXHomeSettingWidget*>();
+    return window.homeSettingPanel();
 }
 
 // The model's entry online and current, the window on the camera frame's preview.

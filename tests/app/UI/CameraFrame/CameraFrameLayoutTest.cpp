@@ -80,6 +80,9 @@ void CameraFrameLayoutTest::startUpMakesThePanelsOnceAndHidden()
 {
     WindowRig rig;
     HXHomeWindow& window = rig.window();
+    // The side panel waits for its first use; asked for twice, it is one panel.
+    QVERIFY(!window.findChild<HXHomeSettingWidget*>());
+    QCOMPARE(SidePanel(window), SidePanel(window));
     QCOMPARE(window.findChildren<HXHomeSettingWidget*>().size(), 1);
     QCOMPARE(window.findChildren<HXHomeBottomWidget*>().size(), 1);
     QCOMPARE(SidePanel(window)->parentWidget(), static_cast<QWidget*>(window.form()->frameSetting));

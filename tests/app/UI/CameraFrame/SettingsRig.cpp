@@ -64,7 +64,7 @@ void SettingsRig::stop()
 
 HXHomeSettingWidget& SettingsRig::panel()
 {
-    return *window().findChild<HXHomeSettingWidget*>();
+    return *window().homeSettingPanel();
 }
 
 QString SettingsRig::fileId()
