@@ -23,7 +23,14 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
+#include <mutex>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include <dirent.h>
+#include <unistd.h>
 
 namespace {
 
@@ -300,26 +307,81 @@ bool CUtility::isSerialPortPresent(int productId, int otherProductId)
 
 namespace {
 
-// Whether any serial port sits on a USB device: only those carry a USB vendor id. Looking at the
-// class folder costs a fraction of the full enumeration, which the camera check would otherwise
-// run through every terminal of the system at each tick.
-bool AnyUsbSerialPort()
+// "/sys/class/tty/" joined with a class link's target ("../../devices/..."), its ".." taken out.
+std::string ResolvedClassLink(const char* target)
 {
-    const QDir ports(QStringLiteral("/sys/class/tty"));
-    if (!ports.exists())
-        return true; // no sysfs to ask: let the enumeration decide
-    for (const QString& name : ports.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        const QString port = QFileInfo(ports.filePath(name)).symLinkTarget();
-        if (port.startsWith(QLatin1String("/sys/devices/virtual/")))
-            continue; // consoles and pseudo terminals
-        for (QDir parent(port); parent.absolutePath().startsWith(QLatin1String("/sys/devices/"));) {
-            if (parent.exists(QStringLiteral("idVendor")))
-                return true;
-            if (!parent.cdUp())
+    std::vector<std::string> parts{"sys", "class", "tty"};
+    if (target[0] == '/')
+        parts.clear();
+    std::string part;
+    for (const char* c = target;; ++c) {
+        if (*c == '/' || *c == '\0') {
+            if (part == "..") {
+                if (!parts.empty())
+                    parts.pop_back();
+            } else if (!part.empty() && part != ".") {
+                parts.push_back(part);
+            }
+            part.clear();
+            if (*c == '\0')
                 break;
+        } else {
+            part += *c;
         }
     }
+    std::string path;
+    for (const std::string& p : parts)
+        path += '/' + p;
+    return path;
+}
+
+// Whether a device folder or one of its parents is a USB device (only those have an idVendor).
+bool UnderUsbDevice(std::string path)
+{
+    static const std::string kDevices = "/sys/devices/";
+    if (path.compare(0, 21, "/sys/devices/virtual/") == 0)
+        return false; // consoles and pseudo terminals
+    while (path.size() > kDevices.size() && path.compare(0, kDevices.size(), kDevices) == 0) {
+        if (::access((path + "/idVendor").c_str(), F_OK) == 0)
+            return true;
+        path.resize(path.rfind('/'));
+    }
     return false;
+}
+
+// Whether any serial port sits on a USB device: only those carry a USB vendor id. Looking at the
+// class folder costs a fraction of the full enumeration, which the camera check would otherwise
+// run through every terminal of the system at each tick; a terminal's answer is kept while its
+// link points at the same device folder, so a tick reads only the links.
+bool AnyUsbSerialPort()
+{
+    static std::mutex lock;
+    static std::map<std::string, std::pair<std::string, bool>> known; // name: link target, on USB
+    std::lock_guard<std::mutex> guard(lock);
+    DIR* folder = ::opendir("/sys/class/tty");
+    if (!folder)
+        return true; // no sysfs to ask: let the enumeration decide
+    std::map<std::string, std::pair<std::string, bool>> seen;
+    bool any = false;
+    char target[4096];
+    while (const dirent* entry = ::readdir(folder)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const std::string name = entry->d_name;
+        const ssize_t length = ::readlink(("/sys/class/tty/" + name).c_str(), target, sizeof(target) - 1);
+        if (length <= 0)
+            continue;
+        target[length] = '\0';
+        const auto cached = known.find(name);
+        const bool onUsb = cached != known.end() && cached->second.first == target
+                               ? cached->second.second
+                               : UnderUsbDevice(ResolvedClassLink(target));
+        seen.emplace(name, std::make_pair(std::string(target), onUsb));
+        any = any || onUsb;
+    }
+    ::closedir(folder);
+    known.swap(seen);
+    return any;
 }
 
 } // namespace
