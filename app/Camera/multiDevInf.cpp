@@ -76,6 +76,15 @@ struct Enumeration {
     // Product 0: every product of the maker.
     explicit Enumeration(uint16_t productId) : head(HXHid::hid_enumerate(kVendorId, productId)) {}
     ~Enumeration() { HXHid::hid_free_enumeration(head); }
+    int count(uint16_t productId, uint16_t usagePage) const
+    {
+        int found = 0;
+        for (const HXHid::hid_device_info* d = head; d; d = d->next) {
+            if (d->vendor_id == kVendorId && d->product_id == productId && d->usage_page == usagePage)
+                ++found;
+        }
+        return found;
+    }
     Enumeration(const Enumeration&) = delete;
     Enumeration& operator=(const Enumeration&) = delete;
     HXHid::hid_device_info* head;
@@ -86,13 +95,7 @@ struct Enumeration {
 int multiDevInf::countHidInterfaces(uint16_t productId, uint16_t usagePage)
 {
     ::hid_init();
-    Enumeration list(productId);
-    int count = 0;
-    for (const HXHid::hid_device_info* d = list.head; d; d = d->next) {
-        if (d->vendor_id == kVendorId && d->product_id == productId && d->usage_page == usagePage)
-            ++count;
-    }
-    return count;
+    return Enumeration(productId).count(productId, usagePage);
 }
 
 namespace {
@@ -274,11 +277,7 @@ void multiDevInf::countHid(Counts& counts, std::array<bool, kEntryCount>& seen)
     ::hid_init();
     const Enumeration list(0);
     for (const auto& s : speakerphones) {
-        int count = 0;
-        for (const HXHid::hid_device_info* d = list.head; d; d = d->next) {
-            if (d->vendor_id == kVendorId && d->product_id == s.productId && d->usage_page == s.usagePage)
-                ++count;
-        }
+        const int count = list.count(s.productId, s.usagePage);
         counts[s.type] = count;
         seen[s.type] = seen[s.type] || count > 0;
     }
