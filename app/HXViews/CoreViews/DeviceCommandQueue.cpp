@@ -138,18 +138,20 @@ void DeviceCommandQueue::Drain(std::shared_ptr<State> state)
             if (!state->deviceGone)
                 device = state->device.lock();
             if (!device) {
+                // Posted under the lock: a call queued meanwhile sees deviceGone and fails after
+                // these, in the order the calls were made.
                 state->deviceGone = true;
-                for (Command& queued : state->pending)
+                PostReplyLocked(state, std::move(command.receiver), std::move(command.fail));
+                for (Command& queued : state->pending) {
+                    PostReplyLocked(state, std::move(queued.receiver), std::move(queued.fail));
                     failed.push_back(std::move(queued));
+                }
                 state->pending.clear();
             }
         }
-        if (!device) {
-            PostReply(state, std::move(command.receiver), std::move(command.fail));
-            for (Command& queued : failed)
-                PostReply(state, std::move(queued.receiver), std::move(queued.fail));
+        // The failed calls' captures are released here, outside the lock.
+        if (!device)
             continue;
-        }
         std::function<void()> reply = command.run(device);
         // The page may be gone by now; the device is not held between calls.
         device.reset();
@@ -162,6 +164,12 @@ void DeviceCommandQueue::PostReply(const std::shared_ptr<State>& state, QPointer
                                    std::function<void()> reply)
 {
     std::lock_guard<std::mutex> lock(state->mutex);
+    PostReplyLocked(state, std::move(receiver), std::move(reply));
+}
+
+void DeviceCommandQueue::PostReplyLocked(const std::shared_ptr<State>& state, QPointer<QObject> receiver,
+                                         std::function<void()> reply)
+{
     if (state->closed || !reply)
         return;
     Dispatcher::post(state->dispatcher, [state, receiver, reply] {

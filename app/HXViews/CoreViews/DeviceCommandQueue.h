@@ -140,6 +140,9 @@ private:
     // Hands a reply to the GUI thread unless the queue closed; takes the state's lock.
     static void PostReply(const std::shared_ptr<State>& state, QPointer<QObject> receiver,
                           std::function<void()> reply);
+    // As PostReply, with the state's lock held by the caller.
+    static void PostReplyLocked(const std::shared_ptr<State>& state, QPointer<QObject> receiver,
+                                std::function<void()> reply);
     void Enqueue(const QString& setting, Command command);
 
     std::shared_ptr<State> m_state;

@@ -331,14 +331,20 @@ void DeviceCommandQueueTest::aGoneDeviceEndsQueuedAndLaterCallsAsFailed()
 
 void DeviceCommandQueueTest::aFreedDeviceEndsTheQueueAsFailed()
 {
-    // The queue holds the device weakly: once its last owner lets go, calls fail.
+    // The queue holds the device weakly: once its last owner lets go, calls fail, in the order
+    // they were made, also while the queue's thread finds the device gone as calls keep coming.
     auto device = std::make_shared<QueueDevice>();
     PageRig rig(device);
     device.reset();
     rig.device.reset();
-    rig.Write(QString(), "first");
-    rig.Write(QString(), "second");
-    QTRY_COMPARE(rig.replies, (Strings{"first:failed", "second:failed"}));
+    Strings expected;
+    for (int call = 0; call < 400; ++call) {
+        const std::string name = "call" + std::to_string(call);
+        rig.Write(QString(), name);
+        expected.push_back(name + ":failed");
+    }
+    QTRY_COMPARE(rig.replies.size(), expected.size());
+    QCOMPARE(rig.replies, expected);
     QVERIFY(rig.WaitIdle());
 }
 
