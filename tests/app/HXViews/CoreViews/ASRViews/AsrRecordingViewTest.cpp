@@ -123,12 +123,13 @@ struct Bar {
     ~Bar() { view.SetAudioDevice(nullptr); }
     QPushButton* Button(const char* name) { return view.findChild<QPushButton*>(name); }
     QLineEdit* NameEdit() { return view.findChild<QLineEdit*>("AsrFileNameEditMax"); }
-    // Ends the recording and waits for its files to be final.
+    // Ends the recording and waits for its files to be final and the bar to take a new start
+    // (the end is announced from inside the worker's last task, just before it is done).
     bool End()
     {
         QSignalSpy finished(&view, &AsrRecordingView::RecordingFinished);
         view.EndRecording();
-        return hxtest::WaitForSignals(finished, 10000);
+        return hxtest::WaitForSignals(finished, 10000) && WaitUntil([this] { return !view.IsFinishing(); });
     }
     bool WaitWritten(const QString& path, qint64 bytes)
     {
