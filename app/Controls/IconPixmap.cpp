@@ -1,14 +1,20 @@
 #include "Controls/IconPixmap.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFuture>
 #include <QHash>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QTimer>
+#include <QtConcurrentRun>
 
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -48,6 +54,39 @@ private:
     QLabel* m_label;
     std::function<QPixmap()> m_load;
 };
+
+// How long a picture decoded ahead is kept for a label that has not shown yet; a later first show
+// decodes it itself.
+constexpr int kDecodedAheadKeepMs = 10000;
+
+// The bitmap as the raster pixmap holds it: alpha pictures premultiplied, others 32-bit opaque.
+QImage DecodeAsPixmapImage(const QString& path)
+{
+    QImage image(path);
+    if (image.isNull())
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+QPixmap ScaleDecoded(QImage image, const QSize& size)
+{
+    if (!image.isNull() && !size.isEmpty() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(std::move(image));
+}
+
+// One decode per path on the thread pool, shared by the labels that ask within the keep time.
+QFuture<QImage> DecodeAhead(const QString& path)
+{
+    static QHash<QString, QFuture<QImage>> decoding;
+    const auto found = decoding.constFind(path);
+    if (found != decoding.constEnd())
+        return found.value();
+    QFuture<QImage> future = QtConcurrent::run([path] { return DecodeAsPixmapImage(path); });
+    decoding.insert(path, future);
+    QTimer::singleShot(kDecodedAheadKeepMs, QCoreApplication::instance(), [path] { decoding.remove(path); });
+    return future;
+}
 
 } // namespace
 
@@ -137,5 +176,23 @@ void SetScaledPictureOnFirstShow(QLabel* label, const QString& path)
 {
     SetPixmapOnFirstShow(label, [label, path] {
         return LoadPictureAtSize(path, label->contentsRect().size() * label->devicePixelRatioF());
+    });
+}
+
+void SetScaledPictureDecodedAhead(QLabel* label, const QString& path)
+{
+    if (label->isVisible()) {
+        SetScaledPictureOnFirstShow(label, path);
+        return;
+    }
+    auto ahead = std::make_shared<std::optional<QFuture<QImage>>>(DecodeAhead(path));
+    QTimer::singleShot(kDecodedAheadKeepMs, label, [ahead] { ahead->reset(); });
+    SetPixmapOnFirstShow(label, [label, path, ahead] {
+        const QSize size = label->contentsRect().size() * label->devicePixelRatioF();
+        if (!*ahead)
+            return LoadPictureAtSize(path, size);
+        const QImage decoded = (*ahead)->result();
+        ahead->reset();
+        return ScaleDecoded(decoded, size);
     });
 }

@@ -32,6 +32,11 @@ QPixmap LoadPictureAtSize(const QString& path, const QSize& size);
 // file's size.
 void SetScaledPictureOnFirstShow(QLabel* label, const QString& path);
 
+// As SetScaledPictureOnFirstShow, for a picture likely to show soon after start: the bitmap is
+// decoded now on the thread pool, and the first show only scales it. A decode not taken within
+// a few seconds is dropped, and a later first show decodes as above. GUI thread only.
+void SetScaledPictureDecodedAhead(QLabel* label, const QString& path);
+
 // The size of a bitmap file, read from its header without decoding it (decoded when the format
 // does not tell).
 QSize BitmapSize(const QString& path);

@@ -137,7 +137,7 @@ void MultiDevSel::buildView()
     m_emptyImage->setObjectName("EmptyImageLabel");
     m_emptyImage->setFixedSize(empty.width() / 3, empty.height() / 3);
     m_emptyImage->setScaledContents(true);
-    SetScaledPictureOnFirstShow(m_emptyImage, QStringLiteral(":/image/empty@3x.png"));
+    SetScaledPictureDecodedAhead(m_emptyImage, QStringLiteral(":/image/empty@3x.png"));
     m_emptyImage->lower();
     m_emptyImage->hide();
 

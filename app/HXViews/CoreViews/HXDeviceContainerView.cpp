@@ -124,10 +124,10 @@ void HXDeviceContainerView::BuildWidgets()
     m_noDeviceLabel = new QLabel(this);
     m_noDeviceLabel->setObjectName(QStringLiteral("NoDeviceConnectedLabel"));
     m_emptyImage = new QLabel(this);
-    // Decoded when first shown: the page is built at start but seldom shown.
+    // Decoded on the pool from now, scaled when first shown: the page shows at start without a device.
     const QSize empty = BitmapSize(QString::fromLatin1(kEmptyImage));
     m_emptyImage->setScaledContents(true);
-    SetScaledPictureOnFirstShow(m_emptyImage, QString::fromLatin1(kEmptyImage));
+    SetScaledPictureDecodedAhead(m_emptyImage, QString::fromLatin1(kEmptyImage));
     m_emptyImage->setFixedSize(empty.width() / 3, empty.height() / 3);
     m_noDeviceLabel->lower();
     m_emptyImage->lower();

@@ -349,10 +349,19 @@ void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabe
     QTest::addColumn<QSize>("labelSize");
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QSize>("kept");
-    QTest::newRow("a third of the file") << QSize(30, 20) << QString() << QSize(30, 20);
-    QTest::newRow("padding inside the label") << QSize(40, 30) << "QLabel { padding: 5px; }" << QSize(30, 20);
-    QTest::newRow("not kept in proportion") << QSize(45, 15) << QString() << QSize(45, 15);
-    QTest::newRow("the file's own size") << QSize(90, 60) << QString() << QSize(90, 60);
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<bool>("ahead");
+    for (const bool ahead : {false, true}) {
+        const char* const when = ahead ? ", decoded ahead" : "";
+        QTest::addRow("a third of the file%s", when) << QSize(30, 20) << QString() << QSize(30, 20) << false << ahead;
+        QTest::addRow("padding inside the label%s", when)
+            << QSize(40, 30) << "QLabel { padding: 5px; }" << QSize(30, 20) << false << ahead;
+        QTest::addRow("not kept in proportion%s", when) << QSize(45, 15) << QString() << QSize(45, 15) << false << ahead;
+        QTest::addRow("the file's own size%s", when) << QSize(90, 60) << QString() << QSize(90, 60) << false << ahead;
+        QTest::addRow("an opaque picture%s", when) << QSize(30, 20) << QString() << QSize(30, 20) << true << ahead;
+        QTest::addRow("an opaque picture at its own size%s", when)
+            << QSize(90, 60) << QString() << QSize(90, 60) << true << ahead;
+    }
 }
 
 void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabel()
@@ -360,6 +369,13 @@ void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabe
     QFETCH(QSize, labelSize);
     QFETCH(QString, sheet);
     QFETCH(QSize, kept);
+    QFETCH(bool, opaque);
+    QFETCH(bool, ahead);
+    QString path = m_picture;
+    if (opaque) {
+        path = m_dir.filePath("opaque90x60.png");
+        QVERIFY(QImage(m_picture).convertToFormat(QImage::Format_RGB32).save(path));
+    }
     QWidget window;
     window.resize(200, 200);
     auto* reference = new QLabel(&window);
@@ -370,14 +386,19 @@ void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabe
         label->setScaledContents(true);
     }
     late->move(100, 100);
-    reference->setPixmap(QPixmap(m_picture));
-    SetScaledPictureOnFirstShow(late, m_picture);
+    reference->setPixmap(QPixmap(path));
+    if (ahead)
+        SetScaledPictureDecodedAhead(late, path);
+    else
+        SetScaledPictureOnFirstShow(late, path);
     QVERIFY(late->pixmap(Qt::ReturnByValue).isNull());
 
     window.show();
     const QPixmap decoded = late->pixmap(Qt::ReturnByValue);
     QCOMPARE(decoded.size(), kept);
+    QCOMPARE(decoded.hasAlphaChannel(), !opaque);
     QCOMPARE(late->grab().toImage(), reference->grab().toImage());
+    QCOMPARE(decoded.toImage(), LoadPictureAtSize(path, kept).toImage());
 
     // Hidden and shown again, the label keeps the picture it was given.
     window.hide();
