@@ -140,7 +140,7 @@ int RunHelmix(int argc, char** argv)
         return 0;
     }
 
-    LanguageFont::LoadApplicationFont(QString::fromLatin1(LanguageFont::kCjkFontResource));
+    LanguageFont::EnsureCjkFont(QString::fromLatin1(LanguageFont::kCjkFontResource));
     LanguageFont::InstallSubstitutions();
     QPointer<HXHomeWindow> mainWindow;
     InstallLinks(&mainWindow);

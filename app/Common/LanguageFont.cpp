@@ -33,6 +33,14 @@ QString LoadApplicationFont(const QString& resourcePath)
     return families.isEmpty() ? QString() : families.first();
 }
 
+QString EnsureCjkFont(const QString& resourcePath)
+{
+    // Registering the copy again would read its 19.5 MB of tables for glyphs the system has.
+    if (QFontDatabase().families().contains(QLatin1String(kCjkFamily), Qt::CaseInsensitive))
+        return QString();
+    return LoadApplicationFont(resourcePath);
+}
+
 void InstallSubstitutions()
 {
     QFont::insertSubstitutions(QStringLiteral("Noto Sans JP"), {QStringLiteral("Noto Sans CJK JP")});

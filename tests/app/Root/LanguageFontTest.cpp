@@ -1,7 +1,9 @@
 // The program's CJK font as a user sees it: the glyphs of a shown label come from a Noto Sans CJK
 // face for a Japanese or Chinese UI, for CJK text in a Latin UI, and after a switch to Japanese
-// at run time. Fontconfig sees DejaVu only here (FONTCONFIG_FILE), so CJK glyphs can come from
-// the program's font alone, the way they would on a system without CJK fonts.
+// at run time. Run twice (FONTCONFIG_FILE): fontconfig sees DejaVu only, so CJK glyphs can come
+// from the program's font alone, the way they would on a system without CJK fonts; and with
+// HX_SYSTEM_CJK set it sees the system's Noto CJK faces too, which then serve and the program's
+// copy is not registered.
 
 #include "Common/LanguageFont.h"
 #include "ConfigManager/AppConfig.h"
@@ -63,6 +65,7 @@ private:
     void Start(const QString& language);
 
     QTemporaryDir m_data;
+    bool m_systemCjk = false;
 };
 
 void LanguageFontTest::initTestCase()
@@ -71,8 +74,9 @@ void LanguageFontTest::initTestCase()
     QVERIFY(m_data.isValid());
     DataPath::SetAppDataPath(m_data.path());
     AppConfig::Init();
-    // The fixture sees no CJK font of the system.
-    QVERIFY(!QFontDatabase().families().join(',').contains("CJK"));
+    // The fixture sees the system's CJK fonts, or none.
+    m_systemCjk = qEnvironmentVariableIsSet("HX_SYSTEM_CJK");
+    QCOMPARE(QFontDatabase().families().join(',').contains("CJK"), m_systemCjk);
 }
 
 void LanguageFontTest::cleanup()
@@ -83,7 +87,8 @@ void LanguageFontTest::cleanup()
 
 void LanguageFontTest::Start(const QString& language)
 {
-    QCOMPARE(LanguageFont::LoadApplicationFont(LanguageFont::kCjkFontResource), QString("Noto Sans CJK JP"));
+    QCOMPARE(LanguageFont::EnsureCjkFont(LanguageFont::kCjkFontResource),
+             m_systemCjk ? QString() : QString("Noto Sans CJK JP"));
     LanguageFont::InstallSubstitutions();
     AppConfig::SetLanguage(language);
     AppConfig::ApplyLanguageFont();
