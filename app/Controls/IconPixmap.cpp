@@ -68,6 +68,7 @@ QImage DecodeAsPixmapImage(const QString& path)
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
+// The same conversion and filter as a label's own scaling, so the pixels do not change.
 QPixmap ScaleDecoded(QImage image, const QSize& size)
 {
     if (!image.isNull() && !size.isEmpty() && image.size() != size)
@@ -165,11 +166,8 @@ void SetPixmapOnFirstShow(QLabel* label, std::function<QPixmap()> load)
 
 QPixmap LoadPictureAtSize(const QString& path, const QSize& size)
 {
-    const QPixmap picture(path);
-    if (picture.isNull() || size.isEmpty() || picture.size() == size)
-        return picture;
-    // The same conversion and filter as the label's own scaling, so the pixels do not change.
-    return QPixmap::fromImage(picture.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Decoded without QPixmap's file cache, which would keep the full-size picture as well.
+    return ScaleDecoded(DecodeAsPixmapImage(path), size);
 }
 
 void SetScaledPictureOnFirstShow(QLabel* label, const QString& path)
