@@ -76,7 +76,8 @@ QPixmap ScaleDecoded(QImage image, const QSize& size)
     return QPixmap::fromImage(std::move(image));
 }
 
-// One decode per path on the thread pool, shared by the labels that ask within the keep time.
+// One decode per path on the thread pool, shared by the labels that ask for it before the event
+// loop next runs (the pages made together at start); each label holds its own share after that.
 QFuture<QImage> DecodeAhead(const QString& path)
 {
     static QHash<QString, QFuture<QImage>> decoding;
@@ -85,7 +86,7 @@ QFuture<QImage> DecodeAhead(const QString& path)
         return found.value();
     QFuture<QImage> future = QtConcurrent::run([path] { return DecodeAsPixmapImage(path); });
     decoding.insert(path, future);
-    QTimer::singleShot(kDecodedAheadKeepMs, QCoreApplication::instance(), [path] { decoding.remove(path); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [path] { decoding.remove(path); });
     return future;
 }
 
