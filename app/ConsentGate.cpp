@@ -5,9 +5,13 @@
 #include "Common/CUtility.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
+
+#include <memory>
 
 namespace ConsentGate {
 namespace {
@@ -19,18 +23,62 @@ QString NeedShowPrivacy()
     return value;
 }
 
+// Runs its action on the event loop's turn after the window's first paint, once.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> action)
+        : QObject(window), m_window(window), m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint) {
+            m_window->removeEventFilter(this);
+            QTimer::singleShot(0, m_window, m_action);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<void()> m_action;
+};
+
 } // namespace
 
-FirstWindow Open(HelmixConnect* consent, int timeoutMs, const std::function<void()>& showMainWindow)
+FirstWindow Open(HelmixConnect* consent, int timeoutMs, const std::function<void()>& makeMainWindow,
+                 const std::function<void()>& showMainWindow)
 {
-    if (NeedShowPrivacy() != QLatin1String("1"))
+    const bool pending = NeedShowPrivacy() == QLatin1String("1");
+    if (!pending) {
+        makeMainWindow();
         consent->requestPolicy(timeoutMs);
+    }
     if (NeedShowPrivacy() != QLatin1String("1")) {
         showMainWindow();
         qInfo().noquote() << "first window: main window";
         return FirstWindow::Main;
     }
-    QObject::connect(consent, &HelmixConnect::sigOK, consent, showMainWindow, Qt::DirectConnection);
+    // Made already when the policy service asked for the consent; else behind the consent window.
+    auto made = std::make_shared<bool>(!pending);
+    const auto makeOnce = [made, makeMainWindow] {
+        if (*made)
+            return;
+        *made = true;
+        makeMainWindow();
+    };
+    QObject::connect(
+        consent, &HelmixConnect::sigOK, consent,
+        [makeOnce, showMainWindow] {
+            makeOnce();
+            showMainWindow();
+        },
+        Qt::DirectConnection);
+    if (pending)
+        new AfterFirstPaint(consent, makeOnce);
     // Centred on the primary screen, where a window manager would not place it itself.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         consent->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, consent->size(),

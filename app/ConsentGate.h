@@ -12,7 +12,12 @@ namespace ConsentGate {
 
 enum class FirstWindow { Consent, Main };
 
-// showMainWindow runs now, or once the user accepted in the consent window.
-FirstWindow Open(HelmixConnect* consent, int timeoutMs, const std::function<void()>& showMainWindow);
+// makeMainWindow runs once: before the policy request, or, when the key already says "1", on the
+// event loop's turn after the consent window's first paint, so that the consent window is up
+// before the main window is built (at the user's acceptance, should that come first).
+// showMainWindow runs now, or once the user accepted in the consent window, always after
+// makeMainWindow.
+FirstWindow Open(HelmixConnect* consent, int timeoutMs, const std::function<void()>& makeMainWindow,
+                 const std::function<void()>& showMainWindow);
 
 } // namespace ConsentGate

@@ -161,8 +161,19 @@ int RunHelmix(int argc, char** argv)
 
     // The last device's identity, read whole before the main window resets the device type.
     const UploadLogTask startUpLog = UploadLogTask::ForLastDevice();
-    mainWindow = HXHomeWindow::GetInstance();
-    ConsentGate::Open(HelmixConnect::GetInstance(), kPolicyTimeoutMs, [&mainWindow] {
+    // The links and the single instance take the main window below; made behind the consent
+    // window, it is handed to them when made.
+    bool mainWindowHanded = false;
+    const auto handMainWindow = [&mainWindow, &app] {
+        CoreLinks::SetMainWindow(mainWindow.data());
+        app->setActivationWindow(mainWindow.data());
+    };
+    const auto makeMainWindow = [&mainWindow, &mainWindowHanded, &handMainWindow] {
+        mainWindow = HXHomeWindow::GetInstance();
+        if (mainWindowHanded)
+            handMainWindow();
+    };
+    ConsentGate::Open(HelmixConnect::GetInstance(), kPolicyTimeoutMs, makeMainWindow, [&mainWindow] {
         if (mainWindow)
             ShowMainWindow(mainWindow);
     });
@@ -171,8 +182,8 @@ int RunHelmix(int argc, char** argv)
     QFuture<void> crashReports = CrashReporting::SendPendingReports();
     ReportStartUpEvents();
     CUtility::markStartTime();
-    CoreLinks::SetMainWindow(mainWindow.data());
-    app->setActivationWindow(mainWindow.data());
+    handMainWindow();
+    mainWindowHanded = true;
     QObject::connect(app.get(), &HXSingleApplication::messageReceived, app.get(), [&mainWindow](const QString& message) {
         qInfo().noquote() << "message from a second start:" << message << "main window visible:"
                           << (mainWindow && mainWindow->isVisible());

@@ -1,6 +1,8 @@
 // The first window of a start against the fake cloud's policy service: the consent window when
 // "needShowPrivacy" says so (without asking), or when the service reports changed documents; the
 // main window otherwise, also when the request fails on a first start; Accept opens it later.
+// The main window is made before the request, or, with the consent pending, once the consent
+// window has painted (at Accept, if that comes first), and shown only after it was made.
 
 #include "ConsentGate.h"
 #include "HelmixConnect.h"
@@ -43,6 +45,7 @@ private slots:
     void init();
     void firstWindow_data();
     void firstWindow();
+    void acceptOpensTheMainWindow_data();
     void acceptOpensTheMainWindow();
 
 private:
@@ -73,12 +76,16 @@ void ConsentGateTest::firstWindow_data()
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("consent");
     QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<QStringList>("steps"); // of the main window, when Open returns
 
-    QTest::newRow("1: shown without asking") << "1" << true << 200 << false << true << "1";
-    QTest::newRow("0, documents unchanged") << "0" << true << 200 << true << false << "0";
-    QTest::newRow("0, documents changed") << "0" << false << 200 << true << true << "1";
-    QTest::newRow("first start, documents new") << "none" << false << 200 << true << true << "1";
-    QTest::newRow("first start, request fails") << "none" << false << 500 << true << false << "";
+    const QStringList none;
+    const QStringList made{"made"};
+    const QStringList shown{"made", "shown"};
+    QTest::newRow("1: shown without asking") << "1" << true << 200 << false << true << "1" << none;
+    QTest::newRow("0, documents unchanged") << "0" << true << 200 << true << false << "0" << shown;
+    QTest::newRow("0, documents changed") << "0" << false << 200 << true << true << "1" << made;
+    QTest::newRow("first start, documents new") << "none" << false << 200 << true << true << "1" << made;
+    QTest::newRow("first start, request fails") << "none" << false << 500 << true << false << "" << shown;
 }
 
 void ConsentGateTest::firstWindow()
@@ -89,6 +96,7 @@ void ConsentGateTest::firstWindow()
     QFETCH(bool, asked);
     QFETCH(bool, consent);
     QFETCH(QString, storedAfter);
+    QFETCH(QStringList, steps);
     if (stored != "none")
         QVERIFY(CUtility::writeUserValue("user.ini", "needShowPrivacy", stored));
     if (sameDocuments) {
@@ -101,29 +109,56 @@ void ConsentGateTest::firstWindow()
         QVERIFY(m_cloud->Script(QJsonObject{{"path", kPolicyPath}, {"status", status}}));
 
     HelmixConnect window;
-    int mainShown = 0;
-    const auto first = ConsentGate::Open(&window, 3000, [&mainShown] { ++mainShown; });
+    QStringList mainWindow;
+    const auto first = ConsentGate::Open(
+        &window, 3000, [&mainWindow] { mainWindow << "made"; }, [&mainWindow] { mainWindow << "shown"; });
 
     QCOMPARE(m_cloud->RequestsUnder(kPolicyPath).size(), asked ? 1 : 0);
     QCOMPARE(first == ConsentGate::FirstWindow::Consent, consent);
     QCOMPARE(window.isVisible(), consent);
-    QCOMPARE(mainShown, consent ? 0 : 1);
+    QCOMPARE(mainWindow, steps);
     QCOMPARE(UserValue("needShowPrivacy"), storedAfter);
+    // Once the consent window is up, the main window is made behind it, once, and stays hidden.
+    const QStringList settled = consent ? QStringList{"made"} : QStringList{"made", "shown"};
+    if (consent)
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(mainWindow, settled);
+    QTest::qWait(50);
+    QCOMPARE(mainWindow, settled);
+}
+
+void ConsentGateTest::acceptOpensTheMainWindow_data()
+{
+    QTest::addColumn<bool>("waited"); // for the main window to be made behind the consent window
+    QTest::newRow("accepted once the main window was made") << true;
+    QTest::newRow("accepted before the main window was made") << false;
 }
 
 void ConsentGateTest::acceptOpensTheMainWindow()
 {
+    QFETCH(bool, waited);
     QVERIFY(CUtility::writeUserValue("user.ini", "needShowPrivacy", "1"));
     HelmixConnect window;
-    int mainShown = 0;
-    QCOMPARE(ConsentGate::Open(&window, 3000, [&mainShown] { ++mainShown; }), ConsentGate::FirstWindow::Consent);
-    QCOMPARE(mainShown, 0);
+    QStringList mainWindow; // what happened to the main window, with the consent window's visibility
+    const auto note = [&mainWindow, &window](const char* step) {
+        mainWindow << QString::fromLatin1(step) + (window.isVisible() ? " over consent" : " alone");
+    };
+    QCOMPARE(ConsentGate::Open(&window, 3000, [&note] { note("made"); }, [&note] { note("shown"); }),
+             ConsentGate::FirstWindow::Consent);
+    QCOMPARE(mainWindow, QStringList());
+    if (waited) {
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(mainWindow, QStringList{"made over consent"});
+    }
     auto* accept = window.findChild<QPushButton*>("pushButtonAcc");
     QVERIFY(accept);
     QTest::mouseClick(accept, Qt::LeftButton);
-    QCOMPARE(mainShown, 1);
+    QCOMPARE(mainWindow, (QStringList{"made over consent", "shown over consent"}));
     QVERIFY(!window.isVisible());
     QCOMPARE(UserValue("needShowPrivacy"), QStringLiteral("0"));
+    // Nothing is made again once the event loop turns.
+    QTest::qWait(50);
+    QCOMPARE(mainWindow, (QStringList{"made over consent", "shown over consent"}));
 }
 
 HX_QTEST_MAIN(ConsentGateTest)

@@ -239,6 +239,9 @@ void HelmixProgramTest::pendingConsentShowsTheConsentWindow()
     auto process = Start(*m_home);
     QVERIFY(WaitForLog(m_home->Log(), "first window: consent window"));
     QCOMPARE(m_cloud->RequestsUnder(kPolicyPath).size(), 0);
+    // The main window is made behind the consent window, without waiting for the user: it counts
+    // the launch.
+    QTRY_VERIFY_WITH_TIMEOUT(ReadAll(m_home->UserIni()).contains("luanchTimes=1"), kWaitMs);
     // A second start while the consent is pending leaves the main window hidden.
     auto second = Start(*m_home);
     QVERIFY(second->waitForFinished(kWaitMs));
