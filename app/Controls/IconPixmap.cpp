@@ -9,9 +9,12 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrentRun>
 
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -69,11 +72,33 @@ QImage DecodeAsPixmapImage(const QString& path)
 }
 
 // The same conversion and filter as a label's own scaling, so the pixels do not change.
-QPixmap ScaleDecoded(QImage image, const QSize& size)
+QImage ScaleImage(QImage image, const QSize& size)
 {
     if (!image.isNull() && !size.isEmpty() && image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(std::move(image));
+    return image;
+}
+
+// Qt converts and scales a large image in parallel on the global thread pool when asked from
+// outside it, a task for every 64 KiB of pixels: a full-screen picture started dozens of
+// threads, which all ended together half a minute later. Asked from a thread of the pool, it
+// keeps the work on that thread. Runs work on a free pool thread, else here, and waits for it.
+template <typename Work>
+QImage OnOnePoolThread(Work work)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread()))
+        return work();
+    std::promise<QImage> promise;
+    std::future<QImage> result = promise.get_future();
+    if (!pool->tryStart([&promise, &work] { promise.set_value(work()); }))
+        return work();
+    return result.get();
+}
+
+QPixmap ScaleDecoded(const QImage& image, const QSize& size)
+{
+    return QPixmap::fromImage(OnOnePoolThread([&image, &size] { return ScaleImage(image, size); }));
 }
 
 // One decode per path on the thread pool, shared by the labels that ask for it before the event
@@ -168,7 +193,7 @@ void SetPixmapOnFirstShow(QLabel* label, std::function<QPixmap()> load)
 QPixmap LoadPictureAtSize(const QString& path, const QSize& size)
 {
     // Decoded without QPixmap's file cache, which would keep the full-size picture as well.
-    return ScaleDecoded(DecodeAsPixmapImage(path), size);
+    return QPixmap::fromImage(OnOnePoolThread([&path, &size] { return ScaleImage(DecodeAsPixmapImage(path), size); }));
 }
 
 void SetScaledPictureOnFirstShow(QLabel* label, const QString& path)
