@@ -102,6 +102,7 @@ HXControlCenterView::~HXControlCenterView()
 {
     EventHandler<EventModels::TranscribeEnableEvent>::RemoveRegistrations();
     EventHandler<EventModels::RegionChangedEvent>::RemoveRegistrations();
+    EventHandler<EventModels::DeviceDetectedEvent>::RemoveRegistrations();
     // The pages belong to their shared owners: none goes with the container. The view manager
     // goes first, so that no device thread hands it anything meanwhile.
     const QList<std::shared_ptr<IHXDeviceView>> pages = GetDeviceViews();
@@ -140,8 +141,9 @@ void HXControlCenterView::Build(std::shared_ptr<HXDeviceManager> deviceManager)
 
     m_container = new HXDeviceContainerView(std::make_shared<HXAudioDeviceFactory>(), this);
     m_asrView = new AsrView(this);
-    m_solutionView = new SolutionMainView(this);
-    m_solutionView->hide();
+    // The solutions page is made when first shown; its device reports are kept from now on.
+    m_solutionView.setMaker([this] { return MakeSolutionView(); });
+    EventBus::Global().AddHandler<EventModels::DeviceDetectedEvent>(*this);
     m_stack->addWidget(m_container);
     m_stack->addWidget(m_asrView);
     BuildButtons();
@@ -255,15 +257,49 @@ void HXControlCenterView::ShowSolutionPage()
 
 bool HXControlCenterView::IsSolutionPageShown() const
 {
-    return m_solutionView && m_stack->currentWidget() == m_solutionView;
+    SolutionMainView* page = m_solutionView.made();
+    return page && m_stack->currentWidget() == page;
 }
 
 SolutionMainView* HXControlCenterView::TakeSolutionView()
 {
-    if (!m_solutionView)
+    SolutionMainView* page = m_solutionView.get();
+    if (!page)
         return nullptr;
-    m_stack->removeWidget(m_solutionView);
-    return m_solutionView;
+    m_stack->removeWidget(page);
+    return page;
+}
+
+SolutionMainView* HXControlCenterView::MakeSolutionView()
+{
+    const std::vector<std::string> devices(m_solutionDevices.begin(), m_solutionDevices.end());
+    m_solutionDevices.clear();
+    m_solutionViewMade = true;
+    auto* page = new SolutionMainView(devices, this);
+    page->hide();
+    return page;
+}
+
+void HXControlCenterView::onEvent(EventModels::DeviceDetectedEvent& event)
+{
+    const bool connected = event.Detected;
+    const QString code = QString::fromLocal8Bit(event.ProductCode.c_str());
+    QMetaObject::invokeMethod(
+        this, [this, connected, code] { OnSolutionDeviceDetected(connected, code); }, Qt::QueuedConnection);
+}
+
+void HXControlCenterView::OnSolutionDeviceDetected(bool connected, const QString& code)
+{
+    if (SolutionMainView* page = m_solutionView.made()) {
+        page->onDeviceConnected(connected, code);
+        return;
+    }
+    if (m_solutionViewMade)
+        return;
+    if (connected)
+        m_solutionDevices.insert(code.toStdString());
+    else
+        m_solutionDevices.erase(code.toStdString());
 }
 
 QPoint HXControlCenterView::GetSolutionButtonPos() const
@@ -318,7 +354,7 @@ void HXControlCenterView::OnDeviceButtonToggled(bool checked)
         return;
     QWidget* previous = m_stack->currentWidget();
     m_stack->setCurrentWidget(m_container);
-    if (previous && previous == m_solutionView)
+    if (previous && previous == m_solutionView.made())
         emit DevicePageSwitched();
 }
 
@@ -330,15 +366,18 @@ void HXControlCenterView::OnTranscribeButtonToggled(bool checked)
 
 void HXControlCenterView::OnSolutionButtonToggled(bool checked)
 {
-    if (!checked || !m_solutionView)
+    if (!checked)
         return;
-    if (m_stack->indexOf(m_solutionView) < 0)
-        m_stack->addWidget(m_solutionView);
-    m_solutionView->show();
+    SolutionMainView* page = m_solutionView.get();
+    if (!page)
+        return;
+    if (m_stack->indexOf(page) < 0)
+        m_stack->addWidget(page);
+    page->show();
     m_solutionButton->SetShowNotifyDot(false);
     UserConfig::SetSolutionNotify();
     DeviceUsageTracking::TrackEvent(HXEventTrackType::CAM_TAB_SOLUTION, 0, QVariant());
-    m_stack->setCurrentWidget(m_solutionView);
+    m_stack->setCurrentWidget(page);
 }
 
 void HXControlCenterView::OnDeviceViewChanged(HXType::ConnectEventType type, std::shared_ptr<IHXDeviceView> view)

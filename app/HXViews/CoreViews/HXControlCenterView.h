@@ -11,6 +11,7 @@
 
 #include "ConfigManager/EventModels.h"
 #include "Controls/HXWidgetBase.h"
+#include "Controls/OnDemandWidget.h"
 #include "HXViews/SolutionViews/SolutionMainView.h"
 
 #include <HXDevice/HXType.h>
@@ -22,6 +23,8 @@
 #include <QString>
 
 #include <memory>
+#include <set>
+#include <string>
 
 namespace HXLog {
 class HXLogger;
@@ -40,7 +43,8 @@ class QStackedLayout;
 
 class HXControlCenterView : public HXWidgetBase,
                             public EventHandler<EventModels::TranscribeEnableEvent>,
-                            public EventHandler<EventModels::RegionChangedEvent> {
+                            public EventHandler<EventModels::RegionChangedEvent>,
+                            public EventHandler<EventModels::DeviceDetectedEvent> {
     Q_OBJECT
 public:
     static constexpr int kSideBarWidth = 75;
@@ -90,11 +94,14 @@ public:
     // Language and region rule of the Solution button; the RegionChangedEvent passes its region.
     void onEvent(EventModels::TranscribeEnableEvent& event) override;
     void onEvent(EventModels::RegionChangedEvent& event) override;
+    // On the device manager's event thread: the solutions page's device report, passed on queued.
+    void onEvent(EventModels::DeviceDetectedEvent& event) override;
 
     HXDeviceContainerView* container() const { return m_container; }
     HXDeviceViewManager* viewManager() const { return m_viewManager; }
     AsrView* asrView() const { return m_asrView; }
-    SolutionMainView* solutionView() const { return m_solutionView; }
+    // Made when first asked for or when the Solution button first shows it.
+    SolutionMainView* solutionView() const { return m_solutionView.get(); }
 
     // The process-wide logger of the capture engine; null before the first control centre.
     static std::shared_ptr<HXLog::HXLogger> CameraLogger();
@@ -129,6 +136,8 @@ private:
     void UpdateTranscribeButton();
     void RefreshMiniDeviceList(const std::shared_ptr<IHXDeviceView>& view);
     void ApplySolutionRule(const QString& region);
+    SolutionMainView* MakeSolutionView();
+    void OnSolutionDeviceDetected(bool connected, const QString& code);
 
     HXDeviceContainerView* m_container = nullptr;
     HXDeviceViewManager* m_viewManager = nullptr;
@@ -137,7 +146,10 @@ private:
     HXNotifyButton* m_solutionButton = nullptr;
     LogicSiderBarView* m_sideBar = nullptr;
     AsrView* m_asrView = nullptr;
-    QPointer<SolutionMainView> m_solutionView;
+    mutable OnDemandWidget<SolutionMainView> m_solutionView;
+    // The devices reported connected before the solutions page was made.
+    std::set<std::string> m_solutionDevices;
+    bool m_solutionViewMade = false;
     QStackedLayout* m_stack = nullptr;
     QButtonGroup* m_buttons = nullptr;
     std::shared_ptr<HXLog::HXLogger> m_logger;

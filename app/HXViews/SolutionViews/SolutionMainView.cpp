@@ -18,13 +18,27 @@
 
 SolutionMainView::SolutionMainView(QWidget* parent) : HXMaskWidget(parent)
 {
+    Build(true);
+}
+
+SolutionMainView::SolutionMainView(const std::vector<std::string>& connectedDevices, QWidget* parent)
+    : HXMaskWidget(parent)
+{
+    Build(false);
+    for (const std::string& code : connectedDevices)
+        m_controller->AddConnectedDevice(code);
+}
+
+void SolutionMainView::Build(bool ownDeviceReports)
+{
     setObjectName(QStringLiteral("SolutionMainView"));
     setStyleSheet(LoadStyleSheetsFromDir(QStringLiteral(":/QSS/QSS/")));
     m_controller = std::make_shared<SolutionController>();
     m_logger = HXLog::CreateLogger("Solution");
     setMinimumSize(1210, 718);
     EventBus::Global().AddHandler<EventModels::RegionChangedEvent>(*this);
-    EventBus::Global().AddHandler<EventModels::DeviceDetectedEvent>(*this);
+    if (ownDeviceReports)
+        EventBus::Global().AddHandler<EventModels::DeviceDetectedEvent>(*this);
     m_controller->RetranslateTexts();
 
     m_stack = new QStackedLayout(this);

@@ -12,6 +12,8 @@
 #include <HXEventBus/EventHandler.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace HXLog {
 class HXLogger;
@@ -28,6 +30,9 @@ class SolutionMainView : public HXMaskWidget,
     Q_OBJECT
 public:
     explicit SolutionMainView(QWidget* parent = nullptr);
+    // A page made after its holder saw devices connect: it starts with those devices and takes
+    // no device reports of its own; the holder passes them on through onDeviceConnected.
+    SolutionMainView(const std::vector<std::string>& connectedDevices, QWidget* parent);
     ~SolutionMainView() override;
 
     void RetranslateUi() override;
@@ -56,6 +61,8 @@ public slots:
     void onDeviceConnected(bool connected, QString code);
 
 private:
+    void Build(bool ownDeviceReports);
+
     QStackedLayout* m_stack = nullptr;
     SolutionSelectionView* m_selectionView = nullptr;
     QVBoxLayout* m_detailLayout = nullptr;

@@ -19,6 +19,7 @@
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "HXViews/CoreViews/HXDeviceContainerView.h"
 #include "HXViews/CoreViews/HXDeviceViewManager.h"
+#include "HXViews/SolutionViews/SolutionController.h"
 #include "HXViews/SolutionViews/SolutionMainView.h"
 #include "WebApi/HXEventTrackType.h"
 #include "hxtest/FakeMainWindowServices.h"
@@ -32,6 +33,10 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <initializer_list>
+#include <map>
+#include <string>
 
 using namespace shelltest;
 
@@ -67,6 +72,22 @@ HXDeviceInfo Record(const QString& code, const QString& sn)
     info.SN = sn;
     info.FWVersion = "1.0.0";
     return info;
+}
+
+void PublishDetected(const char* productCode, bool detected)
+{
+    EventModels::DeviceDetectedEvent event;
+    event.Detected = detected;
+    event.ProductCode = productCode;
+    EventBus::Global().Publish(event);
+}
+
+std::map<std::string, std::string> Connected(std::initializer_list<const char*> codes)
+{
+    std::map<std::string, std::string> connected;
+    for (const char* code : codes)
+        connected[code] = code;
+    return connected;
 }
 
 void PublishRegion(const QString& region)
@@ -263,6 +284,37 @@ private slots:
         centre->ShowSolutionPage();
         QVERIFY(centre->IsSolutionPageShown());
         QCOMPARE(page->parentWidget(), static_cast<QWidget*>(centre.get()));
+    }
+
+    // The solutions page is made on first use: the devices reported before it are its starting
+    // list, and the reports after it reach it once each.
+    void theSolutionPageKnowsTheDevicesReportedBeforeIt()
+    {
+        auto centre = Centre();
+        QVERIFY(!centre->findChild<SolutionMainView*>());
+        PublishDetected("A3305", true);
+        PublishDetected("A3355", true);
+        PublishDetected("A3305", false);
+        PublishDetected("A5230", true);
+        QCoreApplication::processEvents();
+        centre->ShowSolutionPage();
+        SolutionMainView* page = centre->solutionView();
+        QVERIFY(page && centre->IsSolutionPageShown());
+        QCOMPARE(centre->findChildren<SolutionMainView*>().size(), 1);
+        QCOMPARE(page->Controller()->GetConnectedDevices(), Connected({"A3355", "A5230"}));
+        PublishDetected("A5230", false);
+        PublishDetected("A3305", true);
+        QTRY_COMPARE(page->Controller()->GetConnectedDevices(), Connected({"A3305", "A3355"}));
+        // A page asked for before any show is the same page the button shows.
+        auto other = Centre();
+        PublishDetected("A3366", true);
+        QCoreApplication::processEvents();
+        SolutionMainView* taken = other->TakeSolutionView();
+        QVERIFY(taken && !taken->isVisible());
+        QVERIFY(taken->Controller()->GetConnectedDevices().count("A3366"));
+        other->ShowSolutionPage();
+        QCOMPARE(other->solutionView(), taken);
+        QVERIFY(other->IsSolutionPageShown());
     }
 
     void theSidebarIsLockedWhileAnUpdateRuns()
