@@ -21,6 +21,7 @@
 #include "HXViews/CoreViews/ASRViews/AsrFileList/Items/AsrFileItem.h"
 #include "HXViews/CoreViews/ASRViews/AsrOrder/AsrOrderView.h"
 #include "HXViews/CoreViews/ASRViews/AsrPlayer/AsrMediaPlayerView.h"
+#include "HXViews/CoreViews/ASRViews/AsrPlayer/MediaPlayerContollerView.h"
 #include "HXViews/CoreViews/ASRViews/AsrRecording/AsrLicenseView.h"
 #include "HXViews/CoreViews/ASRViews/AsrRecording/AsrRecordingButton.h"
 #include "HXViews/CoreViews/ASRViews/AsrRecording/AsrRecordingView.h"
@@ -172,8 +173,26 @@ void AsrView::BuildLayout()
     m_recordingButton = new AsrRecordingButton(this);
     m_recordingView = new AsrRecordingView(m_logger, m_tracker, this);
     m_recordingView->hide();
-    m_player = new AsrMediaPlayerView(this);
-    m_player->hide();
+    m_player.setMaker([this] { return MakePlayer(); });
+}
+
+AsrMediaPlayerView* AsrView::Player() const
+{
+    return m_player.get();
+}
+
+AsrMediaPlayerView* AsrView::MakePlayer()
+{
+    auto* player = new AsrMediaPlayerView(this);
+    player->hide();
+    player->setGeometry(0, 0, width(), height());
+    // The availability announced before the player was made.
+    if (auto* controls = player->findChild<MediaPlayerContollerView*>()) {
+        EventModels::TranscribeEnableEvent event;
+        event.Enabled = TranscriptionAvailable();
+        controls->onEvent(event);
+    }
+    return player;
 }
 
 void AsrView::InitMenu()
@@ -597,7 +616,8 @@ void AsrView::onEvent(EventModels::CloseMainWindowsEvent& event)
 void AsrView::resizeEvent(QResizeEvent* event)
 {
     m_recordingButton->move(width() - m_recordingButton->width(), height() - m_recordingButton->height());
-    m_player->setGeometry(0, 0, width(), height());
+    if (AsrMediaPlayerView* player = m_player.made())
+        player->setGeometry(0, 0, width(), height());
     m_recordingView->setGeometry(0, 0, width(), height());
     HXMaskWidget::resizeEvent(event);
 }

@@ -15,6 +15,7 @@
 #include "ConfigManager/ConfigManager.h"
 #include "ConfigManager/EventModels.h"
 #include "Controls/HXMaskWidget.h"
+#include "Controls/OnDemandWidget.h"
 
 #include <HXEventBus/EventHandler.h>
 
@@ -63,7 +64,8 @@ public:
     // For tests and the screenshot program.
     AsrFileListView* FileList() const { return m_fileList; }
     AsrRecordingView* RecordingBar() const { return m_recordingView; }
-    AsrMediaPlayerView* Player() const { return m_player; }
+    // Made when a recording is first opened or the player is first asked for.
+    AsrMediaPlayerView* Player() const;
     AsrRecordingButton* RecordingButton() const { return m_recordingButton; }
     HXIconButton* FilterButton() const { return m_filterButton; }
     QMenu* FilterMenu() const { return m_menu; }
@@ -98,6 +100,7 @@ protected:
 
 private:
     void BuildLayout();
+    AsrMediaPlayerView* MakePlayer();
     void InitConnections();
     void LoadRecordings();
     void UpdateTranscribeEnabled();
@@ -118,7 +121,7 @@ private:
     std::shared_ptr<HXLog::HXLogger> m_logger;
     AsrFileListView* m_fileList = nullptr;
     AsrRecordingView* m_recordingView = nullptr;
-    AsrMediaPlayerView* m_player = nullptr;
+    mutable OnDemandWidget<AsrMediaPlayerView> m_player;
     QLabel* m_title = nullptr;
     std::shared_ptr<ConfigManager<AsrAudioInfoConfig>> m_recordings;
     std::shared_ptr<IHXAudioDevice> m_audioDevice;
