@@ -18,9 +18,12 @@
 #include <QScreen>
 #include <QSerialPortInfo>
 #include <QSettings>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <array>
+#include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -266,11 +269,67 @@ bool CUtility::isMakerSerialPort(const QSerialPortInfo& port, int wantedProductI
                              otherProductId);
 }
 
+namespace {
+
+// A serial port list read ahead on the thread pool, with the time it was read.
+struct PortScan {
+    QList<QSerialPortInfo> ports;
+    std::chrono::steady_clock::time_point readAt;
+};
+
+constexpr std::chrono::seconds kPortScanFreshFor(2);
+
+std::mutex& PortScanLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::shared_future<PortScan>& PendingPortScan()
+{
+    static std::shared_future<PortScan> scan;
+    return scan;
+}
+
+// The ports read ahead when the list is fresh, else read now.
+QList<QSerialPortInfo> TakeSerialPorts()
+{
+    std::shared_future<PortScan> scan;
+    {
+        std::lock_guard<std::mutex> guard(PortScanLock());
+        scan = std::move(PendingPortScan());
+        PendingPortScan() = std::shared_future<PortScan>();
+    }
+    if (scan.valid()) {
+        const PortScan& read = scan.get();
+        if (std::chrono::steady_clock::now() - read.readAt < kPortScanFreshFor)
+            return read.ports;
+    }
+    return QSerialPortInfo::availablePorts();
+}
+
+} // namespace
+
+void CUtility::prefetchSerialPorts()
+{
+    auto promise = std::make_shared<std::promise<PortScan>>();
+    {
+        std::lock_guard<std::mutex> guard(PortScanLock());
+        PendingPortScan() = promise->get_future().share();
+    }
+    QThreadPool::globalInstance()->start([promise] {
+        PortScan scan;
+        scan.ports = QSerialPortInfo::availablePorts();
+        scan.readAt = std::chrono::steady_clock::now();
+        promise->set_value(std::move(scan));
+    });
+}
+
 bool CUtility::checkIsRecovery()
 {
     const CoreLinks::Links& links = CoreLinks::Get();
     const int catalogueProductId = links.currentDeviceProductId ? links.currentDeviceProductId() : 0;
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    const QList<QSerialPortInfo> ports = TakeSerialPorts();
     qDebug().noquote() << QString::asprintf("[checkIsRecovery] count : %d", int(ports.size()));
     const QSerialPortInfo* found = nullptr;
     for (const QSerialPortInfo& port : ports) {

@@ -120,6 +120,10 @@ public:
     // product id: its serial number becomes the device serial number and "1.00" the firmware
     // version (not for catalogue type 5).
     static bool checkIsRecovery();
+    // Starts reading the system's serial ports on the thread pool for a checkIsRecovery() that
+    // follows within a moment: that call then takes the list read here (waiting for it if need
+    // be) instead of asking udev on its own thread; a list older than two seconds is not used.
+    static void prefetchSerialPorts();
     // Any maker serial port with one of the two USB product ids.
     static bool isSerialPortPresent(int productId, int otherProductId);
     // The USB product ids of the present maker serial ports, from one enumeration (which costs

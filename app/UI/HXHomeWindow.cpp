@@ -210,6 +210,8 @@ HXHomeWindow::~HXHomeWindow()
 
 void HXHomeWindow::onInit()
 {
+    // Read while the pages are built; the recovery check below takes the list.
+    CUtility::prefetchSerialPorts();
     buildTitleBar();
     qDebug().noquote() << "device type:" << CurrentType();
     initUpgradeView(16);

@@ -23,6 +23,8 @@ private slots:
     void cleanup();
     void findsTheRecoveryPort_data();
     void findsTheRecoveryPort();
+    void portsReadAhead_data();
+    void portsReadAhead();
     void serialPortPresence_data();
     void serialPortPresence();
     void theVendorIdComesFromTheDeploymentSettings_data();
@@ -137,6 +139,39 @@ void RecoveryCheckTest::findsTheRecoveryPort()
     QTEST(CUtility::checkIsRecovery(), "found");
     QTEST(CUtility::GetInstance()->deviceSn(), "sn");
     QTEST(CUtility::GetInstance()->deviceVersion(), "version");
+}
+
+void RecoveryCheckTest::portsReadAhead_data()
+{
+    QTest::addColumn<bool>("pluggedBeforeTheRead");
+    QTest::addColumn<int>("checkAfterMs");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("the port read ahead") << true << 0 << true;
+    QTest::newRow("a port plugged after the read, checked at once") << false << 0 << false;
+    // A list older than two seconds is read again.
+    QTest::newRow("a port plugged after the read, checked later") << false << 2200 << true;
+}
+
+void RecoveryCheckTest::portsReadAhead()
+{
+    QFETCH(bool, pluggedBeforeTheRead);
+    QFETCH(int, checkAfterMs);
+    CoreLinks::Links links;
+    links.currentDeviceProductId = [] { return 0x5230; };
+    links.currentDeviceType = [] { return 1; };
+    CoreLinks::Install(links);
+    if (pluggedBeforeTheRead)
+        addPorts({{0x0019, "AHEAD"}});
+    CUtility::prefetchSerialPorts();
+    // The read ahead has finished when the port comes.
+    QTest::qWait(300);
+    if (!pluggedBeforeTheRead)
+        addPorts({{0x0019, "AHEAD"}});
+    QTest::qWait(checkAfterMs);
+    QTEST(CUtility::checkIsRecovery(), "found");
+    // The list read ahead serves one check: the next one reads the ports itself.
+    QVERIFY(CUtility::checkIsRecovery());
+    QCOMPARE(CUtility::GetInstance()->deviceSn(), QString("AHEAD"));
 }
 
 void RecoveryCheckTest::serialPortPresence_data()
