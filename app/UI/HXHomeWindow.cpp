@@ -14,6 +14,7 @@
 #include "HXViews/GuideViews/AppGuideViews.h"
 #include "HXViews/GuideViews/BaseAppGuideViews.h"
 #include "HXViews/MessageViews/HXMessageView.h"
+#include "HXViews/MessageViews/MessageCentre.h"
 #include "UI/ApplicationWatcher.h"
 #include "UI/ExitWatchdog.h"
 #include "UI/FeedBack.h"
@@ -167,8 +168,8 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
     connectDeviceSetup();
     connectTours();
 
-    m_messageView = new HXMessageView(this);
-    m_messageView->hide();
+    // The dialog is made when first opened; the store and the badges run from here.
+    m_messageCentre = new MessageCentre(this);
     m_notification->hide();
     connect(m_notification, &ImgNotificationWindow::popStateReported, this, &HXHomeWindow::reportPopState);
     connect(&m_notificationTimer, &QTimer::timeout, this, &HXHomeWindow::onNotificationCheck);
@@ -339,7 +340,7 @@ void HXHomeWindow::connectPages()
         m_newDeviceTip->close();
     }, Qt::DirectConnection);
     connect(m_newDeviceTip, &HXTipWidget::sigRight, this, &HXHomeWindow::switchToNewDevice, Qt::DirectConnection);
-    connect(m_messageView, &HXMessageView::ShowMessageRedDot, m_titleBar, &QTitleBar::showMessageRedDot);
+    connect(m_messageCentre, &MessageCentre::ShowMessageRedDot, m_titleBar, &QTitleBar::showMessageRedDot);
 }
 
 void HXHomeWindow::wireHelpPage(FeedBack* page)
@@ -661,6 +662,11 @@ void HXHomeWindow::switchToNewDevice()
     Catalogue()->setDeviceType(0);
 }
 
+HXMessageView* HXHomeWindow::messageView() const
+{
+    return m_messageCentre->View();
+}
+
 void HXHomeWindow::showNetworkConfigPage()
 {
     m_networkView->SetBackPageIndex(m_ui->stackedWidgetGlobal->currentIndex());
@@ -720,7 +726,7 @@ void HXHomeWindow::onTitleBarClicked(btnCtrl_type type)
         hxLoginInf::GetInstance()->RefreshUserInfo();
         break;
     case btnCtrl_message:
-        ExecDialogWithMask(m_messageView);
+        ExecDialogWithMask(m_messageCentre->View());
         break;
     case btnCtrl_miniMode:
         if (CurrentType() == 15)

@@ -51,6 +51,7 @@ class HXTipPicWid;
 class HXTipPictureWidget;
 class HXTipTextWidget;
 class HXMessageView;
+class MessageCentre;
 class HXTipWidget;
 class IHXDeviceView;
 class ImgNotificationWindow;
@@ -90,6 +91,10 @@ public:
     HXControlCenterView* controlCenter() const { return m_controlCenter; }
     HXConfigDevNetworkView* networkConfigView() const { return m_networkView; }
     HXTipWidget* newDeviceTip() const { return m_newDeviceTip; }
+    // The message centre's store and badge service, running from start.
+    MessageCentre* messageCentre() const { return m_messageCentre; }
+    // Its dialog, made hidden on the first call.
+    HXMessageView* messageView() const;
     ImgNotificationWindow* notificationPopUp() const { return m_notification; }
     Ui_HXHomeWindow* form() const { return m_ui; }
     // The camera frame's side panel, made hidden in its frame on the first call.
@@ -444,7 +449,7 @@ private:
     HXTipWidget* m_tip = nullptr;
     HXTipWidget* m_newDeviceTip = nullptr;
     HXTipWidget* m_upgradeTip = nullptr;
-    HXMessageView* m_messageView = nullptr;
+    MessageCentre* m_messageCentre = nullptr;
     ImgNotificationWindow* m_notification = nullptr;
     QTimer m_notificationTimer;
     HXEventTrackManager* m_eventTrack = nullptr;

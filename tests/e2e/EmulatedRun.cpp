@@ -440,7 +440,7 @@ QString EmulatedRun::TourMessageCentre()
                                                       {"link", QJsonObject{{"url", QJsonObject{{"web", ""}}}}}}}};
     m_cloud->Control(QJsonObject{{"op", "user.messages"}, {"msg_category", 1}, {"items", QJsonArray{message}}});
     auto* button = steps::TitleBarButton(m_window->titleBar(), btnCtrl_message);
-    auto* centre = m_window->findChild<HXMessageView*>();
+    auto* centre = m_window->messageView();
     if (!button || !button->isVisible() || !button->isEnabled() || !centre)
         return QStringLiteral("main-messages: its title-bar button is not there to click");
     // The button runs the dialog modally: the shot is taken from inside its loop, and the watch

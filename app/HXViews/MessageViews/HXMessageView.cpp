@@ -19,13 +19,31 @@ constexpr int kSystemTab = 1;
 
 HXMessageView::HXMessageView(QWidget* parent) : HXTitleDialogBase(parent)
 {
+    m_store = std::make_shared<UserMessageStore>(UserMessageConfigPath());
+    m_store->LoadConfig();
+    Build();
+
+    m_service = new MessageService(this);
+    connect(m_service, &MessageService::MessageRedDot, this, &HXMessageView::MessageTimeout,
+            Qt::QueuedConnection);
+    m_service->Start();
+
+    RetranslateUi();
+}
+
+HXMessageView::HXMessageView(std::shared_ptr<UserMessageStore> store, MessageService* service, QWidget* parent)
+    : HXTitleDialogBase(parent), m_store(std::move(store)), m_service(service)
+{
+    Build();
+    RetranslateUi();
+}
+
+void HXMessageView::Build()
+{
     setObjectName("HXMessageView");
     setStyleSheet(ReadFileText(":/QSS/QSS/1_Normal.css") + ReadFileText(":/QSS/QSS/MessageView.css"));
     setFixedSize(600, 620);
     m_logger = HXLog::CreateLogger("HXMessageView");
-
-    m_store = std::make_shared<UserMessageStore>(UserMessageConfigPath());
-    m_store->LoadConfig();
 
     m_topPage = new HXMessageContentView(MessageCategory::Top, m_store, m_logger, this);
     m_systemPage = new HXMessageContentView(MessageCategory::System, m_store, m_logger, this);
@@ -46,13 +64,6 @@ HXMessageView::HXMessageView(QWidget* parent) : HXTitleDialogBase(parent)
 
     connect(m_tabs, &HXTextTabControl::IndexChanged, this,
             [this](int index) { m_tabs->SetTabNotifyDot(index, false); });
-
-    m_service = new MessageService(this);
-    connect(m_service, &MessageService::MessageRedDot, this, &HXMessageView::MessageTimeout,
-            Qt::QueuedConnection);
-    m_service->Start();
-
-    RetranslateUi();
 }
 
 HXMessageView::~HXMessageView() = default;

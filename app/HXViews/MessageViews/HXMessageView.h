@@ -1,7 +1,8 @@
 #pragma once
 // The message centre, run modally from the main window's title bar: the Top and System tabs over
 // one shared message store, a fade strip along the bottom, and the badge service whose red dots
-// it turns into tab dots and the title bar's dot. Every opening reloads both tabs.
+// it turns into tab dots and the title bar's dot. Every opening reloads both tabs. Made alone it
+// owns its store and service; the main window's is made over the ones its MessageCentre runs.
 
 #include "HXViews/MessageViews/UserMessageConfig.h"
 
@@ -22,6 +23,9 @@ public:
     static constexpr int kBottomStripHeight = 48;
 
     explicit HXMessageView(QWidget* parent = nullptr);
+    // Over a store and a started service it neither owns nor listens to: their owner passes the
+    // service's flags to MessageTimeout.
+    HXMessageView(std::shared_ptr<UserMessageStore> store, MessageService* service, QWidget* parent);
     ~HXMessageView() override;
 
     void RetranslateUi() override;
@@ -47,6 +51,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Build();
+
     std::shared_ptr<HXLog::HXLogger> m_logger;
     std::shared_ptr<UserMessageStore> m_store;
     HXMessageContentView* m_topPage = nullptr;

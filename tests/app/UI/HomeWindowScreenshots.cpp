@@ -236,7 +236,7 @@ void HomeWindowScreenshots::titleBarStates()
     auto page = uitest::MakePage("A6154", "Helmix E33");
     rig.addPages({page});
     window.SetCurrentDeviceView(page);
-    emit window.findChild<HXMessageView*>()->ShowMessageRedDot();
+    emit window.messageView()->ShowMessageRedDot();
     Save(bar, "TitleBar_DevicePageWithMessage");
 
     bar->setButtonVisible(btnCtrl_login, false);

@@ -26,6 +26,7 @@
 #include "UI/hxLoginInf.h"
 #include "HXViews/MessageViews/HXMessageContentView.h"
 #include "HXViews/MessageViews/HXMessageView.h"
+#include "HXViews/MessageViews/MessageCentre.h"
 #include "BackService/MessageService.h"
 #include "Controls/HXListPanel.h"
 #include "Controls/HXTextNotifyButton.h"
@@ -124,6 +125,8 @@ private slots:
     void theSolutionButtonShowsItsDotUntilTheHintWasSeen();
     void theMessagesButtonShowsTheCentresDotUntilClicked();
     void theMessageCentreLoadsFromTheCloudAndFollowsTheMenu();
+    void badgesRaisedBeforeTheCentreIsMadeReachItsTabs_data();
+    void badgesRaisedBeforeTheCentreIsMadeReachItsTabs();
 
     void withoutDevicesTheControlCentreShowsAndSwitchStaysOff();
     void aFirmwareUpdateOrARecoverySwitchLocksTheTitleBar_data();
@@ -668,7 +671,7 @@ void HomeWindowTest::theMessagesButtonShowsTheCentresDotUntilClicked()
     auto* messages = qobject_cast<HXNotifyButton*>(RowButton(bar, Messages));
     QVERIFY(messages);
     QVERIFY(!messages->IsNotifyDotShown());
-    HXMessageView* centre = rig.window().findChild<HXMessageView*>();
+    HXMessageView* centre = rig.window().messageView();
     QVERIFY(centre);
     emit centre->ShowMessageRedDot();
     QVERIFY(messages->IsNotifyDotShown());
@@ -704,7 +707,7 @@ void HomeWindowTest::theMessageCentreLoadsFromTheCloudAndFollowsTheMenu()
     WindowRig rig;
     QTitleBar* bar = rig.window().titleBar();
     auto* messages = qobject_cast<HXNotifyButton*>(RowButton(bar, Messages));
-    HXMessageView* centre = rig.window().findChild<HXMessageView*>();
+    HXMessageView* centre = rig.window().messageView();
     QVERIFY(centre);
     centre->Service()->SetInterval(0);
     centre->Service()->Trigger();
@@ -731,6 +734,56 @@ void HomeWindowTest::theMessageCentreLoadsFromTheCloudAndFollowsTheMenu()
     QCOMPARE(centre->Store()->GetConfig()->TopMessageItems.size(), std::size_t(2));
     QCOMPARE(centre->Store()->GetConfig()->SystemMessageItems.size(), std::size_t(1));
     QTRY_COMPARE(centre->TopPage()->List()->Items().size(), 2 + 2);
+}
+
+void HomeWindowTest::badgesRaisedBeforeTheCentreIsMadeReachItsTabs_data()
+{
+    QTest::addColumn<bool>("topRedDot");
+    QTest::addColumn<bool>("sysRedDot");
+    QTest::newRow("top") << true << false;
+    QTest::newRow("system") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void HomeWindowTest::badgesRaisedBeforeTheCentreIsMadeReachItsTabs()
+{
+    QFETCH(bool, topRedDot);
+    QFETCH(bool, sysRedDot);
+    QVERIFY(m_cloud->Control(QJsonObject{{"op", "user.menu"},
+                                         {"msg", QJsonObject{{"red_dot", true}, {"sys_red_dot", sysRedDot},
+                                                             {"top_red_dot", topRedDot}}}})
+                .value("ok")
+                .toBool());
+    WindowRig rig;
+    auto* messages = qobject_cast<HXNotifyButton*>(RowButton(rig.window().titleBar(), Messages));
+    MessageCentre* badges = rig.window().messageCentre();
+    QVERIFY(badges && !badges->MadeView());
+    badges->Service()->SetInterval(0);
+    badges->Service()->Trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(messages->IsNotifyDotShown(), 10000);
+    badges->Service()->SetInterval(600);
+    QVERIFY(!badges->MadeView());
+
+    HXMessageView* centre = rig.window().messageView();
+    QCOMPARE(badges->MadeView(), centre);
+    QCOMPARE(centre->Service(), badges->Service());
+    QCOMPARE(centre->Store(), badges->Store());
+    QCOMPARE(centre->Tabs()->Buttons().at(0)->IsNotifyDotShown(), topRedDot);
+    QCOMPARE(centre->Tabs()->Buttons().at(1)->IsNotifyDotShown(), sysRedDot);
+    // Opened on the Top tab: only its dot goes.
+    bool topDotWhileOpen = true;
+    bool systemDotWhileOpen = !sysRedDot;
+    QTimer::singleShot(50, centre, [&] {
+        topDotWhileOpen = centre->Tabs()->Buttons().at(0)->IsNotifyDotShown();
+        systemDotWhileOpen = centre->Tabs()->Buttons().at(1)->IsNotifyDotShown();
+        centre->close();
+    });
+    emit messages->clicked();
+    QTRY_VERIFY(!centre->isVisible());
+    QVERIFY(!topDotWhileOpen);
+    QCOMPARE(systemDotWhileOpen, sysRedDot);
+    QVERIFY(!messages->IsNotifyDotShown());
+    QCOMPARE(rig.window().messageView(), centre);
 }
 
 void HomeWindowTest::withoutDevicesTheControlCentreShowsAndSwitchStaysOff()
