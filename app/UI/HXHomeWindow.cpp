@@ -9,6 +9,7 @@
 #include "Controls/HXTipWidget.h"
 #include "Controls/ImgNotificationWindow.h"
 #include "HXViews/CoreViews/HXConfigDevNetworkView.h"
+#include "HXViews/CoreViews/NetworkDeviceFeed.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
 #include "HXViews/GuideViews/AppGuideViews.h"
@@ -281,11 +282,27 @@ void HXHomeWindow::buildDeviceFrames()
             [this](ushort, ushort, QString, QString, QString name) { onDeviceConnected(name); });
     connect(m_controlCenter, &HXControlCenterView::DevicePageSwitched, this,
             &HXHomeWindow::devicePageSwitchedHandle);
-    m_networkView = new HXConfigDevNetworkView(m_ui->stackedWidgetGlobal);
-    m_ui->stackedWidgetGlobal->addWidget(m_networkView);
-    m_navigation.attach(m_titleBar, m_controlCenter, m_deviceSel, m_networkView);
-    connect(m_networkView, &HXConfigDevNetworkView::backPage, this,
+    m_navigation.attach(m_titleBar, m_controlCenter, m_deviceSel);
+    // The network page is made when it is first shown; the devices it lists are followed from here.
+    m_networkFeed = new NetworkDeviceFeed(this);
+    m_networkView.setMaker([this] { return makeNetworkView(); });
+}
+
+HXConfigDevNetworkView* HXHomeWindow::networkConfigView() const
+{
+    return m_networkView.get();
+}
+
+HXConfigDevNetworkView* HXHomeWindow::makeNetworkView()
+{
+    QStackedWidget* global = m_ui->stackedWidgetGlobal;
+    // Made in the page stack: moved there after it was made, its style sheets would be applied twice.
+    auto* view = new HXConfigDevNetworkView(*m_networkFeed, global);
+    global->insertWidget(global->indexOf(m_controlCenter) + 1, view);
+    m_navigation.setNetworkView(view);
+    connect(view, &HXConfigDevNetworkView::backPage, this,
             [this](int index) { m_ui->stackedWidgetGlobal->setCurrentIndex(index); });
+    return view;
 }
 
 void HXHomeWindow::connectWindow()
@@ -669,13 +686,15 @@ HXMessageView* HXHomeWindow::messageView() const
 
 void HXHomeWindow::showNetworkConfigPage()
 {
-    m_networkView->SetBackPageIndex(m_ui->stackedWidgetGlobal->currentIndex());
-    m_ui->stackedWidgetGlobal->setCurrentWidget(m_networkView);
+    HXConfigDevNetworkView* view = m_networkView;
+    view->SetBackPageIndex(m_ui->stackedWidgetGlobal->currentIndex());
+    m_ui->stackedWidgetGlobal->setCurrentWidget(view);
 }
 
 void HXHomeWindow::requestDeviceSwitch()
 {
-    if (m_ui->stackedWidgetGlobal->currentWidget() == m_networkView)
+    // A page not made yet is not in front.
+    if (HXConfigDevNetworkView* view = m_networkView.made(); view && m_ui->stackedWidgetGlobal->currentWidget() == view)
         return;
     emit m_titleBar->s_clicked(btnCtrl_deviceSwitch);
 }

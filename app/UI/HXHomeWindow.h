@@ -11,6 +11,7 @@
 
 #include "ConfigManager/EventModels.h"
 #include "Controls/CFramelessWindowMain.h"
+#include "Controls/OnDemandWidget.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
 #include "UI/MainWindowServices/MainWindowSignals.h"
 #include "InviteReviewRecords.h"
@@ -41,6 +42,7 @@ class FeedBack;
 class FirmwareUpgrade;
 class AppGuideViews;
 class HXConfigDevNetworkView;
+class NetworkDeviceFeed;
 class HXControlCenterView;
 class HXHomeSettingWidget;
 class HXEventTrackManager;
@@ -89,7 +91,10 @@ public:
     QTitleBar* titleBar() const { return m_titleBar; }
     MultiDevSel* deviceSelectionView() const { return m_deviceSel; }
     HXControlCenterView* controlCenter() const { return m_controlCenter; }
-    HXConfigDevNetworkView* networkConfigView() const { return m_networkView; }
+    // The network page, made in the page stack on the first call.
+    HXConfigDevNetworkView* networkConfigView() const;
+    // The device notifications the network page follows from start.
+    NetworkDeviceFeed* networkDeviceFeed() const { return m_networkFeed; }
     HXTipWidget* newDeviceTip() const { return m_newDeviceTip; }
     // The message centre's store and badge service, running from start.
     MessageCentre* messageCentre() const { return m_messageCentre; }
@@ -436,6 +441,7 @@ private:
     void enterRecoveryIfNeeded();
     void recoveryCheckAtStart();
     void runMiniMode();
+    HXConfigDevNetworkView* makeNetworkView();
 
     Ui_HXHomeWindow* m_ui = nullptr;
     MainWindowSignals m_signals;
@@ -443,7 +449,8 @@ private:
     QHBoxLayout* m_titleBarLayout = nullptr;
     MultiDevSel* m_deviceSel = nullptr;
     HXControlCenterView* m_controlCenter = nullptr;
-    HXConfigDevNetworkView* m_networkView = nullptr;
+    NetworkDeviceFeed* m_networkFeed = nullptr;
+    mutable OnDemandWidget<HXConfigDevNetworkView> m_networkView;
     QPointer<AppGuideViews> m_guide;
     QWidget* m_currentUpgradeView = nullptr;
     HXTipWidget* m_tip = nullptr;

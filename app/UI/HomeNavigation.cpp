@@ -26,12 +26,15 @@ int CurrentType()
 
 } // namespace
 
-void HomeNavigation::attach(QTitleBar* titleBar, HXControlCenterView* centre, MultiDevSel* selection,
-                            HXConfigDevNetworkView* networkView)
+void HomeNavigation::attach(QTitleBar* titleBar, HXControlCenterView* centre, MultiDevSel* selection)
 {
     m_titleBar = titleBar;
     m_centre = centre;
     m_selection = selection;
+}
+
+void HomeNavigation::setNetworkView(HXConfigDevNetworkView* networkView)
+{
     m_networkView = networkView;
 }
 
@@ -135,7 +138,8 @@ void HomeNavigation::updateDeviceViewsActivity()
 {
     if (!m_centre)
         return;
-    const bool active = m_form->stackedWidgetGlobal->currentWidget() != m_networkView;
+    const QWidget* network = m_networkView.data();
+    const bool active = !network || m_form->stackedWidgetGlobal->currentWidget() != network;
     for (const auto& view : m_centre->GetDeviceViews())
         view->SetRefreshEnabled(active);
 }

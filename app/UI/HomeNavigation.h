@@ -17,8 +17,9 @@ public:
     explicit HomeNavigation(Ui_HXHomeWindow* form) : m_form(form) {}
 
     // The parts the rules work on, once the window's start-up made them.
-    void attach(QTitleBar* titleBar, HXControlCenterView* centre, MultiDevSel* selection,
-                HXConfigDevNetworkView* networkView);
+    void attach(QTitleBar* titleBar, HXControlCenterView* centre, MultiDevSel* selection);
+    // The network page, once it is made: until then it is not in front.
+    void setNetworkView(HXConfigDevNetworkView* networkView);
     void setGuide(AppGuideViews* guide);
     bool attached() const;
 

@@ -17,6 +17,7 @@
 #include "HXViews/CoreViews/NetSelectWidget.h"
 #include "HXViews/CoreViews/NetworkConfigInfo.h"
 #include "HXViews/CoreViews/NetworkConfigRequest.h"
+#include "HXViews/CoreViews/NetworkDeviceFeed.h"
 #include "HXViews/CoreViews/PrivateLoginWidget.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
 #include "WebApi/HXEventTrackType.h"
@@ -72,6 +73,19 @@ std::shared_ptr<HXLog::HXLogger> Logger()
 HXConfigDevNetworkView::HXConfigDevNetworkView(QWidget* parent)
     : HXMaskWidget(parent), m_webApi(std::make_shared<NetworkConfigWebApi>())
 {
+    Build();
+    EventBus::Global().AddHandler<EventModels::DeviceDetectedEvent>(*this);
+}
+
+HXConfigDevNetworkView::HXConfigDevNetworkView(NetworkDeviceFeed& feed, QWidget* parent)
+    : HXMaskWidget(parent), m_webApi(std::make_shared<NetworkConfigWebApi>())
+{
+    Build();
+    feed.Attach(this);
+}
+
+void HXConfigDevNetworkView::Build()
+{
     qRegisterMetaType<std::shared_ptr<IHXDevice>>("std::shared_ptr<IHXDevice>");
     setObjectName(QStringLiteral("HXConfigDevNetworkView"));
     BuildLayout();
@@ -83,7 +97,6 @@ HXConfigDevNetworkView::HXConfigDevNetworkView(QWidget* parent)
     connect(this, &HXConfigDevNetworkView::refreshConfigProgress, this,
             &HXConfigDevNetworkView::onRefreshConfigProgress, Qt::QueuedConnection);
     RetranslateUi();
-    EventBus::Global().AddHandler<EventModels::DeviceDetectedEvent>(*this);
 }
 
 HXConfigDevNetworkView::~HXConfigDevNetworkView()
@@ -213,6 +226,17 @@ QPushButton* HXConfigDevNetworkView::backButton() const
     return m_backButton;
 }
 
+bool HXConfigDevNetworkView::IsNetworkable(const QString& productCode)
+{
+    return productCode == kNetworkableProduct;
+}
+
+void HXConfigDevNetworkView::AdoptDevice(const QString& productCode, const QString& sn,
+                                         std::shared_ptr<IHXDevice> device)
+{
+    ApplyNotification({true, productCode, sn, device}, false);
+}
+
 QString HXConfigDevNetworkView::RandomString(int length)
 {
     static const QString characters =
@@ -318,12 +342,13 @@ void HXConfigDevNetworkView::onDeviceNotify(bool isConnected, QString productCod
     ApplyNotification({isConnected, productCode, sn, device});
 }
 
-void HXConfigDevNetworkView::ApplyNotification(const Notification& notification)
+void HXConfigDevNetworkView::ApplyNotification(const Notification& notification, bool log)
 {
     const QString& sn = notification.sn;
-    HXLOG_INFO(Logger(), "[DeviceNotify] {} {}", notification.isConnected, sn.toStdString());
+    if (log)
+        HXLOG_INFO(Logger(), "[DeviceNotify] {} {}", notification.isConnected, sn.toStdString());
     if (notification.isConnected) {
-        if (m_devices.contains(sn) || notification.productCode != kNetworkableProduct)
+        if (m_devices.contains(sn) || !IsNetworkable(notification.productCode))
             return;
         std::shared_ptr<IHXDevice> device = notification.device.lock();
         if (!device)

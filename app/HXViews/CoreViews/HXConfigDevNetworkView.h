@@ -7,7 +7,8 @@
 // and writes the answer into the device. The request runs on the global pool, the device calls
 // on the device's own command queue; results come back to the GUI thread only while the page
 // lives. Device arrivals and removals that come while a configuration runs are applied when the
-// last one ends. GUI thread, except onEvent.
+// last one ends. Made alone it follows the event bus itself; the main window's page is made when
+// first shown and follows a NetworkDeviceFeed that ran from start. GUI thread, except onEvent.
 
 #include "ConfigManager/EventModels.h"
 #include "Controls/HXMaskWidget.h"
@@ -32,6 +33,7 @@ class IHXDevice;
 class NetSelectWidget;
 class NetworkConfigInfo;
 class NetworkConfigWebApi;
+class NetworkDeviceFeed;
 class PrivateLoginWidget;
 class QGridLayout;
 class QLabel;
@@ -50,12 +52,19 @@ public:
     static const char* const kPrivatePasswordKey;
 
     explicit HXConfigDevNetworkView(QWidget* parent = nullptr);
+    // Takes the devices the feed holds and the later notifications from it, not from the bus.
+    HXConfigDevNetworkView(NetworkDeviceFeed& feed, QWidget* parent);
     ~HXConfigDevNetworkView() override;
 
     // The global page its back button returns to.
     void SetBackPageIndex(int index);
     int backPageIndex() const { return m_backPageIndex; }
     QPushButton* backButton() const;
+
+    // The devices the page shows a card for.
+    static bool IsNetworkable(const QString& productCode);
+    // A device that came before the page was made (its notification was logged then).
+    void AdoptDevice(const QString& productCode, const QString& sn, std::shared_ptr<IHXDevice> device);
 
     // length letters and digits.
     static QString RandomString(int length);
@@ -99,6 +108,7 @@ private:
         std::weak_ptr<IHXDevice> device;
     };
 
+    void Build();
     void BuildLayout();
     void UpdateDeploySettings();
     void UpdateCommentText();
@@ -107,7 +117,7 @@ private:
     int ExecNetSelectDialog(NetSelectWidget* widget);
     int ExecAreaSelectDialog(AreaSelectWidget* widget);
     int ExecPrivateLoginDialog(PrivateLoginWidget* widget);
-    void ApplyNotification(const Notification& notification);
+    void ApplyNotification(const Notification& notification, bool log = true);
     // Once no configuration and no setup runs.
     void ApplyHeldNotifications();
     void RebuildCards();

@@ -249,12 +249,16 @@ void HomeWindowTest::startUpBuildsTheEightPagesAndTheTitleBar()
     WindowRig rig;
     HXHomeWindow& window = rig.window();
     QStackedWidget* global = GlobalStack(window);
+    // The network page joins the stack when it is first asked for.
+    HXConfigDevNetworkView* network = window.networkConfigView();
+    QVERIFY(network);
     QCOMPARE(global->count(), 8);
     const QStringList names{"pageDeviceSel", "pageConf", "pageSettingsGlo", "pageHelpGlo", "pageOta", "pageNetworkConfig"};
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(global->widget(i)->objectName(), names[i]);
     QCOMPARE(global->widget(6), static_cast<QWidget*>(window.controlCenter()));
-    QCOMPARE(global->widget(7), static_cast<QWidget*>(window.networkConfigView()));
+    QCOMPARE(global->widget(7), static_cast<QWidget*>(network));
+    QCOMPARE(window.networkConfigView(), network);
     QVERIFY(window.form()->pageDeviceSel->isAncestorOf(window.deviceSelectionView()));
     QVERIFY(window.titleBar() && window.form()->frameTop->isAncestorOf(window.titleBar()));
     QCOMPARE(window.titleBarWidget(), static_cast<QWidget*>(window.titleBar()));

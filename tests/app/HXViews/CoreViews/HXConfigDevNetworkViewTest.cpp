@@ -21,6 +21,7 @@
 #include "HXViews/CoreViews/NetSelectWidget.h"
 #include "HXViews/CoreViews/NetworkConfigInfo.h"
 #include "HXViews/CoreViews/NetworkConfigRequest.h"
+#include "HXViews/CoreViews/NetworkDeviceFeed.h"
 #include "HXViews/CoreViews/PrivateLoginWidget.h"
 #include "WebApi/HXEventTrackType.h"
 #include "WebApi/NetworkConfigWebApi.h"
@@ -517,6 +518,38 @@ private slots:
         }
         QVERIFY(page.Placeholder()->isVisibleTo(&page));
         QVERIFY(!page.DeviceList()->isVisibleTo(&page));
+    }
+
+    // A page made late over the feed shows the networkable devices still there from before it
+    // was made, and follows the bus through the feed from then on.
+    void aPageMadeLateTakesTheDevicesItsFeedHeld()
+    {
+        NetworkDeviceFeed feed;
+        const auto first = Networkable("SN1");
+        const auto second = Networkable("SN2");
+        const auto gone = Networkable("SN3");
+        Notify(true, second);
+        Notify(true, gone);
+        Notify(true, first);
+        Notify(true, second);
+        Notify(true, std::make_shared<ScriptedDevice>(HXDeviceType::Speakerphone5110, "5110", "A5110", "SN9", "1"),
+               "A5110");
+        Notify(false, gone);
+        Notify(false, Networkable("SN8"));
+        QTRY_COMPARE(feed.HeldSerials(), (QStringList{"SN2", "SN1"}));
+
+        HXConfigDevNetworkView page(feed, nullptr);
+        QCOMPARE(GridOf(page), (QStringList{"0,0:blank", "0,1:SN1", "0,2:SN2", "0,3:blank"}));
+        QVERIFY(page.DeviceList()->isVisibleTo(&page));
+        QVERIFY(feed.HeldSerials().isEmpty());
+        Notify(true, gone);
+        QTRY_COMPARE(GridOf(page), (QStringList{"0,0:SN1", "0,1:SN2", "0,2:SN3"}));
+        Notify(false, first);
+        Notify(false, second);
+        Notify(false, gone);
+        QTRY_COMPARE(GridOf(page), QStringList());
+        QVERIFY(page.Placeholder()->isVisibleTo(&page));
+        QVERIFY(feed.HeldSerials().isEmpty());
     }
 
     void configuringWithoutSettingsAndCancellingReportsNotSetUp()
