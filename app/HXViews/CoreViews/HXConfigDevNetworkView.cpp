@@ -8,6 +8,7 @@
 #include "Controls/HXListPanel.h"
 #include "Controls/HXMessageBoxEx.h"
 #include "Controls/HXNetworkConfigDevControl.h"
+#include "Controls/IconPixmap.h"
 #include "Controls/HXToastControl.h"
 #include "Controls/SafeLinkOpener.h"
 #include "Controls/StyleSheetFiles.h"
@@ -193,7 +194,7 @@ void HXConfigDevNetworkView::BuildLayout()
     auto* picture = new QLabel(m_placeholder);
     picture->setFixedSize(220, 180);
     picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(QStringLiteral(":/Images/Images/Common/NoNetworkConfigDev.png")));
+    SetScaledPictureOnFirstShow(picture, QStringLiteral(":/Images/Images/Common/NoNetworkConfigDev.png"));
     placeholderLayout->addWidget(picture, 0, Qt::AlignHCenter);
     m_placeholderLabel = new QLabel(m_placeholder);
     m_placeholderLabel->setObjectName(QStringLiteral("Content1Grey"));
