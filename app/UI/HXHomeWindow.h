@@ -404,10 +404,19 @@ public:
     // Runs `run` after `delayMs` (the invitation's delay); tests replace the timer.
     using DelayRunner = std::function<void(int delayMs, std::function<void()> run)>;
     void setPopUpDelayRunner(DelayRunner runner) { m_popUpDelay = std::move(runner); }
-    HXTipPicWid* reviewDialog() const { return m_reviewDialog; }
-    HXTipPicWid* feedbackOffer() const { return m_feedbackOffer; }
-    HXInviteReviewWid* ratingDialog() const { return m_ratingDialog; }
-    HXPanelTip* panelTip() const { return m_panelTip; }
+    // Made when first asked for; null until the window's start-up or a pop-up due before it.
+    HXTipPicWid* reviewDialog() const;
+    HXTipPicWid* feedbackOffer() const;
+    HXInviteReviewWid* ratingDialog() const;
+    HXPanelTip* panelTip() const;
+    // The camera frame's guides and tips, made when first asked for; null before its wiring.
+    HXTipPictureWidget* sceneModeGuide() const;
+    HXTipPictureWidget* fovGuide() const;
+    HXTipPictureWidget* pickUpGuide() const;
+    HXTipDoublePictureWidget* doublePictureTip() const;
+    HXTipTextWidget* hdrTip() const;
+    HXTipTextWidget* wdrTip() const;
+    HXTipTextWidget* antiFlickerTip() const;
     HXTipWidget* cameraMessageTip() const { return m_cameraMessageTip; }
     bool isCameraMessageShown() const { return m_cameraMessageShown; }
 
@@ -490,13 +499,24 @@ private:
     int m_installRetries = 3;
     QString m_installRequestId;
     QHBoxLayout* m_solutionLayout = nullptr;
-    HXTipPictureWidget* m_sceneModeGuide = nullptr;
-    HXTipPictureWidget* m_fovGuide = nullptr;
-    HXTipPictureWidget* m_pickUpGuide = nullptr;
-    HXTipDoublePictureWidget* m_doublePictureTip = nullptr;
-    HXTipTextWidget* m_hdrTip = nullptr;
-    HXTipTextWidget* m_wdrTip = nullptr;
-    HXTipTextWidget* m_antiFlickerTip = nullptr;
+    mutable OnDemandWidget<HXTipPictureWidget> m_sceneModeGuide;
+    mutable OnDemandWidget<HXTipPictureWidget> m_fovGuide;
+    mutable OnDemandWidget<HXTipPictureWidget> m_pickUpGuide;
+    mutable OnDemandWidget<HXTipDoublePictureWidget> m_doublePictureTip;
+    mutable OnDemandWidget<HXTipTextWidget> m_hdrTip;
+    mutable OnDemandWidget<HXTipTextWidget> m_wdrTip;
+    mutable OnDemandWidget<HXTipTextWidget> m_antiFlickerTip;
+    // What the retranslations since the guides' wiring gave them, for a guide made afterwards.
+    struct GuideTexts {
+        bool wired = false;
+        bool retranslated = false;
+        int fovPages = 3;
+        bool fov95 = false;
+        int fovSelfFramePage = 2;
+    };
+    GuideTexts m_guideTexts;
+    void fillFovGuide(HXTipPictureWidget* guide);
+    void fillGuides(HXTipPictureWidget* sceneModes, HXTipPictureWidget* pickUp);
     // end of wiring and controls members
 
     // Camera frame: settings flow and stored parameters.
@@ -568,8 +588,8 @@ private:
 
     // Sign-in persistence and pop-ups.
     void connectSignIn();
-    // The rating dialog, panel tip, feedback offer and review dialog (each made once), and the
-    // camera worker's start result.
+    // The rating dialog, panel tip, feedback offer and review dialog (each made when first
+    // asked for), and the camera worker's start result.
     void connectPopUps();
     void createPopUps();
     // The pop-up query of a kind (1 invitation, 2 image notice) for the device of the rule below.
@@ -584,10 +604,11 @@ private:
     bool m_notificationQueried = false;
     bool m_invitationQueried = false;
     bool m_cameraMessageShown = false;
-    HXTipPicWid* m_reviewDialog = nullptr;
-    HXTipPicWid* m_feedbackOffer = nullptr;
-    HXInviteReviewWid* m_ratingDialog = nullptr;
-    HXPanelTip* m_panelTip = nullptr;
+    bool m_popUpMakersSet = false;
+    mutable OnDemandWidget<HXTipPicWid> m_reviewDialog;
+    mutable OnDemandWidget<HXTipPicWid> m_feedbackOffer;
+    mutable OnDemandWidget<HXInviteReviewWid> m_ratingDialog;
+    mutable OnDemandWidget<HXPanelTip> m_panelTip;
     HXTipWidget* m_cameraMessageTip = nullptr;
     DelayRunner m_popUpDelay;
     // end of sign-in and pop-ups members

@@ -117,28 +117,21 @@ void HXHomeWindow::applySolutionRule(const QString& region)
 void HXHomeWindow::retranslateFovGuide()
 {
     const int type = multiDevInf::GetInstance()->getDeviceType();
-    const QString fov95 = tr("The field of view (FoV) is the total observable area the camera can see at any "
-                             "given moment. The maximum FoV is 95.");
-    const QString fov115 = tr("(5230)The field of view (FoV) is the total observable area the camera can see at "
-                              "any given moment. The maximum FoV is 115.");
-    QString fixedAngle = fov115;
-    int autoFramePage = 1;
+    bool fov95 = false;
     int selfFramePage = 2;
     int pages = 3;
     switch (type) {
     case 3:
     case 4:
         pages = 1;
-        fixedAngle = fov95;
+        fov95 = true;
         break;
     case 6:
         pages = 2;
-        fixedAngle = fov95;
+        fov95 = true;
         // With its upgrade dialog the video bar's second page is Self-Frame.
-        if (m_upgradeViews.videoBar5244()) {
-            autoFramePage = 2;
+        if (m_upgradeViews.videoBar5244())
             selfFramePage = 1;
-        }
         break;
     case 5:
         pages = -1;
@@ -146,59 +139,80 @@ void HXHomeWindow::retranslateFovGuide()
     default:
         break;
     }
-    if (m_fovGuide) {
-        m_fovGuide->setCurrentIndex(0);
+    // A guide not made yet takes these when it is.
+    if (m_guideTexts.wired) {
+        m_guideTexts.retranslated = true;
         if (pages > 0)
-            m_fovGuide->setIndexCount(pages);
+            m_guideTexts.fovPages = pages;
+        m_guideTexts.fov95 = fov95;
+        m_guideTexts.fovSelfFramePage = selfFramePage;
     }
     m_upgradeViews.retranslateUi();
-    if (!m_fovGuide)
-        return;
-    m_fovGuide->setIndexCountext(0, tr("Fixed Angle"), QStringLiteral("://icon3/imgFov2x.png"), fixedAngle, kGuideScale);
-    m_fovGuide->setIndexCountext(autoFramePage, tr("Auto-Frame"), QStringLiteral("://icon3/imgAuto2x.png"),
-                                 tr("The camera always keeps you in frame, allowing you to move and talk freely, "
-                                    "whether you are alone or there are multiple people are in frame."),
-                                 kGuideScale);
-    m_fovGuide->setIndexCountext(selfFramePage, tr("Self-Frame"), QStringLiteral("://icon3/soloFrame.png"),
-                                 tr("The camera follows the foremost person in the image."), kGuideScale);
+    if (HXTipPictureWidget* guide = m_fovGuide.made())
+        fillFovGuide(guide);
+}
+
+void HXHomeWindow::fillFovGuide(HXTipPictureWidget* guide)
+{
+    guide->setCurrentIndex(0);
+    guide->setIndexCount(m_guideTexts.fovPages);
+    const QString fixedAngle = m_guideTexts.fov95
+                                   ? tr("The field of view (FoV) is the total observable area the camera can see at "
+                                        "any given moment. The maximum FoV is 95.")
+                                   : tr("(5230)The field of view (FoV) is the total observable area the camera can "
+                                        "see at any given moment. The maximum FoV is 115.");
+    const int selfFramePage = m_guideTexts.fovSelfFramePage;
+    guide->setIndexCountext(0, tr("Fixed Angle"), QStringLiteral("://icon3/imgFov2x.png"), fixedAngle, kGuideScale);
+    guide->setIndexCountext(3 - selfFramePage, tr("Auto-Frame"), QStringLiteral("://icon3/imgAuto2x.png"),
+                            tr("The camera always keeps you in frame, allowing you to move and talk freely, "
+                               "whether you are alone or there are multiple people are in frame."),
+                            kGuideScale);
+    guide->setIndexCountext(selfFramePage, tr("Self-Frame"), QStringLiteral("://icon3/soloFrame.png"),
+                            tr("The camera follows the foremost person in the image."), kGuideScale);
 }
 
 void HXHomeWindow::retranslateGuides()
 {
-    if (m_pickUpGuide)
-        m_pickUpGuide->setIndexCountext(0, tr("Direction Pick-Up"), QStringLiteral("://icon3/5240_pick_sound_guide.png"),
-                                        tr("Directional pickup can select the angle range of the device microphone "
-                                           "pickup"),
-                                        kGuideScale);
-    if (!m_sceneModeGuide)
+    if (m_guideTexts.wired)
+        m_guideTexts.retranslated = true;
+    fillGuides(m_sceneModeGuide.made(), m_pickUpGuide.made());
+}
+
+void HXHomeWindow::fillGuides(HXTipPictureWidget* sceneModes, HXTipPictureWidget* pickUp)
+{
+    if (pickUp)
+        pickUp->setIndexCountext(0, tr("Direction Pick-Up"), QStringLiteral("://icon3/5240_pick_sound_guide.png"),
+                                 tr("Directional pickup can select the angle range of the device microphone pickup"),
+                                 kGuideScale);
+    if (!sceneModes)
         return;
-    m_sceneModeGuide->setIndexCountext(0, tr("Custom Mode"), QStringLiteral("://icon3/imgCustom2x.png"),
-                                       tr("You can choose the parameter configuration you need"), kGuideScale);
-    m_sceneModeGuide->setIndexCountext(1, tr("Personal Mode"), QStringLiteral("://icon3/imgPersonal2x.png"),
-                                       tr("Suitable for personal entertainment activities, such as video chat, etc."),
-                                       kGuideScale);
-    m_sceneModeGuide->setIndexCountext(2, tr("Live streamer Mode"), QStringLiteral("://icon3/imgZhibo2x.png"),
-                                       tr("Suitable for better live streaming"), kGuideScale);
-    m_sceneModeGuide->setIndexCountext(3, tr("Conference room Mode"), QStringLiteral("://icon3/imgHuiyi2x.png"),
-                                       tr("Ideal for traditional meeting rooms"), kGuideScale);
+    sceneModes->setIndexCountext(0, tr("Custom Mode"), QStringLiteral("://icon3/imgCustom2x.png"),
+                                 tr("You can choose the parameter configuration you need"), kGuideScale);
+    sceneModes->setIndexCountext(1, tr("Personal Mode"), QStringLiteral("://icon3/imgPersonal2x.png"),
+                                 tr("Suitable for personal entertainment activities, such as video chat, etc."),
+                                 kGuideScale);
+    sceneModes->setIndexCountext(2, tr("Live streamer Mode"), QStringLiteral("://icon3/imgZhibo2x.png"),
+                                 tr("Suitable for better live streaming"), kGuideScale);
+    sceneModes->setIndexCountext(3, tr("Conference room Mode"), QStringLiteral("://icon3/imgHuiyi2x.png"),
+                                 tr("Ideal for traditional meeting rooms"), kGuideScale);
 }
 
 void HXHomeWindow::retranslateTips()
 {
-    if (m_hdrTip)
-        m_hdrTip->setTipText(
+    if (HXTipTextWidget* tip = m_hdrTip.made())
+        tip->setTipText(
             tr("HDR"),
             tr("HDR refers to contrast between the brightest and darkest parts of an image. Your eyes can perceive "
                "whites that are brighter and blacks that are darker than traditional SDR TVs had been able to "
                "display.Note: When HDR is turned on, FPS needs to be automatically adjusted to 30."));
-    if (m_wdrTip)
-        m_wdrTip->setTipText(
+    if (HXTipTextWidget* tip = m_wdrTip.made())
+        tip->setTipText(
             tr("WDR"),
             tr("WDR helps you to present yourself in the best light, even if some parts of the image are brighter or "
                "darker than others. Under backlit conditions, you'll still look well-lit and clear.Note: Recommended "
                "for use in high-contrast environments."));
-    if (m_antiFlickerTip)
-        m_antiFlickerTip->setTipText(
+    if (HXTipTextWidget* tip = m_antiFlickerTip.made())
+        tip->setTipText(
             tr("Anti-Flicker"),
             tr("Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent "
                "lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid "

@@ -150,70 +150,96 @@ void HXHomeWindow::signInRemembered()
     QLoginSyn::GetInstance()->updatauser(refresh);
 }
 
+HXTipPictureWidget* HXHomeWindow::sceneModeGuide() const { return m_sceneModeGuide; }
+HXTipPictureWidget* HXHomeWindow::fovGuide() const { return m_fovGuide; }
+HXTipPictureWidget* HXHomeWindow::pickUpGuide() const { return m_pickUpGuide; }
+HXTipDoublePictureWidget* HXHomeWindow::doublePictureTip() const { return m_doublePictureTip; }
+HXTipTextWidget* HXHomeWindow::hdrTip() const { return m_hdrTip; }
+HXTipTextWidget* HXHomeWindow::wdrTip() const { return m_wdrTip; }
+HXTipTextWidget* HXHomeWindow::antiFlickerTip() const { return m_antiFlickerTip; }
+
 void HXHomeWindow::createGuides()
 {
-    if (!m_sceneModeGuide) {
-        m_sceneModeGuide = new HXTipPictureWidget(this);
-        m_sceneModeGuide->setObjectName("SceneModeGuide");
-        m_sceneModeGuide->setIndexCount(4);
-        m_sceneModeGuide->setIndexCountext(0, tr("Custom Mode"), QStringLiteral("://icon3/imgCustom2x.png"),
-                                           tr("You can choose the parametes you need"), 3);
-        m_sceneModeGuide->setIndexCountext(1, tr("Personal Mode"), QStringLiteral("://icon3/imgPersonal2x.png"),
-                                           tr("Suitable for personal entertainment activities, such as video chat, etc."), 3);
-        m_sceneModeGuide->setIndexCountext(2, tr("Live streamer Mode"), QStringLiteral("://icon3/imgZhibo2x.png"),
-                                           tr("Suitable for better live streaming"), 3);
-        m_sceneModeGuide->setIndexCountext(3, tr("Conference room Mode"), QStringLiteral("://icon3/imgHuiyi2x.png"),
-                                           tr("Ideal for traditional meeting rooms"), 3);
-        m_sceneModeGuide->hide();
+    // Hidden until a camera frame's help asks for one: each is made then, with the texts the
+    // retranslations since this wiring would have given it.
+    if (!m_guideTexts.wired) {
+        m_guideTexts.wired = true;
+        m_sceneModeGuide.setMaker([this] {
+            auto* guide = new HXTipPictureWidget(this);
+            guide->setObjectName("SceneModeGuide");
+            guide->setIndexCount(4);
+            guide->setIndexCountext(0, tr("Custom Mode"), QStringLiteral("://icon3/imgCustom2x.png"),
+                                    tr("You can choose the parametes you need"), 3);
+            guide->setIndexCountext(1, tr("Personal Mode"), QStringLiteral("://icon3/imgPersonal2x.png"),
+                                    tr("Suitable for personal entertainment activities, such as video chat, etc."), 3);
+            guide->setIndexCountext(2, tr("Live streamer Mode"), QStringLiteral("://icon3/imgZhibo2x.png"),
+                                    tr("Suitable for better live streaming"), 3);
+            guide->setIndexCountext(3, tr("Conference room Mode"), QStringLiteral("://icon3/imgHuiyi2x.png"),
+                                    tr("Ideal for traditional meeting rooms"), 3);
+            guide->hide();
+            if (m_guideTexts.retranslated)
+                fillGuides(guide, nullptr);
+            return guide;
+        });
+        m_fovGuide.setMaker([this] {
+            auto* guide = new HXTipPictureWidget(this);
+            guide->setObjectName("FovGuide");
+            guide->setIndexCount(3);
+            guide->hide();
+            if (m_guideTexts.retranslated)
+                fillFovGuide(guide);
+            return guide;
+        });
+        m_doublePictureTip.setMaker([this] {
+            auto* tip = new HXTipDoublePictureWidget(this);
+            tip->setObjectName("DoublePictureTip");
+            tip->hide();
+            return tip;
+        });
+        const auto textTip = [this](OnDemandWidget<HXTipTextWidget>& tip, const char* name, const char* title,
+                                    const char* text, const char* picture) {
+            tip.setMaker([this, name, title, text, picture] {
+                auto* made = new HXTipTextWidget(this);
+                made->setObjectName(name);
+                made->setTipText(tr(title), tr(text));
+                made->setPicture(QString::fromLatin1(picture));
+                made->hide();
+                return made;
+            });
+        };
+        textTip(m_hdrTip, "HdrTip", QT_TR_NOOP("HDR"),
+                QT_TR_NOOP("HDR refers to contrast between the brightest and darkest parts of an image. Your eyes "
+                           "can perceive whites that are brighter and blacks that are darker than traditional SDR "
+                           "TVs had been able to display.Note: When HDR is turned on, FPS needs to be automatically "
+                           "adjusted to 30."),
+                "://icon3/imgHdr2x.png");
+        textTip(m_wdrTip, "WdrTip", QT_TR_NOOP("WDR"),
+                QT_TR_NOOP("WDR helps you to present yourself in the best light, even if some parts of the image are "
+                           "brighter or darker than others. Under backlit conditions, you'll still look well-lit and "
+                           "clear.Note: Recommended for use in high-contrast environments."),
+                "://icon3/wdr_guide.png");
+        textTip(m_antiFlickerTip, "AntiFlickerTip", QT_TR_NOOP("Anti-Flicker"),
+                QT_TR_NOOP("Helps reduce the flicker of recorded images in environments lit by artificial light as "
+                           "fluorescent lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can "
+                           "be selected to avoid video flicker."),
+                "://icon3/imgAntiFlicker@3x.png");
+        m_pickUpGuide.setMaker([this] {
+            auto* guide = new HXTipPictureWidget(this);
+            guide->setObjectName("PickUpGuide");
+            guide->setIndexCount(1);
+            guide->setIndexCountext(0, tr("Directional Pick-Up"),
+                                    QStringLiteral("://icon3/5240_pick_sound_guide.png"),
+                                    tr("Directional pickup can select the angle range of the device microphone pickup"),
+                                    3);
+            guide->hide();
+            if (m_guideTexts.retranslated)
+                fillGuides(nullptr, guide);
+            return guide;
+        });
     }
-    if (!m_fovGuide) {
-        m_fovGuide = new HXTipPictureWidget(this);
-        m_fovGuide->setObjectName("FovGuide");
-        m_fovGuide->setIndexCount(3);
-        m_fovGuide->hide();
-    }
-    if (!m_doublePictureTip) {
-        m_doublePictureTip = new HXTipDoublePictureWidget(this);
-        m_doublePictureTip->setObjectName("DoublePictureTip");
-        m_doublePictureTip->hide();
-    }
-    const auto textTip = [this](HXTipTextWidget*& tip, const char* name, const QString& title, const QString& text,
-                                const char* picture) {
-        if (tip)
-            return;
-        tip = new HXTipTextWidget(this);
-        tip->setObjectName(name);
-        tip->setTipText(title, text);
-        tip->setPicture(QString::fromLatin1(picture));
-        tip->hide();
-    };
-    textTip(m_hdrTip, "HdrTip", tr("HDR"),
-            tr("HDR refers to contrast between the brightest and darkest parts of an image. Your eyes can perceive "
-               "whites that are brighter and blacks that are darker than traditional SDR TVs had been able to "
-               "display.Note: When HDR is turned on, FPS needs to be automatically adjusted to 30."),
-            "://icon3/imgHdr2x.png");
-    textTip(m_wdrTip, "WdrTip", tr("WDR"),
-            tr("WDR helps you to present yourself in the best light, even if some parts of the image are brighter or "
-               "darker than others. Under backlit conditions, you'll still look well-lit and clear.Note: Recommended "
-               "for use in high-contrast environments."),
-            "://icon3/wdr_guide.png");
-    textTip(m_antiFlickerTip, "AntiFlickerTip", tr("Anti-Flicker"),
-            tr("Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent "
-               "lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid "
-               "video flicker."),
-            "://icon3/imgAntiFlicker@3x.png");
     // The upgrade prompt is the window's upgrade tip, made with the window.
     m_upgradeTip->setContent(QString(), tr("Got it"), tr("Upgrade Now"));
     m_upgradeTip->close();
     connect(m_upgradeTip, &HXTipWidget::sigRight, m_upgradeTip, [this] { showFirmwarePage(); },
             Qt::DirectConnection);
-    if (!m_pickUpGuide) {
-        m_pickUpGuide = new HXTipPictureWidget(this);
-        m_pickUpGuide->setObjectName("PickUpGuide");
-        m_pickUpGuide->setIndexCount(1);
-        m_pickUpGuide->setIndexCountext(0, tr("Directional Pick-Up"), QStringLiteral("://icon3/5240_pick_sound_guide.png"),
-                                        tr("Directional pickup can select the angle range of the device microphone pickup"),
-                                        3);
-        m_pickUpGuide->hide();
-    }
 }

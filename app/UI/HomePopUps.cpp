@@ -43,36 +43,49 @@ stBtnInf ButtonAt(const std::array<stBtnInf, N>& buttons, int index)
 
 } // namespace
 
+HXTipPicWid* HXHomeWindow::reviewDialog() const { return m_reviewDialog; }
+HXTipPicWid* HXHomeWindow::feedbackOffer() const { return m_feedbackOffer; }
+HXInviteReviewWid* HXHomeWindow::ratingDialog() const { return m_ratingDialog; }
+HXPanelTip* HXHomeWindow::panelTip() const { return m_panelTip; }
+
 void HXHomeWindow::createPopUps()
 {
-    // Made once, also when a pop-up is due before the window's start-up made them.
-    if (!m_ratingDialog) {
-        m_ratingDialog = new HXInviteReviewWid(this);
-        m_ratingDialog->setObjectName("RatingDialog");
-        m_ratingDialog->hide();
-        connect(m_ratingDialog, &HXInviteReviewWid::s_submit, m_ratingDialog,
-                [this](int index) { onReviewScore(index); }, Qt::DirectConnection);
-    }
-    if (!m_panelTip) {
-        m_panelTip = new HXPanelTip(this);
-        m_panelTip->setObjectName("PanelTip");
-    }
-    if (!m_feedbackOffer) {
-        m_feedbackOffer = new HXTipPicWid(this);
-        m_feedbackOffer->setObjectName("FeedbackOffer");
-        m_feedbackOffer->hide();
-        connect(m_feedbackOffer, &HXTipPicWid::s_clickedLBtn, this,
+    // Each is made when first asked for: a due invitation, its follow-up or the thanks. Set up
+    // once, also when a pop-up is due before the window's start-up.
+    if (m_popUpMakersSet)
+        return;
+    m_popUpMakersSet = true;
+    m_ratingDialog.setMaker([this] {
+        auto* dialog = new HXInviteReviewWid(this);
+        dialog->setObjectName("RatingDialog");
+        dialog->hide();
+        connect(dialog, &HXInviteReviewWid::s_submit, dialog, [this](int index) { onReviewScore(index); },
+                Qt::DirectConnection);
+        return dialog;
+    });
+    m_panelTip.setMaker([this] {
+        auto* tip = new HXPanelTip(this);
+        tip->setObjectName("PanelTip");
+        return tip;
+    });
+    m_feedbackOffer.setMaker([this] {
+        auto* offer = new HXTipPicWid(this);
+        offer->setObjectName("FeedbackOffer");
+        offer->hide();
+        connect(offer, &HXTipPicWid::s_clickedLBtn, this,
                 [] { TrackEvent(HXEventTrackType::INVITE_COMMENT_FEEDBACK_NO, 0, QString()); });
-        connect(m_feedbackOffer, &HXTipPicWid::s_clickedRBtn, this, &HXHomeWindow::showHelpFromReview);
-    }
-    if (!m_reviewDialog) {
-        m_reviewDialog = new HXTipPicWid(this);
-        m_reviewDialog->setObjectName("ReviewDialog");
-        m_reviewDialog->hide();
-        connect(m_reviewDialog, &HXTipPicWid::s_clickedLBtn, this, &HXHomeWindow::onReviewDisliked);
-        connect(m_reviewDialog, &HXTipPicWid::s_clickedRBtn, this, &HXHomeWindow::onReviewLiked);
-        connect(m_reviewDialog, &HXTipPicWid::s_closeBtn, this, &HXHomeWindow::onReviewClosed);
-    }
+        connect(offer, &HXTipPicWid::s_clickedRBtn, this, &HXHomeWindow::showHelpFromReview);
+        return offer;
+    });
+    m_reviewDialog.setMaker([this] {
+        auto* dialog = new HXTipPicWid(this);
+        dialog->setObjectName("ReviewDialog");
+        dialog->hide();
+        connect(dialog, &HXTipPicWid::s_clickedLBtn, this, &HXHomeWindow::onReviewDisliked);
+        connect(dialog, &HXTipPicWid::s_clickedRBtn, this, &HXHomeWindow::onReviewLiked);
+        connect(dialog, &HXTipPicWid::s_closeBtn, this, &HXHomeWindow::onReviewClosed);
+        return dialog;
+    });
 }
 
 // --- Queries ---

@@ -236,7 +236,7 @@ void CameraFrameScreenshots::guideAndTipPictures()
 
     // The scene-mode guide runs modally: its pages are stepped through with the right arrow and
     // saved from inside its loop.
-    auto* guide = window.findChild<HXTipPictureWidget*>("SceneModeGuide");
+    HXTipPictureWidget* guide = window.sceneModeGuide();
     QVERIFY(guide);
     const QStringList faults =
         RunGuidePages(guide, 4, "scene-mode-guide", true, [&] { emit SidePanel(window)->sigModeHelp(); });
@@ -245,7 +245,7 @@ void CameraFrameScreenshots::guideAndTipPictures()
     // The HDR and WDR tips (the mode panel's HDR help shows them while the camera runs; the
     // settings tests cover that), centred over the window as it places them.
     for (const char* name : {"HdrTip", "WdrTip"}) {
-        auto* tip = window.findChild<HXTipTextWidget*>(name);
+        HXTipTextWidget* tip = QByteArray(name) == "HdrTip" ? window.hdrTip() : window.wdrTip();
         QVERIFY(tip);
         tip->move(window.geometry().center() - tip->rect().center());
         tip->show();
@@ -276,8 +276,8 @@ void CameraFrameScreenshots::textsInThreeLanguages()
     window.resize(1280, 800);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     EnterCameraFrame(window);
-    auto* fov = window.findChild<HXTipPictureWidget*>("FovGuide");
-    auto* sceneModes = window.findChild<HXTipPictureWidget*>("SceneModeGuide");
+    HXTipPictureWidget* fov = window.fovGuide();
+    HXTipPictureWidget* sceneModes = window.sceneModeGuide();
     QVERIFY(fov && sceneModes);
     RememberEnglish(fov);
     RememberEnglish(sceneModes);

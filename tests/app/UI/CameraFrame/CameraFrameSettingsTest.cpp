@@ -279,22 +279,27 @@ void CameraFrameSettingsTest::modeStatusesFollowTheModelsIndexRule()
     multiDevInf::GetInstance()->setDeviceType(enum_deviceInf(type));
     m_rig.removeFile();
     m_log->take();
-    // The guides: the field-of-view guide runs modally (closed here), the others show.
-    auto* fovGuide = window().findChild<QWidget*>("FovGuide");
+    // The guides, made when one is first asked for: the field-of-view guide runs modally
+    // (closed here), the others show.
     bool fovGuideRan = false;
     if (status == Mode::help_fixed)
-        QTimer::singleShot(0, fovGuide, [&] {
-            fovGuideRan = !fovGuide->isHidden();
-            fovGuide->hide();
+        QTimer::singleShot(0, &window(), [&] {
+            auto* fovGuide = window().findChild<QWidget*>("FovGuide");
+            fovGuideRan = fovGuide && !fovGuide->isHidden();
+            if (fovGuide)
+                fovGuide->hide();
         });
     window().onModeStatus(Mode::ModeStatus(status));
     QCOMPARE(m_log->take(), requests);
     QCOMPARE(fovGuideRan, status == Mode::help_fixed);
-    QVERIFY(fovGuide->isHidden());
+    auto* fovGuide = window().findChild<QWidget*>("FovGuide");
+    QVERIFY(!fovGuide || fovGuide->isHidden());
     const QString shownTip = status == Mode::help_hdr ? (type == 4 ? "WdrTip" : "HdrTip")
                              : status == Mode::help_anti ? "AntiFlickerTip" : QString();
-    for (const QString& tip : QStringList{"HdrTip", "WdrTip", "AntiFlickerTip"})
-        QCOMPARE(window().findChild<QWidget*>(tip)->isVisible(), tip == shownTip);
+    for (const QString& name : QStringList{"HdrTip", "WdrTip", "AntiFlickerTip"}) {
+        auto* tip = window().findChild<QWidget*>(name);
+        QCOMPARE(tip && tip->isVisible(), name == shownTip);
+    }
     const DeviceImageState& p = window().cameraParams();
     QCOMPARE(p.degreeIndex, degreeIndex);
     QCOMPARE(QSize(p.resolutionW, p.resolutionH), size);

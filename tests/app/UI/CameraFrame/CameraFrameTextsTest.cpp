@@ -27,9 +27,13 @@ using uitest::WindowRig;
 
 namespace {
 
-HXTipPictureWidget* Guide(QWidget& window, const char* name)
+// A guide by its object name, made if it was not yet.
+HXTipPictureWidget* Guide(HXHomeWindow& window, const QString& name)
 {
-    return window.findChild<HXTipPictureWidget*>(name);
+    HXTipPictureWidget* guide = name == "FovGuide" ? window.fovGuide()
+                                : name == "SceneModeGuide" ? window.sceneModeGuide()
+                                : name == "PickUpGuide" ? window.pickUpGuide() : nullptr;
+    return guide;
 }
 
 QString Label(HXTipPictureWidget* guide, const char* kind, int index)
@@ -76,6 +80,7 @@ private slots:
 
     void fovGuideFollowsTheCatalogueType_data();
     void fovGuideFollowsTheCatalogueType();
+    void guidesChangeTextsAtTheFirstRetranslation_data();
     void guidesChangeTextsAtTheFirstRetranslation();
     void solutionButtonByLanguageAndRegion_data();
     void solutionButtonByLanguageAndRegion();
@@ -95,17 +100,25 @@ void CameraFrameTextsTest::fovGuideFollowsTheCatalogueType_data()
     QTest::addColumn<bool>("upgradeDialog");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QString>("fixedAngle");
+    // true: the guide is first asked for after the retranslations, and made then.
+    QTest::addColumn<bool>("askedAfter");
 
     const QStringList all{"Fixed Angle", "Auto-Frame", "Self-Frame"};
-    QTest::newRow("5230") << 0 << 1 << false << all << kFov115;
-    QTest::newRow("5232") << 0 << 2 << false << all << kFov115;
-    QTest::newRow("5240") << 0 << 3 << false << QStringList{"Fixed Angle"} << kFov95;
-    QTest::newRow("5238") << 0 << 4 << false << QStringList{"Fixed Angle"} << kFov95;
-    QTest::newRow("5244 before its dialog") << 0 << 6 << false << QStringList{"Fixed Angle", "Auto-Frame"} << kFov95;
-    QTest::newRow("5244 with its dialog") << 0 << 6 << true << QStringList{"Fixed Angle", "Self-Frame"} << kFov95;
-    // The speakerphone keeps the page count of the type before it.
-    QTest::newRow("5110 after a 5240") << 3 << 5 << false << QStringList{"Fixed Angle"} << kFov115;
-    QTest::newRow("5110 after a 5230") << 1 << 5 << false << all << kFov115;
+    for (const bool after : {false, true}) {
+        const auto row = [after](const char* name) {
+            return &QTest::newRow(qPrintable(QString("%1, %2").arg(name, after ? "made when asked" : "made before")));
+        };
+        *row("5230") << 0 << 1 << false << all << kFov115 << after;
+        *row("5232") << 0 << 2 << false << all << kFov115 << after;
+        *row("5240") << 0 << 3 << false << QStringList{"Fixed Angle"} << kFov95 << after;
+        *row("5238") << 0 << 4 << false << QStringList{"Fixed Angle"} << kFov95 << after;
+        *row("5244 before its dialog") << 0 << 6 << false << QStringList{"Fixed Angle", "Auto-Frame"} << kFov95
+                                       << after;
+        *row("5244 with its dialog") << 0 << 6 << true << QStringList{"Fixed Angle", "Self-Frame"} << kFov95 << after;
+        // The speakerphone keeps the page count of the type before it.
+        *row("5110 after a 5240") << 3 << 5 << false << QStringList{"Fixed Angle"} << kFov115 << after;
+        *row("5110 after a 5230") << 1 << 5 << false << all << kFov115 << after;
+    }
 }
 
 void CameraFrameTextsTest::fovGuideFollowsTheCatalogueType()
@@ -115,10 +128,11 @@ void CameraFrameTextsTest::fovGuideFollowsTheCatalogueType()
     QFETCH(bool, upgradeDialog);
     QFETCH(QStringList, titles);
     QFETCH(QString, fixedAngle);
+    QFETCH(bool, askedAfter);
     WindowRig rig;
     HXHomeWindow& window = rig.window();
-    HXTipPictureWidget* guide = Guide(window, "FovGuide");
-    QVERIFY(guide);
+    HXTipPictureWidget* guide = askedAfter ? nullptr : Guide(window, "FovGuide");
+    QVERIFY(guide || askedAfter);
     if (before) {
         multiDevInf::GetInstance()->setDeviceType(before);
         window.onRetranslateUi();
@@ -127,8 +141,15 @@ void CameraFrameTextsTest::fovGuideFollowsTheCatalogueType()
     if (upgradeDialog)
         window.initUpgradeView(type);
     // A guide left on a later page starts again at the first.
-    guide->setCurrentIndex(2);
+    if (guide)
+        guide->setCurrentIndex(2);
     window.onRetranslateUi();
+    if (askedAfter) {
+        // Back to a type of its own pages: the guide made now keeps what the retranslation gave.
+        multiDevInf::GetInstance()->setDeviceType(type == 1 ? 3 : 1);
+        guide = Guide(window, "FovGuide");
+        QVERIFY(guide);
+    }
     QCOMPARE(guide->currentIndex(), 0);
     QCOMPARE(Label(guide, "text", 0), fixedAngle);
     QCOMPARE(VisibleTitles(guide), titles);
@@ -140,20 +161,34 @@ void CameraFrameTextsTest::fovGuideFollowsTheCatalogueType()
                      "alone or there are multiple people are in frame."));
 }
 
+void CameraFrameTextsTest::guidesChangeTextsAtTheFirstRetranslation_data()
+{
+    // true: the guides are asked for (and made) between the wiring and the retranslation; false:
+    // made when first asked for after it.
+    QTest::addColumn<bool>("madeBefore");
+    QTest::newRow("made before the retranslation") << true;
+    QTest::newRow("made after it") << false;
+}
+
 void CameraFrameTextsTest::guidesChangeTextsAtTheFirstRetranslation()
 {
+    QFETCH(bool, madeBefore);
     QString customBefore;
     QString pickUpBefore;
     WindowRig rig(false, [&] {
-        // The frame's wiring makes the guides; the start-up retranslates them afterwards.
+        // The frame's wiring sets the guides up; the start-up retranslates them afterwards.
         auto* window = dynamic_cast<HXHomeWindow*>(CoreLinks::MainWindow());
         QVERIFY(window);
         window->onConnect();
+        if (!madeBefore)
+            return;
         customBefore = Label(Guide(*window, "SceneModeGuide"), "text", 0);
         pickUpBefore = Label(Guide(*window, "PickUpGuide"), "title", 0);
     });
-    QCOMPARE(customBefore, QString("You can choose the parametes you need"));
-    QCOMPARE(pickUpBefore, QString("Directional Pick-Up"));
+    if (madeBefore) {
+        QCOMPARE(customBefore, QString("You can choose the parametes you need"));
+        QCOMPARE(pickUpBefore, QString("Directional Pick-Up"));
+    }
     HXTipPictureWidget* sceneModes = Guide(rig.window(), "SceneModeGuide");
     HXTipPictureWidget* pickUp = Guide(rig.window(), "PickUpGuide");
     QCOMPARE(Label(sceneModes, "text", 0), QString("You can choose the parameter configuration you need"));

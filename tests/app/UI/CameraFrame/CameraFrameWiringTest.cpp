@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -470,19 +471,21 @@ void CameraFrameWiringTest::theGuidesRunModallyFromTheSidePanel()
     WindowRig rig;
     HXHomeWindow& window = rig.window();
     EnterCameraFrame(window);
-    auto* tip = window.findChild<HXTipPictureWidget*>(guide);
-    QVERIFY(tip);
-    QVERIFY(tip->isHidden());
+    // Made when the side panel first asks for it.
+    QPointer<HXTipPictureWidget> tip;
     bool shown = false;
-    QTimer::singleShot(0, tip, [&] {
-        shown = tip->isVisible();
-        tip->on_closeButton_clicked();
+    QTimer::singleShot(0, &window, [&] {
+        tip = window.findChild<HXTipPictureWidget*>(guide);
+        shown = tip && tip->isVisible();
+        if (tip)
+            tip->on_closeButton_clicked();
     });
     if (pickUp)
         emit SidePanel(window)->sigPickUpGuide();
     else
         emit SidePanel(window)->sigModeHelp();
     QVERIFY(shown);
+    QVERIFY(tip);
     QVERIFY(tip->isHidden());
     QTRY_COMPARE(Events().count(event), 1);
 }
@@ -491,18 +494,25 @@ void CameraFrameWiringTest::theTipsAreMadeHiddenWithTheirTexts()
 {
     WindowRig rig;
     HXHomeWindow& window = rig.window();
+    // Each made when first asked for.
+    const QMap<QString, HXTipTextWidget*> tips{
+        {"HdrTip", window.hdrTip()}, {"WdrTip", window.wdrTip()}, {"AntiFlickerTip", window.antiFlickerTip()}};
     const QMap<QString, QString> titles{{"HdrTip", "HDR"}, {"WdrTip", "WDR"}, {"AntiFlickerTip", "Anti-Flicker"}};
     for (auto it = titles.begin(); it != titles.end(); ++it) {
-        auto* tip = window.findChild<HXTipTextWidget*>(it.key());
+        HXTipTextWidget* tip = tips.value(it.key());
         QVERIFY2(tip, qPrintable(it.key()));
+        QCOMPARE(tip->objectName(), it.key());
+        QCOMPARE(tip->parentWidget(), static_cast<QWidget*>(&window));
         QVERIFY(tip->isHidden());
         QStringList texts;
         for (QLabel* label : tip->findChildren<QLabel*>())
             texts << label->text();
         QVERIFY2(texts.contains(it.value()), qPrintable(texts.join("|")));
     }
-    QVERIFY(window.findChild<HXTipDoublePictureWidget*>("DoublePictureTip")->isHidden());
-    QVERIFY(window.findChild<HXTipPictureWidget*>("FovGuide")->isHidden());
+    QVERIFY(window.doublePictureTip()->isHidden());
+    QCOMPARE(window.doublePictureTip()->parentWidget(), static_cast<QWidget*>(&window));
+    QVERIFY(window.fovGuide()->isHidden());
+    QCOMPARE(window.fovGuide()->parentWidget(), static_cast<QWidget*>(&window));
     // The upgrade prompt offers both buttons until a notice hides the right one.
     HXTipWidget* prompt = window.upgradeTip();
     QVERIFY(prompt->isHidden());
