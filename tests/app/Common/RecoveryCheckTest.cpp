@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <QSerialPortInfo>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -163,8 +164,8 @@ void RecoveryCheckTest::portsReadAhead()
     if (pluggedBeforeTheRead)
         addPorts({{0x0019, "AHEAD"}});
     CUtility::prefetchSerialPorts();
-    // The read ahead has finished when the port comes.
-    QTest::qWait(300);
+    // The read ahead (the pool's only task here) has finished when the port comes.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
     if (!pluggedBeforeTheRead)
         addPorts({{0x0019, "AHEAD"}});
     QTest::qWait(checkAfterMs);
