@@ -3,6 +3,7 @@
 #include "AppStartup.h"
 #include "ConsentGate.h"
 #include "CrashReporting.h"
+#include "GlDriverWarmUp.h"
 #include "HXSingleApplication.h"
 #include "HelmixConnect.h"
 #include "SparkDeal.h"
@@ -33,10 +34,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QVariantMap>
+#include <QWindow>
 #include <QtConcurrentRun>
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -97,10 +100,23 @@ void ScramblerSelfTest()
     qDebug() << "strOriginal decry:" << CUtility::decryptText(scrambled);
 }
 
-void ShowMainWindow(HXHomeWindow* window)
+bool AnyNativeWindow()
 {
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWindow* window) { return window->handle(); });
+}
+
+void ShowMainWindow(HXHomeWindow* window, std::unique_ptr<GlDriverWarmUp>& glDriver)
+{
+    // The first native window loads the GL driver: loaded meanwhile on a thread of its own while
+    // the pages are built. The device pages and the web calls have started their threads by now,
+    // so the window's build seldom waits on the loader's lock.
+    if (!glDriver && !AnyNativeWindow())
+        glDriver = std::make_unique<GlDriverWarmUp>();
     window->onInit();
     window->showWindow();
+    if (glDriver)
+        glDriver->Release();
 }
 
 void ReportStartUpEvents()
@@ -173,9 +189,10 @@ int RunHelmix(int argc, char** argv)
         if (mainWindowHanded)
             handMainWindow();
     };
-    ConsentGate::Open(HelmixConnect::GetInstance(), kPolicyTimeoutMs, makeMainWindow, [&mainWindow] {
+    std::unique_ptr<GlDriverWarmUp> glDriver;
+    ConsentGate::Open(HelmixConnect::GetInstance(), kPolicyTimeoutMs, makeMainWindow, [&mainWindow, &glDriver] {
         if (mainWindow)
-            ShowMainWindow(mainWindow);
+            ShowMainWindow(mainWindow, glDriver);
     });
 
     QFuture<void> upload = QtConcurrent::run([startUpLog] { UploadLog(startUpLog); });
@@ -192,6 +209,7 @@ int RunHelmix(int argc, char** argv)
     const int result = app->exec();
 
     startup->Exit();
+    glDriver.reset();
     // The transcription requests were aborted: every job stops and its thread is joined.
     AsrTranscribeToolManager::StopInstance();
     // The web requests were aborted: both tasks end at once.
