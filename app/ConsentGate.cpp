@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QtConcurrentRun>
 
 #include <memory>
 
@@ -54,8 +55,10 @@ FirstWindow Open(HelmixConnect* consent, int timeoutMs, const std::function<void
 {
     const bool pending = NeedShowPrivacy() == QLatin1String("1");
     if (!pending) {
+        // The request's round trip and the window's build overlap; the answer is awaited below.
+        QFuture<void> policy = QtConcurrent::run([consent, timeoutMs] { consent->requestPolicy(timeoutMs); });
         makeMainWindow();
-        consent->requestPolicy(timeoutMs);
+        policy.waitForFinished();
     }
     if (NeedShowPrivacy() != QLatin1String("1")) {
         showMainWindow();

@@ -1,7 +1,7 @@
 // The first window of a start against the fake cloud's policy service: the consent window when
 // "needShowPrivacy" says so (without asking), or when the service reports changed documents; the
 // main window otherwise, also when the request fails on a first start; Accept opens it later.
-// The main window is made before the request, or, with the consent pending, once the consent
+// The main window is made while the request runs, or, with the consent pending, once the consent
 // window has painted (at Accept, if that comes first), and shown only after it was made.
 
 #include "ConsentGate.h"
@@ -110,9 +110,16 @@ void ConsentGateTest::firstWindow()
 
     HelmixConnect window;
     QStringList mainWindow;
-    const auto first = ConsentGate::Open(
-        &window, 3000, [&mainWindow] { mainWindow << "made"; }, [&mainWindow] { mainWindow << "shown"; });
+    // Asked, the service has the request while the main window is being made.
+    bool askedDuringMaking = false;
+    const auto make = [&] {
+        if (asked)
+            askedDuringMaking = QTest::qWaitFor([this] { return m_cloud->RequestsUnder(kPolicyPath).size() == 1; }, 5000);
+        mainWindow << "made";
+    };
+    const auto first = ConsentGate::Open(&window, 3000, make, [&mainWindow] { mainWindow << "shown"; });
 
+    QCOMPARE(askedDuringMaking, asked);
     QCOMPARE(m_cloud->RequestsUnder(kPolicyPath).size(), asked ? 1 : 0);
     QCOMPARE(first == ConsentGate::FirstWindow::Consent, consent);
     QCOMPARE(window.isVisible(), consent);
