@@ -18,7 +18,7 @@ public:
     GlDriverWarmUp(const GlDriverWarmUp&) = delete;
     GlDriverWarmUp& operator=(const GlDriverWarmUp&) = delete;
 
-    bool IsRunning() const { return m_thread.joinable(); }
+    bool IsStarted() const { return m_thread.joinable(); }
     // The first window is shown: the thread closes its display and ends; nothing waits for it.
     void Release();
 

@@ -49,7 +49,7 @@ void GlDriverWarmUpTest::initTestCase()
 void GlDriverWarmUpTest::withoutAWindowTheDriverGoesAgain()
 {
     auto warmUp = std::make_unique<GlDriverWarmUp>();
-    QVERIFY(warmUp->IsRunning());
+    QVERIFY(warmUp->IsStarted());
     QTRY_VERIFY_WITH_TIMEOUT(DriverLoaded(), 20000);
     // Held until released: nothing else in the process uses it yet.
     QTest::qWait(200);
