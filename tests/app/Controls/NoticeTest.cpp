@@ -100,6 +100,8 @@ const QList<QPair<QString, QString>> kNoticeOfLibrary{
     {"libturbojpeg.so", "libjpeg-turbo"},
     {"libquazip5.so", "QuaZip"},
     {"libsbc.so", "SBC (BlueZ)"},
+    {"libGL.so", "libglvnd"},
+    {"libX11.so", "libX11"},
 };
 
 QStringList NeededLibraries(const QString& binary)
