@@ -129,6 +129,7 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
       m_navigation(m_ui)
 {
     m_ui->helpPageMade = [this](FeedBack* page) { wireHelpPage(page); };
+    m_ui->settingsPageMade = [this](HXSettingWidget* page) { wireSettingsPage(page); };
     m_ui->firmwarePageMade = [this](FirmwareUpgrade* page) { wireFirmwarePage(page); };
     m_ui->setupUi(this);
     m_upgradeViews.setHolder(m_ui->horizontalLayout_6);
@@ -274,8 +275,12 @@ void HXHomeWindow::buildDeviceFrames()
     m_deviceSel->updateDeviceViews(m_controlCenter->GetDeviceViews());
     connect(m_controlCenter, &HXControlCenterView::ConnectDeviceCountChanged, this,
             &HXHomeWindow::onDeviceCountChanged);
-    connect(m_controlCenter, &HXControlCenterView::ConnectDeviceCountChanged, m_ui->widSettingGlobal,
-            &HXSettingWidget::refreshRecordingPathVisible);
+    connect(m_controlCenter, &HXControlCenterView::ConnectDeviceCountChanged, this, [this] {
+        if (HXSettingWidget* settings = m_ui->widSettingGlobal.made())
+            settings->refreshRecordingPathVisible();
+        else
+            m_settingsPathStale = true;
+    });
     connect(m_controlCenter, &HXControlCenterView::UpdateStstusChanged, this,
             &HXHomeWindow::RefreshTitleBarButtonEnableStatus);
     connect(m_controlCenter, &HXControlCenterView::DeviceConnected, this,
@@ -340,10 +345,6 @@ void HXHomeWindow::connectPages()
     m_newDeviceTip->setContent(tr("A new device has been detected as being connected. Do you want to make a device switch?"),
                                tr("Not Now"), tr("Yes"));
     m_newDeviceTip->close();
-    HXSettingWidget* settings = m_ui->widSettingGlobal;
-    connect(settings, &HXSettingWidget::sigChangeLanguage, this, &HXHomeWindow::onChangeLanguage);
-    connect(settings, &HXSettingWidget::sigExit, this, &HXHomeWindow::closePublicPage, Qt::DirectConnection);
-    connect(settings, &HXSettingWidget::sigRestore, this, &HXHomeWindow::onRestoreDefaults, Qt::DirectConnection);
     connect(Catalogue(), &multiDevInf::s_devicePlugIn, this, [this] {
         const int page = m_ui->stackedWidgetGlobal->currentIndex();
         const int type = CurrentType();
@@ -358,6 +359,20 @@ void HXHomeWindow::connectPages()
     }, Qt::DirectConnection);
     connect(m_newDeviceTip, &HXTipWidget::sigRight, this, &HXHomeWindow::switchToNewDevice, Qt::DirectConnection);
     connect(m_messageCentre, &MessageCentre::ShowMessageRedDot, m_titleBar, &QTitleBar::showMessageRedDot);
+}
+
+void HXHomeWindow::wireSettingsPage(HXSettingWidget* page)
+{
+    connect(page, &HXSettingWidget::sigChangeLanguage, this, &HXHomeWindow::onChangeLanguage);
+    connect(page, &HXSettingWidget::sigExit, this, &HXHomeWindow::closePublicPage, Qt::DirectConnection);
+    connect(page, &HXSettingWidget::sigRestore, this, &HXHomeWindow::onRestoreDefaults, Qt::DirectConnection);
+    // What the window told it before it was made.
+    if (m_settingsNetworkEntry != SettingsNetworkEntry::Untold)
+        page->setNetworkConfigEntryVisible(m_settingsNetworkEntry == SettingsNetworkEntry::Shown);
+    if (m_settingsPathStale)
+        page->refreshRecordingPathVisible();
+    // Made later than the window: it takes the current language as a retranslation would.
+    page->onRetranslateUi();
 }
 
 void HXHomeWindow::wireHelpPage(FeedBack* page)
@@ -496,7 +511,9 @@ QWidget* HXHomeWindow::deviceSelectionWidget()
 
 void HXHomeWindow::setNetworkConfigEntryVisible(bool visible)
 {
-    m_ui->widSettingGlobal->setNetworkConfigEntryVisible(visible);
+    m_settingsNetworkEntry = visible ? SettingsNetworkEntry::Shown : SettingsNetworkEntry::Hidden;
+    if (HXSettingWidget* settings = m_ui->widSettingGlobal.made())
+        settings->setNetworkConfigEntryVisible(visible);
 }
 
 // --- Pages ---

@@ -45,6 +45,7 @@ class HXConfigDevNetworkView;
 class NetworkDeviceFeed;
 class HXControlCenterView;
 class HXHomeSettingWidget;
+class HXSettingWidget;
 class HXEventTrackManager;
 class HXInviteReviewWid;
 class HXPanelTip;
@@ -444,6 +445,7 @@ private:
     void connectWindow();
     void connectPages();
     void wireHelpPage(FeedBack* page);
+    void wireSettingsPage(HXSettingWidget* page);
     void wireFirmwarePage(FirmwareUpgrade* page);
     void onDeviceCountChanged();
     void onDeviceConnected(const QString& deviceName);
@@ -569,6 +571,10 @@ private:
     QString m_deviceSn;
     // The help page reads the serial number and firmware version once the camera reported them.
     bool m_helpHasDeviceReferences = false;
+    // Kept for the settings page until it is made.
+    enum class SettingsNetworkEntry { Untold, Shown, Hidden };
+    SettingsNetworkEntry m_settingsNetworkEntry = SettingsNetworkEntry::Untold;
+    bool m_settingsPathStale = false;
     QString m_firmwareVersion;
     QString m_tourTag;
     QString m_tourSn;

@@ -54,7 +54,8 @@ void RunGuide(HXTipPictureWidget* guide)
 void HXHomeWindow::onRetranslateUi()
 {
     m_ui->retranslateUi(this);
-    m_ui->widSettingGlobal->onRetranslateUi();
+    if (HXSettingWidget* settings = m_ui->widSettingGlobal.made())
+        settings->onRetranslateUi();
     if (FeedBack* help = m_ui->widgetHelpGlo.made())
         help->retranslateUi();
     if (FirmwareUpgrade* page = m_ui->page_update.made())

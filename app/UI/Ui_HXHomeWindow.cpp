@@ -103,10 +103,8 @@ void Ui_HXHomeWindow::setupGlobalPages()
 
     pageSettingsGlo = Page(stackedWidgetGlobal, "pageSettingsGlo");
     horizontalLayout_3 = BareLayout<QHBoxLayout>(pageSettingsGlo, "horizontalLayout_3");
-    widSettingGlobal = new HXSettingWidget(pageSettingsGlo);
-    widSettingGlobal->setObjectName("widSettingGlobal");
-    widSettingGlobal->setStyleSheet("background-color: #272a32;");
-    horizontalLayout_3->addWidget(widSettingGlobal);
+    // The settings page is made when it first shows or is first asked for.
+    widSettingGlobal.setMaker([this] { return makeSettingsPage(); }, pageSettingsGlo);
 
     pageHelpGlo = Page(stackedWidgetGlobal, "pageHelpGlo");
     pageHelpGlo->setStyleSheet("background-color: #272a32;");
@@ -124,6 +122,21 @@ void Ui_HXHomeWindow::setupGlobalPages()
     horizontalLayout_5->addWidget(wid5110);
 
     pageNetworkConfig = Page(stackedWidgetGlobal, "pageNetworkConfig");
+}
+
+HXSettingWidget* Ui_HXHomeWindow::makeSettingsPage()
+{
+    auto* page = new HXSettingWidget(pageSettingsGlo);
+    page->setObjectName("widSettingGlobal");
+    page->setStyleSheet("background-color: #272a32;");
+    horizontalLayout_3->addWidget(page);
+    if (settingsPageMade)
+        settingsPageMade(page);
+    if (pageSettingsGlo->isVisible()) {
+        page->show();
+        horizontalLayout_3->activate();
+    }
+    return page;
 }
 
 FeedBack* Ui_HXHomeWindow::makeHelpPage()

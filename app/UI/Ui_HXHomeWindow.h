@@ -37,7 +37,9 @@ struct Ui_HXHomeWindow {
     QHBoxLayout* horizontalLayout_2 = nullptr;
     QWidget* pageSettingsGlo = nullptr;
     QHBoxLayout* horizontalLayout_3 = nullptr;
-    HXSettingWidget* widSettingGlobal = nullptr;
+    OnDemandWidget<HXSettingWidget> widSettingGlobal;
+    // Wires the settings page the moment it is made.
+    std::function<void(HXSettingWidget*)> settingsPageMade;
     QWidget* pageHelpGlo = nullptr;
     QHBoxLayout* horizontalLayout_4 = nullptr;
     OnDemandWidget<FeedBack> widgetHelpGlo;
@@ -88,6 +90,7 @@ private:
     void setupCameraFrame();
     void setupLeftColumn();
     void setupInnerPages();
+    HXSettingWidget* makeSettingsPage();
     FeedBack* makeHelpPage();
     FirmwareUpgrade* makeFirmwarePage();
 };

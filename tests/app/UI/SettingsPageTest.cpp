@@ -124,6 +124,8 @@ private slots:
     void versionCheckTellsItsResult_data();
     void versionCheckTellsItsResult();
     void privacyChoicesOnlyInTheUnitedStates();
+    void aPageMadeLateTakesWhatTheWindowToldIt_data();
+    void aPageMadeLateTakesWhatTheWindowToldIt();
     void mediaRowFollowsTheRecordingHeadsets_data();
     void mediaRowFollowsTheRecordingHeadsets();
     void theMediaFolderChangesOnlyWhenApplied_data();
@@ -389,6 +391,50 @@ void SettingsPageTest::mediaRowFollowsTheRecordingHeadsets()
     AppConfig::SaveConnectedDeviceInfo(info);
     emit rig.window().controlCenter()->ConnectDeviceCountChanged();
     QCOMPARE(!settings->form()->mediaLocation->isHidden(), shown);
+    AppConfig::WaitForBindings();
+}
+
+void SettingsPageTest::aPageMadeLateTakesWhatTheWindowToldIt_data()
+{
+    QTest::addColumn<QString>("networkEntry"); // what the window told: "untold", "shown", "shown, then hidden"
+    QTest::addColumn<bool>("headsetCounted");  // a recording headset saved and a device count change told
+    QTest::newRow("nothing told") << "untold" << false;
+    QTest::newRow("network entry shown, headset counted") << "shown" << true;
+    QTest::newRow("network entry shown, then hidden") << "shown, then hidden" << false;
+}
+
+void SettingsPageTest::aPageMadeLateTakesWhatTheWindowToldIt()
+{
+    QFETCH(QString, networkEntry);
+    QFETCH(bool, headsetCounted);
+    QFile::remove(DataPath::GetConfigsPath() + "/ConnectedDeviceInfoConfig.json");
+    AppConfig::Init();
+    WindowRig rig;
+    // The window starts without its settings page.
+    QVERIFY(!rig.window().form()->widSettingGlobal.made());
+    if (headsetCounted) {
+        HXDeviceInfo info;
+        info.Name = "Helmix A6150";
+        info.ProductCode = "A6150";
+        info.SN = "SN-A6150";
+        info.FWVersion = "1.0";
+        AppConfig::SaveConnectedDeviceInfo(info);
+        emit rig.window().controlCenter()->ConnectDeviceCountChanged();
+    }
+    // Told after the count change, which has the window look at the networkable devices itself.
+    if (networkEntry != "untold")
+        rig.window().setNetworkConfigEntryVisible(true);
+    if (networkEntry == "shown, then hidden")
+        rig.window().setNetworkConfigEntryVisible(false);
+
+    HXSettingWidget* settings = page(rig);
+    QVERIFY(rig.window().form()->widSettingGlobal.made());
+    QCOMPARE(!settings->form()->networkConfig->isHidden(), networkEntry == "shown");
+    QCOMPARE(!settings->form()->mediaLocation->isHidden(), headsetCounted);
+    // Its texts are those a retranslation gives, the version among them.
+    QVERIFY2(settings->form()->label_version_val->text().startsWith("V "),
+             qPrintable(settings->form()->label_version_val->text()));
+    QCOMPARE(settings->form()->label_Path->text(), AppConfig::GetRecordingPath());
     AppConfig::WaitForBindings();
 }
 
