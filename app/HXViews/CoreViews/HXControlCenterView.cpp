@@ -195,8 +195,10 @@ void HXControlCenterView::ConnectParts()
     connect(m_container, &HXDeviceContainerView::DeviceDisconnected, this,
             &HXControlCenterView::OnContainerDeviceDisconnected);
     connect(m_viewManager, &HXDeviceViewManager::DeviceConnected, this, &HXControlCenterView::OnDeviceConnected);
-    connect(Camera5236MiniWidget::GetInstance(), &Camera5236MiniWidget::exitMiniMode, this,
-            &HXControlCenterView::OnExitMiniMode);
+    // The mini window is made by the first 5236 page; it is not made here for its one signal.
+    Camera5236MiniWidget::WhenMade(this, [this](Camera5236MiniWidget* mini) {
+        connect(mini, &Camera5236MiniWidget::exitMiniMode, this, &HXControlCenterView::OnExitMiniMode);
+    });
     // The view manager may have announced pages while it was made, before anyone listened.
     for (const auto& page : m_viewManager->GetDeviceViews())
         OnDeviceViewChanged(HXType::Connected, page);

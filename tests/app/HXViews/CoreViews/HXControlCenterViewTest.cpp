@@ -437,21 +437,26 @@ private slots:
         QCOMPARE(first->lists.last(), QList<std::shared_ptr<IHXDevice>>{second->GetDevice()});
     }
 
+    // The mini window is made by the first 5236 page, after the first centre here (no earlier
+    // test makes it); the second centre comes when it exists.
     void leavingMiniModeSelectsThePageOfTheCamera()
     {
-        auto centre = Centre();
-        auto headset = Page("A6154", "E33");
         auto camera = std::make_shared<CameraDevice5236>(0x4B5D, 0x5236, "/dev/video-none", "Helmix V35",
                                                          HXLog::CreateLogger("test"));
         camera->SetDeviceId("\\\\?\\usb#vid_4b5d&pid_5236#V35");
-        auto cameraPage = IHXDeviceView::Create<MiniListPage>(camera, IHXDeviceView::OrdinaryView);
-        centre->AddDeviceView(headset);
-        centre->AddDeviceView(cameraPage);
-        QCOMPARE(centre->GetCurrentDeviceView(), std::static_pointer_cast<IHXDeviceView>(headset));
-        emit Camera5236MiniWidget::GetInstance()->exitMiniMode(nullptr);
-        QCOMPARE(centre->GetCurrentDeviceView(), std::static_pointer_cast<IHXDeviceView>(headset));
-        emit Camera5236MiniWidget::GetInstance()->exitMiniMode(camera);
-        QCOMPARE(centre->GetCurrentDeviceView(), std::static_pointer_cast<IHXDeviceView>(cameraPage));
+        for (const bool windowFirst : {false, true}) {
+            auto centre = Centre();
+            QCOMPARE(Camera5236MiniWidget::ExistingInstance() != nullptr, windowFirst);
+            auto headset = Page("A6154", "E33");
+            auto cameraPage = IHXDeviceView::Create<MiniListPage>(camera, IHXDeviceView::OrdinaryView);
+            centre->AddDeviceView(headset);
+            centre->AddDeviceView(cameraPage);
+            QCOMPARE(centre->GetCurrentDeviceView(), std::static_pointer_cast<IHXDeviceView>(headset));
+            emit Camera5236MiniWidget::GetInstance()->exitMiniMode(nullptr);
+            QCOMPARE(centre->GetCurrentDeviceView(), std::static_pointer_cast<IHXDeviceView>(headset));
+            emit Camera5236MiniWidget::GetInstance()->exitMiniMode(camera);
+            QCOMPARE(centre->GetCurrentDeviceView(), std::static_pointer_cast<IHXDeviceView>(cameraPage));
+        }
     }
 
     void theEnginesLinesReachTheCameraLogger()

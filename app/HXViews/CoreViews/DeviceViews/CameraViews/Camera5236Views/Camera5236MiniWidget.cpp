@@ -68,14 +68,73 @@ QLabel* MakeSmallLabel(QWidget* parent)
 
 } // namespace
 
-Camera5236MiniWidget* Camera5236MiniWidget::GetInstance()
+namespace {
+
+struct MadeListener {
+    QPointer<QObject> context;
+    std::function<void(Camera5236MiniWidget*)> use;
+};
+
+std::mutex& InstanceLock()
 {
     static std::mutex lock;
+    return lock;
+}
+
+Camera5236MiniWidget*& Instance()
+{
     static Camera5236MiniWidget* instance = nullptr;
-    std::lock_guard<std::mutex> guard(lock);
-    if (!instance)
-        instance = new Camera5236MiniWidget(nullptr, nullptr);
     return instance;
+}
+
+std::vector<MadeListener>& MadeListeners()
+{
+    static std::vector<MadeListener> listeners;
+    return listeners;
+}
+
+} // namespace
+
+Camera5236MiniWidget* Camera5236MiniWidget::GetInstance()
+{
+    std::vector<MadeListener> listeners;
+    Camera5236MiniWidget* instance = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(InstanceLock());
+        if (!Instance()) {
+            Instance() = new Camera5236MiniWidget(nullptr, nullptr);
+            listeners.swap(MadeListeners());
+        }
+        instance = Instance();
+    }
+    for (const MadeListener& listener : listeners)
+        if (listener.context)
+            listener.use(instance);
+    return instance;
+}
+
+void Camera5236MiniWidget::WhenMade(QObject* context, std::function<void(Camera5236MiniWidget*)> use)
+{
+    Camera5236MiniWidget* instance = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(InstanceLock());
+        instance = Instance();
+        if (!instance) {
+            std::vector<MadeListener>& listeners = MadeListeners();
+            listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
+                                           [](const MadeListener& listener) { return !listener.context; }),
+                            listeners.end());
+            listeners.push_back({context, std::move(use)});
+            return;
+        }
+    }
+    use(instance);
+}
+
+Camera5236MiniWidget* Camera5236MiniWidget::ExistingInstance()
+{
+    std::lock_guard<std::mutex> guard(InstanceLock());
+    return Instance();
 }
 
 Camera5236MiniWidget::Camera5236MiniWidget(std::shared_ptr<CameraDevice> device, QWidget* parent)

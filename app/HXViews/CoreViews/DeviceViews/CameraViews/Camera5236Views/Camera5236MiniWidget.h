@@ -17,8 +17,10 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,11 @@ public:
 
     // The process-wide window, made on first use with no device and no parent.
     static Camera5236MiniWidget* GetInstance();
+    // Runs `use` with the window once it is made (now, if it is), unless `context` is gone by
+    // then: a listener that need not make the window itself.
+    static void WhenMade(QObject* context, std::function<void(Camera5236MiniWidget*)> use);
+    // The window if it was made, without making it.
+    static Camera5236MiniWidget* ExistingInstance();
 
     explicit Camera5236MiniWidget(std::shared_ptr<CameraDevice> device, QWidget* parent = nullptr);
     ~Camera5236MiniWidget() override;
