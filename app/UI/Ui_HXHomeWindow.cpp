@@ -55,6 +55,19 @@ void SetupLeftButton(QToolButton* button, const char* name, const char* icon)
     button->setIconSize(QSize(30, 30));
 }
 
+// A page made after its holder: laid into it, wired, and shown at once if the holder already is.
+template <typename Page>
+void PlaceMadePage(Page* page, QWidget* holder, QHBoxLayout* layout, const std::function<void(Page*)>& wire)
+{
+    layout->addWidget(page);
+    if (wire)
+        wire(page);
+    if (holder->isVisible()) {
+        page->show();
+        layout->activate();
+    }
+}
+
 } // namespace
 
 void Ui_HXHomeWindow::setupUi(QMainWindow* window)
@@ -129,13 +142,7 @@ HXSettingWidget* Ui_HXHomeWindow::makeSettingsPage()
     auto* page = new HXSettingWidget(pageSettingsGlo);
     page->setObjectName("widSettingGlobal");
     page->setStyleSheet("background-color: #272a32;");
-    horizontalLayout_3->addWidget(page);
-    if (settingsPageMade)
-        settingsPageMade(page);
-    if (pageSettingsGlo->isVisible()) {
-        page->show();
-        horizontalLayout_3->activate();
-    }
+    PlaceMadePage(page, pageSettingsGlo, horizontalLayout_3, settingsPageMade);
     return page;
 }
 
@@ -143,13 +150,7 @@ FeedBack* Ui_HXHomeWindow::makeHelpPage()
 {
     auto* page = new FeedBack(pageHelpGlo);
     page->setObjectName("widgetHelpGlo");
-    horizontalLayout_4->addWidget(page);
-    if (helpPageMade)
-        helpPageMade(page);
-    if (pageHelpGlo->isVisible()) {
-        page->show();
-        horizontalLayout_4->activate();
-    }
+    PlaceMadePage(page, pageHelpGlo, horizontalLayout_4, helpPageMade);
     return page;
 }
 
