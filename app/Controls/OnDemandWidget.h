@@ -70,6 +70,8 @@ public:
 
     // The widget if it was made, without making it.
     T* made() const { return m_object.data(); }
+    // Whether it was made, even if it is gone since.
+    bool wasMade() const { return m_made; }
 
     operator T*() { return get(); }
     T* operator->() { return get(); }

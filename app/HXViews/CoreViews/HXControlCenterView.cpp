@@ -276,7 +276,6 @@ SolutionMainView* HXControlCenterView::MakeSolutionView()
 {
     const std::vector<std::string> devices(m_solutionDevices.begin(), m_solutionDevices.end());
     m_solutionDevices.clear();
-    m_solutionViewMade = true;
     auto* page = new SolutionMainView(devices, this);
     page->hide();
     return page;
@@ -296,7 +295,7 @@ void HXControlCenterView::OnSolutionDeviceDetected(bool connected, const QString
         page->onDeviceConnected(connected, code);
         return;
     }
-    if (m_solutionViewMade)
+    if (m_solutionView.wasMade())
         return;
     if (connected)
         m_solutionDevices.insert(code.toStdString());

@@ -149,7 +149,6 @@ private:
     mutable OnDemandWidget<SolutionMainView> m_solutionView;
     // The devices reported connected before the solutions page was made.
     std::set<std::string> m_solutionDevices;
-    bool m_solutionViewMade = false;
     QStackedLayout* m_stack = nullptr;
     QButtonGroup* m_buttons = nullptr;
     std::shared_ptr<HXLog::HXLogger> m_logger;
