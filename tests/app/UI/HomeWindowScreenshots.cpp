@@ -259,13 +259,7 @@ void HomeWindowScreenshots::settingsWithTheMediaRow()
     HXHomeWindow& window = rig.window();
     window.resize(1280, 800);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    HXDeviceInfo info;
-    info.Name = "Helmix A6150";
-    info.ProductCode = "A6150";
-    info.SN = "SN-A6150";
-    info.FWVersion = "1.0";
-    AppConfig::SaveConnectedDeviceInfo(info);
-    emit window.controlCenter()->ConnectDeviceCountChanged();
+    rig.countConnectedDevice("A6150");
     window.onTitleBarClicked(btnCtrl_setting);
     HXSettingWidget* settings = window.form()->widSettingGlobal;
     QVERIFY(settings->form()->mediaLocation->isVisible());

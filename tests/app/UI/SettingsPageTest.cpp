@@ -383,13 +383,7 @@ void SettingsPageTest::mediaRowFollowsTheRecordingHeadsets()
     WindowRig rig;
     HXSettingWidget* settings = page(rig);
     QVERIFY(settings->form()->mediaLocation->isHidden());
-    HXDeviceInfo info;
-    info.Name = "Helmix " + code;
-    info.ProductCode = code;
-    info.SN = "SN-" + code;
-    info.FWVersion = "1.0";
-    AppConfig::SaveConnectedDeviceInfo(info);
-    emit rig.window().controlCenter()->ConnectDeviceCountChanged();
+    rig.countConnectedDevice(code);
     QCOMPARE(!settings->form()->mediaLocation->isHidden(), shown);
     AppConfig::WaitForBindings();
 }
@@ -412,15 +406,8 @@ void SettingsPageTest::aPageMadeLateTakesWhatTheWindowToldIt()
     WindowRig rig;
     // The window starts without its settings page.
     QVERIFY(!rig.window().form()->widSettingGlobal.made());
-    if (headsetCounted) {
-        HXDeviceInfo info;
-        info.Name = "Helmix A6150";
-        info.ProductCode = "A6150";
-        info.SN = "SN-A6150";
-        info.FWVersion = "1.0";
-        AppConfig::SaveConnectedDeviceInfo(info);
-        emit rig.window().controlCenter()->ConnectDeviceCountChanged();
-    }
+    if (headsetCounted)
+        rig.countConnectedDevice("A6150");
     // Told after the count change, which has the window look at the networkable devices itself.
     if (networkEntry != "untold")
         rig.window().setNetworkConfigEntryVisible(true);

@@ -128,6 +128,17 @@ void WindowRig::addPages(const QList<std::shared_ptr<TestPage>>& pages)
         m_window->controlCenter()->AddDeviceView(page);
 }
 
+void WindowRig::countConnectedDevice(const QString& productCode)
+{
+    HXDeviceInfo info;
+    info.Name = "Helmix " + productCode;
+    info.ProductCode = productCode;
+    info.SN = "SN-" + productCode;
+    info.FWVersion = "1.0";
+    AppConfig::SaveConnectedDeviceInfo(info);
+    emit m_window->controlCenter()->ConnectDeviceCountChanged();
+}
+
 int WindowRig::globalPage() const
 {
     return m_window->form() ? m_window->findChild<QStackedWidget*>("stackedWidgetGlobal")->currentIndex() : -1;

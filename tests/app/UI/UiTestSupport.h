@@ -138,6 +138,9 @@ public:
     HXHomeWindow& window() { return *m_window; }
     // Puts the pages into the control centre (each announces a device-count change).
     void addPages(const QList<std::shared_ptr<TestPage>>& pages);
+    // Stores a connected-device record of productCode (name "Helmix <code>", serial
+    // "SN-<code>") and has the control centre announce a device-count change.
+    void countConnectedDevice(const QString& productCode);
     int globalPage() const;
 
 private:
