@@ -977,7 +977,7 @@ void HXHomeWindow::resizeEvent(QResizeEvent* event)
 {
     m_frameLayout.updateFloatingPanels(HomeFrameLayout::Placement::Resize);
     if (m_guide) {
-        if (HXHomeSettingWidget* panel = homeSettingPanel())
+        if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel()))
             panel->scrollToBottom();
         m_guide->ResizeToWindow(width(), height());
     }

@@ -116,10 +116,10 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
 {
     if (!m_guide)
         return;
-    HXHomeSettingWidget* panel = homeSettingPanel();
-    const auto highlightOff = [this, panel] {
-        if (panel)
-            panel->setUpdateButtonHighlighted(false);
+    // Only the firmware step needs the camera's side panel; the others leave an unmade one alone.
+    const auto highlightOff = [this] {
+        if (auto* made = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel()))
+            made->setUpdateButtonHighlighted(false);
         if (m_controlCenter)
             m_controlCenter->SetFirmwareInfoButtonStyle(QString());
     };
@@ -175,7 +175,7 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
             target = titleBarButtonPos(btnCtrl_deviceSwitch);
             highlightOff();
             break;
-        case 2:
+        case 2: {
             qDebug().noquote() << "switch to FwInfoPage";
             if (m_guide->GetAnchorLayout() == AppGuideViews::DevicePagesLayout) {
                 m_guide->SetBubbleDirection(AppGuideViews::TopMiddle);
@@ -185,6 +185,7 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
                 }
                 break;
             }
+            HXHomeSettingWidget* panel = homeSettingPanel();
             if (panel)
                 panel->setUpdateButtonHighlighted(true);
             if (CUtility::GetInstance()->isRecovery()) {
@@ -201,6 +202,7 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
             }
             m_guide->SetBubbleDirection(AppGuideViews::LeftMiddle);
             break;
+        }
         case 3:
             qDebug().noquote() << "switch to MiniModePage";
             m_guide->SetBubbleDirection(AppGuideViews::TopLeft);
