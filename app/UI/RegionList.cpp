@@ -99,7 +99,7 @@ void RegionList::settleWithoutDialog()
     QTimer::singleShot(1000, QCoreApplication::instance(), [shown] {
         // A dialog made meanwhile passes on its own region.
         if (!hxLogin::ExistingInstance())
-            hxLoginInf::GetInstance()->setRegion(shown);
+            hxLoginInf::SetRegionShown(shown);
     });
 }
 
@@ -167,7 +167,7 @@ void RegionList::retranslate()
     ui.btnRecommend->setText(m_recommendedRegion);
     ui.labelRegionValue->setText(shown);
     // The region current when the timer fires: a switch meanwhile must not be overwritten.
-    QTimer::singleShot(1000, &m_dialog, [this] { hxLoginInf::GetInstance()->setRegion(m_currentRegion); });
+    QTimer::singleShot(1000, &m_dialog, [this] { hxLoginInf::SetRegionShown(m_currentRegion); });
 
     m_regionModel->clear();
     m_regionIndexByAbbr.clear();
@@ -277,7 +277,7 @@ void RegionList::switchRegionFinish(const QString& name)
     CUtility::setRegionAbbr(abbr);
     SetRegion(abbr);
     InitWebApi();
-    hxLoginInf::GetInstance()->setRegion(shown);
+    hxLoginInf::SetRegionShown(shown);
     m_dialog.switchPage(m_dialog.returnPage());
     emit m_dialog.regionChanged(abbr);
     EventModels::RegionChangedEvent event;

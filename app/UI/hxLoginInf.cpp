@@ -44,6 +44,12 @@ std::string Utf8(const QString& text)
 
 namespace {
 hxLoginInf* g_instance = nullptr;
+// The region set before the dialog was made.
+QString& PendingRegion()
+{
+    static QString name;
+    return name;
+}
 } // namespace
 
 hxLoginInf* hxLoginInf::GetInstance()
@@ -77,6 +83,8 @@ hxLoginInf::hxLoginInf(QWidget* parent) : framelessWid(parent), ui(std::make_uni
     code->clear();
     ui->EditVericationCode->setButtonVisible(true);
     code->setClearButtonVisible(false);
+    if (!PendingRegion().isNull())
+        setRegion(PendingRegion());
 }
 
 hxLoginInf::~hxLoginInf() = default;
@@ -186,6 +194,14 @@ void hxLoginInf::setRegion(const QString& name)
 {
     m_regionName = name;
     ui->labelRegionValue->setText(name);
+}
+
+void hxLoginInf::SetRegionShown(const QString& name)
+{
+    if (g_instance)
+        g_instance->setRegion(name);
+    else
+        PendingRegion() = name;
 }
 
 QString hxLoginInf::regionText() const

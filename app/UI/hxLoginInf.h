@@ -42,6 +42,8 @@ public:
     void RetranslateUi();
     // The region's name as the region row shows it.
     void setRegion(const QString& name);
+    // The same for the dialog, kept for it when it is not made yet.
+    static void SetRegionShown(const QString& name);
     QString regionText() const;
 
 protected:

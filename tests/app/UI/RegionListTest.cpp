@@ -137,7 +137,10 @@ void RegionListTest::firstStartStoresTheLocalesRegion()
     QCOMPARE(Ui().btnRegion->text(), region + ">>");
     QCOMPARE(Ui().btnRecommend->text(), region);
     QCOMPARE(Ui().labelRegionValue->text(), region);
-    QTRY_COMPARE(hxLoginInf::GetInstance()->regionText(), region);
+    // The account dialog is not made for the region it shows: a later first use takes it.
+    QTest::qWait(1200);
+    QVERIFY(!hxLoginInf::ExistingInstance());
+    QCOMPARE(hxLoginInf::GetInstance()->regionText(), region);
     // A later pass keeps the stored region.
     CUtility::writeUserValue("user.ini", "Region", "Germany");
     CUtility::writeUserValue("user.ini", "RegionAbbr", "DE");
