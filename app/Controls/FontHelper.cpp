@@ -1,26 +1,21 @@
 #include "Controls/FontHelper.h"
 
+#include "Common/LanguageFont.h"
+
 #include <QApplication>
-#include <QFontDatabase>
 
 namespace {
 
 int g_registrations = 0;
-
-QString RegisterFont(const QString& path)
-{
-    const int id = QFontDatabase::addApplicationFont(path);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? QString() : families.first();
-}
 
 } // namespace
 
 FontHelper::FontHelper()
 {
     ++g_registrations;
-    m_medium = RegisterFont(":/font/Roboto-Medium.ttf");
-    m_regular = RegisterFont(":/font/Roboto-Regular.ttf");
+    // Registered from the resources in place, without a copy of the files.
+    m_medium = LanguageFont::LoadApplicationFont(QStringLiteral(":/font/Roboto-Medium.ttf"));
+    m_regular = LanguageFont::LoadApplicationFont(QStringLiteral(":/font/Roboto-Regular.ttf"));
 }
 
 FontHelper& FontHelper::Instance()

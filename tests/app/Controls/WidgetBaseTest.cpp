@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QResource>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -266,6 +267,9 @@ void WidgetBaseTest::fontHelperRegistersTheResourceFontsOnce()
     QCOMPARE(regular, QString("Roboto"));
     QVERIFY(!FontHelper::Instance().MediumFamily().isEmpty());
     QCOMPARE(FontHelper::Instance().Family(), QApplication::font().family());
+    // Stored uncompressed, the fonts are read in place instead of copied into memory.
+    for (const char* path : {":/font/Roboto-Regular.ttf", ":/font/Roboto-Medium.ttf"})
+        QCOMPARE(QResource(QString::fromLatin1(path)).compressionAlgorithm(), QResource::NoCompression);
 }
 
 void WidgetBaseTest::theEnglishTranslationCarriesTheKitsTexts()
