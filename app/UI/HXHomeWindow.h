@@ -490,6 +490,7 @@ private:
     // Camera frame: wiring and controls.
     HXHomeBottomWidget* m_homeBottom = nullptr;
     HXHomeSettingWidget* makeSidePanel();
+    HXHomeBottomWidget* makeBottomBar();
     void connectSidePanel(HXHomeSettingWidget* panel);
     void connectInstall(QObject* dialog);
     void createGuides();

@@ -686,8 +686,7 @@ void HXHomeWindow::onRestartDevice()
     CUtility::GetInstance()->setRestartPending(false);
     qDebug().noquote() << "restartDevice";
     if (m_ui->stackedWidget_main->currentWidget() == m_ui->page_home && PreviewRunning()) {
-        if (QWidget* bar = m_frameLayout.bottomBar())
-            bar->show();
+        m_frameLayout.showBottomBar();
         update();
     }
     if (m_guide && m_guide->IsGuideClosed()) {

@@ -95,7 +95,7 @@ void HXHomeWindow::togglePanel(int button)
         const int left = m_ui->widget_left->width();
         m_frameLayout.placeBottomBar(left + HomeFrameLayout::kSidePanelWidth,
                                      width() - left - HomeFrameLayout::kSidePanelWidth);
-        m_homeBottom->show();
+        m_frameLayout.showBottomBar();
         if (button == LightButton)
             worker->getLightParam();
         else if (button == SoundButton)

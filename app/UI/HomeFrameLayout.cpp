@@ -65,10 +65,29 @@ void HomeFrameLayout::resetLeftButtons(int state)
     }
 }
 
+void HomeFrameLayout::setBottomBarMaker(std::function<QWidget*()> make)
+{
+    m_hasBottomBar = true;
+    m_bottomBar.setMaker([this, make = std::move(make)] {
+        QWidget* bar = make();
+        if (bar && m_bottomBarWidth >= 0)
+            bar->setGeometry(m_bottomBarX, m_window->height() - kBottomBarHeight, m_bottomBarWidth, kBottomBarHeight);
+        return bar;
+    });
+}
+
+void HomeFrameLayout::showBottomBar()
+{
+    if (QWidget* bar = m_bottomBar.get())
+        bar->show();
+}
+
 void HomeFrameLayout::placeBottomBar(int x, int width)
 {
-    if (m_bottomBar)
-        m_bottomBar->setGeometry(x, m_window->height() - kBottomBarHeight, width, kBottomBarHeight);
+    m_bottomBarX = x;
+    m_bottomBarWidth = width;
+    if (QWidget* bar = bottomBar())
+        bar->setGeometry(x, m_window->height() - kBottomBarHeight, width, kBottomBarHeight);
 }
 
 void HomeFrameLayout::updateFloatingPanels(Placement placement)
@@ -109,10 +128,11 @@ void HomeFrameLayout::updateFloatingPanels(Placement placement)
             m_firstLayout = false;
         }
     }
-    if (m_bottomBar) {
-        m_bottomBar->setVisible(m_form->stackedWidget_main->currentWidget() == m_form->page_home &&
-                                m_form->stackedWidgetGlobal->currentIndex() == 1);
-    }
+    if (m_form->stackedWidget_main->currentWidget() == m_form->page_home &&
+        m_form->stackedWidgetGlobal->currentIndex() == 1)
+        showBottomBar();
+    else if (QWidget* bar = bottomBar())
+        bar->hide();
 }
 
 void HomeFrameLayout::onScreenChanged()
@@ -130,8 +150,7 @@ void HomeFrameLayout::onScreenChanged()
         m_form->frameSetting->show();
         const int left = m_form->widget_left->width();
         placeBottomBar(left + kSidePanelWidth, m_window->width() - left - kSidePanelWidth);
-        if (m_bottomBar)
-            m_bottomBar->show();
+        showBottomBar();
         m_form->stackedWidget_main->setCurrentWidget(m_form->page_home);
     }
     updateFloatingPanels();
@@ -156,19 +175,19 @@ void HomeFrameLayout::layOutFullScreen(bool full)
         m_titleBar->show();
         m_titleBar->update();
     }
-    if (m_bottomBar)
-        m_bottomBar->show();
+    showBottomBar();
 }
 
 void HomeFrameLayout::onFullScreenTick(int& ticks, bool keepHidden)
 {
-    if (!m_bottomBar || m_form->stackedWidget_main->currentWidget() != m_form->page_home ||
+    QWidget* bar = bottomBar();
+    if (!bar || m_form->stackedWidget_main->currentWidget() != m_form->page_home ||
         m_window->windowState() != Qt::WindowFullScreen)
         return;
-    if (m_bottomBar->isVisible()) {
+    if (bar->isVisible()) {
         if (++ticks >= 2)
-            m_bottomBar->hide();
+            bar->hide();
     } else if (ticks < 2 && !keepHidden) {
-        m_bottomBar->show();
+        bar->show();
     }
 }

@@ -22,14 +22,20 @@ public:
     // The side panel is made by `make` the first time it is asked for, or when `holder` first
     // shows; until then the layout treats it as hidden.
     void setSidePanelMaker(std::function<QWidget*()> make, QWidget* holder);
-    void setBottomBar(QWidget* bottomBar) { m_bottomBar = bottomBar; }
+    // The bottom bar is made by `make` the first time it shows, where it was last placed; until
+    // then the layout treats it as hidden.
+    void setBottomBarMaker(std::function<QWidget*()> make);
     void setTitleBar(QWidget* titleBar) { m_titleBar = titleBar; }
     bool hasSidePanel() const { return m_hasSidePanel; }
     // The side panel, made now if it was not yet; null before a maker is set.
     QWidget* sidePanel() const { return m_sidePanel.get(); }
     // The side panel if it was made, without making it.
     QWidget* madeSidePanel() const { return m_sidePanel.made(); }
-    QWidget* bottomBar() const { return m_bottomBar; }
+    bool hasBottomBar() const { return m_hasBottomBar; }
+    // The bottom bar if it was made, without making it.
+    QWidget* bottomBar() const { return m_bottomBar.made(); }
+    // Shows the bottom bar, made now if it was not yet.
+    void showBottomBar();
 
     // 1 normal, 2 locked (buttons disabled and dimmed), 3 to 6 a panel open; others are stored.
     void resetLeftButtons(int state);
@@ -53,7 +59,11 @@ private:
     Ui_HXHomeWindow* m_form;
     mutable OnDemandWidget<QWidget> m_sidePanel;
     bool m_hasSidePanel = false;
-    QPointer<QWidget> m_bottomBar;
+    OnDemandWidget<QWidget> m_bottomBar;
+    bool m_hasBottomBar = false;
+    // Where the bar was last placed: a bar made later goes there.
+    int m_bottomBarX = 0;
+    int m_bottomBarWidth = -1;
     QPointer<QWidget> m_titleBar;
     bool m_firstLayout = true;
     int m_leftPanelState = -1;

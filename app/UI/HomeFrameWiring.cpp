@@ -40,15 +40,9 @@ void HXHomeWindow::onConnect()
         m_ui->frameSetting->hide();
         update();
     }
-    if (!m_homeBottom) {
-        m_homeBottom = new HXHomeBottomWidget(this);
-        qRegisterMetaType<HXHomeBottomWidget::Bottom_Status>("Bottom_Status");
-        connect(m_homeBottom, &HXHomeBottomWidget::sigBottomStatus, this, &HXHomeWindow::onBottomStatus);
-        m_homeBottom->setButtonStates(true, false, true, false);
-        m_frameLayout.setBottomBar(m_homeBottom);
-        qDebug().noquote() << "m_homeBottom init.";
-        m_homeBottom->show();
-    }
+    // Made when the camera frame's preview first shows it.
+    if (!m_frameLayout.hasBottomBar())
+        m_frameLayout.setBottomBarMaker([this] { return makeBottomBar(); });
 
     connectFirmwareCheck();
     connectPopUps();
@@ -66,6 +60,18 @@ void HXHomeWindow::wireFirmwarePage(FirmwareUpgrade* page)
     connect(page, &FirmwareUpgrade::cancel, this, &HXHomeWindow::backToMainPage);
     // Made later than the window: it takes the current language as a retranslation would.
     page->retranslateUi();
+}
+
+HXHomeBottomWidget* HXHomeWindow::makeBottomBar()
+{
+    m_homeBottom = new HXHomeBottomWidget(this);
+    qRegisterMetaType<HXHomeBottomWidget::Bottom_Status>("Bottom_Status");
+    connect(m_homeBottom, &HXHomeBottomWidget::sigBottomStatus, this, &HXHomeWindow::onBottomStatus);
+    m_homeBottom->setButtonStates(true, false, true, false);
+    if (isFullScreen())
+        m_homeBottom->setFullScreenIcon(true);
+    qDebug().noquote() << "m_homeBottom init.";
+    return m_homeBottom;
 }
 
 HXHomeSettingWidget* HXHomeWindow::makeSidePanel()

@@ -84,17 +84,20 @@ void CameraFrameLayoutTest::startUpMakesThePanelsOnceAndHidden()
     QVERIFY(!window.findChild<HXHomeSettingWidget*>());
     QCOMPARE(SidePanel(window), SidePanel(window));
     QCOMPARE(window.findChildren<HXHomeSettingWidget*>().size(), 1);
-    QCOMPARE(window.findChildren<HXHomeBottomWidget*>().size(), 1);
     QCOMPARE(SidePanel(window)->parentWidget(), static_cast<QWidget*>(window.form()->frameSetting));
-    QCOMPARE(BottomBar(window)->parentWidget(), static_cast<QWidget*>(&window));
     QVERIFY(window.form()->frameSetting->isHidden());
     // Resized to 385 px, within the panel's own maximum.
     QCOMPARE(SidePanel(window)->width(), qMin(kPanel, SidePanel(window)->maximumWidth()));
-    // On the device selection the bar is hidden; on the camera frame it shows.
-    QVERIFY(!BottomBar(window)->isVisible());
+    // On the device selection there is no bar yet; the camera frame makes it, shown along the
+    // preview's bottom edge.
+    QVERIFY(!BottomBar(window));
     EnterCameraFrame(window);
+    QCOMPARE(window.findChildren<HXHomeBottomWidget*>().size(), 1);
+    QCOMPARE(BottomBar(window)->parentWidget(), static_cast<QWidget*>(&window));
     QVERIFY(BottomBar(window)->isVisible());
     QCOMPARE(BottomBar(window)->height(), 90);
+    QCOMPARE(BottomBar(window)->geometry().bottom(), window.height() - 1);
+    QVERIFY(BottomBar(window)->x() >= window.form()->widget_left->width());
     QCOMPARE(SidePanel(window)->height(), window.height() - window.titleBar()->height());
     // Running the start-up again makes no second panel.
     window.onInit();
@@ -278,6 +281,9 @@ void CameraFrameLayoutTest::theFirstLayoutInsetsTheBar()
     WindowRig rig(false);
     HXHomeWindow& window = rig.window();
     window.resize(1100, 760);
+    // On the preview page: the first placement also makes the bar, which takes that place.
+    window.form()->stackedWidgetGlobal->setCurrentIndex(1);
+    window.form()->stackedWidget_main->setCurrentWidget(window.form()->page_home);
     window.updateFloatingPanels();
     QCOMPARE(BottomBar(window)->geometry(), QRect(kLeft + 5, 760 - 90, 1100 - kLeft - 10, 90));
     window.updateFloatingPanels();
