@@ -977,7 +977,10 @@ void HXHomeWindow::resizeEvent(QResizeEvent* event)
 {
     m_frameLayout.updateFloatingPanels(HomeFrameLayout::Placement::Resize);
     if (m_guide) {
-        if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel()))
+        HXHomeSettingWidget* panel = m_guide->GetAnchorLayout() == AppGuideViews::CameraHomeLayout
+                                         ? homeSettingPanel()
+                                         : qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel());
+        if (panel)
             panel->scrollToBottom();
         m_guide->ResizeToWindow(width(), height());
     }

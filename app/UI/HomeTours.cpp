@@ -116,10 +116,15 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
 {
     if (!m_guide)
         return;
-    // Only the firmware step needs the camera's side panel; the others leave an unmade one alone.
-    const auto highlightOff = [this] {
-        if (auto* made = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel()))
-            made->setUpdateButtonHighlighted(false);
+    // The camera tour at the camera frame uses the frame's side panel; elsewhere only a panel
+    // made before is touched.
+    HXHomeSettingWidget* panel =
+        state == AppGuideViews::DeviceTour && m_guide->GetAnchorLayout() == AppGuideViews::CameraHomeLayout
+            ? homeSettingPanel()
+            : qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel());
+    const auto highlightOff = [this, panel] {
+        if (panel)
+            panel->setUpdateButtonHighlighted(false);
         if (m_controlCenter)
             m_controlCenter->SetFirmwareInfoButtonStyle(QString());
     };
@@ -175,7 +180,7 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
             target = titleBarButtonPos(btnCtrl_deviceSwitch);
             highlightOff();
             break;
-        case 2: {
+        case 2:
             qDebug().noquote() << "switch to FwInfoPage";
             if (m_guide->GetAnchorLayout() == AppGuideViews::DevicePagesLayout) {
                 m_guide->SetBubbleDirection(AppGuideViews::TopMiddle);
@@ -185,7 +190,6 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
                 }
                 break;
             }
-            HXHomeSettingWidget* panel = homeSettingPanel();
             if (panel)
                 panel->setUpdateButtonHighlighted(true);
             if (CUtility::GetInstance()->isRecovery()) {
@@ -202,7 +206,6 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
             }
             m_guide->SetBubbleDirection(AppGuideViews::LeftMiddle);
             break;
-        }
         case 3:
             qDebug().noquote() << "switch to MiniModePage";
             m_guide->SetBubbleDirection(AppGuideViews::TopLeft);
