@@ -598,7 +598,8 @@ void GuidedTourTest::bubbleSideRendersOnce()
     QCOMPARE(guide->BubbleDirection(), int(AppGuideViews::TopRight));
     const qint64 rendered = background->pixmap(Qt::ReturnByValue).cacheKey();
     QVERIFY(!background->pixmap(Qt::ReturnByValue).isNull());
-    QCOMPARE(background->pixmap(Qt::ReturnByValue).size(), guide->bubble()->size() * 3);
+    // Rendered at three times the size, it is kept scaled to the label.
+    QCOMPARE(background->pixmap(Qt::ReturnByValue).size(), guide->bubble()->size() * background->devicePixelRatioF());
     QCOMPARE(background->geometry(), guide->bubble()->rect());
 
     guide->SetBubbleDirection(AppGuideViews::TopRight);
