@@ -96,16 +96,6 @@ QImage OnOnePoolThread(Work work)
     return result.get();
 }
 
-// A picture made at the size of a label that cannot change size is shown as it is: a label that
-// scales its contents keeps two more copies, one as an image and one scaled to the same size.
-QPixmap ShownAsMade(QLabel* label, const QPixmap& picture)
-{
-    if (label->hasScaledContents() && label->minimumSize() == label->maximumSize() && !picture.isNull() &&
-        picture.size() == label->contentsRect().size())
-        label->setScaledContents(false);
-    return picture;
-}
-
 QPixmap ScaleDecoded(const QImage& image, const QSize& size)
 {
     return QPixmap::fromImage(OnOnePoolThread([&image, &size] { return ScaleImage(image, size); }));
@@ -209,7 +199,7 @@ QPixmap LoadPictureAtSize(const QString& path, const QSize& size)
 void SetScaledPictureOnFirstShow(QLabel* label, const QString& path)
 {
     SetPixmapOnFirstShow(label, [label, path] {
-        return ShownAsMade(label, LoadPictureAtSize(path, label->contentsRect().size() * label->devicePixelRatioF()));
+        return LoadPictureAtSize(path, label->contentsRect().size() * label->devicePixelRatioF());
     });
 }
 
@@ -224,9 +214,9 @@ void SetScaledPictureDecodedAhead(QLabel* label, const QString& path)
     SetPixmapOnFirstShow(label, [label, path, ahead] {
         const QSize size = label->contentsRect().size() * label->devicePixelRatioF();
         if (!*ahead)
-            return ShownAsMade(label, LoadPictureAtSize(path, size));
+            return LoadPictureAtSize(path, size);
         const QImage decoded = (*ahead)->result();
         ahead->reset();
-        return ShownAsMade(label, ScaleDecoded(decoded, size));
+        return ScaleDecoded(decoded, size);
     });
 }

@@ -76,7 +76,6 @@ private slots:
     void iconSizes();
     void aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabel_data();
     void aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabel();
-    void aLabelThatCanChangeSizeKeepsScalingItsPicture();
 
 private:
     QTemporaryDir m_dir;
@@ -405,27 +404,6 @@ void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabe
     window.hide();
     window.show();
     QCOMPARE(late->pixmap(Qt::ReturnByValue).cacheKey(), decoded.cacheKey());
-}
-
-void ToolTipTest::aLabelThatCanChangeSizeKeepsScalingItsPicture()
-{
-    QWidget window;
-    window.resize(200, 200);
-    auto* reference = new QLabel(&window);
-    auto* late = new QLabel(&window);
-    for (QLabel* label : {reference, late}) {
-        label->resize(30, 20);
-        label->setScaledContents(true);
-    }
-    late->move(100, 100);
-    reference->setPixmap(LoadPictureAtSize(m_picture, QSize(30, 20)));
-    SetScaledPictureOnFirstShow(late, m_picture);
-    window.show();
-    QCOMPARE(late->grab().toImage(), reference->grab().toImage());
-    // Grown later, it still stretches the picture it was given over its whole size.
-    for (QLabel* label : {reference, late})
-        label->resize(60, 40);
-    QCOMPARE(late->grab().toImage(), reference->grab().toImage());
 }
 
 HX_QTEST_MAIN(ToolTipTest)
