@@ -209,19 +209,5 @@ void BaseAppGuideViews::RenderBackground()
 {
     if (!m_background)
         return;
-    // Drawn at three times the size, then scaled smoothly to the label once, as a label with
-    // scaled contents draws it: only the scaled copy is kept, not the picture nine times larger.
-    const QPixmap rendered = NinePatchPixmap(*m_background, width() * 3, height() * 3);
-    const qreal ratio = m_backgroundLabel->devicePixelRatioF();
-    const QSize shownSize = m_backgroundLabel->contentsRect().size() * ratio;
-    if (rendered.isNull() || shownSize.isEmpty()) {
-        m_backgroundLabel->setScaledContents(true);
-        m_backgroundLabel->setPixmap(rendered);
-        return;
-    }
-    QPixmap shown =
-        QPixmap::fromImage(rendered.toImage().scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    shown.setDevicePixelRatio(ratio);
-    m_backgroundLabel->setScaledContents(false);
-    m_backgroundLabel->setPixmap(shown);
+    m_backgroundLabel->setPixmap(NinePatchPixmap(*m_background, width() * 3, height() * 3));
 }

@@ -598,8 +598,7 @@ void GuidedTourTest::bubbleSideRendersOnce()
     QCOMPARE(guide->BubbleDirection(), int(AppGuideViews::TopRight));
     const qint64 rendered = background->pixmap(Qt::ReturnByValue).cacheKey();
     QVERIFY(!background->pixmap(Qt::ReturnByValue).isNull());
-    // Rendered at three times the size, it is kept scaled to the label.
-    QCOMPARE(background->pixmap(Qt::ReturnByValue).size(), guide->bubble()->size() * background->devicePixelRatioF());
+    QCOMPARE(background->pixmap(Qt::ReturnByValue).size(), guide->bubble()->size() * 3);
     QCOMPARE(background->geometry(), guide->bubble()->rect());
 
     guide->SetBubbleDirection(AppGuideViews::TopRight);
