@@ -489,6 +489,8 @@ private:
     QString m_helpRecoveryRequestId;
     // Camera frame: wiring and controls.
     HXHomeBottomWidget* m_homeBottom = nullptr;
+    // Where the bottom bar goes in the window's stack when it is made.
+    QPointer<QWidget> m_bottomBarPlace;
     HXHomeSettingWidget* makeSidePanel();
     HXHomeBottomWidget* makeBottomBar();
     void connectSidePanel(HXHomeSettingWidget* panel);

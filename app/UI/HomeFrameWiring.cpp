@@ -40,9 +40,13 @@ void HXHomeWindow::onConnect()
         m_ui->frameSetting->hide();
         update();
     }
-    // Made when the camera frame's preview first shows it.
-    if (!m_frameLayout.hasBottomBar())
+    // Made when the camera frame's preview first shows it, at this place in the window's stack:
+    // under the tour's bubbles and the pop-ups made after it.
+    if (!m_frameLayout.hasBottomBar()) {
+        m_bottomBarPlace = new QWidget(this);
+        m_bottomBarPlace->hide();
         m_frameLayout.setBottomBarMaker([this] { return makeBottomBar(); });
+    }
 
     connectFirmwareCheck();
     connectPopUps();
@@ -65,6 +69,8 @@ void HXHomeWindow::wireFirmwarePage(FirmwareUpgrade* page)
 HXHomeBottomWidget* HXHomeWindow::makeBottomBar()
 {
     m_homeBottom = new HXHomeBottomWidget(this);
+    if (m_bottomBarPlace)
+        m_homeBottom->stackUnder(m_bottomBarPlace);
     qRegisterMetaType<HXHomeBottomWidget::Bottom_Status>("Bottom_Status");
     connect(m_homeBottom, &HXHomeBottomWidget::sigBottomStatus, this, &HXHomeWindow::onBottomStatus);
     m_homeBottom->setButtonStates(true, false, true, false);

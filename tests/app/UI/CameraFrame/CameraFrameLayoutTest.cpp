@@ -91,8 +91,12 @@ void CameraFrameLayoutTest::startUpMakesThePanelsOnceAndHidden()
     // On the device selection there is no bar yet; the camera frame makes it, shown along the
     // preview's bottom edge.
     QVERIFY(!BottomBar(window));
+    // Made later, it keeps its place in the window's stack: under what was made after start,
+    // such as a tour's bubble.
+    auto* madeAfterStart = new QWidget(&window);
     EnterCameraFrame(window);
     QCOMPARE(window.findChildren<HXHomeBottomWidget*>().size(), 1);
+    QVERIFY(window.children().indexOf(BottomBar(window)) < window.children().indexOf(madeAfterStart));
     QCOMPARE(BottomBar(window)->parentWidget(), static_cast<QWidget*>(&window));
     QVERIFY(BottomBar(window)->isVisible());
     QCOMPARE(BottomBar(window)->height(), 90);
