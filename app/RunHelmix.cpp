@@ -41,7 +41,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -136,9 +135,6 @@ void ReportStartUpEvents()
 
 int RunHelmix(int argc, char** argv)
 {
-    // The threads share two heaps instead of one each: every heap keeps a reserve of freed memory,
-    // and the program's many mostly idle workers each held one.
-    mallopt(M_ARENA_MAX, 2);
     // The font is a resource of this library: pulled in by name.
     Q_INIT_RESOURCE(fonts);
     // The data folders are named after the application, also before the application object exists.
