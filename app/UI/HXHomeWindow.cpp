@@ -979,7 +979,7 @@ void HXHomeWindow::resizeEvent(QResizeEvent* event)
     if (m_guide) {
         HXHomeSettingWidget* panel = m_guide->GetAnchorLayout() == AppGuideViews::CameraHomeLayout
                                          ? homeSettingPanel()
-                                         : qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel());
+                                         : madeHomeSettingPanel();
         if (panel)
             panel->scrollToBottom();
         m_guide->ResizeToWindow(width(), height());

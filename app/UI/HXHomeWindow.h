@@ -105,6 +105,8 @@ public:
     Ui_HXHomeWindow* form() const { return m_ui; }
     // The camera frame's side panel, made hidden in its frame on the first call.
     HXHomeSettingWidget* homeSettingPanel() const;
+    // The side panel if it was made, without making it.
+    HXHomeSettingWidget* madeHomeSettingPanel() const;
     // The title bar's mini-mode switch out of full screen waits this long (1500 ms).
     void setMiniModeDelayMs(int delayMs) { m_miniModeDelayMs = delayMs; }
 

@@ -71,9 +71,14 @@ void HomeFrameLayout::setBottomBarMaker(std::function<QWidget*()> make)
     m_bottomBar.setMaker([this, make = std::move(make)] {
         QWidget* bar = make();
         if (bar && m_bottomBarWidth >= 0)
-            bar->setGeometry(m_bottomBarX, m_window->height() - kBottomBarHeight, m_bottomBarWidth, kBottomBarHeight);
+            setBottomBarGeometry(bar);
         return bar;
     });
+}
+
+void HomeFrameLayout::setBottomBarGeometry(QWidget* bar) const
+{
+    bar->setGeometry(m_bottomBarX, m_window->height() - kBottomBarHeight, m_bottomBarWidth, kBottomBarHeight);
 }
 
 void HomeFrameLayout::showBottomBar()
@@ -87,7 +92,7 @@ void HomeFrameLayout::placeBottomBar(int x, int width)
     m_bottomBarX = x;
     m_bottomBarWidth = width;
     if (QWidget* bar = bottomBar())
-        bar->setGeometry(x, m_window->height() - kBottomBarHeight, width, kBottomBarHeight);
+        setBottomBarGeometry(bar);
 }
 
 void HomeFrameLayout::updateFloatingPanels(Placement placement)

@@ -55,6 +55,9 @@ public:
     void onFullScreenTick(int& ticks, bool keepHidden);
 
 private:
+    // At the place last given to placeBottomBar, along the window's bottom edge.
+    void setBottomBarGeometry(QWidget* bar) const;
+
     QWidget* m_window;
     Ui_HXHomeWindow* m_form;
     mutable OnDemandWidget<QWidget> m_sidePanel;

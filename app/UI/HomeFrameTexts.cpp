@@ -60,7 +60,7 @@ void HXHomeWindow::onRetranslateUi()
         help->retranslateUi();
     if (FirmwareUpgrade* page = m_ui->page_update.made())
         page->retranslateUi();
-    if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel()))
+    if (HXHomeSettingWidget* panel = madeHomeSettingPanel())
         panel->onRetranslateUi();
     if (m_titleBar)
         m_titleBar->RetranslateUi();

@@ -27,6 +27,11 @@ HXHomeSettingWidget* HXHomeWindow::homeSettingPanel() const
     return qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel());
 }
 
+HXHomeSettingWidget* HXHomeWindow::madeHomeSettingPanel() const
+{
+    return qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel());
+}
+
 void HXHomeWindow::onConnect()
 {
     if (!m_frameLayout.hasSidePanel()) {

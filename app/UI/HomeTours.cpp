@@ -121,7 +121,7 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
     HXHomeSettingWidget* panel =
         state == AppGuideViews::DeviceTour && m_guide->GetAnchorLayout() == AppGuideViews::CameraHomeLayout
             ? homeSettingPanel()
-            : qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel());
+            : madeHomeSettingPanel();
     const auto highlightOff = [this, panel] {
         if (panel)
             panel->setUpdateButtonHighlighted(false);
@@ -230,7 +230,7 @@ void HXHomeWindow::onTourEnded()
     if (CUtility::isAppExiting())
         return;
     // A panel made later starts without the highlight.
-    if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel()))
+    if (HXHomeSettingWidget* panel = madeHomeSettingPanel())
         panel->setUpdateButtonHighlighted(false);
     if (m_controlCenter)
         m_controlCenter->SetFirmwareInfoButtonStyle(QString());
