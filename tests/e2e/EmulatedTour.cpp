@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -28,7 +30,22 @@ struct Run {
     int exitCode = -1;
     bool finished = false;
     QString output;
+    QString stacks; // of a run stopped for taking too long
 };
+
+// Where each thread of a program that stopped moving stands, from gdb when the machine has it.
+QByteArray ThreadStacks(qint64 pid)
+{
+    const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+    if (gdb.isEmpty() || pid <= 0)
+        return QByteArrayLiteral("(no gdb here to show them)");
+    QProcess trace;
+    trace.setProcessChannelMode(QProcess::MergedChannels);
+    trace.start(gdb, {"-p", QString::number(pid), "-batch", "-ex", "thread apply all bt 30"});
+    if (!trace.waitForFinished(60000))
+        trace.kill();
+    return trace.readAll();
+}
 
 // HelmixEmulated with the arguments, under umockdev-wrapper when asked.
 Run Start(const QStringList& arguments, bool umockdev, int timeoutMs)
@@ -42,6 +59,7 @@ Run Start(const QStringList& arguments, bool umockdev, int timeoutMs)
     Run run;
     run.finished = process.waitForFinished(timeoutMs);
     if (!run.finished) {
+        run.stacks = QString::fromLocal8Bit(ThreadStacks(process.processId()));
         process.kill();
         process.waitForFinished(5000);
     }
@@ -50,17 +68,20 @@ Run Start(const QStringList& arguments, bool umockdev, int timeoutMs)
     return run;
 }
 
-// The end of a failed run's output (where the tour says what it missed), the whole of it in a
-// file beside the pictures.
+// The end of a failed run's output (where the tour says what it missed) and, for a run that
+// stopped moving, where its threads stood: on stderr, as QtTest cuts a failure message at 1 KB.
+// The whole of it goes to a file beside the pictures, which the message names.
 QByteArray Failure(const Run& run, const QString& folder)
 {
     QDir().mkpath(folder);
     QFile file(QDir(folder).filePath(QStringLiteral("program-output.log")));
+    const QString stacks =
+        run.stacks.isEmpty() ? QString() : QStringLiteral("\n--- its threads when stopped ---\n") + run.stacks;
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(run.output.toLocal8Bit());
-    return (QStringLiteral("exit code %1, output in %2, its end:\n").arg(run.exitCode).arg(file.fileName())
-            + run.output.right(6000))
-        .toLocal8Bit();
+        file.write((run.output + stacks).toLocal8Bit());
+    std::fprintf(stderr, "--- the program's output, its end ---\n%s%s\n", qPrintable(run.output.right(12000)),
+                 qPrintable(stacks));
+    return QStringLiteral("exit code %1, output in %2, its end above").arg(run.exitCode).arg(file.fileName()).toLocal8Bit();
 }
 
 } // namespace
