@@ -102,6 +102,12 @@ int main(int argc, char** argv)
         return 1;
     }
     std::fprintf(stderr, "HelmixEmulated: private home %s\n", qPrintable(home));
+    // With no session bus, libdbus forks to launch one when Qt first asks for it. umockdev's
+    // preloaded library locks around open(); a fork while another thread holds that lock leaves
+    // the child stuck before its exec, and the GUI thread waits on the child forever. Pointed at
+    // no bus, D-Bus fails at once, as the launch would have.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home + "/run/no-session-bus").toLocal8Bit());
     QCoreApplication::setApplicationName(QStringLiteral("Helmix"));
 
     auto devices = std::make_unique<e2e::EmulatedDevices>();
