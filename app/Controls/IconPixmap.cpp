@@ -203,6 +203,17 @@ void SetScaledPictureOnFirstShow(QLabel* label, const QString& path)
     });
 }
 
+void SetFixedSizePictureOnFirstShow(QLabel* label, const QString& path)
+{
+    label->setScaledContents(false);
+    SetPixmapOnFirstShow(label, [label, path] {
+        const qreal ratio = label->devicePixelRatioF();
+        QPixmap picture = LoadPictureAtSize(path, label->contentsRect().size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    });
+}
+
 void SetScaledPictureDecodedAhead(QLabel* label, const QString& path)
 {
     if (label->isVisible()) {

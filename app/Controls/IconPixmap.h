@@ -32,6 +32,11 @@ QPixmap LoadPictureAtSize(const QString& path, const QSize& size);
 // file's size.
 void SetScaledPictureOnFirstShow(QLabel* label, const QString& path);
 
+// For a label of fixed size: decodes the bitmap when the label first shows, at the size the label
+// draws it, and draws it as it is. A label that scales its contents would keep two more copies of
+// the same pixels (an image and a scaled pixmap). The label's contents are not scaled from then on.
+void SetFixedSizePictureOnFirstShow(QLabel* label, const QString& path);
+
 // As SetScaledPictureOnFirstShow, for a picture likely to show soon after start: the bitmap is
 // decoded now on the thread pool, and the first show only scales it. A decode not taken within
 // a few seconds is dropped, and a later first show decodes as above. GUI thread only.

@@ -186,8 +186,7 @@ void hxLogin::setUpLayers()
     // Its size from the header now; the picture itself is decoded when the dialog first shows.
     const QSize picture = QImageReader(QString::fromLatin1(kBackgroundPicture)).size();
     m_backgroundPicture->setFixedSize(picture.width() / 3, picture.height() / 3);
-    m_backgroundPicture->setScaledContents(true);
-    SetScaledPictureOnFirstShow(m_backgroundPicture, QString::fromLatin1(kBackgroundPicture));
+    SetFixedSizePictureOnFirstShow(m_backgroundPicture, QString::fromLatin1(kBackgroundPicture));
     m_backgroundPicture->setAlignment(Qt::AlignCenter);
     m_backgroundPicture->move(10, 240);
     // Under the pages: the picture above the plain background.

@@ -350,17 +350,21 @@ void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabe
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QSize>("kept");
     QTest::addColumn<bool>("opaque");
-    QTest::addColumn<bool>("ahead");
-    for (const bool ahead : {false, true}) {
-        const char* const when = ahead ? ", decoded ahead" : "";
-        QTest::addRow("a third of the file%s", when) << QSize(30, 20) << QString() << QSize(30, 20) << false << ahead;
-        QTest::addRow("padding inside the label%s", when)
-            << QSize(40, 30) << "QLabel { padding: 5px; }" << QSize(30, 20) << false << ahead;
-        QTest::addRow("not kept in proportion%s", when) << QSize(45, 15) << QString() << QSize(45, 15) << false << ahead;
-        QTest::addRow("the file's own size%s", when) << QSize(90, 60) << QString() << QSize(90, 60) << false << ahead;
-        QTest::addRow("an opaque picture%s", when) << QSize(30, 20) << QString() << QSize(30, 20) << true << ahead;
-        QTest::addRow("an opaque picture at its own size%s", when)
-            << QSize(90, 60) << QString() << QSize(90, 60) << true << ahead;
+    QTest::addColumn<QString>("how");
+    for (const QString how : {"at first show", "decoded ahead", "at a fixed size"}) {
+        const QByteArray when = how.toUtf8();
+        QTest::addRow("a third of the file, %s", when.constData())
+            << QSize(30, 20) << QString() << QSize(30, 20) << false << how;
+        QTest::addRow("padding inside the label, %s", when.constData())
+            << QSize(40, 30) << "QLabel { padding: 5px; }" << QSize(30, 20) << false << how;
+        QTest::addRow("not kept in proportion, %s", when.constData())
+            << QSize(45, 15) << QString() << QSize(45, 15) << false << how;
+        QTest::addRow("the file's own size, %s", when.constData())
+            << QSize(90, 60) << QString() << QSize(90, 60) << false << how;
+        QTest::addRow("an opaque picture, %s", when.constData())
+            << QSize(30, 20) << QString() << QSize(30, 20) << true << how;
+        QTest::addRow("an opaque picture at its own size, %s", when.constData())
+            << QSize(90, 60) << QString() << QSize(90, 60) << true << how;
     }
 }
 
@@ -370,7 +374,7 @@ void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabe
     QFETCH(QString, sheet);
     QFETCH(QSize, kept);
     QFETCH(bool, opaque);
-    QFETCH(bool, ahead);
+    QFETCH(QString, how);
     QString path = m_picture;
     if (opaque) {
         path = m_dir.filePath("opaque90x60.png");
@@ -387,8 +391,11 @@ void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabe
     }
     late->move(100, 100);
     reference->setPixmap(QPixmap(path));
-    if (ahead)
+    const bool fixed = how == QLatin1String("at a fixed size");
+    if (how == QLatin1String("decoded ahead"))
         SetScaledPictureDecodedAhead(late, path);
+    else if (fixed)
+        SetFixedSizePictureOnFirstShow(late, path);
     else
         SetScaledPictureOnFirstShow(late, path);
     QVERIFY(late->pixmap(Qt::ReturnByValue).isNull());
@@ -397,6 +404,8 @@ void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabe
     const QPixmap decoded = late->pixmap(Qt::ReturnByValue);
     QCOMPARE(decoded.size(), kept);
     QCOMPARE(decoded.hasAlphaChannel(), !opaque);
+    // Drawn as it is, the label keeps no scaled copy.
+    QCOMPARE(late->hasScaledContents(), !fixed);
     QCOMPARE(late->grab().toImage(), reference->grab().toImage());
     QCOMPARE(decoded.toImage(), LoadPictureAtSize(path, kept).toImage());
 
