@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
-#include <QSvgRenderer>
 
 HXIconButton::HXIconButton(QWidget* parent, int spacing) : HXButton(parent), m_spacing(spacing)
 {
@@ -56,8 +55,8 @@ void HXIconButton::SetIcon(const QString& path)
     }
     m_layout->setSpacing(m_spacing);
     m_iconPath = path;
-    const QSize natural = path.contains(QLatin1String(".svg")) ? QSvgRenderer(path).defaultSize()
-                                                               : QImageReader(path).size();
+    // An SVG's size is parsed once per path, not again beside the render.
+    const QSize natural = path.contains(QLatin1String(".svg")) ? SvgDefaultSize(path) : QImageReader(path).size();
     m_pixmap = LoadIconPixmap(path, int(double(natural.width()) * m_iconScaleDivisor),
                               int(double(natural.height()) * m_iconScaleDivisor));
     m_iconLabel->setVisible(!m_pixmap.isNull());
