@@ -38,10 +38,6 @@ bool HomeTourWithoutSolutions()
 
 AppGuideViews::AppGuideViews(QWidget* parent) : HXWidgetBase(parent)
 {
-    m_topLeftImage.load(kTopLeftImage);
-    m_topRightImage.load(kTopRightImage);
-    m_topMiddleImage.load(kTopMiddleImage);
-    m_leftMiddleImage.load(kLeftMiddleImage);
     m_bubble = new BaseAppGuideViews(this, m_homePages);
 
     m_ring = new QLabel(this);
@@ -223,6 +219,14 @@ void AppGuideViews::onCloseClick()
     }
 }
 
+// The bubble's picture for a side, decoded when that side is first asked for.
+const QImage& AppGuideViews::Loaded(QImage& image, const char* path)
+{
+    if (image.isNull())
+        image.load(QString::fromLatin1(path));
+    return image;
+}
+
 void AppGuideViews::SetBubbleDirection(int side)
 {
     if (side == m_bubbleSide)
@@ -232,19 +236,19 @@ void AppGuideViews::SetBubbleDirection(int side)
     switch (side) {
     case TopLeft:
         qInfo().noquote() << "TopLeft:";
-        m_bubble->SetBackgroundImage(&m_topLeftImage, 16, 16, 16, 8);
+        m_bubble->SetBackgroundImage(&Loaded(m_topLeftImage, kTopLeftImage), 16, 16, 16, 8);
         break;
     case TopRight:
         qInfo().noquote() << "TopRight:";
-        m_bubble->SetBackgroundImage(&m_topRightImage, 16, 16, 16, 8);
+        m_bubble->SetBackgroundImage(&Loaded(m_topRightImage, kTopRightImage), 16, 16, 16, 8);
         break;
     case TopMiddle:
         qInfo().noquote() << "TopMiddle:";
-        m_bubble->SetBackgroundImage(&m_topMiddleImage, 16, 16, 16, 8);
+        m_bubble->SetBackgroundImage(&Loaded(m_topMiddleImage, kTopMiddleImage), 16, 16, 16, 8);
         break;
     case LeftMiddle:
         qInfo().noquote() << "LeftMiddle:";
-        m_bubble->SetBackgroundImage(&m_leftMiddleImage, 24, 8, 16, 8);
+        m_bubble->SetBackgroundImage(&Loaded(m_leftMiddleImage, kLeftMiddleImage), 24, 8, 16, 8);
         break;
     default:
         break;

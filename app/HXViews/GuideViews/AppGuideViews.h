@@ -83,6 +83,8 @@ private:
     bool m_firstPageSwitched = false;
     bool m_cameraMiniGuide = false;
     bool m_cameraGuide = false;
+    static const QImage& Loaded(QImage& image, const char* path);
+
     QImage m_topLeftImage;
     QImage m_topRightImage;
     QImage m_topMiddleImage;
