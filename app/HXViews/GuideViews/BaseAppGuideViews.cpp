@@ -7,7 +7,9 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,14 +34,54 @@ const char* const kNextSheet =
     "QPushButton:hover { background: #EAEAEA; }"
     "QPushButton:pressed { background: #BABABA; }";
 
+// The bubble's nine-patch, drawn at three times the bubble's size for smooth edges and scaled
+// down to the label when painted, as a label with scaled contents would; only the scaled copy is
+// kept, the large one is made again when the size changes.
+class BubbleBackground : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void SetNinePatch(const QImage* image, const QSize& size)
+    {
+        m_image = image;
+        m_drawnSize = size * 3;
+        m_scaled = QPixmap();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!m_image)
+            return;
+        const qreal ratio = devicePixelRatioF();
+        const QRect contents = contentsRect();
+        const QSize pixels = contents.size() * ratio;
+        if (m_scaled.isNull() || m_scaled.size() != pixels) {
+            const QPixmap drawn = NinePatchPixmap(*m_image, m_drawnSize.width(), m_drawnSize.height());
+            if (drawn.isNull())
+                return;
+            m_scaled = QPixmap::fromImage(drawn.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_scaled.setDevicePixelRatio(ratio);
+        }
+        QPainter painter(this);
+        style()->drawItemPixmap(&painter, contents, QStyle::visualAlignment(layoutDirection(), alignment()), m_scaled);
+    }
+
+private:
+    const QImage* m_image = nullptr;
+    QSize m_drawnSize;
+    QPixmap m_scaled;
+};
+
 } // namespace
 
 BaseAppGuideViews::BaseAppGuideViews(QWidget* parent, const GuidePageList& pages)
     : HXWidgetBase(parent), m_pages(pages)
 {
     setObjectName("BaseAppGuideViewsWidget");
-    m_backgroundLabel = new QLabel(this);
-    m_backgroundLabel->setScaledContents(true);
+    m_backgroundLabel = new BubbleBackground(this);
     m_backgroundLabel->setStyleSheet("border:0px;background:#00000000;");
 
     m_vBoxLayout = new QVBoxLayout(this);
@@ -209,5 +251,5 @@ void BaseAppGuideViews::RenderBackground()
 {
     if (!m_background)
         return;
-    m_backgroundLabel->setPixmap(NinePatchPixmap(*m_background, width() * 3, height() * 3));
+    static_cast<BubbleBackground*>(m_backgroundLabel)->SetNinePatch(m_background, size());
 }
