@@ -9,6 +9,7 @@
 #include "HXViews/GuideViews/BaseAppGuideViews.h"
 
 #include "Common/CUtility.h"
+#include "Controls/NinePatch.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/DataPath.h"
 
@@ -116,7 +117,7 @@ private slots:
     void placementOfBubbleRingAndFrame();
     void unknownPageLeavesTheBubble();
     void resizeFollowsTheFirmwareButton();
-    void bubbleSideRendersOnce();
+    void eachBubbleSideDrawsItsPictureScaledDown();
     void languageChangeReanchorsTheDeviceTour();
 
     void textsInEveryLanguage_data();
@@ -587,34 +588,48 @@ void GuidedTourTest::resizeFollowsTheFirmwareButton()
     QCOMPARE(guide->geometry(), QRect(0, 0, 1280, 900));
 }
 
-void GuidedTourTest::bubbleSideRendersOnce()
+void GuidedTourTest::eachBubbleSideDrawsItsPictureScaledDown()
 {
     TourHost host;
     AppGuideViews* guide = host.MakeGuide();
     ShowHost(host);
     guide->StartGuide(AppGuideViews::HomeTour);
     QLabel* background = guide->bubble()->BackgroundLabel();
+    // What the bubble drew before: its nine-patch at three times its size in a label that scales
+    // its contents down.
+    const auto drawnAsBefore = [guide, background] {
+        QLabel reference;
+        reference.setStyleSheet(background->styleSheet());
+        reference.setScaledContents(true);
+        reference.resize(background->size());
+        reference.setPixmap(NinePatchPixmap(*guide->bubble()->BackgroundImage(), guide->bubble()->width() * 3,
+                                            guide->bubble()->height() * 3));
+        return reference.grab().toImage();
+    };
     guide->SetBubbleDirection(AppGuideViews::TopRight);
     QCOMPARE(guide->BubbleDirection(), int(AppGuideViews::TopRight));
-    const qint64 rendered = background->pixmap(Qt::ReturnByValue).cacheKey();
-    QVERIFY(!background->pixmap(Qt::ReturnByValue).isNull());
-    QCOMPARE(background->pixmap(Qt::ReturnByValue).size(), guide->bubble()->size() * 3);
     QCOMPARE(background->geometry(), guide->bubble()->rect());
+    const QImage topRight = background->grab().toImage();
+    QCOMPARE(topRight, drawnAsBefore());
+    // The large picture is not kept beside the one drawn.
+    QVERIFY(background->pixmap(Qt::ReturnByValue).isNull());
 
     guide->SetBubbleDirection(AppGuideViews::TopRight);
-    QCOMPARE(background->pixmap(Qt::ReturnByValue).cacheKey(), rendered);
+    QCOMPARE(background->grab().toImage(), topRight);
 
     // Another side brings its picture and margins; an unknown one is only stored.
     guide->SetBubbleDirection(AppGuideViews::LeftMiddle);
-    QVERIFY(background->pixmap(Qt::ReturnByValue).cacheKey() != rendered);
     QCOMPARE(guide->bubble()->layout()->contentsMargins(), QMargins(24, 8, 16, 8));
-    const qint64 leftMiddle = background->pixmap(Qt::ReturnByValue).cacheKey();
+    const QImage leftMiddle = background->grab().toImage();
+    QVERIFY(leftMiddle != topRight);
+    QCOMPARE(leftMiddle, drawnAsBefore());
     guide->SetBubbleDirection(7);
     QCOMPARE(guide->BubbleDirection(), 7);
-    QCOMPARE(background->pixmap(Qt::ReturnByValue).cacheKey(), leftMiddle);
+    QCOMPARE(background->grab().toImage(), leftMiddle);
     QCOMPARE(guide->bubble()->layout()->contentsMargins(), QMargins(24, 8, 16, 8));
     guide->SetBubbleDirection(AppGuideViews::TopMiddle);
     QCOMPARE(guide->bubble()->layout()->contentsMargins(), QMargins(16, 16, 16, 8));
+    QCOMPARE(background->grab().toImage(), drawnAsBefore());
 }
 
 void GuidedTourTest::languageChangeReanchorsTheDeviceTour()
