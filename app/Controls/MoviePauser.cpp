@@ -11,8 +11,13 @@ MoviePauser::MoviePauser(QWidget* widget, QMovie* movie) : QObject(widget), m_mo
 
 bool MoviePauser::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::Show)
-        m_movie->setPaused(false);
+    if (event->type() == QEvent::Show) {
+        // A movie not started yet starts at its widget's first show.
+        if (m_movie->state() == QMovie::NotRunning)
+            m_movie->start();
+        else
+            m_movie->setPaused(false);
+    }
     else if (event->type() == QEvent::Hide)
         m_movie->setPaused(true);
     return false;

@@ -9,7 +9,8 @@ class QWidget;
 
 class MoviePauser : public QObject {
 public:
-    // Owned by the widget; pauses the movie on every hide and resumes it on every show.
+    // Owned by the widget; pauses the movie on every hide and resumes it on every show, starting
+    // it at the first show if it was not started yet.
     MoviePauser(QWidget* widget, QMovie* movie);
     bool eventFilter(QObject* watched, QEvent* event) override;
 

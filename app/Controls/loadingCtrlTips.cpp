@@ -20,8 +20,7 @@ loadingCtrlTips::loadingCtrlTips(QWidget* parent) : QFrame(parent)
     m_movie->setScaledSize(QSize(m_movieWidth, m_movieHeight));
     CentrePicture(width(), height());
     m_picture->setMovie(m_movie);
-    m_movie->start();
-    m_movie->setPaused(true);
+    // Its first frame is decoded when the tips first show, not for tips that never do.
     new MoviePauser(this, m_movie);
     hide();
     if (QCoreApplication* app = QCoreApplication::instance())

@@ -118,6 +118,9 @@ void PanelTipTest::showTipsCentresThePicture()
     window.show();
     loadingCtrlTips tips(&window);
     QVERIFY(!tips.isVisible());
+    // Nothing decoded before the tips first show.
+    QCOMPARE(MoviePicture(tips)->movie()->state(), QMovie::NotRunning);
+    QVERIFY(MoviePicture(tips)->movie()->currentPixmap().isNull());
     tips.showTips(area.x(), area.y(), area.width(), area.height());
     QVERIFY(tips.isVisible());
     QCOMPARE(tips.geometry(), area);
