@@ -214,20 +214,46 @@ void SetFixedSizePictureOnFirstShow(QLabel* label, const QString& path)
     });
 }
 
-void SetScaledPictureDecodedAhead(QLabel* label, const QString& path)
+namespace {
+
+// The picture decoded now on the pool and scaled at the label's first show; drawn as it is by a
+// label of fixed size, else scaled by the label.
+void SetPictureDecodedAhead(QLabel* label, const QString& path, bool fixedSize)
 {
-    if (label->isVisible()) {
-        SetScaledPictureOnFirstShow(label, path);
-        return;
-    }
+    if (fixedSize)
+        label->setScaledContents(false);
     auto ahead = std::make_shared<std::optional<QFuture<QImage>>>(DecodeAhead(path));
     QTimer::singleShot(kDecodedAheadKeepMs, label, [ahead] { ahead->reset(); });
-    SetPixmapOnFirstShow(label, [label, path, ahead] {
-        const QSize size = label->contentsRect().size() * label->devicePixelRatioF();
-        if (!*ahead)
-            return LoadPictureAtSize(path, size);
-        const QImage decoded = (*ahead)->result();
-        ahead->reset();
-        return ScaleDecoded(decoded, size);
+    SetPixmapOnFirstShow(label, [label, path, ahead, fixedSize] {
+        const qreal ratio = label->devicePixelRatioF();
+        const QSize size = label->contentsRect().size() * ratio;
+        QPixmap picture;
+        if (*ahead) {
+            picture = ScaleDecoded((*ahead)->result(), size);
+            ahead->reset();
+        } else {
+            picture = LoadPictureAtSize(path, size);
+        }
+        if (fixedSize)
+            picture.setDevicePixelRatio(ratio);
+        return picture;
     });
+}
+
+} // namespace
+
+void SetScaledPictureDecodedAhead(QLabel* label, const QString& path)
+{
+    if (label->isVisible())
+        SetScaledPictureOnFirstShow(label, path);
+    else
+        SetPictureDecodedAhead(label, path, false);
+}
+
+void SetFixedSizePictureDecodedAhead(QLabel* label, const QString& path)
+{
+    if (label->isVisible())
+        SetFixedSizePictureOnFirstShow(label, path);
+    else
+        SetPictureDecodedAhead(label, path, true);
 }

@@ -42,6 +42,10 @@ void SetFixedSizePictureOnFirstShow(QLabel* label, const QString& path);
 // a few seconds is dropped, and a later first show decodes as above. GUI thread only.
 void SetScaledPictureDecodedAhead(QLabel* label, const QString& path);
 
+// As SetScaledPictureDecodedAhead, for a label of fixed size that draws the picture as it is (see
+// SetFixedSizePictureOnFirstShow).
+void SetFixedSizePictureDecodedAhead(QLabel* label, const QString& path);
+
 // The size of a bitmap file, read from its header without decoding it (decoded when the format
 // does not tell).
 QSize BitmapSize(const QString& path);

@@ -136,8 +136,7 @@ void MultiDevSel::buildView()
     m_emptyImage = new QLabel(this);
     m_emptyImage->setObjectName("EmptyImageLabel");
     m_emptyImage->setFixedSize(empty.width() / 3, empty.height() / 3);
-    m_emptyImage->setScaledContents(true);
-    SetScaledPictureDecodedAhead(m_emptyImage, QStringLiteral(":/image/empty@3x.png"));
+    SetFixedSizePictureDecodedAhead(m_emptyImage, QStringLiteral(":/image/empty@3x.png"));
     m_emptyImage->lower();
     m_emptyImage->hide();
 

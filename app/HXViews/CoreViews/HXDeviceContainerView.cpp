@@ -126,8 +126,7 @@ void HXDeviceContainerView::BuildWidgets()
     m_emptyImage = new QLabel(this);
     // Decoded on the pool from now, scaled when first shown: the page shows at start without a device.
     const QSize empty = BitmapSize(QString::fromLatin1(kEmptyImage));
-    m_emptyImage->setScaledContents(true);
-    SetScaledPictureDecodedAhead(m_emptyImage, QString::fromLatin1(kEmptyImage));
+    SetFixedSizePictureDecodedAhead(m_emptyImage, QString::fromLatin1(kEmptyImage));
     m_emptyImage->setFixedSize(empty.width() / 3, empty.height() / 3);
     m_noDeviceLabel->lower();
     m_emptyImage->lower();

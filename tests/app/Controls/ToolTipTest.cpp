@@ -351,7 +351,7 @@ void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabe
     QTest::addColumn<QSize>("kept");
     QTest::addColumn<bool>("opaque");
     QTest::addColumn<QString>("how");
-    for (const QString how : {"at first show", "decoded ahead", "at a fixed size"}) {
+    for (const QString how : {"at first show", "decoded ahead", "at a fixed size", "decoded ahead at a fixed size"}) {
         const QByteArray when = how.toUtf8();
         QTest::addRow("a third of the file, %s", when.constData())
             << QSize(30, 20) << QString() << QSize(30, 20) << false << how;
@@ -391,8 +391,11 @@ void ToolTipTest::aPictureDecodedAtFirstShowLooksAsTheFullPictureScaledByTheLabe
     }
     late->move(100, 100);
     reference->setPixmap(QPixmap(path));
-    const bool fixed = how == QLatin1String("at a fixed size");
-    if (how == QLatin1String("decoded ahead"))
+    const bool fixed = how.endsWith(QLatin1String("at a fixed size"));
+    const bool ahead = how.startsWith(QLatin1String("decoded ahead"));
+    if (ahead && fixed)
+        SetFixedSizePictureDecodedAhead(late, path);
+    else if (ahead)
         SetScaledPictureDecodedAhead(late, path);
     else if (fixed)
         SetFixedSizePictureOnFirstShow(late, path);
