@@ -34,6 +34,8 @@ QString JoinSheets(const QString& directory)
         if (suffix == QLatin1String("CSS") || suffix == QLatin1String("QSS"))
             text += ReadFileText(file.filePath());
     }
+    // Kept for the program's life: without the room the appends left.
+    text.squeeze();
     return text;
 }
 
