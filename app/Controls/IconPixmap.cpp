@@ -196,64 +196,68 @@ QPixmap LoadPictureAtSize(const QString& path, const QSize& size)
     return QPixmap::fromImage(OnOnePoolThread([&path, &size] { return ScaleImage(DecodeAsPixmapImage(path), size); }));
 }
 
-void SetScaledPictureOnFirstShow(QLabel* label, const QString& path)
-{
-    SetPixmapOnFirstShow(label, [label, path] {
-        return LoadPictureAtSize(path, label->contentsRect().size() * label->devicePixelRatioF());
-    });
-}
-
-void SetFixedSizePictureOnFirstShow(QLabel* label, const QString& path)
-{
-    label->setScaledContents(false);
-    SetPixmapOnFirstShow(label, [label, path] {
-        const qreal ratio = label->devicePixelRatioF();
-        QPixmap picture = LoadPictureAtSize(path, label->contentsRect().size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        return picture;
-    });
-}
-
 namespace {
 
-// The picture decoded now on the pool and scaled at the label's first show; drawn as it is by a
-// label of fixed size, else scaled by the label.
+// The picture `make` gives at the size the label draws (its contents at the screen's pixel
+// ratio); a fixed-size label draws it as it is, without scaled contents.
+QPixmap AtLabelSize(QLabel* label, bool fixedSize, const std::function<QPixmap(const QSize&)>& make)
+{
+    const qreal ratio = label->devicePixelRatioF();
+    QPixmap picture = make(label->contentsRect().size() * ratio);
+    if (fixedSize)
+        picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+void SetPictureOnFirstShow(QLabel* label, const QString& path, bool fixedSize)
+{
+    if (fixedSize)
+        label->setScaledContents(false);
+    SetPixmapOnFirstShow(label, [label, path, fixedSize] {
+        return AtLabelSize(label, fixedSize, [&path](const QSize& size) { return LoadPictureAtSize(path, size); });
+    });
+}
+
+// The picture decoded now on the pool and scaled at the label's first show.
 void SetPictureDecodedAhead(QLabel* label, const QString& path, bool fixedSize)
 {
+    if (label->isVisible()) {
+        SetPictureOnFirstShow(label, path, fixedSize);
+        return;
+    }
     if (fixedSize)
         label->setScaledContents(false);
     auto ahead = std::make_shared<std::optional<QFuture<QImage>>>(DecodeAhead(path));
     QTimer::singleShot(kDecodedAheadKeepMs, label, [ahead] { ahead->reset(); });
     SetPixmapOnFirstShow(label, [label, path, ahead, fixedSize] {
-        const qreal ratio = label->devicePixelRatioF();
-        const QSize size = label->contentsRect().size() * ratio;
-        QPixmap picture;
-        if (*ahead) {
-            picture = ScaleDecoded((*ahead)->result(), size);
+        return AtLabelSize(label, fixedSize, [&path, &ahead](const QSize& size) {
+            if (!*ahead)
+                return LoadPictureAtSize(path, size);
+            const QImage decoded = (*ahead)->result();
             ahead->reset();
-        } else {
-            picture = LoadPictureAtSize(path, size);
-        }
-        if (fixedSize)
-            picture.setDevicePixelRatio(ratio);
-        return picture;
+            return ScaleDecoded(decoded, size);
+        });
     });
 }
 
 } // namespace
 
+void SetScaledPictureOnFirstShow(QLabel* label, const QString& path)
+{
+    SetPictureOnFirstShow(label, path, false);
+}
+
+void SetFixedSizePictureOnFirstShow(QLabel* label, const QString& path)
+{
+    SetPictureOnFirstShow(label, path, true);
+}
+
 void SetScaledPictureDecodedAhead(QLabel* label, const QString& path)
 {
-    if (label->isVisible())
-        SetScaledPictureOnFirstShow(label, path);
-    else
-        SetPictureDecodedAhead(label, path, false);
+    SetPictureDecodedAhead(label, path, false);
 }
 
 void SetFixedSizePictureDecodedAhead(QLabel* label, const QString& path)
 {
-    if (label->isVisible())
-        SetFixedSizePictureOnFirstShow(label, path);
-    else
-        SetPictureDecodedAhead(label, path, true);
+    SetPictureDecodedAhead(label, path, true);
 }

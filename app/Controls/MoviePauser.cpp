@@ -17,9 +17,9 @@ bool MoviePauser::eventFilter(QObject*, QEvent* event)
             m_movie->start();
         else
             m_movie->setPaused(false);
-    }
-    else if (event->type() == QEvent::Hide)
+    } else if (event->type() == QEvent::Hide) {
         m_movie->setPaused(true);
+    }
     return false;
 }
 
