@@ -126,15 +126,22 @@ class MicRecordingsTest : public QObject {
         return !Recordings()->IsOverlayVisible();
     }
 
+    // No job running once the results they posted are handled: a job's last result may start
+    // the next one (an export with delete goes on to delete-all).
     bool Idle()
     {
         QElapsedTimer timer;
         timer.start();
-        while (Recordings()->IsBusy() && timer.elapsed() < kWaitMs)
+        while (timer.elapsed() < kWaitMs) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        return !Recordings()->IsBusy();
+            if (Recordings()->IsBusy())
+                continue;
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            if (!Recordings()->IsBusy())
+                return true;
+        }
+        return false;
     }
 
     void Select(const QString& name)
