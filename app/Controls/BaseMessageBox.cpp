@@ -40,7 +40,7 @@ BaseMessageBox::BaseMessageBox(QWidget* parent, const QString& text, const QStri
         windowType |= Qt::WindowStaysOnTopHint;
     setWindowFlags(windowType);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(ReadFileText(":/QSS/QSS/HXMessageBox.css"));
+    setStyleSheet(ReadStyleSheet(":/QSS/QSS/HXMessageBox.css"));
     m_background = new QLabel(this);
     m_background->setObjectName("BackgroundLabel");
 

@@ -35,7 +35,7 @@ HXHelpTipDiolog::HXHelpTipDiolog(const QString& title, const QString& picturePat
     : HXTitleDialogBase(parent)
 {
     setFixedWidth(600);
-    setStyleSheet(ReadFileText(":/QSS/QSS/1_Normal.css") + ReadFileText(":/QSS/QSS/HXHelpTipDiolog.css"));
+    setStyleSheet(ReadStyleSheet(":/QSS/QSS/1_Normal.css") + ReadStyleSheet(":/QSS/QSS/HXHelpTipDiolog.css"));
     setObjectName("HXHelpTipDiologtest");
 
     m_content = new QWidget;

@@ -16,7 +16,7 @@ constexpr int kWrapWidthPx = 260;
 HXToastControl::HXToastControl(QWidget* parent) : HXDialogBase(parent, false)
 {
     setObjectName("HXToastControl");
-    setStyleSheet(ReadFileText(":/QSS/QSS/1_Normal.css"));
+    setStyleSheet(ReadStyleSheet(":/QSS/QSS/1_Normal.css"));
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_text = new QLabel(this);
     m_text->setObjectName("Content1");

@@ -208,8 +208,8 @@ HxLightCtrlSetting::HxLightCtrlSetting(QWidget* parent) : QWidget(parent), m_for
     f.autoFrame->setGeometry(30, 70, 305, 171);
     f.autoFrame->setStyleSheet("#frame_auto{background:transparent;}");
 
-    m_onStyleSheet = ReadFileText(":/qss/lightOn.css");
-    m_offStyleSheet = ReadFileText(":/qss/lightOff.css");
+    m_onStyleSheet = ReadStyleSheet(":/qss/lightOn.css");
+    m_offStyleSheet = ReadStyleSheet(":/qss/lightOff.css");
 
     m_lightOnSwitch = MakeSwitch(f.lightSwitch, "lightOnSwitch");
     m_autoModeSwitch = MakeSwitch(f.autoLightSwitch, "autoModeSwitch");

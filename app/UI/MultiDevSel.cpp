@@ -87,7 +87,7 @@ void MultiDevSel::setHomeWindow(HXHomeWindow* window)
 
 void MultiDevSel::buildView()
 {
-    setStyleSheet(ReadFileText(":/QSS/QSS/1_Normal.css") + ReadFileText(":/QSS/QSS/DeviceSelectView.css"));
+    setStyleSheet(ReadStyleSheet(":/QSS/QSS/1_Normal.css") + ReadStyleSheet(":/QSS/QSS/DeviceSelectView.css"));
 
     m_grid = new SmartVerticalFlowLayout();
     m_grid->setAlignment(Qt::AlignLeft);

@@ -199,7 +199,7 @@ void QTitleBar::buildButtons()
     };
     m_miniMode = iconButton(this, "miniMode.svg", true);
     m_deviceSwitch = iconButton(m_form->widgetCtrl, "DeviceSwitch.svg", true);
-    m_form->widgetCtrl->setStyleSheet(ReadFileText(kNormalSheet));
+    m_form->widgetCtrl->setStyleSheet(ReadStyleSheet(kNormalSheet));
     m_message = new HXNotifyButton(this, true);
     m_message->setObjectName("IconButton");
     m_message->SetContentsMargins(0, 0, 0, 0);
@@ -304,7 +304,7 @@ void QTitleBar::showNewDeviceTip(const QString& deviceName)
     m_deviceSwitch->SetToolTipEnabled(false);
     m_tip->hide();
     auto* content = new QWidget(m_tip);
-    content->setStyleSheet(ReadFileText(kNormalSheet));
+    content->setStyleSheet(ReadStyleSheet(kNormalSheet));
     auto* layout = new QVBoxLayout(content);
     layout->setSpacing(4);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -138,7 +138,7 @@ hxLogin::hxLogin(QWidget* parent, bool processWide)
     m_backgroundPicture = new QLabel(this);
     // Before the form's widgets exist: a sheet replaced later does not reach the grandchildren
     // that were polished under the earlier one.
-    setStyleSheet(ReadFileText(QStringLiteral(":/QSS/QSS/Account/hxLogin.css")));
+    setStyleSheet(ReadStyleSheet(QStringLiteral(":/QSS/QSS/Account/hxLogin.css")));
     m_ui->setupUi(this);
 
     switchPage(0);

@@ -21,7 +21,7 @@ BaseFunctionGuideView::BaseFunctionGuideView(QWidget* parent) : QDialog(parent)
         flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     // Its own looks, so that it is drawn the same wherever it is opened.
-    setStyleSheet(ReadFileText(":/QSS/QSS/Guide.css"));
+    setStyleSheet(ReadStyleSheet(":/QSS/QSS/Guide.css"));
 
     m_background = new QLabel(this);
     m_background->setObjectName("BackgroundLabel");

@@ -41,7 +41,7 @@ HXMessageView::HXMessageView(std::shared_ptr<UserMessageStore> store, MessageSer
 void HXMessageView::Build()
 {
     setObjectName("HXMessageView");
-    setStyleSheet(ReadFileText(":/QSS/QSS/1_Normal.css") + ReadFileText(":/QSS/QSS/MessageView.css"));
+    setStyleSheet(ReadStyleSheet(":/QSS/QSS/1_Normal.css") + ReadStyleSheet(":/QSS/QSS/MessageView.css"));
     setFixedSize(600, 620);
     m_logger = HXLog::CreateLogger("HXMessageView");
 

@@ -13,10 +13,16 @@
 
 #include "hxtest/QtTestMain.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QResource>
 #include <QSemaphore>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -105,6 +111,10 @@ private slots:
     void readFileTextOfAMissingFileIsEmpty();
     void styleSheetsOfAFolderJoinInCaseInsensitiveNameOrder();
     void theResourceSheetsStartWithTheGeneralOnes();
+    void compactSheets_data();
+    void compactSheets();
+    void compactSheetsDrawAlike_data();
+    void compactSheetsDrawAlike();
     void findParentMaskWidget_data();
     void findParentMaskWidget();
     void forwardersOfAWindowWithoutOverlayDoNothing();
@@ -205,12 +215,93 @@ void WidgetBaseTest::styleSheetsOfAFolderJoinInCaseInsensitiveNameOrder()
 void WidgetBaseTest::theResourceSheetsStartWithTheGeneralOnes()
 {
     const QString all = LoadStyleSheetsFromDir(":/QSS/QSS/");
-    const QString normal = ReadFileText(":/QSS/QSS/1_Normal.css");
-    const QString main = ReadFileText(":/QSS/QSS/2_Main.css");
+    const QString normal = ReadStyleSheet(":/QSS/QSS/1_Normal.css");
+    const QString main = ReadStyleSheet(":/QSS/QSS/2_Main.css");
     QVERIFY(!normal.isEmpty());
     QVERIFY(all.startsWith(normal + main));
-    QVERIFY(all.contains(ReadFileText(":/QSS/QSS/HXMessageBox.css")));
+    QVERIFY(all.contains(ReadStyleSheet(":/QSS/QSS/HXMessageBox.css")));
     QCOMPARE(LoadStyleSheetsFromDir(":/QSS/QSS"), all);
+}
+
+void WidgetBaseTest::compactSheets_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("compact");
+    QTest::newRow("comments and indentation") << "/* The labels. */\nQLabel {\n    color: #FFF; /* white */\n}\n"
+                                              << "QLabel{color:#FFF;}";
+    QTest::newRow("selectors keep their combinators")
+        << "HXDialogBase #Bg , QWidget :hover > QLabel::item  QFrame {  }"
+        << "HXDialogBase #Bg,QWidget :hover>QLabel::item QFrame{}";
+    QTest::newRow("values keep the spaces between terms")
+        << "QFrame { border : 1px  solid #333 ; padding: 4px 8px; }" << "QFrame{border:1px solid #333;padding:4px 8px;}";
+    QTest::newRow("strings and groups stay as they are")
+        << "QLabel { font-family: \"Microsoft  YaHei\"; image: url(:/a b.png);\n"
+           "  background: qlineargradient(x1: 0, y1: 0, stop: 0 #fff, stop: 1 rgba(0, 0, 0, 50)); }"
+        << "QLabel{font-family:\"Microsoft  YaHei\";image:url(:/a b.png);"
+           "background:qlineargradient(x1: 0, y1: 0, stop: 0 #fff, stop: 1 rgba(0, 0, 0, 50));}";
+    QTest::newRow("comment markers and quotes inside strings")
+        << "QLabel { qproperty-text: \"/* a \\\"b\\\"  */\"; image: url(\"x ).png\") ; }"
+        << "QLabel{qproperty-text:\"/* a \\\"b\\\"  */\";image:url(\"x ).png\");}";
+    QTest::newRow("a comment between words separates them") << "QWidget/* any */QLabel{}" << "QWidget QLabel{}";
+    QTest::newRow("an open comment ends the sheet") << "QLabel{color:red;}\n/* open {" << "QLabel{color:red;}";
+    QTest::newRow("Chinese text") << "/* 设备 */ QLabel { qproperty-text: \"设 备\"; }" << "QLabel{qproperty-text:\"设 备\";}";
+    QTest::newRow("empty") << "" << "";
+}
+
+void WidgetBaseTest::compactSheets()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, compact);
+    QCOMPARE(CompactStyleSheet(sheet), compact);
+    QCOMPARE(CompactStyleSheet(compact), compact);
+}
+
+void WidgetBaseTest::compactSheetsDrawAlike_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QString shipped;
+    QDir folder(":/QSS/QSS");
+    for (const QString& name : folder.entryList({"*.css"}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        shipped += ReadFileText(folder.filePath(name));
+    QVERIFY(shipped.size() > 10000);
+    QTest::newRow("the program's sheets") << shipped;
+    QTest::newRow("descendants, states and groups")
+        << "QWidget#Box QLabel { color: #FF0000; }\n"
+           "QWidget#Box > QPushButton:checked { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
+           " stop: 0 #00FF00, stop: 1 #0000FF); border: 2px  solid #FFFFFF; }\n"
+           "QWidget#Box :checked { border-radius : 6px ; }\n"
+           "/* between */ QLineEdit , QCheckBox { font-family: \"DejaVu Sans\"; font-size: 15px; padding: 2px 9px; }";
+}
+
+void WidgetBaseTest::compactSheetsDrawAlike()
+{
+    QFETCH(QString, sheet);
+    const auto draw = [](const QString& styleSheet) {
+        QWidget box;
+        box.setObjectName("Box");
+        box.setStyleSheet(styleSheet);
+        auto* layout = new QVBoxLayout(&box);
+        auto* title = new QLabel("Title", &box);
+        title->setObjectName("Title1");
+        layout->addWidget(title);
+        layout->addWidget(new QLabel("Content", &box));
+        auto* button = new QPushButton("Checked", &box);
+        button->setCheckable(true);
+        button->setChecked(true);
+        layout->addWidget(button);
+        layout->addWidget(new QPushButton("Plain", &box));
+        layout->addWidget(new QLineEdit("Text", &box));
+        auto* check = new QCheckBox("Check", &box);
+        check->setChecked(true);
+        layout->addWidget(check);
+        layout->addWidget(new QComboBox(&box));
+        layout->addWidget(new QSlider(Qt::Horizontal, &box));
+        layout->addWidget(new HXButton(&box));
+        box.resize(320, 420);
+        return box.grab().toImage();
+    };
+    const QImage plain = draw(sheet);
+    QCOMPARE(draw(CompactStyleSheet(sheet)), plain);
 }
 
 void WidgetBaseTest::findParentMaskWidget_data()

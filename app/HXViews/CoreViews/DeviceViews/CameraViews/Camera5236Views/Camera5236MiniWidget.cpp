@@ -145,7 +145,7 @@ Camera5236MiniWidget::Camera5236MiniWidget(std::shared_ptr<CameraDevice> device,
     setWindowFlags(windowFlags() | Qt::Window);
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(kWidth, kHeight);
-    setStyleSheet(ReadFileText(":/QSS/QSS/1_Normal.css") + ReadFileText(":/QSS/QSS/Camera.css"));
+    setStyleSheet(ReadStyleSheet(":/QSS/QSS/1_Normal.css") + ReadStyleSheet(":/QSS/QSS/Camera.css"));
     m_tipTimer = new QTimer(this);
     m_tipTimer->setObjectName("TipTimer");
     BuildUi();
