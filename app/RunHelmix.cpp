@@ -15,6 +15,7 @@
 #include "Camera/QCameraSettingSyn.h"
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
+#include "Common/HeapTuning.h"
 #include "Common/CoreLinks.h"
 #include "Common/LanguageFont.h"
 #include "Common/LogSystemInformation.h"
@@ -33,6 +34,7 @@
 #include <QDebug>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QVariantMap>
 #include <QWindow>
 #include <QtConcurrentRun>
@@ -49,6 +51,8 @@ const char* const kInstanceId = "D9CF0D0E-7784-4181-9D91-EBE77E2F1C39";
 const char* const kShowMessage = "show";
 constexpr int kShowTimeoutMs = 3000;
 constexpr int kPolicyTimeoutMs = 3000;
+// By then the start-up's web calls, pictures decoded ahead and driver loading are over.
+constexpr int kStartUpSettledMs = 10000;
 
 // Qt's messages go through this logger once it exists; until then they are dropped.
 std::shared_ptr<HXLog::HXLogger> g_outputMessage;
@@ -117,6 +121,7 @@ void ShowMainWindow(HXHomeWindow* window, std::unique_ptr<GlDriverWarmUp>& glDri
     window->showWindow();
     if (glDriver)
         glDriver->Release();
+    QTimer::singleShot(kStartUpSettledMs, window, [] { HeapTuning::ReturnFreePages(); });
 }
 
 void ReportStartUpEvents()
@@ -135,6 +140,7 @@ void ReportStartUpEvents()
 
 int RunHelmix(int argc, char** argv)
 {
+    HeapTuning::LimitArenas();
     // The font is a resource of this library: pulled in by name.
     Q_INIT_RESOURCE(fonts);
     // The data folders are named after the application, also before the application object exists.
