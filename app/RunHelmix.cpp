@@ -32,6 +32,7 @@
 #include <HXLogger/HXLogger.h>
 
 #include <QDebug>
+#include <QImageReader>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -162,6 +163,9 @@ int RunHelmix(int argc, char** argv)
         return 0;
     }
 
+    // Qt asks every image format plugin before its own PNG reader, so the first picture loads
+    // them all: loaded on a pool thread while the fonts and settings are read.
+    QFuture<void> imagePlugins = QtConcurrent::run([] { QImageReader::supportedImageFormats(); });
     LanguageFont::EnsureCjkFont(QString::fromLatin1(LanguageFont::kCjkFontResource));
     LanguageFont::InstallSubstitutions();
     QPointer<HXHomeWindow> mainWindow;
@@ -222,6 +226,7 @@ int RunHelmix(int argc, char** argv)
     upload.waitForFinished();
     crashReports.waitForFinished();
     systemInformation.waitForFinished();
+    imagePlugins.waitForFinished();
     CoreLinks::SetMainWindow(nullptr);
     app->setActivationWindow(nullptr);
     delete mainWindow.data();

@@ -12,7 +12,7 @@
 #include <QSysInfo>
 
 HXEventTrackManager::HXEventTrackManager(QObject* parent)
-    : QObject(parent), m_manager(new QNetworkAccessManager(this))
+    : QObject(parent)
 {
 }
 
@@ -30,6 +30,8 @@ void HXEventTrackManager::SendEvent(const HXEventTrackBase& event, const QString
     qDebug() << "endpoint :" << endpoint;
     const QByteArray body =
         QJsonDocument(BuildRecord(event, valueString, value, endpoint)).toJson(QJsonDocument::Indented);
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(this);
     QNetworkReply* reply = m_manager->post(
         HttpExchange::BuildRequest(url, headers, QNetworkRequest::ManualRedirectPolicy), body);
     qDebug() << "hdfs REQUEST" << url;

@@ -1,6 +1,7 @@
 #pragma once
 // The older usage-event tracker of the camera home, the main window and the help page: posts one
-// record per event to the event-log service through its own network manager, without waiting;
+// record per event to the event-log service through its own network manager (made at the first
+// event: a window that sends none never loads the network stack), without waiting;
 // the reply is only logged. Used on the thread that made it (a window's, the GUI thread).
 
 #include "WebApi/HXEventTrackBase.h"
@@ -30,5 +31,5 @@ public:
     static QString SystemVersionCode(const QString& systemVersion);
 
 private:
-    QNetworkAccessManager* m_manager;
+    QNetworkAccessManager* m_manager = nullptr;
 };
