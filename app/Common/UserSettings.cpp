@@ -61,6 +61,10 @@ bool WriteValue(const QString& path, const QString& key, const QString& value)
     if (TooLarge(path))
         return false;
     QSettings settings(path, QSettings::IniFormat);
+    // The file as it is when it already holds the value: no rewrite (and disk flush) at every start.
+    const QVariant stored = settings.value(GroupKey(key));
+    if (stored.type() == QVariant::String && stored.toString() == value && settings.status() == QSettings::NoError)
+        return true;
     settings.setValue(GroupKey(key), value);
     return Sync(settings);
 }

@@ -8,6 +8,7 @@
 
 #include <HXDevice/CameraConfigFile.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -31,6 +32,7 @@ private slots:
     void firstWriteCreatesTheFileByteForByte();
     void dotSlashNamesTheSameFile();
     void emptyValueIsStored();
+    void anUnchangedValueLeavesTheFileAlone();
     void specialValuesRoundTrip_data();
     void specialValuesRoundTrip();
     void failedWritesReturnFalseAndKeepTheOldFile();
@@ -159,6 +161,27 @@ void UserSettingsTest::specialValuesRoundTrip()
     QString read;
     QVERIFY(CUtility::readUserValue("user.ini", "MediaFileLocation", read));
     QCOMPARE(read, value);
+}
+
+void UserSettingsTest::anUnchangedValueLeavesTheFileAlone()
+{
+    QVERIFY(CUtility::writeUserValue("user.ini", "productId", "A5230"));
+    const QString path = root() + "/user.ini";
+    const QDateTime past = QDateTime::currentDateTime().addDays(-2);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(CUtility::writeUserValue("user.ini", "productId", "A5230"));
+    QCOMPARE(QFileInfo(path).lastModified(), past);
+    // Another value, or a value of the same text that the file holds as a list, is written.
+    QVERIFY(CUtility::writeUserValue("user.ini", "productId", "A5244"));
+    QVERIFY(QFileInfo(path).lastModified() > past);
+    QCOMPARE(bytes(path), QByteArray("[config]\nproductId=A5244\n"));
+    writeBytes(path, "[config]\nproductId=a, b\n");
+    QVERIFY(CUtility::writeUserValue("user.ini", "productId", "a, b"));
+    QCOMPARE(bytes(path), QByteArray("[config]\nproductId=\"a, b\"\n"));
 }
 
 void UserSettingsTest::failedWritesReturnFalseAndKeepTheOldFile()
