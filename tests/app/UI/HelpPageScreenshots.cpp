@@ -144,6 +144,8 @@ void HelpPageScreenshots::pageStates()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     Ui_FeedBack& ui = *page.form();
+    // The warranty card shows once the warranty service has answered with its link.
+    QTRY_VERIFY_WITH_TIMEOUT(ui.widget_WarrantyCard->isVisible(), 20000);
     if (state.startsWith("faq")) {
         QTest::mouseClick(ui.pushButton, Qt::LeftButton);
         QTRY_COMPARE(ui.stackedWidget->currentWidget(), ui.page_faq);
