@@ -15,10 +15,10 @@ QString CompactStyleSheet(const QString& sheet);
 // The sheet file compacted; empty when it cannot be opened.
 QString ReadStyleSheet(const QString& path);
 
-// Every file of the folder whose suffix is "css" or "qss" (any case), each compacted and joined in the order of
-// their names compared without case, so that "1_Normal.css" and "2_Main.css" come first. A
-// resource folder (":/...") is read once and its text kept: resources do not change while the
-// program runs.
+// Every file of the folder whose suffix is "css" or "qss" (any case), each compacted, joined in
+// the order of their names compared without case, so that "1_Normal.css" and "2_Main.css" come
+// first. A resource folder (":/...") is read once and its text kept: resources do not change
+// while the program runs.
 QString LoadStyleSheetsFromDir(const QString& directory);
 
 // Forgets the kept texts of resource folders (after registering further resources).

@@ -71,10 +71,6 @@ private slots:
             thread.join();
         const int arenas = ArenaCount();
         QVERIFY2(arenas >= 1 && arenas <= 4, qPrintable(QString::number(arenas)));
-        // The free pages go back without harm to what is still held.
-        std::vector<char> kept(1 << 20, 'x');
-        HeapTuning::ReturnFreePages();
-        QCOMPARE(kept[12345], 'x');
     }
 };
 

@@ -148,14 +148,14 @@ HX_GALLERY_PAGE(dialogs)
     text->setObjectName("Content0");
     text->setWordWrap(true);
     layout->addWidget(text);
-    dialog.setStyleSheet(ReadFileText(":/QSS/QSS/1_Normal.css"));
+    dialog.setStyleSheet(ReadStyleSheet(":/QSS/QSS/1_Normal.css"));
     dialog.setFixedSize(420, 200);
     dialog.show();
     gallery.Shoot("dialog", window, {&dialog});
     dialog.hide();
 
     HXTitleDialogBase titled(window);
-    titled.setStyleSheet(ReadFileText(":/QSS/QSS/1_Normal.css"));
+    titled.setStyleSheet(ReadStyleSheet(":/QSS/QSS/1_Normal.css"));
     titled.setWindowTitle("Help");
     auto* content = new QLabel("The content widget fills the dialog below its title.");
     content->setObjectName("Content0");
