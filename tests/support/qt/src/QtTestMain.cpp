@@ -40,6 +40,11 @@ void PrepareQtTestEnvironment(const char* programName)
     SetEnv("XDG_DOCUMENTS_DIR", home + "/Documents");
     SetEnv("XDG_DOWNLOAD_DIR", home + "/Downloads");
     SetEnv("XDG_RUNTIME_DIR", home + "/runtime");
+    // Without a session bus, libdbus would fork to launch one at Qt's first bus call; under
+    // umockdev's preload that child can stop on the library's lock before its exec, and the test
+    // waits on it for good. A socket that does not exist fails at once, as the launch would.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        SetEnv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home + "/runtime/no-session-bus");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
