@@ -114,14 +114,15 @@ bool AnyNativeWindow()
 void ShowMainWindow(HXHomeWindow* window, std::unique_ptr<GlDriverWarmUp>& glDriver)
 {
     // The first native window loads the GL driver: loaded meanwhile on a thread of its own while
-    // the pages are built. The device pages and the web calls have started their threads by now,
-    // so the window's build seldom waits on the loader's lock.
+    // the pages are built, and waited for before the window is made. The device pages and the
+    // web calls have started their threads by now, so the window's build seldom waits on the
+    // loader's lock.
     if (!glDriver && !AnyNativeWindow())
         glDriver = std::make_unique<GlDriverWarmUp>();
     window->onInit();
-    window->showWindow();
     if (glDriver)
-        glDriver->Release();
+        glDriver->Wait();
+    window->showWindow();
     QTimer::singleShot(kStartUpSettledMs, window, [] { HeapTuning::ReturnFreePages(); });
 }
 

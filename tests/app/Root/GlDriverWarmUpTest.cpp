@@ -1,6 +1,6 @@
-// The GL driver loaded ahead on the X display: loaded by the warm-up alone, kept while the first
-// window is made and afterwards by the window's own display, and unloaded again when no window
-// came.
+// The GL driver loaded ahead on the application's X display: loaded by the warm-up alone and kept
+// by that display, so the first window finds it; a window made while the warm-up still runs is
+// shown as well.
 
 #include "GlDriverWarmUp.h"
 
@@ -36,8 +36,8 @@ class GlDriverWarmUpTest : public QObject {
 
 private slots:
     void initTestCase();
-    void withoutAWindowTheDriverGoesAgain();
-    void theWindowFindsTheDriverLoadedAndKeepsIt();
+    void theApplicationsDisplayKeepsTheDriver();
+    void aWindowMadeMeanwhileIsShown();
 };
 
 void GlDriverWarmUpTest::initTestCase()
@@ -46,33 +46,34 @@ void GlDriverWarmUpTest::initTestCase()
     QVERIFY2(!DriverLoaded(), "the driver is loaded before any window or warm-up");
 }
 
-void GlDriverWarmUpTest::withoutAWindowTheDriverGoesAgain()
+void GlDriverWarmUpTest::theApplicationsDisplayKeepsTheDriver()
 {
     auto warmUp = std::make_unique<GlDriverWarmUp>();
     QVERIFY(warmUp->IsStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(DriverLoaded(), 20000);
-    // Held until released: nothing else in the process uses it yet.
-    QTest::qWait(200);
+    warmUp->Wait();
+    QVERIFY(!warmUp->IsStarted());
+    // Asked on a display of its own, closed at the end, the driver would be gone again.
     QVERIFY(DriverLoaded());
-
-    warmUp->Release();
     warmUp.reset();
-    QVERIFY(!DriverLoaded());
-}
-
-void GlDriverWarmUpTest::theWindowFindsTheDriverLoadedAndKeepsIt()
-{
-    auto warmUp = std::make_unique<GlDriverWarmUp>();
-    QTRY_VERIFY_WITH_TIMEOUT(DriverLoaded(), 20000);
+    QVERIFY(DriverLoaded());
 
     QWidget window;
     window.resize(320, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    warmUp->Release();
-    warmUp.reset();
-    // The window's display holds the driver now.
     QVERIFY(DriverLoaded());
+}
+
+void GlDriverWarmUpTest::aWindowMadeMeanwhileIsShown()
+{
+    // The display is set up already by the case before; the window and the thread still ask GLX
+    // on it at once.
+    auto warmUp = std::make_unique<GlDriverWarmUp>();
+    QWidget window;
+    window.resize(320, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    warmUp.reset();
     window.update();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
