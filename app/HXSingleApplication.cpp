@@ -3,12 +3,14 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
 #include <QWidget>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +27,15 @@ QString RuntimeFolder()
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
         return runtime;
     return QDir::tempPath();
+}
+
+// A folder only its owner, this user, may enter: the runtime folder as the session makes it.
+bool IsPrivateFolder(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 } // namespace
@@ -62,7 +73,10 @@ void HXSingleApplication::startServer()
     // A socket file left by a process that died would keep listen from working.
     QLocalServer::removeServer(m_serverPath);
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Elsewhere the socket is made the user's alone; Qt binds it in a temporary folder of its own
+    // for that and moves it, work a private folder makes needless.
+    if (!IsPrivateFolder(QFileInfo(m_serverPath).absolutePath()))
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &HXSingleApplication::onConnection);
     m_server->listen(m_serverPath);
 }

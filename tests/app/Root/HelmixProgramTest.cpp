@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -72,6 +74,7 @@ private slots:
     void cleanup();
     void commandLineOverrides_data();
     void commandLineOverrides();
+    void secondStartShowsTheFirst_data();
     void secondStartShowsTheFirst();
     void firstStartWithoutPolicyOpensTheMainWindow();
     void pendingConsentShowsTheConsentWindow();
@@ -199,10 +202,32 @@ void HelmixProgramTest::commandLineOverrides()
     QVERIFY(!QFileInfo::exists(data + "/CrashDump"));
 }
 
+void HelmixProgramTest::secondStartShowsTheFirst_data()
+{
+    QTest::addColumn<bool>("sharedRunFolder");
+    QTest::newRow("private runtime folder") << false;
+    // One others may enter: the socket itself is the user's alone.
+    QTest::newRow("shared runtime folder") << true;
+}
+
 void HelmixProgramTest::secondStartShowsTheFirst()
 {
+    QFETCH(bool, sharedRunFolder);
+    if (sharedRunFolder) {
+        QVERIFY(QFile::setPermissions(m_home->Path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                               QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                               QFileDevice::ExeOther));
+    }
     auto first = Start(*m_home);
     QVERIFY(WaitForLog(m_home->Log(), "first window: main window"));
+    const QStringList sockets = QDir(m_home->Path("run")).entryList({"helmix-*"}, QDir::System);
+    QCOMPARE(sockets.size(), 1);
+    if (sharedRunFolder) {
+        struct stat socket {};
+        QCOMPARE(::stat(QFile::encodeName(m_home->Path("run/" + sockets.first())).constData(), &socket), 0);
+        QVERIFY(S_ISSOCK(socket.st_mode));
+        QCOMPARE(socket.st_mode & (S_IRWXG | S_IRWXO), mode_t(0));
+    }
     // The first start records its sign-in prompt a second after the window shows.
     QTRY_VERIFY_WITH_TIMEOUT(ReadAll(m_home->UserIni()).contains("popLogin=1"), kWaitMs);
     const QByteArray config = ReadAll(m_home->DataRoot() + "/Configs/NormalConfig.json");
