@@ -80,6 +80,7 @@ const QList<QPair<QString, QString>> kNoticeOfLibrary{
     {"libQt5Concurrent.so", "Qt Concurrent"},
     {"libQt5Pdf.so", "Qt PDF"},
     {"libQt5DBus.so", "Qt D-Bus"},
+    {"libQt5X11Extras.so", "Qt X11 Extras"},
     {"libqt5keychain.so", "QtKeychain"},
     {"libhidapi-hidraw.so", "HIDAPI"},
     {"libserialport.so", "libserialport"},
