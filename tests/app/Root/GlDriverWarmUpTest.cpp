@@ -6,6 +6,7 @@
 
 #include "hxtest/QtTestMain.h"
 
+#include <QProcess>
 #include <QWidget>
 #include <QtTest>
 
@@ -66,14 +67,28 @@ void GlDriverWarmUpTest::theApplicationsDisplayKeepsTheDriver()
 
 void GlDriverWarmUpTest::aWindowMadeMeanwhileIsShown()
 {
-    // The display is set up already by the case before; the window and the thread still ask GLX
-    // on it at once.
+    // The window and the thread ask GLX on a display neither has set up yet: in a process of its
+    // own, as this one has the driver loaded by now.
+    if (!qEnvironmentVariableIsSet("HX_GL_WARMUP_RACE")) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HX_GL_WARMUP_RACE", "1");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"aWindowMadeMeanwhileIsShown"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        return;
+    }
     auto warmUp = std::make_unique<GlDriverWarmUp>();
+    QVERIFY(warmUp->IsStarted());
     QWidget window;
     window.resize(320, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     warmUp.reset();
+    QVERIFY(DriverLoaded());
     window.update();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
