@@ -3,13 +3,12 @@
 #include "HelmixConnect.h"
 
 #include "Common/CUtility.h"
+#include "Controls/AfterFirstPaint.h"
 
 #include <QDebug>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QtConcurrentRun>
 
 #include <memory>
@@ -23,30 +22,6 @@ QString NeedShowPrivacy()
     CUtility::readUserValue(QStringLiteral("user.ini"), QStringLiteral("needShowPrivacy"), value);
     return value;
 }
-
-// Runs its action on the event loop's turn after the window's first paint, once.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget* window, std::function<void()> action)
-        : QObject(window), m_window(window), m_action(std::move(action))
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_window && event->type() == QEvent::Paint) {
-            m_window->removeEventFilter(this);
-            QTimer::singleShot(0, m_window, m_action);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_window;
-    std::function<void()> m_action;
-};
 
 } // namespace
 
@@ -81,7 +56,7 @@ FirstWindow Open(HelmixConnect* consent, int timeoutMs, const std::function<void
         },
         Qt::DirectConnection);
     if (pending)
-        new AfterFirstPaint(consent, makeOnce);
+        AfterFirstPaint::Run(consent, makeOnce);
     // Centred on the primary screen, where a window manager would not place it itself.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         consent->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, consent->size(),

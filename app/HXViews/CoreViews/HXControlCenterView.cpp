@@ -5,6 +5,7 @@
 #include "Camera/multiDevInf.h"
 #include "Common/CoreLinks.h"
 #include "ConfigManager/AppConfig.h"
+#include "Controls/AfterFirstPaint.h"
 #include "Controls/HXButton.h"
 #include "Controls/HXNotifyButton.h"
 #include "Controls/LogicSiderBarView.h"
@@ -140,12 +141,16 @@ void HXControlCenterView::Build(std::shared_ptr<HXDeviceManager> deviceManager)
     layout->addLayout(m_stack);
 
     m_container = new HXDeviceContainerView(std::make_shared<HXAudioDeviceFactory>(), this);
-    m_asrView = new AsrView(this);
+    // The recordings page is not shown at start: made once the first frame is up.
+    m_asrView.setMaker([this] { return MakeAsrView(); });
+    AfterFirstPaint::Run(window(), [centre = QPointer<HXControlCenterView>(this)] {
+        if (centre)
+            centre->m_asrView.get();
+    });
     // The solutions page is made when first shown; its device reports are kept from now on.
     m_solutionView.setMaker([this] { return MakeSolutionView(); });
     EventBus::Global().AddHandler<EventModels::DeviceDetectedEvent>(*this);
     m_stack->addWidget(m_container);
-    m_stack->addWidget(m_asrView);
     BuildButtons();
 
     m_viewManager = new HXDeviceViewManager(std::move(deviceManager), this);
@@ -186,7 +191,8 @@ void HXControlCenterView::ConnectParts()
     connect(m_deviceButton, &QAbstractButton::toggled, this, &HXControlCenterView::OnDeviceButtonToggled);
     connect(m_transcribeButton, &QAbstractButton::toggled, this, &HXControlCenterView::OnTranscribeButtonToggled);
     connect(m_solutionButton, &QAbstractButton::toggled, this, &HXControlCenterView::OnSolutionButtonToggled);
-    connect(m_container, &HXDeviceContainerView::CurrentAudioDeviceChanged, m_asrView, &AsrView::SetAudioDevice);
+    connect(m_container, &HXDeviceContainerView::CurrentAudioDeviceChanged, this,
+            [this](std::shared_ptr<IHXAudioDevice> device) { m_asrView->SetAudioDevice(std::move(device)); });
     connect(m_container, &HXDeviceContainerView::setCurrentView, this, [this] { emit controlCenterViewShow(true); });
     // Reports from the device library's threads arrive queued, those of the GUI thread at once.
     connect(m_viewManager, &HXDeviceViewManager::DeviceViewChanged, this, &HXControlCenterView::OnDeviceViewChanged);
@@ -236,7 +242,8 @@ bool HXControlCenterView::HasDeviceView() const
 
 bool HXControlCenterView::SwitchToDeviceSelection()
 {
-    if (!m_asrView->TryToDeviceSwitchView())
+    // A page not made yet records nothing.
+    if (AsrView* page = m_asrView.made(); page && !page->TryToDeviceSwitchView())
         return false;
     return m_container->SwitchToDeviceSelection();
 }
@@ -270,6 +277,25 @@ SolutionMainView* HXControlCenterView::TakeSolutionView()
         return nullptr;
     m_stack->removeWidget(page);
     return page;
+}
+
+AsrView* HXControlCenterView::MakeAsrView()
+{
+    auto* page = new AsrView(this);
+    m_stack->addWidget(page);
+    return page;
+}
+
+void HXControlCenterView::SetTranscribeTip(bool transcribe)
+{
+    m_transcribeButton->SetToolTip(transcribe ? tr("Transcribe") : tr("Recordings"), -1, true);
+}
+
+bool HXControlCenterView::TranscriptionOffered() const
+{
+    if (const AsrView* page = m_asrView.made())
+        return page->HasTranscribeDevice() && page->IsTranscribeRegion();
+    return AsrView::RecordedTranscribeDevice() && AsrView::IsTranscribeRegionCode(AppConfig::GetCountry());
 }
 
 SolutionMainView* HXControlCenterView::MakeSolutionView()
@@ -459,8 +485,7 @@ void HXControlCenterView::OnExitMiniMode(std::shared_ptr<CameraDevice> camera)
 
 void HXControlCenterView::RetranslateUi()
 {
-    const bool transcribe = m_asrView->HasTranscribeDevice() && m_asrView->IsTranscribeRegion();
-    m_transcribeButton->SetToolTip(transcribe ? tr("Transcribe") : tr("Recordings"), -1, true);
+    SetTranscribeTip(TranscriptionOffered());
     m_deviceButton->SetToolTip(tr("Device"), -1, true);
     m_solutionButton->SetToolTip(tr("Solution"), -1, true);
     ApplySolutionRule(AppConfig::GetCountry());
@@ -485,6 +510,9 @@ void HXControlCenterView::onEvent(EventModels::TranscribeEnableEvent&)
 void HXControlCenterView::onEvent(EventModels::RegionChangedEvent& event)
 {
     ApplySolutionRule(event.Region);
+    // A recordings page announces the change itself.
+    if (!m_asrView.made())
+        SetTranscribeTip(AsrView::RecordedTranscribeDevice() && AsrView::IsTranscribeRegionCode(event.Region));
     update();
     HXLOG_INFO(m_logger, "Solution Change  Region Notify");
 }

@@ -12,6 +12,7 @@
 #include "ConfigManager/EventModels.h"
 #include "Controls/HXWidgetBase.h"
 #include "Controls/OnDemandWidget.h"
+#include "HXViews/CoreViews/ASRViews/AsrView.h"
 #include "HXViews/SolutionViews/SolutionMainView.h"
 
 #include <HXDevice/HXType.h>
@@ -29,7 +30,6 @@
 namespace HXLog {
 class HXLogger;
 }
-class AsrView;
 class CameraDevice;
 class HXButton;
 class HXDeviceContainerView;
@@ -99,7 +99,8 @@ public:
 
     HXDeviceContainerView* container() const { return m_container; }
     HXDeviceViewManager* viewManager() const { return m_viewManager; }
-    AsrView* asrView() const { return m_asrView; }
+    // Made right after the window's first paint, or sooner when first asked for.
+    AsrView* asrView() const { return m_asrView.get(); }
     // Made when first asked for or when the Solution button first shows it.
     SolutionMainView* solutionView() const { return m_solutionView.get(); }
 
@@ -137,6 +138,9 @@ private:
     void RefreshMiniDeviceList(const std::shared_ptr<IHXDeviceView>& view);
     void ApplySolutionRule(const QString& region);
     SolutionMainView* MakeSolutionView();
+    AsrView* MakeAsrView();
+    bool TranscriptionOffered() const;
+    void SetTranscribeTip(bool transcribe);
     void OnSolutionDeviceDetected(bool connected, const QString& code);
 
     HXDeviceContainerView* m_container = nullptr;
@@ -145,7 +149,7 @@ private:
     HXButton* m_transcribeButton = nullptr;
     HXNotifyButton* m_solutionButton = nullptr;
     LogicSiderBarView* m_sideBar = nullptr;
-    AsrView* m_asrView = nullptr;
+    mutable OnDemandWidget<AsrView> m_asrView;
     mutable OnDemandWidget<SolutionMainView> m_solutionView;
     // The devices reported connected before the solutions page was made.
     std::set<std::string> m_solutionDevices;

@@ -96,12 +96,7 @@ AsrView::AsrView(QWidget* parent) : HXMaskWidget(parent)
     bus.AddHandler<EventModels::LoginEvent>(*this);
     bus.AddHandler<EventModels::CloseMainWindowsEvent>(*this);
 
-    for (const HXDeviceInfo& info : AppConfig::GetConnectDeviceInfos()) {
-        if (IsTranscribeProductCode(info.ProductCode)) {
-            m_supportedDevice = true;
-            break;
-        }
-    }
+    m_supportedDevice = RecordedTranscribeDevice();
     m_supportedRegion = IsTranscribeRegionCode(AppConfig::GetCountry());
     UpdateTranscribeEnabled();
 }
@@ -139,6 +134,15 @@ bool AsrView::IsTranscribeProductCode(const QString& productCode)
 bool AsrView::IsTranscribeRegionCode(const QString& region)
 {
     return !AppTables::Regions().contains(region);
+}
+
+bool AsrView::RecordedTranscribeDevice()
+{
+    for (const HXDeviceInfo& info : AppConfig::GetConnectDeviceInfos()) {
+        if (IsTranscribeProductCode(info.ProductCode))
+            return true;
+    }
+    return false;
 }
 
 bool AsrView::IsRecordingProductCode(const QString& productCode)

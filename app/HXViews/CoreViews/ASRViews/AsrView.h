@@ -77,6 +77,8 @@ public:
     static bool IsTranscribeProductCode(const QString& productCode);
     // Regions in which transcription is offered (exact comparison).
     static bool IsTranscribeRegionCode(const QString& region);
+    // Whether the connected-device records name a model that transcribes.
+    static bool RecordedTranscribeDevice();
     // Product codes that may record: any containing "A6150", or exactly "A6152".
     static bool IsRecordingProductCode(const QString& productCode);
 

@@ -237,11 +237,38 @@ private slots:
         QCOMPARE(restarted->findChild<AsrView*>()->isVisibleTo(restarted.get()), true);
     }
 
-    // The recordings page announces availability; the sidebar's tip follows it.
+    // The recordings page is not built for the first frame, but right after it: an interrupted
+    // recording is still taken care of at start.
+    void theRecordingsPageIsMadeAfterTheFirstFrame()
+    {
+        QWidget window;
+        window.resize(1200, 800);
+        auto* centre = new HXControlCenterView(rig->devices, &window);
+        centre->resize(window.size());
+        QVERIFY(!centre->findChild<AsrView*>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(centre->findChild<AsrView*>());
+        QVERIFY(!centre->findChild<AsrView*>()->isVisibleTo(&window));
+    }
+
+    // The recordings page announces availability, and the sidebar's tip follows it; before the
+    // page is made the centre follows the region itself.
+    void theTranscribeTipFollowsThePage_data()
+    {
+        QTest::addColumn<bool>("pageMade");
+        QTest::newRow("page made") << true;
+        QTest::newRow("page not made yet") << false;
+    }
+
     void theTranscribeTipFollowsThePage()
     {
+        QFETCH(bool, pageMade);
         AppConfig::SaveConnectedDeviceInfo(Record("A6150B", "HS1"));
         auto centre = Centre();
+        if (pageMade)
+            QVERIFY(centre->asrView());
+        QCOMPARE(centre->findChild<AsrView*>() != nullptr, pageMade);
         HXButton* transcribe = Button(*centre, "TranscribeButton");
         QCOMPARE(transcribe->ToolTipText(), QString("Transcribe"));
         for (const auto& [region, tip] : {std::pair<const char*, const char*>{"JP", "Recordings"},
