@@ -81,9 +81,17 @@ void HXTipWidget::Form::Build(QDialog* dialog)
 
 HXTipWidget::HXTipWidget(QWidget* parent) : TipDialog(parent), m_form(std::make_unique<Form>())
 {
-    m_form->Build(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+}
+
+HXTipWidget::~HXTipWidget() = default;
+
+HXTipWidget::Form& HXTipWidget::form()
+{
+    if (m_form->panel)
+        return *m_form;
+    m_form->Build(this);
     QFont font(FontHelper::Instance().Family());
     font.setPixelSize(16);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.29);
@@ -91,32 +99,39 @@ HXTipWidget::HXTipWidget(QWidget* parent) : TipDialog(parent), m_form(std::make_
     m_form->text->setAlignment(Qt::AlignCenter);
     connect(m_form->left, &QPushButton::clicked, this, &HXTipWidget::on_closeButton_left_clicked);
     connect(m_form->right, &QPushButton::clicked, this, &HXTipWidget::on_closeButton_right_clicked);
+    return *m_form;
 }
 
-HXTipWidget::~HXTipWidget() = default;
+void HXTipWidget::setVisible(bool visible)
+{
+    if (visible)
+        form();
+    TipDialog::setVisible(visible);
+}
 
 void HXTipWidget::setContent(const QString& text, const QString& leftText, const QString& rightText)
 {
-    m_form->text->setText(text);
-    m_form->left->setText(leftText);
-    m_form->right->setText(rightText);
-    m_form->left->setVisible(!leftText.isEmpty());
-    m_form->right->setVisible(!rightText.isEmpty());
+    Form& parts = form();
+    parts.text->setText(text);
+    parts.left->setText(leftText);
+    parts.right->setText(rightText);
+    parts.left->setVisible(!leftText.isEmpty());
+    parts.right->setVisible(!rightText.isEmpty());
 }
 
 void HXTipWidget::setTextAlignment(Qt::Alignment alignment)
 {
-    m_form->text->setAlignment(alignment);
+    form().text->setAlignment(alignment);
 }
 
 void HXTipWidget::setLeftButtonVisible(bool visible)
 {
-    m_form->left->setVisible(visible);
+    form().left->setVisible(visible);
 }
 
 void HXTipWidget::setRightButtonVisible(bool visible)
 {
-    m_form->right->setVisible(visible);
+    form().right->setVisible(visible);
 }
 
 void HXTipWidget::on_closeButton_left_clicked()

@@ -20,6 +20,9 @@ public:
     void setLeftButtonVisible(bool visible);
     void setRightButtonVisible(bool visible);
 
+    // The panel and its buttons are made when the tip is first filled in or shown.
+    void setVisible(bool visible) override;
+
 signals:
     void sigLeft();
     void sigRight();
@@ -35,5 +38,7 @@ protected:
 
 private:
     struct Form;
+    Form& form();
+
     std::unique_ptr<Form> m_form;
 };
