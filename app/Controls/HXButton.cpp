@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <utility>
+
 HXButton::HXButton(QWidget* parent) : QPushButton(parent)
 {
     Init();
@@ -25,8 +27,15 @@ void HXButton::Init()
 HXToolTip* HXButton::ToolTip() const
 {
     // Made on first use: a tip is a window of its own, and lists hold many buttons.
-    if (!m_toolTip)
+    if (!m_toolTip) {
         m_toolTip = new HXToolTip(const_cast<HXButton*>(this));
+        PendingTip pending = std::move(m_pendingTip);
+        m_pendingTip = PendingTip();
+        if (pending.text)
+            m_toolTip->SetText(m_toolTipText, pending.maximumWidth, pending.wordWrap);
+        else if (pending.picture)
+            m_toolTip->SetPixmap(pending.pixmap, pending.pixmapSize.width(), pending.pixmapSize.height());
+    }
     return m_toolTip;
 }
 
@@ -45,12 +54,26 @@ void HXButton::RetranslateUi() {}
 void HXButton::SetToolTip(const QString& text, int maximumWidth, bool wordWrap)
 {
     m_toolTipText = text;
-    ToolTip()->SetText(text, maximumWidth, wordWrap);
+    if (m_toolTip) {
+        m_toolTip->SetText(text, maximumWidth, wordWrap);
+        return;
+    }
+    m_pendingTip = PendingTip();
+    m_pendingTip.text = true;
+    m_pendingTip.maximumWidth = maximumWidth;
+    m_pendingTip.wordWrap = wordWrap;
 }
 
 void HXButton::SetToolTipPixmap(const QPixmap& pixmap, int width, int height)
 {
-    ToolTip()->SetPixmap(pixmap, width, height);
+    if (m_toolTip) {
+        m_toolTip->SetPixmap(pixmap, width, height);
+        return;
+    }
+    m_pendingTip = PendingTip();
+    m_pendingTip.picture = true;
+    m_pendingTip.pixmap = pixmap;
+    m_pendingTip.pixmapSize = QSize(width, height);
 }
 
 void HXButton::SetToolTipDirection(int side)

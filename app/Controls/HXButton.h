@@ -2,8 +2,10 @@
 // The push button of the whole interface: a pointing-hand cursor, its own hover bubble beside
 // the button, and a menu that opens at a chosen offset while the button stays down.
 
+#include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
+#include <QSize>
 
 class HXToolTip;
 
@@ -26,6 +28,7 @@ public:
     void SetToolTipEnabled(bool enabled);
     bool IsToolTipEnabled() const { return m_toolTipEnabled; }
 
+    // The bubble, made on first use; a text or picture set before waits for it.
     HXToolTip* ToolTip() const;
     QString ToolTipText() const { return m_toolTipText; }
     QPoint MenuPos() const { return m_menuPos; }
@@ -48,7 +51,18 @@ private:
     void Init();
     void RunMenu();
 
+    // The content set before the bubble was made: the last of SetToolTip and SetToolTipPixmap.
+    struct PendingTip {
+        bool text = false;
+        bool picture = false;
+        int maximumWidth = 0;
+        bool wordWrap = false;
+        QPixmap pixmap;
+        QSize pixmapSize;
+    };
+
     mutable HXToolTip* m_toolTip = nullptr;
+    mutable PendingTip m_pendingTip;
     int m_toolTipSide = 3;
     QString m_toolTipText;
     QPoint m_menuPos;

@@ -167,7 +167,6 @@ QTitleBar::QTitleBar(QWidget* parent) : QWidget(parent), m_form(new Form)
     m_tipTimer = new QTimer(this);
     m_tipTimer->setSingleShot(true);
     m_tipTimer->setInterval(m_tipDurationMs);
-    m_tip = new HXToolTip(this);
     buildButtons();
     m_form->horizontalLayout_2->addItem(m_form->ctrlSpacer);
     m_form->horizontalLayout->setContentsMargins(140, 0, 4, 0);
@@ -243,7 +242,8 @@ void QTitleBar::connectButtons()
 void QTitleBar::onTipTimeout()
 {
     m_deviceSwitch->SetToolTipEnabled(true);
-    m_tip->hide();
+    if (m_tip)
+        m_tip->hide();
 }
 
 QWidget* QTitleBar::controlBar() const
@@ -302,6 +302,9 @@ void QTitleBar::showNewDeviceTip(const QString& deviceName)
     if (!isVisible())
         return;
     m_deviceSwitch->SetToolTipEnabled(false);
+    // Made when first shown.
+    if (!m_tip)
+        m_tip = new HXToolTip(this);
     m_tip->hide();
     auto* content = new QWidget(m_tip);
     content->setStyleSheet(ReadStyleSheet(kNormalSheet));

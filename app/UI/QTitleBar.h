@@ -56,6 +56,7 @@ public:
     void setMaximizedState(bool maximized);
     void RetranslateUi();
 
+    // Null until a new device was first announced.
     HXToolTip* newDeviceTip() const { return m_tip; }
     // How long the bubble stays (3000 ms).
     void setTipDurationMs(int ms) { m_tipDurationMs = ms; }

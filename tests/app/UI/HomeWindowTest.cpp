@@ -490,8 +490,9 @@ void HomeWindowTest::newDeviceTipEndsAfterItsTimeOrOnDeviceSwitch()
     bar->setTipDurationMs(pressSwitch ? 60000 : 30);
     bar->showNewDeviceTip("Helmix E77");
     if (!barVisible) {
-        QVERIFY(!bar->newDeviceTip()->isVisible());
-        QVERIFY(bar->newDeviceTip()->Content() == nullptr);
+        // No bubble, or an empty hidden one.
+        HXToolTip* tip = bar->newDeviceTip();
+        QVERIFY(!tip || (!tip->isVisible() && tip->Content() == nullptr));
         QVERIFY(deviceSwitch->IsToolTipEnabled());
         return;
     }
