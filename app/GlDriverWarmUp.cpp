@@ -7,6 +7,8 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
+#include <utility>
+
 namespace {
 
 bool GlxInUse()
@@ -35,12 +37,17 @@ void AskForWindowVisual(Display* display)
 
 } // namespace
 
-GlDriverWarmUp::GlDriverWarmUp()
+GlDriverWarmUp::GlDriverWarmUp(std::function<void()> first)
 {
-    if (!GlxInUse())
+    Display* const display = GlxInUse() ? QX11Info::display() : nullptr;
+    if (!display && !first)
         return;
-    if (Display* display = QX11Info::display())
-        m_thread = std::thread([display] { AskForWindowVisual(display); });
+    m_thread = std::thread([display, first = std::move(first)] {
+        if (first)
+            first();
+        if (display)
+            AskForWindowVisual(display);
+    });
 }
 
 GlDriverWarmUp::~GlDriverWarmUp()

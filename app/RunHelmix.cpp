@@ -32,17 +32,19 @@
 #include <HXLogger/HXLogger.h>
 
 #include <QDebug>
+#include <QIcon>
 #include <QImageReader>
+#include <QLayout>
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QScreen>
+#include <QSslSocket>
 #include <QTimer>
 #include <QVariantMap>
-#include <QWindow>
 #include <QtConcurrentRun>
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -105,21 +107,26 @@ void ScramblerSelfTest()
     qDebug() << "strOriginal decry:" << CUtility::decryptText(scrambled);
 }
 
-bool AnyNativeWindow()
+void LoadStartUpLibraries()
 {
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    return std::any_of(windows.cbegin(), windows.cend(), [](const QWindow* window) { return window->handle(); });
+    // Qt asks every image format plug-in before its own PNG reader, so the first picture loads them all.
+    QImageReader::supportedImageFormats();
+    // The SVG icon engine, by the file name's suffix.
+    QIcon(QStringLiteral(":/icon-engine.svg"));
+    // The TLS library, and the network bearer plug-ins every access manager loads.
+    QSslSocket::supportsSsl();
+    QNetworkAccessManager();
 }
 
-void ShowMainWindow(HXHomeWindow* window, std::unique_ptr<GlDriverWarmUp>& glDriver)
+void ShowMainWindow(HXHomeWindow* window, const std::unique_ptr<GlDriverWarmUp>& glDriver)
 {
-    // The first native window loads the GL driver: loaded meanwhile on a thread of its own while
-    // the pages are built, and waited for before the window is made. The device pages and the
-    // web calls have started their threads by now, so the window's build seldom waits on the
-    // loader's lock.
-    if (!glDriver && !AnyNativeWindow())
-        glDriver = std::make_unique<GlDriverWarmUp>();
+    // The native window needs the GL driver, which has been loading on a thread of its own since
+    // the application object was made: the window is made once it is there.
     window->onInit();
+    // The window's polish and layout need no native window: done while the driver loads.
+    window->ensurePolished();
+    if (QLayout* layout = window->layout())
+        layout->activate();
     if (glDriver)
         glDriver->Wait();
     window->showWindow();
@@ -164,9 +171,9 @@ int RunHelmix(int argc, char** argv)
         return 0;
     }
 
-    // Qt asks every image format plugin before its own PNG reader, so the first picture loads
-    // them all: loaded on a pool thread while the fonts and settings are read.
-    QFuture<void> imagePlugins = QtConcurrent::run([] { QImageReader::supportedImageFormats(); });
+    // The libraries the first window and the first web call would load, then the GL driver: on a
+    // thread of its own while the fonts, settings and window are made.
+    auto glDriver = std::make_unique<GlDriverWarmUp>(LoadStartUpLibraries);
     LanguageFont::EnsureCjkFont(QString::fromLatin1(LanguageFont::kCjkFontResource));
     LanguageFont::InstallSubstitutions();
     QPointer<HXHomeWindow> mainWindow;
@@ -200,7 +207,6 @@ int RunHelmix(int argc, char** argv)
         if (mainWindowHanded)
             handMainWindow();
     };
-    std::unique_ptr<GlDriverWarmUp> glDriver;
     ConsentGate::Open(HelmixConnect::GetInstance(), kPolicyTimeoutMs, makeMainWindow, [&mainWindow, &glDriver] {
         if (mainWindow)
             ShowMainWindow(mainWindow, glDriver);
@@ -227,7 +233,6 @@ int RunHelmix(int argc, char** argv)
     upload.waitForFinished();
     crashReports.waitForFinished();
     systemInformation.waitForFinished();
-    imagePlugins.waitForFinished();
     CoreLinks::SetMainWindow(nullptr);
     app->setActivationWindow(nullptr);
     delete mainWindow.data();
