@@ -172,8 +172,12 @@ int RunHelmix(int argc, char** argv)
     }
 
     // The libraries the first window and the first web call would load, then the GL driver: on a
-    // thread of its own while the fonts, settings and window are made.
-    auto glDriver = std::make_unique<GlDriverWarmUp>(LoadStartUpLibraries);
+    // thread of its own while the fonts, settings and window are made. A consent window first is
+    // made at once and needs the driver first; the libraries then load on the pool meanwhile.
+    const bool consentFirst = ConsentGate::IsPending();
+    auto glDriver = consentFirst ? std::make_unique<GlDriverWarmUp>()
+                                 : std::make_unique<GlDriverWarmUp>(LoadStartUpLibraries);
+    QFuture<void> libraries = consentFirst ? QtConcurrent::run(LoadStartUpLibraries) : QFuture<void>();
     LanguageFont::EnsureCjkFont(QString::fromLatin1(LanguageFont::kCjkFontResource));
     LanguageFont::InstallSubstitutions();
     QPointer<HXHomeWindow> mainWindow;
@@ -233,6 +237,7 @@ int RunHelmix(int argc, char** argv)
     upload.waitForFinished();
     crashReports.waitForFinished();
     systemInformation.waitForFinished();
+    libraries.waitForFinished();
     CoreLinks::SetMainWindow(nullptr);
     app->setActivationWindow(nullptr);
     delete mainWindow.data();
