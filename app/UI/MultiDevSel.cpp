@@ -409,12 +409,15 @@ void MultiDevSel::RetranslateUi()
 {
     m_title->setText(tr("Select Device"));
     m_noDevice->setText(tr("Please connect your device to the computer"));
-    placeFreeLabels();
+    // A hidden page places them when it shows.
+    if (isVisible())
+        placeFreeLabels();
 }
 
 void MultiDevSel::showEvent(QShowEvent* event)
 {
     HXWidgetBase::showEvent(event);
+    placeFreeLabels();
     if (!m_pollTimer.isActive())
         m_pollTimer.start(kPollMs);
 }
