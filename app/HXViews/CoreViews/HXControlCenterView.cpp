@@ -104,6 +104,7 @@ HXControlCenterView::~HXControlCenterView()
     EventHandler<EventModels::TranscribeEnableEvent>::RemoveRegistrations();
     EventHandler<EventModels::RegionChangedEvent>::RemoveRegistrations();
     EventHandler<EventModels::DeviceDetectedEvent>::RemoveRegistrations();
+    EventHandler<EventModels::LoginEvent>::RemoveRegistrations();
     // The pages belong to their shared owners: none goes with the container. The view manager
     // goes first, so that no device thread hands it anything meanwhile.
     const QList<std::shared_ptr<IHXDeviceView>> pages = GetDeviceViews();
@@ -150,6 +151,7 @@ void HXControlCenterView::Build(std::shared_ptr<HXDeviceManager> deviceManager)
     // The solutions page is made when first shown; its device reports are kept from now on.
     m_solutionView.setMaker([this] { return MakeSolutionView(); });
     EventBus::Global().AddHandler<EventModels::DeviceDetectedEvent>(*this);
+    EventBus::Global().AddHandler<EventModels::LoginEvent>(*this);
     m_stack->addWidget(m_container);
     BuildButtons();
 
@@ -313,6 +315,12 @@ void HXControlCenterView::onEvent(EventModels::DeviceDetectedEvent& event)
     const QString code = QString::fromLocal8Bit(event.ProductCode.c_str());
     QMetaObject::invokeMethod(
         this, [this, connected, code] { OnSolutionDeviceDetected(connected, code); }, Qt::QueuedConnection);
+}
+
+void HXControlCenterView::onEvent(EventModels::LoginEvent& event)
+{
+    if (!m_asrView.made())
+        AsrView::ApplySignIn(GetDispatcher().data(), event.IsLogout != 0);
 }
 
 void HXControlCenterView::OnSolutionDeviceDetected(bool connected, const QString& code)

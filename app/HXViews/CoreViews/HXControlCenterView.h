@@ -44,7 +44,8 @@ class QStackedLayout;
 class HXControlCenterView : public HXWidgetBase,
                             public EventHandler<EventModels::TranscribeEnableEvent>,
                             public EventHandler<EventModels::RegionChangedEvent>,
-                            public EventHandler<EventModels::DeviceDetectedEvent> {
+                            public EventHandler<EventModels::DeviceDetectedEvent>,
+                            public EventHandler<EventModels::LoginEvent> {
     Q_OBJECT
 public:
     static constexpr int kSideBarWidth = 75;
@@ -96,6 +97,8 @@ public:
     void onEvent(EventModels::RegionChangedEvent& event) override;
     // On the device manager's event thread: the solutions page's device report, passed on queued.
     void onEvent(EventModels::DeviceDetectedEvent& event) override;
+    // A sign-in or sign-out announced before the recordings page is made: done for it.
+    void onEvent(EventModels::LoginEvent& event) override;
 
     HXDeviceContainerView* container() const { return m_container; }
     HXDeviceViewManager* viewManager() const { return m_viewManager; }

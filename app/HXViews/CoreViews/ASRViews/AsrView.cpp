@@ -583,13 +583,17 @@ void AsrView::onEvent(EventModels::AsrTranscribeEvent& event)
 
 void AsrView::onEvent(EventModels::LoginEvent& event)
 {
-    const int loggedOut = event.IsLogout;
-    Dispatcher::post(GetDispatcher().data(), [loggedOut] {
+    ApplySignIn(GetDispatcher().data(), event.IsLogout != 0);
+}
+
+void AsrView::ApplySignIn(Dispatcher* dispatcher, bool signedOut)
+{
+    Dispatcher::post(dispatcher, [signedOut] {
         AsrTranscribeToolManager* manager = AsrTranscribeToolManager::GetInstance();
-        if (loggedOut == 0)
-            manager->InitTranscribeTools();
-        else
+        if (signedOut)
             manager->UninitTranscribeTools();
+        else
+            manager->InitTranscribeTools();
     });
 }
 

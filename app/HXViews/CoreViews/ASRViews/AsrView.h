@@ -29,10 +29,10 @@ namespace HXLog {
 class HXLogger;
 }
 class AsrFileListView;
-class Dispatcher;
 class AsrMediaPlayerView;
 class AsrRecordingButton;
 class AsrRecordingView;
+class Dispatcher;
 class HXIconButton;
 class HXLoadingControl;
 class IEventTrack;
@@ -79,6 +79,9 @@ public:
     static bool IsTranscribeRegionCode(const QString& region);
     // Whether the connected-device records name a model that transcribes.
     static bool RecordedTranscribeDevice();
+    // Starts the transcription tools at a sign-in and stops them at a sign-out, on the dispatcher's
+    // thread: what the page does at a LoginEvent, also done for it before it is made.
+    static void ApplySignIn(Dispatcher* dispatcher, bool signedOut);
     // Product codes that may record: any containing "A6150", or exactly "A6152".
     static bool IsRecordingProductCode(const QString& productCode);
 

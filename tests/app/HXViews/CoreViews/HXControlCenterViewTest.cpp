@@ -8,6 +8,7 @@
 #include "ShellTestSupport.h"
 #include "ViewManagerRig.h"
 
+#include "BackService/AsrBackService/AsrTranscribeToolManager.h"
 #include "Camera/CameraLog.h"
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
@@ -250,6 +251,31 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(centre->findChild<AsrView*>());
         QVERIFY(!centre->findChild<AsrView*>()->isVisibleTo(&window));
+    }
+
+    // A sign-in announced before the recordings page is made still starts the transcription
+    // tools, and a sign-out stops them; once made, the page does it itself.
+    void aSignInBeforeTheRecordingsPageStartsTheTools()
+    {
+        AsrTranscribeToolManager* tools = AsrTranscribeToolManager::GetInstance();
+        tools->UninitTranscribeTools();
+        QTRY_VERIFY(!tools->IsInitialised());
+        auto centre = Centre();
+        QVERIFY(!centre->findChild<AsrView*>());
+        EventModels::LoginEvent signIn;
+        signIn.IsLogout = 0;
+        EventBus::Global().Publish(signIn);
+        QTRY_VERIFY(tools->IsInitialised());
+        EventModels::LoginEvent signOut;
+        signOut.IsLogout = 1;
+        EventBus::Global().Publish(signOut);
+        QTRY_VERIFY(!tools->IsInitialised());
+        QVERIFY(!centre->findChild<AsrView*>());
+        QVERIFY(centre->asrView());
+        EventBus::Global().Publish(signIn);
+        QTRY_VERIFY(tools->IsInitialised());
+        tools->UninitTranscribeTools();
+        QTRY_VERIFY(!tools->IsInitialised());
     }
 
     // The recordings page announces availability, and the sidebar's tip follows it; before the
