@@ -25,15 +25,10 @@ QString NeedShowPrivacy()
 
 } // namespace
 
-bool IsPending()
-{
-    return NeedShowPrivacy() == QLatin1String("1");
-}
-
 FirstWindow Open(HelmixConnect* consent, int timeoutMs, const std::function<void()>& makeMainWindow,
                  const std::function<void()>& showMainWindow)
 {
-    const bool pending = IsPending();
+    const bool pending = NeedShowPrivacy() == QLatin1String("1");
     if (!pending) {
         // The request's round trip and the window's build overlap; the answer is awaited below.
         QFuture<void> policy = QtConcurrent::run([consent, timeoutMs] { consent->requestPolicy(timeoutMs); });

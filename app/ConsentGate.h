@@ -13,9 +13,6 @@ namespace ConsentGate {
 
 enum class FirstWindow { Consent, Main };
 
-// Whether the key already says "1": the consent window comes first, without asking the service.
-bool IsPending();
-
 // makeMainWindow runs once: while the policy request runs, or, when the key already says "1", on the
 // event loop's turn after the consent window's first paint, so that the consent window is up
 // before the main window is built (at the user's acceptance, should that come first).

@@ -7,8 +7,6 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
-#include <utility>
-
 namespace {
 
 bool GlxInUse()
@@ -37,17 +35,12 @@ void AskForWindowVisual(Display* display)
 
 } // namespace
 
-GlDriverWarmUp::GlDriverWarmUp(std::function<void()> first)
+GlDriverWarmUp::GlDriverWarmUp()
 {
-    Display* const display = GlxInUse() ? QX11Info::display() : nullptr;
-    if (!display && !first)
+    if (!GlxInUse())
         return;
-    m_thread = std::thread([display, first = std::move(first)] {
-        if (first)
-            first();
-        if (display)
-            AskForWindowVisual(display);
-    });
+    if (Display* display = QX11Info::display())
+        m_thread = std::thread([display] { AskForWindowVisual(display); });
 }
 
 GlDriverWarmUp::~GlDriverWarmUp()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <thread>
 
 // Loads the OpenGL driver on a thread of its own while the first window is built. The first
@@ -11,10 +10,8 @@
 class GlDriverWarmUp {
 public:
     // Starts only on the xcb platform with GLX in use, after the application object exists (Qt
-    // has made Xlib thread-safe by then), before any native window. `first`, if given, runs on the
-    // thread before the driver is loaded, also without GLX: loading a library holds the loader's
-    // lock, so the other loads the start needs go ahead and none waits behind the driver's.
-    explicit GlDriverWarmUp(std::function<void()> first = {});
+    // has made Xlib thread-safe by then), before any native window.
+    GlDriverWarmUp();
     // Waits for the thread.
     ~GlDriverWarmUp();
     GlDriverWarmUp(const GlDriverWarmUp&) = delete;

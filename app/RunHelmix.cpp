@@ -41,10 +41,12 @@
 #include <QSslSocket>
 #include <QTimer>
 #include <QVariantMap>
+#include <QWindow>
 #include <QtConcurrentRun>
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -118,10 +120,20 @@ void LoadStartUpLibraries()
     QNetworkAccessManager();
 }
 
-void ShowMainWindow(HXHomeWindow* window, const std::unique_ptr<GlDriverWarmUp>& glDriver)
+bool AnyNativeWindow()
 {
-    // The native window needs the GL driver, which has been loading on a thread of its own since
-    // the application object was made: the window is made once it is there.
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWindow* window) { return window->handle(); });
+}
+
+void ShowMainWindow(HXHomeWindow* window, std::unique_ptr<GlDriverWarmUp>& glDriver)
+{
+    // The first native window loads the GL driver: loaded meanwhile on a thread of its own while
+    // the pages are built, and waited for before the window is made. Not sooner: while the driver
+    // loads, every new thread waits for the loader, and the window's build and the web calls have
+    // started theirs by now.
+    if (!glDriver && !AnyNativeWindow())
+        glDriver = std::make_unique<GlDriverWarmUp>();
     window->onInit();
     // The window's polish and layout need no native window: done while the driver loads.
     window->ensurePolished();
@@ -171,13 +183,9 @@ int RunHelmix(int argc, char** argv)
         return 0;
     }
 
-    // The libraries the first window and the first web call would load, then the GL driver: on a
-    // thread of its own while the fonts, settings and window are made. A consent window first is
-    // made at once and needs the driver first; the libraries then load on the pool meanwhile.
-    const bool consentFirst = ConsentGate::IsPending();
-    auto glDriver = consentFirst ? std::make_unique<GlDriverWarmUp>()
-                                 : std::make_unique<GlDriverWarmUp>(LoadStartUpLibraries);
-    QFuture<void> libraries = consentFirst ? QtConcurrent::run(LoadStartUpLibraries) : QFuture<void>();
+    // The libraries the first window and the first web call would load: loaded on a pool thread
+    // while the fonts and settings are read.
+    QFuture<void> libraries = QtConcurrent::run(LoadStartUpLibraries);
     LanguageFont::EnsureCjkFont(QString::fromLatin1(LanguageFont::kCjkFontResource));
     LanguageFont::InstallSubstitutions();
     QPointer<HXHomeWindow> mainWindow;
@@ -211,6 +219,7 @@ int RunHelmix(int argc, char** argv)
         if (mainWindowHanded)
             handMainWindow();
     };
+    std::unique_ptr<GlDriverWarmUp> glDriver;
     ConsentGate::Open(HelmixConnect::GetInstance(), kPolicyTimeoutMs, makeMainWindow, [&mainWindow, &glDriver] {
         if (mainWindow)
             ShowMainWindow(mainWindow, glDriver);

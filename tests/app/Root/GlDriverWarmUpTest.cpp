@@ -13,7 +13,6 @@
 #include <link.h>
 
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -40,7 +39,6 @@ private slots:
     void initTestCase();
     void theApplicationsDisplayKeepsTheDriver();
     void aWindowMadeMeanwhileIsShown();
-    void theFirstStepGoesAheadOfTheDriver();
 };
 
 void GlDriverWarmUpTest::initTestCase()
@@ -67,31 +65,22 @@ void GlDriverWarmUpTest::theApplicationsDisplayKeepsTheDriver()
     QVERIFY(DriverLoaded());
 }
 
-// Runs the named test again in a process of its own, where no display has the driver yet; true
-// in that process, which then runs the test's body.
-bool InFreshProcess(const char* test)
+void GlDriverWarmUpTest::aWindowMadeMeanwhileIsShown()
 {
-    if (qEnvironmentVariableIsSet("HX_GL_WARMUP_CHILD"))
-        return true;
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HX_GL_WARMUP_CHILD", "1");
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(test)});
-    [&] {
+    // The window and the thread ask GLX on a display neither has set up yet: in a process of its
+    // own, as this one has the driver loaded by now.
+    if (!qEnvironmentVariableIsSet("HX_GL_WARMUP_RACE")) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HX_GL_WARMUP_RACE", "1");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"aWindowMadeMeanwhileIsShown"});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
-    }();
-    return false;
-}
-
-void GlDriverWarmUpTest::aWindowMadeMeanwhileIsShown()
-{
-    // The window and the thread ask GLX on a display neither has set up yet.
-    if (!InFreshProcess("aWindowMadeMeanwhileIsShown"))
         return;
+    }
     auto warmUp = std::make_unique<GlDriverWarmUp>();
     QVERIFY(warmUp->IsStarted());
     QWidget window;
@@ -102,24 +91,6 @@ void GlDriverWarmUpTest::aWindowMadeMeanwhileIsShown()
     QVERIFY(DriverLoaded());
     window.update();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-}
-
-void GlDriverWarmUpTest::theFirstStepGoesAheadOfTheDriver()
-{
-    if (!InFreshProcess("theFirstStepGoesAheadOfTheDriver"))
-        return;
-    bool driverBefore = true;
-    std::thread::id stepThread;
-    GlDriverWarmUp warmUp([&] {
-        driverBefore = DriverLoaded();
-        stepThread = std::this_thread::get_id();
-    });
-    QVERIFY(warmUp.IsStarted());
-    warmUp.Wait();
-    QVERIFY(!driverBefore);
-    QVERIFY(stepThread != std::thread::id());
-    QVERIFY(stepThread != std::this_thread::get_id());
-    QVERIFY(DriverLoaded());
 }
 
 HX_QTEST_MAIN(GlDriverWarmUpTest)
