@@ -111,6 +111,7 @@ private slots:
     void signalsComeAfterOrBeforeTheClose_data();
     void signalsComeAfterOrBeforeTheClose();
     void aLongTextGrowsTheTipOnlyInHeight();
+    void aTipShownUnfilledHasItsPanel();
     void dialogModeAndMaskParentSetTheWindowFlags();
 
     // HXTipPicWid.
@@ -360,6 +361,22 @@ void TipDialogTest::aLongTextGrowsTheTipOnlyInHeight()
     // The fixed-size constraint keeps the tip exactly at the size its content asks for.
     QCOMPARE(tip.minimumSize(), tip.size());
     QCOMPARE(tip.maximumSize(), tip.size());
+}
+
+// The panel is made when the tip is first filled in or shown: a tip shown without a text still
+// has its panel, its width and its buttons' signals.
+void TipDialogTest::aTipShownUnfilledHasItsPanel()
+{
+    HXTipWidget tip;
+    tip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tip));
+    QCOMPARE(tip.width(), 600);
+    auto* right = tip.findChild<QPushButton*>("closeButton_right");
+    QVERIFY(right);
+    QSignalSpy answered(&tip, &HXTipWidget::sigRight);
+    right->click();
+    QCOMPARE(answered.count(), 1);
+    QVERIFY(!tip.isVisible());
 }
 
 void TipDialogTest::dialogModeAndMaskParentSetTheWindowFlags()
