@@ -29,12 +29,8 @@ HXToolTip* HXButton::ToolTip() const
     // Made on first use: a tip is a window of its own, and lists hold many buttons.
     if (!m_toolTip) {
         m_toolTip = new HXToolTip(const_cast<HXButton*>(this));
-        PendingTip pending = std::move(m_pendingTip);
-        m_pendingTip = PendingTip();
-        if (pending.text)
-            m_toolTip->SetText(m_toolTipText, pending.maximumWidth, pending.wordWrap);
-        else if (pending.picture)
-            m_toolTip->SetPixmap(pending.pixmap, pending.pixmapSize.width(), pending.pixmapSize.height());
+        if (const Fill fill = std::exchange(m_pendingFill, Fill()))
+            fill(m_toolTip);
     }
     return m_toolTip;
 }
@@ -54,26 +50,20 @@ void HXButton::RetranslateUi() {}
 void HXButton::SetToolTip(const QString& text, int maximumWidth, bool wordWrap)
 {
     m_toolTipText = text;
-    if (m_toolTip) {
-        m_toolTip->SetText(text, maximumWidth, wordWrap);
-        return;
-    }
-    m_pendingTip = PendingTip();
-    m_pendingTip.text = true;
-    m_pendingTip.maximumWidth = maximumWidth;
-    m_pendingTip.wordWrap = wordWrap;
+    FillToolTip([text, maximumWidth, wordWrap](HXToolTip* tip) { tip->SetText(text, maximumWidth, wordWrap); });
 }
 
 void HXButton::SetToolTipPixmap(const QPixmap& pixmap, int width, int height)
 {
-    if (m_toolTip) {
-        m_toolTip->SetPixmap(pixmap, width, height);
-        return;
-    }
-    m_pendingTip = PendingTip();
-    m_pendingTip.picture = true;
-    m_pendingTip.pixmap = pixmap;
-    m_pendingTip.pixmapSize = QSize(width, height);
+    FillToolTip([pixmap, width, height](HXToolTip* tip) { tip->SetPixmap(pixmap, width, height); });
+}
+
+void HXButton::FillToolTip(Fill fill)
+{
+    if (m_toolTip)
+        fill(m_toolTip);
+    else
+        m_pendingFill = std::move(fill);
 }
 
 void HXButton::SetToolTipDirection(int side)

@@ -2,10 +2,10 @@
 // The push button of the whole interface: a pointing-hand cursor, its own hover bubble beside
 // the button, and a menu that opens at a chosen offset while the button stays down.
 
-#include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
-#include <QSize>
+
+#include <functional>
 
 class HXToolTip;
 
@@ -51,18 +51,13 @@ private:
     void Init();
     void RunMenu();
 
-    // The content set before the bubble was made: the last of SetToolTip and SetToolTipPixmap.
-    struct PendingTip {
-        bool text = false;
-        bool picture = false;
-        int maximumWidth = 0;
-        bool wordWrap = false;
-        QPixmap pixmap;
-        QSize pixmapSize;
-    };
+    using Fill = std::function<void(HXToolTip*)>;
+    // Fills the bubble now, or when it is made.
+    void FillToolTip(Fill fill);
 
     mutable HXToolTip* m_toolTip = nullptr;
-    mutable PendingTip m_pendingTip;
+    // What SetToolTip or SetToolTipPixmap last set before the bubble was made.
+    mutable Fill m_pendingFill;
     int m_toolTipSide = 3;
     QString m_toolTipText;
     QPoint m_menuPos;
