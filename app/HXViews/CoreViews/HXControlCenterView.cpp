@@ -194,7 +194,11 @@ void HXControlCenterView::ConnectParts()
     connect(m_transcribeButton, &QAbstractButton::toggled, this, &HXControlCenterView::OnTranscribeButtonToggled);
     connect(m_solutionButton, &QAbstractButton::toggled, this, &HXControlCenterView::OnSolutionButtonToggled);
     connect(m_container, &HXDeviceContainerView::CurrentAudioDeviceChanged, this,
-            [this](std::shared_ptr<IHXAudioDevice> device) { m_asrView->SetAudioDevice(std::move(device)); });
+            [this](std::shared_ptr<IHXAudioDevice> device) {
+                // No device for a page not made yet: nothing to hand it.
+                if (device || m_asrView.made())
+                    m_asrView->SetAudioDevice(std::move(device));
+            });
     connect(m_container, &HXDeviceContainerView::setCurrentView, this, [this] { emit controlCenterViewShow(true); });
     // Reports from the device library's threads arrive queued, those of the GUI thread at once.
     connect(m_viewManager, &HXDeviceViewManager::DeviceViewChanged, this, &HXControlCenterView::OnDeviceViewChanged);
@@ -297,7 +301,7 @@ bool HXControlCenterView::TranscriptionOffered() const
 {
     if (const AsrView* page = m_asrView.made())
         return page->HasTranscribeDevice() && page->IsTranscribeRegion();
-    return AsrView::RecordedTranscribeDevice() && AsrView::IsTranscribeRegionCode(AppConfig::GetCountry());
+    return AsrView::OffersTranscription(AppConfig::GetCountry());
 }
 
 SolutionMainView* HXControlCenterView::MakeSolutionView()
@@ -520,7 +524,7 @@ void HXControlCenterView::onEvent(EventModels::RegionChangedEvent& event)
     ApplySolutionRule(event.Region);
     // A recordings page announces the change itself.
     if (!m_asrView.made())
-        SetTranscribeTip(AsrView::RecordedTranscribeDevice() && AsrView::IsTranscribeRegionCode(event.Region));
+        SetTranscribeTip(AsrView::OffersTranscription(event.Region));
     update();
     HXLOG_INFO(m_logger, "Solution Change  Region Notify");
 }

@@ -145,6 +145,11 @@ bool AsrView::RecordedTranscribeDevice()
     return false;
 }
 
+bool AsrView::OffersTranscription(const QString& region)
+{
+    return RecordedTranscribeDevice() && IsTranscribeRegionCode(region);
+}
+
 bool AsrView::IsRecordingProductCode(const QString& productCode)
 {
     return productCode.contains(QLatin1String("A6150")) || productCode == QLatin1String("A6152");

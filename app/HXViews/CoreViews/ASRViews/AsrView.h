@@ -79,6 +79,8 @@ public:
     static bool IsTranscribeRegionCode(const QString& region);
     // Whether the connected-device records name a model that transcribes.
     static bool RecordedTranscribeDevice();
+    // What a page made now would offer in that region: a recorded transcribing model and the region.
+    static bool OffersTranscription(const QString& region);
     // Starts the transcription tools at a sign-in and stops them at a sign-out, on the dispatcher's
     // thread: what the page does at a LoginEvent, also done for it before it is made.
     static void ApplySignIn(Dispatcher* dispatcher, bool signedOut);
