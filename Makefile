@@ -22,7 +22,7 @@ build: configure
 run: build
 	@if [ -x $(BUILD_DIR)/bin/Helmix ]; then exec $(BUILD_DIR)/bin/Helmix; \
 	else echo "The Helmix program is not built yet. Built so far:"; \
-	  ls -1 $(BUILD_DIR)/lib/*.so 2>/dev/null | xargs -n1 basename; fi
+	  find $(BUILD_DIR)/lib -name '*.so' 2>/dev/null | xargs -rn1 basename; fi
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(TEST_JOBS)

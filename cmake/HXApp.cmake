@@ -98,7 +98,8 @@ function(hx_qt_test name)
   target_link_libraries(${name} PRIVATE ${HX_QT_TEST_QT} hx_qt_test_support ${A_LIBS})
   list(APPEND A_LABELS app)
   set(env "HX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data" "HX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-      "HX_BINARY_DIR=${CMAKE_BINARY_DIR}" "QT_SCALE_FACTOR=1" "QT_AUTO_SCREEN_SCALE_FACTOR=0")
+      "HX_BINARY_DIR=${CMAKE_BINARY_DIR}"
+      "HX_LIBRARY_DIR=${CMAKE_LIBRARY_OUTPUT_DIRECTORY}" "QT_SCALE_FACTOR=1" "QT_AUTO_SCREEN_SCALE_FACTOR=0")
   set(prefix "")
   if(A_UMOCKDEV)
     list(APPEND prefix umockdev-wrapper)

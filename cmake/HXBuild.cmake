@@ -28,7 +28,7 @@ function(hx_library target)
   # own (the program loads libxuflash.so.0 by name), not the program's.
   set_target_properties(${target} PROPERTIES
     VERSION ${HX_LIBRARY_VERSION} SOVERSION ${HX_LIBRARY_SOVERSION}
-    INSTALL_RPATH "$ORIGIN")
+    INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
   if(NOT A_STATIC)
     # A private folder: no development links.
     install(TARGETS ${target} LIBRARY DESTINATION ${HX_INSTALL_LIBDIR} NAMELINK_SKIP)

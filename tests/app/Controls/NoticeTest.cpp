@@ -252,9 +252,10 @@ void NoticeTest::theNoticeNamesEveryLibraryTheProgramNeeds()
     // The program's own shared libraries, the program once it is built, and this program, which
     // links the widget kit and the core beneath it.
     const QString build = qEnvironmentVariable("HX_BINARY_DIR");
-    QVERIFY(!build.isEmpty());
+    const QString libraries = qEnvironmentVariable("HX_LIBRARY_DIR");
+    QVERIFY(!build.isEmpty() && !libraries.isEmpty());
     QStringList binaries{QCoreApplication::applicationFilePath()};
-    for (const QFileInfo& library : QDir(build + "/lib").entryInfoList({"lib*.so.*"}, QDir::Files))
+    for (const QFileInfo& library : QDir(libraries).entryInfoList({"lib*.so.*"}, QDir::Files))
         if (!library.isSymLink())
             binaries << library.filePath();
     if (QFile::exists(build + "/bin/Helmix"))
@@ -270,7 +271,7 @@ void NoticeTest::theNoticeNamesEveryLibraryTheProgramNeeds()
         const bool system = std::any_of(kSystemLibraries.begin(), kSystemLibraries.end(),
                                         [&](const QString& prefix) { return library.startsWith(prefix); });
         // Our own libraries, built here.
-        if (system || QFile::exists(build + "/lib/" + library))
+        if (system || QFile::exists(libraries + "/" + library))
             continue;
         const auto row = std::find_if(kNoticeOfLibrary.begin(), kNoticeOfLibrary.end(),
                                       [&](const QPair<QString, QString>& entry) { return library.startsWith(entry.first); });
