@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include <utility>
+
 struct HXTipWidget::Form {
     QWidget* panel = nullptr;
     QLabel* text = nullptr;
@@ -83,6 +85,9 @@ HXTipWidget::HXTipWidget(QWidget* parent) : TipDialog(parent), m_form(std::make_
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    // The panel's size before it is made: owners place the tip by it before showing it.
+    resize(600, 168);
+    setMinimumSize(600, 168);
 }
 
 HXTipWidget::~HXTipWidget() = default;
@@ -99,7 +104,17 @@ HXTipWidget::Form& HXTipWidget::form()
     m_form->text->setAlignment(Qt::AlignCenter);
     connect(m_form->left, &QPushButton::clicked, this, &HXTipWidget::on_closeButton_left_clicked);
     connect(m_form->right, &QPushButton::clicked, this, &HXTipWidget::on_closeButton_right_clicked);
+    for (const auto& step : std::exchange(m_pending, {}))
+        step(*m_form);
     return *m_form;
+}
+
+void HXTipWidget::change(std::function<void(Form&)> step)
+{
+    if (m_form->panel)
+        step(*m_form);
+    else
+        m_pending.push_back(std::move(step));
 }
 
 void HXTipWidget::setVisible(bool visible)
@@ -111,27 +126,28 @@ void HXTipWidget::setVisible(bool visible)
 
 void HXTipWidget::setContent(const QString& text, const QString& leftText, const QString& rightText)
 {
-    Form& parts = form();
-    parts.text->setText(text);
-    parts.left->setText(leftText);
-    parts.right->setText(rightText);
-    parts.left->setVisible(!leftText.isEmpty());
-    parts.right->setVisible(!rightText.isEmpty());
+    change([text, leftText, rightText](Form& parts) {
+        parts.text->setText(text);
+        parts.left->setText(leftText);
+        parts.right->setText(rightText);
+        parts.left->setVisible(!leftText.isEmpty());
+        parts.right->setVisible(!rightText.isEmpty());
+    });
 }
 
 void HXTipWidget::setTextAlignment(Qt::Alignment alignment)
 {
-    form().text->setAlignment(alignment);
+    change([alignment](Form& parts) { parts.text->setAlignment(alignment); });
 }
 
 void HXTipWidget::setLeftButtonVisible(bool visible)
 {
-    form().left->setVisible(visible);
+    change([visible](Form& parts) { parts.left->setVisible(visible); });
 }
 
 void HXTipWidget::setRightButtonVisible(bool visible)
 {
-    form().right->setVisible(visible);
+    change([visible](Form& parts) { parts.right->setVisible(visible); });
 }
 
 void HXTipWidget::on_closeButton_left_clicked()

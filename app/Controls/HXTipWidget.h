@@ -5,7 +5,9 @@
 
 #include "Controls/TipDialog.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class HXTipWidget : public TipDialog {
     Q_OBJECT
@@ -20,7 +22,8 @@ public:
     void setLeftButtonVisible(bool visible);
     void setRightButtonVisible(bool visible);
 
-    // The panel and its buttons are made when the tip is first filled in or shown.
+    // The panel and its buttons are made when the tip is first shown; what the owner set before
+    // is applied to them then, in order.
     void setVisible(bool visible) override;
 
 signals:
@@ -39,6 +42,9 @@ protected:
 private:
     struct Form;
     Form& form();
+    // Applies the change now when the panel exists, else when it is made.
+    void change(std::function<void(Form&)> step);
 
     std::unique_ptr<Form> m_form;
+    std::vector<std::function<void(Form&)>> m_pending;
 };

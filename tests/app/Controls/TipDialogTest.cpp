@@ -112,6 +112,7 @@ private slots:
     void signalsComeAfterOrBeforeTheClose();
     void aLongTextGrowsTheTipOnlyInHeight();
     void aTipShownUnfilledHasItsPanel();
+    void whatIsSetBeforeTheFirstShowAppliesInOrder();
     void dialogModeAndMaskParentSetTheWindowFlags();
 
     // HXTipPicWid.
@@ -365,6 +366,27 @@ void TipDialogTest::aLongTextGrowsTheTipOnlyInHeight()
 
 // The panel is made when the tip is first filled in or shown: a tip shown without a text still
 // has its panel, its width and its buttons' signals.
+// Owners fill a tip in (and place it by its size) long before it shows; the panel is made at the
+// first show and takes every change in the order it was made.
+void TipDialogTest::whatIsSetBeforeTheFirstShowAppliesInOrder()
+{
+    HXTipWidget tip;
+    QCOMPARE(tip.size(), QSize(600, 168));
+    QVERIFY(!tip.findChild<QLabel*>("label_text"));
+    tip.setContent("First text", "", "OK");
+    tip.setLeftButtonVisible(true);
+    tip.setContent("Second text", "Not Now", "");
+    tip.setRightButtonVisible(true);
+    tip.setTextAlignment(Qt::AlignLeft);
+    tip.show();
+    QCOMPARE(tip.findChild<QLabel*>("label_text")->text(), QString("Second text"));
+    QCOMPARE(tip.findChild<QLabel*>("label_text")->alignment(), Qt::AlignLeft);
+    QCOMPARE(Button(&tip, "closeButton_left")->text(), QString("Not Now"));
+    QVERIFY(Button(&tip, "closeButton_left")->isVisible());
+    QVERIFY(Button(&tip, "closeButton_right")->isVisible());
+    QCOMPARE(Button(&tip, "closeButton_right")->text(), QString());
+}
+
 void TipDialogTest::aTipShownUnfilledHasItsPanel()
 {
     HXTipWidget tip;
