@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSysInfo>
 
@@ -147,10 +148,18 @@ Field ReadNormal(Field NormalConfig::*field, Field fallback = Field())
     return manager ? (*manager->GetConfig()).*field : fallback;
 }
 
+// A stored file that already holds the value is left as it is: no rewrite (and disk flush) of
+// the same settings at every start.
+template <typename Manager, typename Config, typename Field>
+bool AlreadyStored(const Manager& manager, Field Config::*field, const Field& value)
+{
+    return (*manager->GetConfig()).*field == value && QFileInfo::exists(manager->FilePath());
+}
+
 template <typename Field>
 void WriteNormal(Field NormalConfig::*field, const Field& value)
 {
-    if (const auto manager = Normal())
+    if (const auto manager = Normal(); manager && !AlreadyStored(manager, field, value))
         manager->UpdateConfig([&](NormalConfig& config) { config.*field = value; });
 }
 
@@ -164,7 +173,7 @@ void WriteDevices(QString ConnnectedDeviceInfoConfig::*field, const QString& val
 {
     if (value.isEmpty())
         return;
-    if (const auto manager = Devices())
+    if (const auto manager = Devices(); manager && !AlreadyStored(manager, field, value))
         manager->UpdateConfig([&](ConnnectedDeviceInfoConfig& config) { config.*field = value; });
 }
 

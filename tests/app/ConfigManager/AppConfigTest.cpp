@@ -310,6 +310,14 @@ void AppConfigTest::theLanguageIsStoredWithADashAndBecomesTheDefaultLocale()
     QVERIFY(AppConfig::HasLanguage());
     QCOMPARE(QLocale().name(), QString("zh_CN"));
     QVERIFY(ReadBytes(ConfigFile("NormalConfig.json")).contains(R"("Language":"zh-CN")"));
+    // Every start sets the stored language again: the file is left as it is.
+    const ino_t written = Inode(ConfigFile("NormalConfig.json"));
+    AppConfig::SetLanguage("zh-CN");
+    QCOMPARE(Inode(ConfigFile("NormalConfig.json")), written);
+    // A missing file is written again, also for a value the settings already hold.
+    QVERIFY(QFile::remove(ConfigFile("NormalConfig.json")));
+    AppConfig::SetLanguage("zh-CN");
+    QVERIFY(ReadBytes(ConfigFile("NormalConfig.json")).contains(R"("Language":"zh-CN")"));
     QLocale::setDefault(QLocale::c());
 }
 
