@@ -1,11 +1,11 @@
 #include "Controls/HXPDFControl.h"
 
 #include "Controls/HXListPanel.h"
+#include "Controls/PdfPages.h"
 
 #include <QDebug>
 #include <QImage>
 #include <QLabel>
-#include <QPdfDocument>
 #include <QPixmap>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -108,7 +108,7 @@ void HXPDFControl::RenderPages(Dispatcher* dispatcher)
 {
     {
         // The document belongs to this task: made, used and freed on this thread.
-        QPdfDocument document;
+        const std::unique_ptr<PdfPages> document = PdfPages::Make();
         bool again = true;
         while (again) {
             QString fileName;
@@ -120,8 +120,10 @@ void HXPDFControl::RenderPages(Dispatcher* dispatcher)
                 fileName = m_requestedFile;
                 request = m_request;
             }
-            RenderFile(document, fileName, request, dispatcher);
-            document.close();
+            if (document) {
+                RenderFile(*document, fileName, request, dispatcher);
+                document->Close();
+            }
             again = false;
             if (!HandOver(dispatcher, [this, request, &again] { again = FinishRequest(request); }))
                 break;
@@ -135,24 +137,23 @@ void HXPDFControl::RenderPages(Dispatcher* dispatcher)
     m_changed.notify_all();
 }
 
-void HXPDFControl::RenderFile(QPdfDocument& document, const QString& fileName, quint64 request,
-                              Dispatcher* dispatcher)
+void HXPDFControl::RenderFile(PdfPages& document, const QString& fileName, quint64 request, Dispatcher* dispatcher)
 {
-    const QPdfDocument::DocumentError error = document.load(fileName);
-    if (error != QPdfDocument::NoError) {
-        qWarning().noquote() << QString("pdf: %1 not loaded, error %2").arg(fileName).arg(int(error));
+    const int error = document.Load(fileName);
+    if (error != 0) {
+        qWarning().noquote() << QString("pdf: %1 not loaded, error %2").arg(fileName).arg(error);
         return;
     }
-    for (int page = 0; page < document.pageCount(); ++page) {
+    for (int page = 0; page < document.PageCount(); ++page) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_closing || m_request != request)
                 return; // closing, or a newer file waits
         }
-        const QSizeF pointSize = document.pageSize(page);
+        const QSizeF pointSize = document.PageSize(page);
         const QSize imageSize(static_cast<int>(pointSize.width() * kRenderScale),
                               static_cast<int>(pointSize.height() * kRenderScale));
-        const QImage image = document.render(page, imageSize);
+        const QImage image = document.Render(page, imageSize);
         if (!HandOver(dispatcher, [this, request, pointSize, image] { AddPage(request, pointSize, image); }))
             return;
     }

@@ -16,7 +16,7 @@
 class Dispatcher;
 class HXListPanel;
 class QImage;
-class QPdfDocument;
+class PdfPages;
 
 class HXPDFControl : public HXWidgetBase {
     Q_OBJECT
@@ -43,7 +43,7 @@ protected:
 private:
     // Pool thread.
     void RenderPages(Dispatcher* dispatcher);
-    void RenderFile(QPdfDocument& document, const QString& fileName, quint64 request, Dispatcher* dispatcher);
+    void RenderFile(PdfPages& document, const QString& fileName, quint64 request, Dispatcher* dispatcher);
     // Runs the step on the GUI thread and waits for it; false when the control began to close.
     bool HandOver(Dispatcher* dispatcher, std::function<void()> step);
 

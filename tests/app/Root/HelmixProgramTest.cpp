@@ -250,10 +250,11 @@ void HelmixProgramTest::firstStartWithoutPolicyOpensTheMainWindow()
     auto process = Start(*m_home);
     QVERIFY(WaitForLog(m_home->Log(), "first window: main window"));
     QCOMPARE(m_cloud->RequestsUnder(kPolicyPath).size(), 1);
-    // FFmpeg and the libraries it brings are opened by the first capture, not at start.
+    // FFmpeg and the libraries it brings are opened by the first capture, Qt PDF by the first
+    // manual, not at start.
     const QByteArray maps = ReadAll(QStringLiteral("/proc/%1/maps").arg(process->processId()));
     QVERIFY(maps.contains("libQt5Widgets"));
-    for (const char* library : {"libavformat", "libavcodec", "libavdevice", "libavutil", "libswscale"})
+    for (const char* library : {"libavformat", "libavcodec", "libavdevice", "libavutil", "libswscale", "libQt5Pdf"})
         QVERIFY2(!maps.contains(library), library);
     QVERIFY(Quit(*process));
 }
