@@ -514,10 +514,13 @@ void CameraFrameWiringTest::theTipsAreMadeHiddenWithTheirTexts()
     QVERIFY(window.fovGuide()->isHidden());
     QCOMPARE(window.fovGuide()->parentWidget(), static_cast<QWidget*>(&window));
     // The upgrade prompt offers both buttons until a notice hides the right one.
+    // Its panel is made when it first shows.
     HXTipWidget* prompt = window.upgradeTip();
     QVERIFY(prompt->isHidden());
+    prompt->show();
     QCOMPARE(prompt->findChild<QPushButton*>("closeButton_left")->text(), QString("Got it"));
     QCOMPARE(prompt->findChild<QPushButton*>("closeButton_right")->text(), QString("Upgrade Now"));
+    prompt->hide();
     QCOMPARE(window.findChildren<HXTipWidget*>("UpgradeTip").size(), 1);
 }
 
