@@ -62,8 +62,11 @@ bool WriteValue(const QString& path, const QString& key, const QString& value)
         return false;
     QSettings settings(path, QSettings::IniFormat);
     // The file as it is when it already holds the value: no rewrite (and disk flush) at every start.
+    // A missing key reads as empty, so an empty value for it changes nothing either.
     const QVariant stored = settings.value(GroupKey(key));
-    if (stored.type() == QVariant::String && stored.toString() == value && settings.status() == QSettings::NoError)
+    const bool same = stored.type() == QVariant::String ? stored.toString() == value
+                                                        : !stored.isValid() && value.isEmpty();
+    if (same && settings.status() == QSettings::NoError)
         return true;
     settings.setValue(GroupKey(key), value);
     return Sync(settings);

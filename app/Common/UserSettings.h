@@ -14,7 +14,8 @@ namespace UserSettings {
 QString FilePath(const QString& file);
 // The value of "config/<key>"; empty when missing. False when the file exists but cannot be read.
 bool ReadValue(const QString& path, const QString& key, QString& value);
-// Stores the value; false when the file could not be written (the old file then stays).
+// Stores the value; false when the file could not be written (the old file then stays). A value
+// the file already holds, or an empty one for a missing key, leaves the file as it is.
 bool WriteValue(const QString& path, const QString& key, const QString& value);
 // True when the key is present in the file.
 bool Contains(const QString& path, const QString& key);

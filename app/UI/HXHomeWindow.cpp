@@ -52,6 +52,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QUuid>
+#include <QtConcurrentRun>
 
 #include <spdlog/spdlog.h>
 
@@ -159,7 +160,10 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
     QString stored;
     CUtility::readUserValue("user.ini", "luanchTimes", stored);
     m_launchCount = NextLaunchCount(stored);
-    CUtility::writeUserValue("user.ini", "luanchTimes", QString::number(m_launchCount));
+    // Stored on the pool: the file's flush to disk took up to several ms before the first window.
+    m_launchCountStored = QtConcurrent::run([count = QString::number(m_launchCount)] {
+        CUtility::writeUserValue("user.ini", "luanchTimes", count);
+    });
 
     // The full-screen auto-hide ticks only while the window is full screen.
     m_fullScreenTimer = new QTimer(this);
@@ -193,6 +197,7 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
 
 HXHomeWindow::~HXHomeWindow()
 {
+    m_launchCountStored.waitForFinished();
     // The tour overlay goes with the window's children, after the window's own members.
     if (m_guide)
         disconnect(m_guide, nullptr, this, nullptr);

@@ -28,6 +28,7 @@
 
 #include <HXEventBus/EventHandler.h>
 
+#include <QFuture>
 #include <QHBoxLayout>
 #include <QList>
 #include <QPointer>
@@ -485,6 +486,8 @@ private:
     bool m_cameraCheckEnabled = true;
     bool m_gestureEnabled = false;
     int m_launchCount = 1;
+    // The count's write, on the pool: waited for when the window goes.
+    QFuture<void> m_launchCountStored;
     int m_miniModeDelayMs = 1500;
     QString m_deviceInfoRequestId;
     QString m_firmwareCheckRequestId;

@@ -141,6 +141,12 @@ void UserSettingsTest::emptyValueIsStored()
     QCOMPARE(value, QString());
     QSettings settings(root() + "/user.ini", QSettings::IniFormat);
     QVERIFY(settings.contains("config/language"));
+    // An empty value for a key the file lacks reads the same without a write.
+    const QByteArray before = bytes(root() + "/user.ini");
+    QVERIFY(CUtility::writeUserValue("user.ini", "productId", ""));
+    QCOMPARE(bytes(root() + "/user.ini"), before);
+    QVERIFY(CUtility::readUserValue("user.ini", "productId", value));
+    QCOMPARE(value, QString());
 }
 
 void UserSettingsTest::specialValuesRoundTrip_data()

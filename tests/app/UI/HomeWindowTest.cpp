@@ -219,9 +219,9 @@ void HomeWindowTest::launchCountAdvancesUpToFour()
     HXHomeWindow::SetExitWatchdog(0, [] {});
     HXHomeWindow window;
     QCOMPARE(window.launchCount(), count);
+    // Stored off the GUI thread, soon after.
     QString written;
-    QVERIFY(CUtility::readUserValue("user.ini", "luanchTimes", written));
-    QCOMPARE(written, QString::number(count));
+    QTRY_VERIFY(CUtility::readUserValue("user.ini", "luanchTimes", written) && written == QString::number(count));
 }
 
 void HomeWindowTest::minimumSizeFollowsThePrimaryScreen_data()
