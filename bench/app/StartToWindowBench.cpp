@@ -9,7 +9,8 @@
 // - idle with devices: the emulated program with a dongle and headsets plugged, its CPU over the
 //   idle time (goal: below 0.2 %).
 // No network: every cloud host points at a loopback port where nothing listens, as for a user
-// offline. HX_STARTS sets the starts per case (default 5), HX_IDLE_SECONDS the idle time (60;
+// offline. Each home's runtime folder is on a memory file system (/dev/shm), as a session's
+// /run/user folder is. HX_STARTS sets the starts per case (default 5), HX_IDLE_SECONDS the idle time (60;
 // 600 for the leak check), HX_PROGRAM another build of the program (an earlier one, say),
 // HX_IDLE_DEVICES the emulated devices. Each start's figures are printed as medians.
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -240,6 +242,7 @@ struct Run {
     std::unique_ptr<XServer> x;
     std::unique_ptr<DeadPort> port;
     std::unique_ptr<QTemporaryDir> scratch;
+    std::unique_ptr<QTemporaryDir> runtime; // the homes' runtime folders
     QString settings;       // the deployment settings with the cloud hosts on the dead port
     QString existingHome;   // a home a first start has set up
     QString consentHome;    // a home where the consent is pending
@@ -263,11 +266,17 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+QString RuntimeFolder(const QString& home)
+{
+    return g_run.runtime->filePath(QFileInfo(home).fileName());
+}
+
 bool MakeHome(const QString& home)
 {
-    if (!QDir().mkpath(home + "/run"))
+    const QString runtime = RuntimeFolder(home);
+    if (!QDir().mkpath(home) || !QDir().mkpath(runtime))
         return false;
-    return ::chmod(QFile::encodeName(home + "/run").constData(), 0700) == 0;
+    return ::chmod(QFile::encodeName(runtime).constData(), 0700) == 0;
 }
 
 std::vector<std::string> Environment(const QString& home)
@@ -287,7 +296,7 @@ std::vector<std::string> Environment(const QString& home)
     env.push_back("XDG_CONFIG_HOME=" + root + "/config");
     env.push_back("XDG_DATA_HOME=" + root + "/data");
     env.push_back("XDG_CACHE_HOME=" + root + "/cache");
-    env.push_back("XDG_RUNTIME_DIR=" + root + "/run");
+    env.push_back("XDG_RUNTIME_DIR=" + RuntimeFolder(home).toStdString());
     env.push_back("XDG_DOCUMENTS_DIR=" + root + "/Documents");
     env.push_back("HELMIX_DEPLOYMENT=" + g_run.settings.toStdString());
     return env;
@@ -336,7 +345,10 @@ bool SetUp()
     }
     g_run.port = std::make_unique<DeadPort>();
     g_run.scratch = std::make_unique<QTemporaryDir>();
-    if (g_run.port->Port() == 0 || !g_run.scratch->isValid()) {
+    g_run.runtime = QDir(QStringLiteral("/dev/shm")).exists()
+                        ? std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/helmix-bench-XXXXXX"))
+                        : std::make_unique<QTemporaryDir>();
+    if (g_run.port->Port() == 0 || !g_run.scratch->isValid() || !g_run.runtime->isValid()) {
         g_run.error = "no loopback port or scratch folder";
         return false;
     }
