@@ -27,8 +27,6 @@ void HXTipWidget::Form::Build(QDialog* dialog)
 {
     if (dialog->objectName().isEmpty())
         dialog->setObjectName("HXTipWidgetN");
-    dialog->resize(600, 168);
-    dialog->setMinimumSize(600, 168);
     dialog->setStyleSheet("background-color: rgba(255, 255, 255, 0);");
     auto* outer = new QGridLayout(dialog);
     outer->setSpacing(0);
@@ -85,7 +83,7 @@ HXTipWidget::HXTipWidget(QWidget* parent) : TipDialog(parent), m_form(std::make_
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    // The panel's size before it is made: owners place the tip by it before showing it.
+    // The panel's size, also before it is made: owners place the tip by it before showing it.
     resize(600, 168);
     setMinimumSize(600, 168);
 }

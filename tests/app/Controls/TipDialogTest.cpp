@@ -364,8 +364,6 @@ void TipDialogTest::aLongTextGrowsTheTipOnlyInHeight()
     QCOMPARE(tip.maximumSize(), tip.size());
 }
 
-// The panel is made when the tip is first filled in or shown: a tip shown without a text still
-// has its panel, its width and its buttons' signals.
 // Owners fill a tip in (and place it by its size) long before it shows; the panel is made at the
 // first show and takes every change in the order it was made.
 void TipDialogTest::whatIsSetBeforeTheFirstShowAppliesInOrder()
@@ -387,6 +385,7 @@ void TipDialogTest::whatIsSetBeforeTheFirstShowAppliesInOrder()
     QCOMPARE(Button(&tip, "closeButton_right")->text(), QString());
 }
 
+// A tip shown without a text still has its panel, its width and its buttons' signals.
 void TipDialogTest::aTipShownUnfilledHasItsPanel()
 {
     HXTipWidget tip;
