@@ -4,6 +4,7 @@
 #include "ConsentGate.h"
 #include "CrashReporting.h"
 #include "GlDriverWarmUp.h"
+#include "RasterFirstWindows.h"
 #include "HXSingleApplication.h"
 #include "HelmixConnect.h"
 #include "SparkDeal.h"
@@ -126,13 +127,13 @@ bool AnyNativeWindow()
     return std::any_of(windows.cbegin(), windows.cend(), [](const QWindow* window) { return window->handle(); });
 }
 
-void ShowMainWindow(HXHomeWindow* window, std::unique_ptr<GlDriverWarmUp>& glDriver)
+void ShowMainWindow(HXHomeWindow* window, bool rasterWindows, std::unique_ptr<GlDriverWarmUp>& glDriver)
 {
-    // The first native window loads the GL driver: loaded meanwhile on a thread of its own while
-    // the pages are built, and waited for before the window is made. Not sooner: while the driver
-    // loads, every new thread waits for the loader, and the window's build and the web calls have
-    // started theirs by now.
-    if (!glDriver && !AnyNativeWindow())
+    // Unless windows are raster-only, the first native window loads the GL driver: loaded
+    // meanwhile on a thread of its own while the pages are built, and waited for before the window
+    // is made. Not sooner: while the driver loads, every new thread waits for the loader, and the
+    // window's build and the web calls have started theirs by now.
+    if (!rasterWindows && !glDriver && !AnyNativeWindow())
         glDriver = std::make_unique<GlDriverWarmUp>();
     window->onInit();
     // The window's polish and layout need no native window: done while the driver loads.
@@ -183,6 +184,8 @@ int RunHelmix(int argc, char** argv)
         return 0;
     }
 
+    // Windows raster-only where the server allows it: the GL driver loads with the first preview.
+    const bool rasterWindows = RasterFirstWindows::Install();
     // The libraries the first window and the first web call would load: loaded on a pool thread
     // while the fonts and settings are read.
     QFuture<void> libraries = QtConcurrent::run(LoadStartUpLibraries);
@@ -220,10 +223,11 @@ int RunHelmix(int argc, char** argv)
             handMainWindow();
     };
     std::unique_ptr<GlDriverWarmUp> glDriver;
-    ConsentGate::Open(HelmixConnect::GetInstance(), kPolicyTimeoutMs, makeMainWindow, [&mainWindow, &glDriver] {
-        if (mainWindow)
-            ShowMainWindow(mainWindow, glDriver);
-    });
+    ConsentGate::Open(HelmixConnect::GetInstance(), kPolicyTimeoutMs, makeMainWindow,
+                      [&mainWindow, rasterWindows, &glDriver] {
+                          if (mainWindow)
+                              ShowMainWindow(mainWindow, rasterWindows, glDriver);
+                      });
 
     QFuture<void> upload = QtConcurrent::run([startUpLog] { UploadLog(startUpLog); });
     QFuture<void> crashReports = CrashReporting::SendPendingReports();

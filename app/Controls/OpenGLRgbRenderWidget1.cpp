@@ -1,9 +1,11 @@
 #include "Controls/OpenGLRgbRenderWidget1.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMetaObject>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -209,6 +211,18 @@ void OpenGLRgbRenderWidget1::mouseMoveEvent(QMouseEvent* event)
 {
     emit s_mouseIsMoving();
     QOpenGLWidget::mouseMoveEvent(event);
+}
+
+void OpenGLRgbRenderWidget1::showEvent(QShowEvent* event)
+{
+    // Windows made raster-only (no GL driver until GL content shows) take GL once the picture
+    // shows in them: it is composed into the window with GL. The window keeps its X visual, which
+    // the server offers for GL too.
+    QWindow* handle = window()->windowHandle();
+    if (QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets) && handle &&
+        handle->surfaceType() == QSurface::RasterSurface)
+        handle->setSurfaceType(QSurface::RasterGLSurface);
+    QOpenGLWidget::showEvent(event);
 }
 
 void OpenGLRgbRenderWidget1::SetVertexArrays()

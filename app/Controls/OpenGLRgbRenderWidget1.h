@@ -60,6 +60,7 @@ protected:
     virtual void AllocateBuffer(int width, int height);
 
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;

@@ -103,6 +103,8 @@ const QList<QPair<QString, QString>> kNoticeOfLibrary{
     {"libsbc.so", "SBC (BlueZ)"},
     {"libGL.so", "libglvnd"},
     {"libX11.so", "libX11"},
+    {"libxcb.so", "libxcb"},
+    {"libxcb-glx.so", "libxcb"},
 };
 
 QStringList NeededLibraries(const QString& binary)

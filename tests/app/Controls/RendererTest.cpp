@@ -11,6 +11,9 @@
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include <atomic>
@@ -114,6 +117,8 @@ private slots:
     void theFirstRowIsAtTheTop();
     void rowsOfAnOddByteWidthAreNotSkewed();
     void clearShowsBlackAndDropsTheNextEightFrames();
+    void aRasterOnlyWindowShowsThePictureOnScreen_data();
+    void aRasterOnlyWindowShowsThePictureOnScreen();
     void aNewSizeReallocatesOnceAndLogsIt();
     void framesOfAnotherLayoutAreRefused();
     void allocationFailuresAreReportedOncePer21_data();
@@ -201,6 +206,53 @@ void RendererTest::clearShowsBlackAndDropsTheNextEightFrames()
         QVERIFY2(Near(shown, Qt::black), qPrintable(QString("frame %1: %2").arg(frame).arg(Text(shown))));
     }
     QVERIFY(Near(Draw(widget, Solid(32, 24, Qt::green)).pixelColor(16, 12), Qt::green));
+}
+
+// Windows made raster-only for a quick start: the picture shows once the renderer does, in a
+// window first shown without it (the camera page after the home page), and in the window its page
+// becomes (full screen).
+void RendererTest::aRasterOnlyWindowShowsThePictureOnScreen_data()
+{
+    QTest::addColumn<bool>("pageBecomesWindow");
+    QTest::newRow("page shown in the window") << false;
+    QTest::newRow("page made a window") << true;
+}
+
+void RendererTest::aRasterOnlyWindowShowsThePictureOnScreen()
+{
+    QFETCH(bool, pageBecomesWindow);
+    if (!m_hasGl || QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs GL on an X server");
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    const auto restore = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false); });
+    QWidget window;
+    window.resize(200, 150);
+    window.setStyleSheet(QStringLiteral("background: #2060a0;"));
+    auto* page = new QWidget(&window);
+    page->setGeometry(0, 0, 200, 150);
+    auto* renderer = new OpenGLRgbRenderWidget1(page);
+    renderer->setGeometry(20, 20, 64, 48);
+    page->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+
+    page->show();
+    QWidget* shown = &window;
+    if (pageBecomesWindow) {
+        page->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        page->resize(200, 150);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        shown = page;
+    }
+    renderer->SetFrame(Solid(64, 48, Qt::red));
+    const auto onScreen = [shown](int x, int y) {
+        return QGuiApplication::primaryScreen()->grabWindow(shown->winId()).toImage().pixelColor(x, y);
+    };
+    QTRY_VERIFY2(Near(onScreen(52, 44), Qt::red, 2), qPrintable(Text(onScreen(52, 44))));
+    QVERIFY2(Near(onScreen(150, 120), QColor(0x20, 0x60, 0xa0), 2), qPrintable(Text(onScreen(150, 120))));
+    QCOMPARE(shown->windowHandle()->surfaceType(), QSurface::RasterGLSurface);
 }
 
 void RendererTest::aNewSizeReallocatesOnceAndLogsIt()

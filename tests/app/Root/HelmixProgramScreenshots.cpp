@@ -92,6 +92,10 @@ void HelmixProgramScreenshots::firstWindow()
     const QString path = QStringLiteral("%1/screenshots/program-%2.png")
                              .arg(qEnvironmentVariable("HX_BINARY_DIR"), QTest::currentDataTag());
     QVERIFY(screen.save(path));
+    // No GL content shows yet: the GL driver is not loaded.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("_dri.so"));
 
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
     QVERIFY(process.waitForFinished(30000));

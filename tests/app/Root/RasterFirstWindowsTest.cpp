@@ -1,0 +1,112 @@
+// Windows made raster-only where the X server offers GL on their visual: the first window loads no
+// GL driver; servers whose raster visual has no double-buffered RGBA GL keep Qt's GL windows.
+
+#include "RasterFirstWindows.h"
+
+#include "hxtest/QtTestMain.h"
+
+#include <QProcess>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+#include <link.h>
+
+namespace {
+
+// Mesa's drivers are the shared objects named "*_dri.so".
+bool DriverLoaded()
+{
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            if (info->dlpi_name && QByteArray(info->dlpi_name).endsWith("_dri.so"))
+                *static_cast<bool*>(data) = true;
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+// An X server of the test's own, on a display number it picks itself.
+class PrivateServer {
+public:
+    explicit PrivateServer(const QStringList& arguments)
+    {
+        m_process.start(QStringLiteral("Xvfb"),
+                        QStringList{"-displayfd", "1", "-nolisten", "tcp", "-noreset"} + arguments);
+        if (!m_process.waitForStarted(10000))
+            return;
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
+        }
+        bool ok = false;
+        const int number = m_process.readLine().trimmed().toInt(&ok);
+        if (ok)
+            m_display = QStringLiteral(":%1").arg(number);
+    }
+    ~PrivateServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+    PrivateServer(const PrivateServer&) = delete;
+    PrivateServer& operator=(const PrivateServer&) = delete;
+
+    QString Display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+} // namespace
+
+class RasterFirstWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theFirstWindowLoadsNoGlDriver();
+    void whetherTheRasterVisualTakesGl_data();
+    void whetherTheRasterVisualTakesGl();
+};
+
+void RasterFirstWindowsTest::theFirstWindowLoadsNoGlDriver()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY(RasterFirstWindows::Install());
+    QVERIFY(QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets));
+    QWidget window;
+    window.resize(320, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+    QVERIFY(!DriverLoaded());
+}
+
+void RasterFirstWindowsTest::whetherTheRasterVisualTakesGl_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("takesGl");
+    QTest::newRow("GLX, 24 bits") << QStringList{"-screen", "0", "640x480x24"} << true;
+    QTest::newRow("no GLX") << QStringList{"-screen", "0", "640x480x24", "-extension", "GLX"} << false;
+    QTest::newRow("16 bits") << QStringList{"-screen", "0", "640x480x16"} << false;
+}
+
+void RasterFirstWindowsTest::whetherTheRasterVisualTakesGl()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, takesGl);
+    const PrivateServer server(arguments);
+    QVERIFY2(!server.Display().isEmpty(), "Xvfb did not start");
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(qPrintable(server.Display()), &screen);
+    QVERIFY(!xcb_connection_has_error(connection));
+    QCOMPARE(RasterFirstWindows::RasterVisualTakesGl(connection, screen), takesGl);
+    xcb_disconnect(connection);
+}
+
+HX_QTEST_MAIN(RasterFirstWindowsTest)
+#include "RasterFirstWindowsTest.moc"
