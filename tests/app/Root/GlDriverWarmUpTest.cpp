@@ -4,33 +4,14 @@
 
 #include "GlDriverWarmUp.h"
 
+#include "hxtest/GlDriver.h"
 #include "hxtest/QtTestMain.h"
 
 #include <QProcess>
 #include <QWidget>
 #include <QtTest>
 
-#include <link.h>
-
 #include <memory>
-
-namespace {
-
-// Mesa's drivers are the shared objects named "*_dri.so".
-bool DriverLoaded()
-{
-    bool found = false;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            if (info->dlpi_name && QByteArray(info->dlpi_name).endsWith("_dri.so"))
-                *static_cast<bool*>(data) = true;
-            return 0;
-        },
-        &found);
-    return found;
-}
-
-} // namespace
 
 class GlDriverWarmUpTest : public QObject {
     Q_OBJECT
@@ -44,7 +25,7 @@ private slots:
 void GlDriverWarmUpTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(!DriverLoaded(), "the driver is loaded before any window or warm-up");
+    QVERIFY2(!hxtest::GlDriverLoaded(), "the driver is loaded before any window or warm-up");
 }
 
 void GlDriverWarmUpTest::theApplicationsDisplayKeepsTheDriver()
@@ -54,15 +35,15 @@ void GlDriverWarmUpTest::theApplicationsDisplayKeepsTheDriver()
     warmUp->Wait();
     QVERIFY(!warmUp->IsStarted());
     // Asked on a display of its own, closed at the end, the driver would be gone again.
-    QVERIFY(DriverLoaded());
+    QVERIFY(hxtest::GlDriverLoaded());
     warmUp.reset();
-    QVERIFY(DriverLoaded());
+    QVERIFY(hxtest::GlDriverLoaded());
 
     QWidget window;
     window.resize(320, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(DriverLoaded());
+    QVERIFY(hxtest::GlDriverLoaded());
 }
 
 void GlDriverWarmUpTest::aWindowMadeMeanwhileIsShown()
@@ -88,7 +69,7 @@ void GlDriverWarmUpTest::aWindowMadeMeanwhileIsShown()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     warmUp.reset();
-    QVERIFY(DriverLoaded());
+    QVERIFY(hxtest::GlDriverLoaded());
     window.update();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }

@@ -3,6 +3,7 @@
 
 #include "RasterFirstWindows.h"
 
+#include "hxtest/GlDriver.h"
 #include "hxtest/QtTestMain.h"
 
 #include <QProcess>
@@ -12,23 +13,7 @@
 
 #include <xcb/xcb.h>
 
-#include <link.h>
-
 namespace {
-
-// Mesa's drivers are the shared objects named "*_dri.so".
-bool DriverLoaded()
-{
-    bool found = false;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            if (info->dlpi_name && QByteArray(info->dlpi_name).endsWith("_dri.so"))
-                *static_cast<bool*>(data) = true;
-            return 0;
-        },
-        &found);
-    return found;
-}
 
 // An X server of the test's own, on a display number it picks itself.
 class PrivateServer {
@@ -83,7 +68,7 @@ void RasterFirstWindowsTest::theFirstWindowLoadsNoGlDriver()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
-    QVERIFY(!DriverLoaded());
+    QVERIFY(!hxtest::GlDriverLoaded());
 }
 
 void RasterFirstWindowsTest::whetherTheRasterVisualTakesGl_data()
