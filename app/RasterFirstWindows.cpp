@@ -8,6 +8,7 @@
 #include <xcb/glx.h>
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 

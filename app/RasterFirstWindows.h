@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 struct xcb_connection_t;
 
 // On X with GLX, Qt makes every widget window GL-capable, and the first window's visual comes from
