@@ -1,5 +1,7 @@
 #include "Controls/OpenGLRgbRenderWidget1.h"
 
+#include "Controls/GlDriverWarmUp.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaObject>
@@ -64,6 +66,9 @@ bool AllowAllocation(qint64)
 OpenGLRgbRenderWidget1::OpenGLRgbRenderWidget1(QWidget* parent)
     : QOpenGLWidget(parent), m_allocationGate(AllowAllocation)
 {
+    // With windows raster-only, the GL driver is not loaded yet: it loads while the page is built.
+    if (QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets))
+        GlDriverWarmUp::StartAhead();
     setAttribute(Qt::WA_MouseTracking);
 }
 
@@ -211,6 +216,22 @@ void OpenGLRgbRenderWidget1::mouseMoveEvent(QMouseEvent* event)
 {
     emit s_mouseIsMoving();
     QOpenGLWidget::mouseMoveEvent(event);
+}
+
+bool OpenGLRgbRenderWidget1::event(QEvent* event)
+{
+    // The events on which the widget makes its context and draws: the driver's load ends first.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Resize:
+    case QEvent::Paint:
+    case QEvent::WindowChangeInternal:
+        GlDriverWarmUp::WaitAhead();
+        break;
+    default:
+        break;
+    }
+    return QOpenGLWidget::event(event);
 }
 
 void OpenGLRgbRenderWidget1::showEvent(QShowEvent* event)

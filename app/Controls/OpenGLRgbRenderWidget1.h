@@ -59,6 +59,7 @@ protected:
     // Makes the buffer width x height x 3 bytes, all black; the caller holds m_mutex.
     virtual void AllocateBuffer(int width, int height);
 
+    bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void initializeGL() override;

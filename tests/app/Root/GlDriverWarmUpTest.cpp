@@ -2,7 +2,7 @@
 // by that display, so the first window finds it; a window made while the warm-up still runs is
 // shown as well.
 
-#include "GlDriverWarmUp.h"
+#include "Controls/GlDriverWarmUp.h"
 
 #include "hxtest/GlDriver.h"
 #include "hxtest/QtTestMain.h"

@@ -1,7 +1,10 @@
 // Windows made raster-only where the X server offers GL on their visual: the first window loads no
-// GL driver; servers whose raster visual has no double-buffered RGBA GL keep Qt's GL windows.
+// GL driver, the first camera preview loads it from when it is made; servers whose raster visual
+// has no double-buffered RGBA GL keep Qt's GL windows.
 
 #include "RasterFirstWindows.h"
+
+#include "Controls/OpenGLRgbRenderWidget1.h"
 
 #include "hxtest/GlDriver.h"
 #include "hxtest/QtTestMain.h"
@@ -53,12 +56,12 @@ class RasterFirstWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theFirstWindowLoadsNoGlDriver();
+    void theDriverLoadsWithTheFirstPreview();
     void whetherTheRasterVisualTakesGl_data();
     void whetherTheRasterVisualTakesGl();
 };
 
-void RasterFirstWindowsTest::theFirstWindowLoadsNoGlDriver()
+void RasterFirstWindowsTest::theDriverLoadsWithTheFirstPreview()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QVERIFY(RasterFirstWindows::Install());
@@ -69,6 +72,16 @@ void RasterFirstWindowsTest::theFirstWindowLoadsNoGlDriver()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
     QVERIFY(!hxtest::GlDriverLoaded());
+
+    // A preview made on a page not shown yet: the driver loads meanwhile, off the GUI thread.
+    auto* page = new QWidget(&window);
+    page->hide();
+    auto* preview = new OpenGLRgbRenderWidget1(page);
+    preview->resize(64, 48);
+    QTRY_VERIFY(hxtest::GlDriverLoaded());
+    QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+    page->show();
+    QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterGLSurface);
 }
 
 void RasterFirstWindowsTest::whetherTheRasterVisualTakesGl_data()

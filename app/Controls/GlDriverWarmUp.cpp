@@ -1,4 +1,4 @@
-#include "GlDriverWarmUp.h"
+#include "Controls/GlDriverWarmUp.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -6,6 +6,8 @@
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
+
+#include <memory>
 
 namespace {
 
@@ -33,6 +35,12 @@ void AskForWindowVisual(Display* display)
         XFree(configs);
 }
 
+std::unique_ptr<GlDriverWarmUp>& Ahead()
+{
+    static std::unique_ptr<GlDriverWarmUp> ahead;
+    return ahead;
+}
+
 } // namespace
 
 GlDriverWarmUp::GlDriverWarmUp()
@@ -52,4 +60,16 @@ void GlDriverWarmUp::Wait()
 {
     if (m_thread.joinable())
         m_thread.join();
+}
+
+void GlDriverWarmUp::StartAhead()
+{
+    if (!Ahead())
+        Ahead() = std::make_unique<GlDriverWarmUp>();
+}
+
+void GlDriverWarmUp::WaitAhead()
+{
+    if (Ahead())
+        Ahead()->Wait();
 }

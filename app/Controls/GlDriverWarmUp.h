@@ -22,6 +22,12 @@ public:
     // the display's screens a second time while the thread does.
     void Wait();
 
+    // With windows raster-only, the driver loads for the first GL content: the first GL widget
+    // starts the load when it is made, while its page is built, and waits for it before its own
+    // first GL call. GUI thread; the load is kept for the program's life.
+    static void StartAhead();
+    static void WaitAhead();
+
 private:
     std::thread m_thread;
 };
