@@ -1,8 +1,8 @@
 #include "RasterFirstWindows.h"
 
+#include "Controls/GlDriverWarmUp.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QString>
 #include <QX11Info>
 
 #include <xcb/glx.h>
@@ -92,12 +92,7 @@ bool RasterVisualTakesGl(xcb_connection_t* connection, int screenNumber)
 
 bool Install()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    const QString integration = qEnvironmentVariable("QT_XCB_GL_INTEGRATION");
-    if (!integration.isEmpty() && integration != QLatin1String("xcb_glx"))
-        return false;
-    if (!RasterVisualTakesGl(QX11Info::connection(), QX11Info::appScreen()))
+    if (!GlDriverWarmUp::GlxInUse() || !RasterVisualTakesGl(QX11Info::connection(), QX11Info::appScreen()))
         return false;
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     return true;

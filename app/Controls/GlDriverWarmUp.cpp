@@ -11,14 +11,6 @@
 
 namespace {
 
-bool GlxInUse()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    const QString integration = qEnvironmentVariable("QT_XCB_GL_INTEGRATION");
-    return integration.isEmpty() || integration == QLatin1String("xcb_glx");
-}
-
 // The window's own question: a double-buffered RGB visual for a window.
 void AskForWindowVisual(Display* display)
 {
@@ -42,6 +34,14 @@ std::unique_ptr<GlDriverWarmUp>& Ahead()
 }
 
 } // namespace
+
+bool GlDriverWarmUp::GlxInUse()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    const QString integration = qEnvironmentVariable("QT_XCB_GL_INTEGRATION");
+    return integration.isEmpty() || integration == QLatin1String("xcb_glx");
+}
 
 GlDriverWarmUp::GlDriverWarmUp()
 {

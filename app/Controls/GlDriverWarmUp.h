@@ -28,6 +28,9 @@ public:
     static void StartAhead();
     static void WaitAhead();
 
+    // The xcb platform with its GLX integration (the default there).
+    static bool GlxInUse();
+
 private:
     std::thread m_thread;
 };
