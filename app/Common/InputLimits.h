@@ -4,14 +4,27 @@
 // (Configs/*.json, user.ini). Each is a deployment setting, "Limits/JsonReplyMaxBytes" and
 // "Limits/ConfigFileMaxBytes"; a missing or non-positive value gives the 4 MiB default. Input
 // over a limit is refused as a malformed one would be.
+//
+// Limits on what the service's texts may hold once read: a message's text ("Limits/
+// MessageTextMaxChars"), the FAQ categories of a product ("Limits/FaqCategoriesMax"), the
+// questions of a category ("Limits/FaqQuestionsMax") and an answer ("Limits/FaqAnswerMaxChars").
+// Text beyond them is cut, entries beyond them are dropped, each with a log line where it happens.
 
 #include <QtGlobal>
 
 namespace InputLimits {
 
 constexpr qint64 kDefaultBytes = 4 * 1024 * 1024;
+constexpr int kDefaultMessageTextChars = 20000;
+constexpr int kDefaultFaqCategories = 200;
+constexpr int kDefaultFaqQuestions = 200;
+constexpr int kDefaultFaqAnswerChars = 10000;
 
 qint64 JsonReplyBytes();
 qint64 ConfigFileBytes();
+int MessageTextChars();
+int FaqCategories();
+int FaqQuestions();
+int FaqAnswerChars();
 
 } // namespace InputLimits

@@ -8,7 +8,14 @@
 
 #include <HXLogger/HXLogger.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPointer>
+#include <QTextLayout>
+#include <QThreadPool>
+#include <QtConcurrentRun>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +35,22 @@ constexpr int kMargin = 16;
 constexpr int kThumbnailSide = 40;
 constexpr int kThumbnailIndent = 48;
 constexpr int kTitleMaxWidth = 520;
+// A shown line holds fewer characters than this, so a text's first lines lie in its first
+// lines x kLineCharsBound characters.
+constexpr int kLineCharsBound = 400;
+// The title shows on one line, elided by its label.
+constexpr int kTitleShownChars = 300;
+
+// The picture's size at the row's width, from the file's header.
+QSize ScaledSize(const QString& path, int width)
+{
+    if (path.isEmpty() || width <= 0)
+        return QSize();
+    const QSize size = QImageReader(path).size();
+    if (!size.isValid() || size.width() <= 0)
+        return QSize();
+    return QSize(width, qMax(1, int(qint64(size.height()) * width / size.width())));
+}
 
 } // namespace
 
@@ -102,13 +125,8 @@ void HXMessageItemView::BuildContent()
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
-    m_text->setText(content.content);
-    m_title->SetText(content.title);
-    const QImage thumbnail = MessagePictureCache::LoadChecked(m_thumbnailPath);
+    m_title->SetText(content.title.left(kTitleShownChars));
     m_title->IconPart()->setScaledContents(true);
-    if (!thumbnail.isNull())
-        m_title->IconPart()->setPixmap(QPixmap::fromImage(
-            thumbnail.scaled(kThumbnailSide * 2, kThumbnailSide * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     if (m_link.size() <= 2)
         m_content->setCursor(Qt::ArrowCursor);
 
@@ -146,6 +164,21 @@ void HXMessageItemView::BuildContent()
         m_textRow = nullptr;
         break;
     }
+    // Until the list gives the row its width: the text at the row's own width.
+    if (m_textRow)
+        FitText(kRowWidth - layout->contentsMargins().left() - layout->contentsMargins().right() -
+                m_textRow->contentsMargins().left() - m_textRow->contentsMargins().right());
+    if (m_kind == MessageLayoutKind::Thumbnail && !m_thumbnailPath.isEmpty())
+        ScalePicture();
+}
+
+void HXMessageItemView::FitText(int textWidth)
+{
+    if (textWidth == m_textWidth)
+        return;
+    m_textWidth = textWidth;
+    m_text->ensurePolished();
+    m_text->setText(ShownText(m_entry.MessageItem.content.content, m_text->font(), textWidth, kTextMaxLines));
 }
 
 void HXMessageItemView::resizeEvent(QResizeEvent* event)
@@ -154,32 +187,83 @@ void HXMessageItemView::resizeEvent(QResizeEvent* event)
     if (width() == m_scaledForWidth)
         return;
     m_scaledForWidth = width();
-    ScalePicture();
+    if (m_kind == MessageLayoutKind::Picture || m_kind == MessageLayoutKind::PictureText)
+        ScalePicture();
     // A wrapped text gets the height it needs at the row's width.
     if (m_textRow && m_text->isVisibleTo(this)) {
         const QMargins outer = m_content->layout()->contentsMargins();
         const QMargins inner = m_textRow->contentsMargins();
         const int textWidth = width() - outer.left() - outer.right() - inner.left() - inner.right();
+        // The style sheet may have changed the font since the row was made.
+        m_textWidth = -1;
+        FitText(textWidth);
         m_text->setFixedHeight(m_text->heightForWidth(textWidth));
     }
 }
 
 void HXMessageItemView::ScalePicture()
 {
-    if (m_kind != MessageLayoutKind::Picture && m_kind != MessageLayoutKind::PictureText)
+    const bool picture = m_kind == MessageLayoutKind::Picture || m_kind == MessageLayoutKind::PictureText;
+    const bool thumbnail = m_kind == MessageLayoutKind::Thumbnail;
+    if (!picture && !thumbnail)
         return;
-    const QImage image = MessagePictureCache::LoadChecked(m_picturePath);
-    if (image.isNull() || width() <= 0) {
+    const int rowWidth = width();
+    if (picture) {
+        const QSize size = ScaledSize(m_picturePath, rowWidth);
+        m_picture->clear();
+        m_picture->setScaledContents(true);
+        m_picture->setFixedSize(size.isValid() ? size : QSize(0, 0));
+        if (!size.isValid())
+            return;
+    }
+    const QString picturePath = picture ? m_picturePath : QString();
+    const QString thumbnailPath = thumbnail ? m_thumbnailPath : QString();
+    const int bottom = m_kind == MessageLayoutKind::Picture ? kRadius : 0;
+    const QPointer<HXMessageItemView> row(this);
+    QtConcurrent::run(QThreadPool::globalInstance(), [row, rowWidth, picturePath, thumbnailPath, bottom] {
+        QImage scaled;
+        if (!picturePath.isEmpty()) {
+            const QImage image = MessagePictureCache::LoadChecked(picturePath);
+            if (!image.isNull())
+                scaled = RoundImageCorners(image.scaledToWidth(rowWidth, Qt::SmoothTransformation), kRadius,
+                                           kRadius, bottom, bottom);
+        }
+        QImage small;
+        if (!thumbnailPath.isEmpty()) {
+            const QImage image = MessagePictureCache::LoadChecked(thumbnailPath);
+            if (!image.isNull())
+                small = image.scaled(kThumbnailSide * 2, kThumbnailSide * 2, Qt::KeepAspectRatio,
+                                     Qt::SmoothTransformation);
+        }
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [row, rowWidth, scaled, small] {
+                if (row)
+                    row->ShowPictures(rowWidth, scaled, small);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void HXMessageItemView::ShowPictures(int rowWidth, const QImage& picture, const QImage& thumbnail)
+{
+    // A later width has its own scaling on the way.
+    if (rowWidth != width() && m_kind != MessageLayoutKind::Thumbnail)
+        return;
+    if (m_kind == MessageLayoutKind::Thumbnail) {
+        if (!thumbnail.isNull())
+            m_title->IconPart()->setPixmap(QPixmap::fromImage(thumbnail));
+    } else if (picture.isNull()) {
         m_picture->clear();
         m_picture->setFixedSize(0, 0);
-        return;
+    } else {
+        m_picture->setPixmap(QPixmap::fromImage(picture));
+        m_picture->setFixedSize(picture.size());
     }
-    const QPixmap scaled = QPixmap::fromImage(image.scaledToWidth(width(), Qt::SmoothTransformation));
-    const int bottom = m_kind == MessageLayoutKind::Picture ? kRadius : 0;
-    const QPixmap rounded = RoundPixmapCorners(scaled, kRadius, kRadius, bottom, bottom);
-    m_picture->setScaledContents(true);
-    m_picture->setPixmap(rounded);
-    m_picture->setFixedSize(rounded.size());
+    emit PicturesShown();
 }
 
 void HXMessageItemView::OpenLink()
@@ -259,28 +343,76 @@ QImage HXMessageItemView::BuildCornerMask(const QSize& size, int topLeft, int to
     return mask;
 }
 
-QPixmap HXMessageItemView::RoundPixmapCorners(const QPixmap& pixmap, int topLeft, int topRight, int bottomLeft,
-                                              int bottomRight)
+QString HXMessageItemView::ShownText(const QString& text, const QFont& font, int width, int maxLines)
 {
-    QImage result(pixmap.size(), QImage::Format_ARGB32_Premultiplied);
+    if (text.isEmpty() || width <= 0 || maxLines <= 0)
+        return QString();
+    const QString head = text.left(maxLines * kLineCharsBound);
+    QString prepared = head;
+    prepared.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(prepared, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    int end = 0;
+    bool more = false;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (lines.size() == maxLines) {
+            more = true;
+            break;
+        }
+        QString shown = head.mid(line.textStart(), line.textLength());
+        while (shown.endsWith(QLatin1Char('\n')) || shown.endsWith(QLatin1Char('\r')))
+            shown.chop(1);
+        lines << shown;
+        end = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    if (!more && end >= text.size())
+        return text;
+    const QFontMetrics metrics(font);
+    const QString ellipsis(QChar(0x2026));
+    QString last = lines.isEmpty() ? QString() : lines.takeLast();
+    while (!last.isEmpty() && metrics.horizontalAdvance(last + ellipsis) > width)
+        last.chop(1);
+    lines << last + ellipsis;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QImage HXMessageItemView::RoundImageCorners(const QImage& image, int topLeft, int topRight, int bottomLeft,
+                                            int bottomRight)
+{
+    QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
     QPainter painter(&result);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    // Rows mostly share one picture width: the last mask is kept (GUI thread only).
-    static struct {
+    // Rows mostly share one picture width: each thread keeps its last mask.
+    thread_local struct {
         QSize size;
         int radii[4] = {-1, -1, -1, -1};
         QImage mask;
     } last;
     const int radii[4] = {topLeft, topRight, bottomLeft, bottomRight};
-    if (last.size != pixmap.size() || !std::equal(radii, radii + 4, last.radii)) {
-        last.mask = BuildCornerMask(pixmap.size(), topLeft, topRight, bottomLeft, bottomRight);
-        last.size = pixmap.size();
+    if (last.size != image.size() || !std::equal(radii, radii + 4, last.radii)) {
+        last.mask = BuildCornerMask(image.size(), topLeft, topRight, bottomLeft, bottomRight);
+        last.size = image.size();
         std::copy(radii, radii + 4, last.radii);
     }
     painter.drawImage(0, 0, last.mask);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOut);
-    painter.drawPixmap(0, 0, pixmap);
+    painter.drawImage(0, 0, image);
     painter.end();
-    return QPixmap::fromImage(result);
+    return result;
+}
+
+QPixmap HXMessageItemView::RoundPixmapCorners(const QPixmap& pixmap, int topLeft, int topRight, int bottomLeft,
+                                              int bottomRight)
+{
+    return QPixmap::fromImage(RoundImageCorners(pixmap.toImage(), topLeft, topRight, bottomLeft, bottomRight));
 }

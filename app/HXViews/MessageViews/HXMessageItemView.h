@@ -1,7 +1,10 @@
 #pragma once
 // One row of the message centre: how long ago the message came, above the message itself in a
 // button (a picture, a text, both, or a thumbnail with a title and a text). A click opens the
-// message's https link with the desktop's handler.
+// message's https link with the desktop's handler. The row lays out only what it shows: the text
+// cut to kTextMaxLines lines at the row's width (the last one ending in an ellipsis when more
+// follows), the title to one line. Its pictures are decoded and scaled on the thread pool; the
+// picture label takes its final size at once and its pixels when they come.
 
 #include "HXViews/MessageViews/UserMessageItemEx.h"
 
@@ -30,6 +33,7 @@ class HXMessageItemView : public HXWidgetBase {
 public:
     static constexpr int kRowWidth = 552;
     static constexpr int kTimeRefreshMs = 60000;
+    static constexpr int kTextMaxLines = 10;
 
     explicit HXMessageItemView(const UserMessageItemEx& entry, QWidget* parent = nullptr);
 
@@ -42,6 +46,13 @@ public:
     // The pixmap with those corners made transparent.
     static QPixmap RoundPixmapCorners(const QPixmap& pixmap, int topLeft, int topRight, int bottomLeft,
                                       int bottomRight);
+    // The same on an image; any thread.
+    static QImage RoundImageCorners(const QImage& image, int topLeft, int topRight, int bottomLeft,
+                                    int bottomRight);
+    // The text as the row shows it at that width: whole when it fits in maxLines lines, otherwise
+    // its first maxLines lines, the last one ending in an ellipsis. Only the start of a long text
+    // is laid out.
+    static QString ShownText(const QString& text, const QFont& font, int width, int maxLines);
 
     void RetranslateUi() override;
 
@@ -54,6 +65,10 @@ public:
     IconLabel* TitleLabel() const { return m_title; }
     QTimer* TimeTimer() const { return m_timer; }
 
+signals:
+    // The pictures of the last scaling are on their labels.
+    void PicturesShown();
+
 public slots:
     // Updates the time and hides the row once the message expired.
     void RefreshTime();
@@ -64,6 +79,8 @@ protected:
 private:
     void BuildContent();
     void ScalePicture();
+    void ShowPictures(int width, const QImage& picture, const QImage& thumbnail);
+    void FitText(int textWidth);
     void OpenLink();
 
     UserMessageItemEx m_entry;
@@ -79,4 +96,5 @@ private:
     QHBoxLayout* m_textRow = nullptr;
     QTimer* m_timer = nullptr;
     int m_scaledForWidth = -1;
+    int m_textWidth = -1;
 };

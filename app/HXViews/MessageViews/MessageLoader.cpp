@@ -3,12 +3,29 @@
 #include "HXViews/MessageViews/MessagePictureCache.h"
 #include "HXViews/MessageViews/UserMessageConfigPath.h"
 
+#include "Common/InputLimits.h"
 #include "ConfigManager/AppConfig.h"
 #include "WebApi/UserWebApi.h"
 
 #include <HXLogger/HXLogger.h>
 
 #include <algorithm>
+
+namespace {
+
+// Cuts a service text to the message text limit; true when it was longer.
+bool CutToLimit(QString& text)
+{
+    const int limit = InputLimits::MessageTextChars();
+    if (text.size() <= limit)
+        return false;
+    // A surrogate pair is not split.
+    const int keep = text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
+    text.truncate(keep);
+    return true;
+}
+
+} // namespace
 
 MessageLoader::MessageLoader(MessageCategory category, std::shared_ptr<UserMessageStore> store,
                              std::shared_ptr<HXLog::HXLogger> logger,
@@ -114,6 +131,12 @@ bool MessageLoader::UpdateMessages()
     entries.reserve(fetched.size());
     for (UserMessageItem& message : fetched) {
         const qint64 id = UserMessageItemEx::IdOf(message);
+        const int textChars = message.content.content.size();
+        const int titleChars = message.content.title.size();
+        const bool textCut = CutToLimit(message.content.content);
+        if (CutToLimit(message.content.title) || textCut)
+            HXLOG_WARN(m_logger, "消息{0}的文字过长，已截断为{1}个字符（正文 {2}，标题 {3} 个字符）", id,
+                       InputLimits::MessageTextChars(), textChars, titleChars);
         ImageInfo& picture = message.content.img;
         if (!picture.url.isEmpty()) {
             picture.url = DownloadImage(picture.url, UserMessageImagesPath(), id);

@@ -92,6 +92,7 @@ private slots:
     void aFailedPageLeavesTheStoreAndTheRows_data();
     void aFailedPageLeavesTheStoreAndTheRows();
     void storedEntriesAreOnePerMessageNewestFirst();
+    void textsOverTheLimitAreCutBeforeTheyAreStored();
     void picturesAreDownloadedOnceThenRevalidated();
     void aLowerCaseEtagStillSavesTheDownload();
     void aPictureThatCannotBeCachedDropsItsMessage_data();
@@ -276,6 +277,37 @@ void MessageLoadTest::storedEntriesAreOnePerMessageNewestFirst()
     // Messages without pictures leave the cache alone.
     QCOMPARE(m_fixture.Cloud().Requests("storage").size(), 0);
     QVERIFY(!QFileInfo::exists(UserMessageImagesPath()));
+}
+
+void MessageLoadTest::textsOverTheLimitAreCutBeforeTheyAreStored()
+{
+    m_fixture.Cloud().SetSetting("Limits/MessageTextMaxChars", "1000");
+    Message longText;
+    longText.id = 1;
+    longText.createdAt = 20;
+    longText.msgType = "4";
+    // A surrogate pair across the limit is not split.
+    longText.text = QString(999, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(5000, 'b');
+    longText.title = QString(3000, QLatin1Char('t'));
+    Message shortText;
+    shortText.id = 2;
+    shortText.createdAt = 10;
+    shortText.text = QString(1000, QLatin1Char('c'));
+    QVERIFY(m_fixture.SetMessages(1, Items({longText, shortText})));
+    auto store = NewStore();
+    hxtest::LogCapture log;
+    HXMessageContentView page(MessageCategory::Top, store, log.logger("HXMessageView"));
+    QVERIFY(Load(page));
+    m_fixture.Cloud().SetSetting("Limits/MessageTextMaxChars", "20000");
+
+    const UserMessageConfig file = ReadStoreFile();
+    QCOMPARE(file.TopMessageItems.size(), std::size_t(2));
+    QCOMPARE(file.TopMessageItems[0].MessageItem.content.content, QString(999, QLatin1Char('a')));
+    QCOMPARE(file.TopMessageItems[0].MessageItem.content.title, QString(1000, QLatin1Char('t')));
+    QCOMPARE(file.TopMessageItems[1].MessageItem.content.content, shortText.text);
+    // One line, for the message that was cut.
+    QCOMPARE(int(log.lines().size()), 1);
+    QVERIFY(log.contains("1000"));
 }
 
 void MessageLoadTest::picturesAreDownloadedOnceThenRevalidated()

@@ -83,6 +83,9 @@ private slots:
     void aRowClickHandsOnlyHttpsLinksToTheDesktop_data();
     void aRowClickHandsOnlyHttpsLinksToTheDesktop();
     void picturesFillTheRowWithRoundedCorners();
+    void aThumbnailArrivesAfterTheRowShows();
+    void aRowShowsTheTextCutToItsLines_data();
+    void aRowShowsTheTextCutToItsLines();
     void anExpiredRowHidesItselfOnItsTimer();
     void redDotsFollowTheServiceFlags_data();
     void redDotsFollowTheServiceFlags();
@@ -309,8 +312,13 @@ void MessageViewsTest::picturesFillTheRowWithRoundedCorners()
         UserMessageItemEx entry = Entry(8, kNow, msgType);
         entry.MessageItem.content.img.url = path;
         HXMessageItemView row(entry);
+        QSignalSpy shownSpy(&row, &HXMessageItemView::PicturesShown);
         row.show();
         QLabel* picture = row.PictureLabel();
+        // The row has its final size at once; the picture is decoded and scaled on the pool.
+        QCOMPARE(picture->size(), QSize(552, 200));
+        QVERIFY(picture->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(shownSpy.wait());
         QCOMPARE(picture->size(), QSize(552, 200));
         const QImage shown = picture->pixmap(Qt::ReturnByValue).toImage();
         QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
@@ -325,6 +333,7 @@ void MessageViewsTest::picturesFillTheRowWithRoundedCorners()
     missing.MessageItem.content.img.url = folder + "9.png";
     HXMessageItemView row(missing);
     row.show();
+    QCoreApplication::processEvents();
     QCOMPARE(row.PictureLabel()->size(), QSize(0, 0));
     QVERIFY(row.TextLabel()->isVisible());
     QVERIFY(row.TextLabel()->height() > 0);
@@ -335,6 +344,62 @@ void MessageViewsTest::picturesFillTheRowWithRoundedCorners()
     QCOMPARE(qAlpha(mask.pixel(39, 19)), 255);
     QCOMPARE(qAlpha(mask.pixel(0, 19)), 0);
     QCOMPARE(qAlpha(mask.pixel(20, 10)), 0);
+}
+
+void MessageViewsTest::aThumbnailArrivesAfterTheRowShows()
+{
+    const QString folder = UserMessageThumbnailPath();
+    QDir().mkpath(folder);
+    const QString path = folder + "12.png";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(PictureBytes(300, 300, Qt::blue));
+    file.close();
+    UserMessageItemEx entry = Entry(12, kNow, "4", "text");
+    entry.MessageItem.content.thumbnail.url = path;
+    entry.MessageItem.content.title = "title";
+    HXMessageItemView row(entry);
+    QSignalSpy shownSpy(&row, &HXMessageItemView::PicturesShown);
+    row.show();
+    QVERIFY(row.TitleLabel()->IconPart()->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(shownSpy.wait());
+    QCOMPARE(row.TitleLabel()->IconPart()->pixmap(Qt::ReturnByValue).size(), QSize(80, 80));
+}
+
+void MessageViewsTest::aRowShowsTheTextCutToItsLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << QString("A short message.") << true;
+    QTest::newRow("paragraphs that fit") << QString("one\ntwo\n\nfour") << true;
+    QTest::newRow("many paragraphs") << QString("line\n").repeated(40) << false;
+    QTest::newRow("2 MB of words") << QString("word ").repeated(400000) << false;
+    QTest::newRow("2 MB without a space") << QString(2000000, QLatin1Char('x')) << false;
+}
+
+void MessageViewsTest::aRowShowsTheTextCutToItsLines()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    HXMessageItemView row(Entry(13, kNow, "1", text));
+    row.resize(HXMessageItemView::kRowWidth, 100);
+    row.show();
+    QCoreApplication::processEvents();
+    const QString shown = row.TextLabel()->text();
+    if (whole) {
+        QCOMPARE(shown, text);
+        return;
+    }
+    QVERIFY(shown.size() < 10000);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(text.startsWith(shown.left(shown.size() - 1).split('\n').first()));
+    // No more lines than a row shows, and each fits the text's width.
+    const QStringList lines = shown.split('\n');
+    QVERIFY(lines.size() <= HXMessageItemView::kTextMaxLines);
+    const QFontMetrics metrics(row.TextLabel()->font());
+    for (const QString& line : lines)
+        QVERIFY(metrics.horizontalAdvance(line.trimmed()) <= row.TextLabel()->width());
+    QVERIFY(row.TextLabel()->height() <= metrics.lineSpacing() * (HXMessageItemView::kTextMaxLines + 1));
 }
 
 void MessageViewsTest::anExpiredRowHidesItselfOnItsTimer()
