@@ -332,12 +332,7 @@ void FeedBack::onLoadFaqCompleted(faqSt faq, QString productCode)
     m_loading->hideTips();
     m_ui->stackedWidget_faq->setCurrentWidget(m_ui->page_1);
     qDebug().noquote() << "showFaq...." << faq.categories.size();
-    for (const QString& category : faq.categories) {
-        m_faqGrid->add(productCode, category);
-        const auto icon = faq.icons.constFind(category);
-        m_faqGrid->setIcon(category, icon == faq.icons.constEnd() ? QPixmap() : QPixmap::fromImage(*icon));
-        qDebug().noquote() << "showFaq...." << category;
-    }
+    m_faqGrid->addAll(productCode, faq.categories, faq.icons);
     m_ui->stackedWidget_faq->setCurrentWidget(m_ui->page_2);
     m_faqAnswers = faq.items;
 }

@@ -25,7 +25,9 @@ void FeedbackFAQItem::setData(QString text, QPixmap icon, QString key)
 {
     m_text = std::move(text);
     m_key = std::move(key);
-    m_ui->label_text->setText(m_text);
+    // The tile shows two or three lines: a long name is not laid out whole.
+    constexpr int kShownChars = 200;
+    m_ui->label_text->setText(m_text.left(kShownChars));
     setIcon(std::move(icon));
 }
 

@@ -31,9 +31,15 @@ FeedbackfaqText::FeedbackfaqText(std::shared_ptr<IEventTrack> tracker, QString p
     m_ui->label_content->setTextFormat(Qt::PlainText);
     m_ui->label_content->setContentsMargins(0, 8, 0, 8);
     m_ui->label_content->hide();
-    m_closedArrow = QPixmap(QStringLiteral(":/icon/arrorRight@3x.png"));
-    m_openArrow = m_closedArrow.transformed(QTransform().rotate(90), Qt::SmoothTransformation);
-    m_ui->label_icon->setPixmap(m_closedArrow.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The arrows are made once for every row (GUI thread only).
+    static const QPixmap closedArrow = QPixmap(QStringLiteral(":/icon/arrorRight@3x.png"))
+                                           .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    static const QPixmap openArrow = QPixmap(QStringLiteral(":/icon/arrorRight@3x.png"))
+                                         .transformed(QTransform().rotate(90), Qt::SmoothTransformation)
+                                         .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_closedArrow = closedArrow;
+    m_openArrow = openArrow;
+    m_ui->label_icon->setPixmap(m_closedArrow);
     m_ui->widget_up->installEventFilter(this);
 }
 
@@ -50,10 +56,12 @@ bool FeedbackfaqText::isAnswerShown() const
 void FeedbackfaqText::setContent(QString category, QString question, QString answer)
 {
     m_category = std::move(category);
-    m_ui->label_text->setText(question.trimmed());
+    // A question shows on a few lines: a long one is not laid out whole.
+    constexpr int kQuestionShownChars = 1000;
+    m_ui->label_text->setText(question.trimmed().left(kQuestionShownChars));
     m_ui->label_content->setText(answer.trimmed());
     const QPixmap& arrow = isAnswerShown() ? m_openArrow : m_closedArrow;
-    m_ui->label_icon->setPixmap(arrow.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_ui->label_icon->setPixmap(arrow);
 }
 
 bool FeedbackfaqText::eventFilter(QObject* watched, QEvent* event)
@@ -73,13 +81,13 @@ void FeedbackfaqText::on_pushButton_clicked()
     }
     m_ui->label_content->setVisible(!isAnswerShown());
     if (isAnswerShown()) {
-        m_ui->label_icon->setPixmap(m_openArrow.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_ui->label_icon->setPixmap(m_openArrow);
         // The record goes out without waiting; the manager stays with the row so that its
         // post is not cut off.
         if (!m_eventTrack)
             m_eventTrack = new HXEventTrackManager(this);
         m_eventTrack->SendEvent(HXEventTrack_5230(kAnswerEventId), QString(), 1);
     } else {
-        m_ui->label_icon->setPixmap(m_closedArrow.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_ui->label_icon->setPixmap(m_closedArrow);
     }
 }

@@ -1,6 +1,8 @@
 #include "UI/QNetWorkOpSyn.h"
 
 #include "Common/CUtility.h"
+#include "Common/InputLimits.h"
+#include "HXViews/MessageViews/MessagePictureCache.h"
 #include "HttpsAddress.h"
 #include "ConfigManager/AppConfig.h"
 #include "WebApi/ThreadNetwork.h"
@@ -109,7 +111,7 @@ void QNetWorkOpSyn::slot_queryFaq()
 }
 
 bool QNetWorkOpSyn::Fetch(QNetworkAccessManager& manager, const QString& url,
-                          const QList<QPair<QByteArray, QByteArray>>& headers, QByteArray& body)
+                          const QList<QPair<QByteArray, QByteArray>>& headers, qint64 maxBytes, QByteArray& body)
 {
     QNetworkRequest request{QUrl(url)};
     request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
@@ -121,9 +123,23 @@ bool QNetWorkOpSyn::Fetch(QNetworkAccessManager& manager, const QString& url,
     deadline.setSingleShot(true);
     connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool tooLong = false;
+    connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (received <= maxBytes && total <= maxBytes)
+            return;
+        tooLong = true;
+        loop.quit();
+    });
     if (!reply->isFinished()) {
         deadline.start(WebTimeouts::RequestMs());
         loop.exec();
+    }
+    if (tooLong || reply->bytesAvailable() > maxBytes) {
+        qDebug().noquote() << "FAQ: the reply of" << MessagePictureCache::LoggedUrl(url) << "is longer than"
+                           << maxBytes << "bytes";
+        reply->disconnect();
+        reply->abort();
+        return false;
     }
     if (!reply->isFinished()) {
         reply->disconnect();
@@ -151,7 +167,7 @@ void QNetWorkOpSyn::queryFaqById(const QString& productCode)
     };
     QNetworkAccessManager& manager = ThreadNetwork::Manager();
     QByteArray body;
-    const bool ok = Fetch(manager, url, headers, body);
+    const bool ok = Fetch(manager, url, headers, InputLimits::JsonReplyBytes(), body);
     parseRtnMsg(body, ok, manager);
 }
 
@@ -167,8 +183,16 @@ bool QNetWorkOpSyn::ParseReply(const QByteArray& body, faqSt& faq, QMap<QString,
         return false;
     }
     faqSt parsed;
-    for (const QJsonValue& element : root.value(QStringLiteral("data")).toArray()) {
-        const QJsonObject category = element.toObject();
+    const int maxCategories = InputLimits::FaqCategories();
+    const int maxQuestions = InputLimits::FaqQuestions();
+    const int maxAnswer = InputLimits::FaqAnswerChars();
+    const QJsonArray categories = root.value(QStringLiteral("data")).toArray();
+    if (categories.size() > maxCategories)
+        qDebug().noquote() << "FAQ: kept the first" << maxCategories << "of" << categories.size() << "categories";
+    int droppedQuestions = 0;
+    int cutAnswers = 0;
+    for (int index = 0; index < qMin(categories.size(), maxCategories); ++index) {
+        const QJsonObject category = categories.at(index).toObject();
         const QString name = category.value(QStringLiteral("category")).toString();
         const QString iconUrl = category.value(QStringLiteral("icon_url")).toString();
         if (!iconUrl.isEmpty())
@@ -176,30 +200,46 @@ bool QNetWorkOpSyn::ParseReply(const QByteArray& body, faqSt& faq, QMap<QString,
         QMap<QString, QString>& questions = parsed.items[name];
         for (const QJsonValue& item : category.value(QStringLiteral("faq_item")).toArray()) {
             const QJsonObject pair = item.toObject();
-            questions[pair.value(QStringLiteral("question")).toString()] =
-                pair.value(QStringLiteral("answer")).toObject().value(QStringLiteral("text")).toString();
+            const QString question = pair.value(QStringLiteral("question")).toString();
+            if (!questions.contains(question) && questions.size() >= maxQuestions) {
+                ++droppedQuestions;
+                continue;
+            }
+            QString answer = pair.value(QStringLiteral("answer")).toObject().value(QStringLiteral("text")).toString();
+            if (answer.size() > maxAnswer) {
+                answer.truncate(answer.at(maxAnswer - 1).isHighSurrogate() ? maxAnswer - 1 : maxAnswer);
+                ++cutAnswers;
+            }
+            questions[question] = answer;
         }
         parsed.categories.append(name);
     }
+    if (droppedQuestions > 0)
+        qDebug().noquote() << "FAQ: dropped" << droppedQuestions << "questions beyond" << maxQuestions
+                           << "in a category";
+    if (cutAnswers > 0)
+        qDebug().noquote() << "FAQ: cut" << cutAnswers << "answers to" << maxAnswer << "characters";
     faq = parsed;
     return true;
 }
 
 QImage QNetWorkOpSyn::DecodeIcon(const QByteArray& body)
 {
-    if (body.size() > kIconMaxBytes)
+    const qint64 maxBytes = MessagePictureCache::MaxBytes();
+    const int maxSide = MessagePictureCache::MaxSide();
+    if (body.size() > maxBytes)
         return QImage();
     QBuffer buffer;
     buffer.setData(body);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kIconMaxSide || size.height() > kIconMaxSide)
+    if (!size.isValid() || size.width() > maxSide || size.height() > maxSide)
         return QImage();
     QImage image;
     if (!reader.read(&image))
         return QImage();
-    if (image.width() > kIconMaxSide || image.height() > kIconMaxSide)
+    if (image.width() > maxSide || image.height() > maxSide)
         return QImage();
     return image;
 }
@@ -218,9 +258,13 @@ void QNetWorkOpSyn::parseRtnMsg(const QByteArray& body, bool transferOk, QNetwor
         if (url == iconUrls.constEnd() || faq.icons.contains(category) || !HttpsAddress::IsHttps(*url))
             continue;
         QByteArray iconBody;
-        if (!Fetch(manager, *url, iconHeaders, iconBody))
+        if (!Fetch(manager, *url, iconHeaders, MessagePictureCache::MaxBytes(), iconBody))
             continue;
-        const QImage icon = DecodeIcon(iconBody);
+        QImage icon = DecodeIcon(iconBody);
+        // The tiles draw icons at 60 x 60: a larger one is scaled here, not on the GUI thread.
+        constexpr int kShownSide = 120;
+        if (icon.width() > kShownSide || icon.height() > kShownSide)
+            icon = icon.scaled(kShownSide, kShownSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (!icon.isNull())
             faq.icons.insert(category, icon);
     }

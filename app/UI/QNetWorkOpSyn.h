@@ -27,9 +27,9 @@ public:
     // The process-wide worker, made on the first call (any thread).
     static QNetWorkOpSyn* GetInstance();
 
-    // The largest icon the worker keeps: its body size and its width and height.
-    static constexpr qint64 kIconMaxBytes = 2 * 1024 * 1024;
-    static constexpr int kIconMaxSide = 1024;
+    // The largest icon the worker keeps, its body size and its width and height, are the message
+    // centre's picture limits (MessagePictureCache::MaxBytes and MaxSide); a FAQ reply may hold
+    // InputLimits::JsonReplyBytes(). A longer body ends its transfer at once.
 
     // Any thread. A copy of the cached FAQ; else an empty record (loaded false), after queueing
     // the code in front of the pending codes when it is not pending already.
@@ -40,10 +40,12 @@ public:
 
     // Reads a reply body of the FAQ request into a record (icons not fetched). False, the
     // record untouched, when the body is not a JSON object or its res_code is not 1; iconUrls
-    // gets the last non-empty icon address of each category.
+    // gets the last non-empty icon address of each category. Categories beyond
+    // InputLimits::FaqCategories() and questions beyond InputLimits::FaqQuestions() are dropped,
+    // answers cut to InputLimits::FaqAnswerChars(), each with a log line.
     static bool ParseReply(const QByteArray& body, faqSt& faq, QMap<QString, QString>& iconUrls);
-    // An icon body as an image: null when the bytes are more than kIconMaxBytes, announce a
-    // picture larger than kIconMaxSide either way, or do not decode.
+    // An icon body as an image: null when the bytes are more than the picture limit, announce a
+    // picture larger than the side limit either way, or do not decode.
     static QImage DecodeIcon(const QByteArray& body);
 
 signals:
@@ -60,9 +62,10 @@ private:
 
     void queryFaqById(const QString& productCode);
     void parseRtnMsg(const QByteArray& body, bool transferOk, QNetworkAccessManager& manager);
-    // GET with a time limit; false on a transfer error or time-out.
+    // GET with a time limit; false on a transfer error, a time-out or a body (announced or
+    // received) longer than maxBytes.
     static bool Fetch(QNetworkAccessManager& manager, const QString& url,
-                      const QList<QPair<QByteArray, QByteArray>>& headers, QByteArray& body);
+                      const QList<QPair<QByteArray, QByteArray>>& headers, qint64 maxBytes, QByteArray& body);
 
     QThread* m_thread = nullptr;
     std::mutex m_mutex;

@@ -5,6 +5,7 @@
 #include "UI/QNetWorkOpSyn.h"
 
 #include "Common/DeploymentSettings.h"
+#include "HXViews/MessageViews/MessagePictureCache.h"
 #include "HelpTestSupport.h"
 #include "WebApi/HXEventTrackCommon.h"
 #include "WebApi/WebTimeouts.h"
@@ -62,6 +63,8 @@ private slots:
     void aStalledRequestEndsAtTheTimeLimit();
     void iconsDecodeOnlyWithinTheirLimits_data();
     void iconsDecodeOnlyWithinTheirLimits();
+    void repliesAndIconsOverTheirLimitsAreRefused();
+    void categoriesQuestionsAndAnswersAreBounded();
     void questionRowsShowPlainTrimmedTextAndReportClicks();
     void categoryTileReportsItsProductAndCategory();
 
@@ -268,17 +271,82 @@ void FaqWorkerTest::iconsDecodeOnlyWithinTheirLimits_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("kept");
     QTest::newRow("small png") << Png(60, 60) << true;
-    QTest::newRow("at the side limit") << Png(QNetWorkOpSyn::kIconMaxSide, 8) << true;
-    QTest::newRow("wider than the limit") << Png(QNetWorkOpSyn::kIconMaxSide + 1, 8) << false;
+    QTest::newRow("at the side limit") << Png(MessagePictureCache::MaxSide(), 8) << true;
+    QTest::newRow("wider than the limit") << Png(MessagePictureCache::MaxSide() + 1, 8) << false;
     QTest::newRow("not a picture") << QByteArray("not a picture") << false;
     QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("too many bytes") << Png(8, 8) + QByteArray(QNetWorkOpSyn::kIconMaxBytes, '\0') << false;
+    QTest::newRow("too many bytes") << Png(8, 8) + QByteArray(MessagePictureCache::MaxBytes(), '\0') << false;
 }
 
 void FaqWorkerTest::iconsDecodeOnlyWithinTheirLimits()
 {
     QFETCH(QByteArray, body);
     QTEST(!QNetWorkOpSyn::DecodeIcon(body).isNull(), "kept");
+}
+
+void FaqWorkerTest::repliesAndIconsOverTheirLimitsAreRefused()
+{
+    struct Restore {
+        hxtest::FakeCloud& cloud;
+        ~Restore()
+        {
+            cloud.SetSetting("Limits/JsonReplyMaxBytes", "4194304");
+            cloud.SetSetting("Messages/PictureMaxBytes", "10485760");
+        }
+    } restore{cloud()};
+    cloud().SetSetting("Limits/JsonReplyMaxBytes", "20000");
+    cloud().SetSetting("Messages/PictureMaxBytes", "3000");
+    const QString icons = cloud().Url("storage", "/help/limits/");
+    for (const auto& icon : {qMakePair(QString("small.png"), Png(8, 8)),
+                             qMakePair(QString("large.png"), Png(8, 8) + QByteArray(4000, '\0'))})
+        QVERIFY(cloud().Control({{"op", "storage.put"}, {"path", "/help/limits/" + icon.first},
+                                 {"body_b64", QString::fromLatin1(icon.second.toBase64())}}).value("ok").toBool());
+    const QJsonObject small{{"res_code", 1}, {"data", QJsonArray{
+        Category("Small", icons + "small.png", {{"q", QString(1000, 'a')}}),
+        Category("Large", icons + "large.png", {{"q", "a"}})}}};
+    QVERIFY(cloud().Control({{"op", "help.faq"}, {"code", "A5121"}, {"reply", small}}).value("ok").toBool());
+    const faqSt faq = WaitLoaded("A5121");
+    QVERIFY(faq.loaded);
+    QCOMPARE(faq.icons.keys(), QList<QString>{"Small"});
+
+    // A reply over the JSON limit is no FAQ.
+    const QJsonObject large{{"res_code", 1}, {"data", QJsonArray{Category("Big", QString(), {{"q", QString(30000, 'a')}})}}};
+    QVERIFY(cloud().Script(QJsonObject{{"path", "/v1/help/faq/bar/A5122"}, {"times", 1}, {"json", large}}));
+    QVERIFY(!QNetWorkOpSyn::GetInstance()->getFaq("A5122").loaded);
+    // The refused reply is not cached: the next look asks again and gets the default FAQ.
+    const faqSt next = WaitLoaded("A5122");
+    QVERIFY(next.loaded);
+    QCOMPARE(FaqRequests("A5122").size(), 2);
+    QCOMPARE(next.categories, (QList<QString>{"Setup", "Video"}));
+}
+
+void FaqWorkerTest::categoriesQuestionsAndAnswersAreBounded()
+{
+    struct Restore {
+        hxtest::FakeCloud& cloud;
+        ~Restore()
+        {
+            cloud.SetSetting("Limits/FaqCategoriesMax", "200");
+            cloud.SetSetting("Limits/FaqQuestionsMax", "200");
+            cloud.SetSetting("Limits/FaqAnswerMaxChars", "10000");
+        }
+    } restore{cloud()};
+    cloud().SetSetting("Limits/FaqCategoriesMax", "3");
+    cloud().SetSetting("Limits/FaqQuestionsMax", "2");
+    cloud().SetSetting("Limits/FaqAnswerMaxChars", "5");
+    QJsonArray data;
+    for (int i = 0; i < 6; ++i)
+        data.append(Category(QString("C%1").arg(i), QString(), {{"q1", "short"}, {"q2", "longer answer"}, {"q3", "x"},
+                                                                {"q1", "again"}}));
+    faqSt faq;
+    QMap<QString, QString> icons;
+    QVERIFY(QNetWorkOpSyn::ParseReply(QJsonDocument(QJsonObject{{"res_code", 1}, {"data", data}}).toJson(), faq, icons));
+    QCOMPARE(faq.categories, (QList<QString>{"C0", "C1", "C2"}));
+    QCOMPARE(faq.items.size(), 3);
+    // The first questions stay (a repeated one still takes its later answer); answers are cut.
+    QCOMPARE(faq.items.value("C0").keys(), (QList<QString>{"q1", "q2"}));
+    QCOMPARE(faq.items.value("C0").value("q1"), QString("again"));
+    QCOMPARE(faq.items.value("C0").value("q2"), QString("longe"));
 }
 
 void FaqWorkerTest::questionRowsShowPlainTrimmedTextAndReportClicks()
