@@ -2,6 +2,7 @@
 
 #include "Common/CUtility.h"
 #include "Common/DeploymentSettings.h"
+#include "WebApi/SendOnceBody.h"
 #include "WebApi/ThreadNetwork.h"
 #include "WebApi/WebSecurity.h"
 
@@ -62,7 +63,7 @@ QNetworkReply* Start(QNetworkAccessManager& manager, const QNetworkRequest& requ
                      const AccountRequest& call)
 {
     if (call.method == "POST")
-        return manager.post(request, call.body);
+        return SendOnceBody::Post(manager, request, call.body);
     if (call.method == "PUT")
         return manager.put(request, call.body);
     if (call.method == "DELETE")

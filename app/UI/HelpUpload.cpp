@@ -1,5 +1,7 @@
 #include "UI/HelpUpload.h"
 
+#include "WebApi/HttpExchange.h"
+#include "WebApi/SendOnceBody.h"
 #include "WebApi/WebSecurity.h"
 #include "WebApi/WebTimeouts.h"
 
@@ -64,7 +66,7 @@ Reply Post(const QString& url, const Headers& headers, QHttpMultiPart* body)
 Outcome Check(const QByteArray& body, const char* logPrefix)
 {
     qDebug().noquote() << QString::fromLatin1(logPrefix) + QStringLiteral("::checkSubmit --- reply: ") +
-                              QString::fromUtf8(body.left(1024));
+                              HttpExchange::BodyForLog(body);
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -92,7 +94,7 @@ void AddTextPart(QHttpMultiPart& body, const QString& name, const QByteArray& by
 {
     QHttpPart part;
     part.setRawHeader("Content-Disposition", QStringLiteral("form-data; name=\"%1\"").arg(name).toUtf8());
-    part.setBody(bytes);
+    SendOnceBody::SetPartBody(part, bytes, &body);
     body.append(part);
 }
 
@@ -102,7 +104,7 @@ void AddFilePart(QHttpMultiPart& body, const QString& fileName, const QByteArray
     part.setRawHeader("Content-Type", "application/octet-stream");
     part.setRawHeader("Content-Disposition",
                       QStringLiteral("form-data; name=\"file\";filename=\"%1\"").arg(fileName).toUtf8());
-    part.setBody(bytes);
+    SendOnceBody::SetPartBody(part, bytes, &body);
     body.append(part);
 }
 

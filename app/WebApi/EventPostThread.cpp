@@ -2,6 +2,7 @@
 
 #include "WebApi/EventLogService.h"
 #include "WebApi/HttpExchange.h"
+#include "WebApi/SendOnceBody.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -25,7 +26,7 @@ public:
         if (!m_manager)
             m_manager = new QNetworkAccessManager(this);
         QNetworkReply* reply =
-            m_manager->post(request, QJsonDocument(record.ToJson()).toJson(QJsonDocument::Indented));
+            SendOnceBody::Post(*m_manager, request, QJsonDocument(record.ToJson()).toJson(QJsonDocument::Indented));
         qDebug() << "hdfs REQUEST" << url;
         m_replies.insert(reply);
         const QString name = record.name;
@@ -49,7 +50,7 @@ private:
         if (reply->error() != QNetworkReply::NoError)
             qDebug() << "mark event fail" << HttpExchange::ErrorTextForLog(reply);
         else
-            qDebug() << "mark event success" << QString::fromUtf8(reply->readAll());
+            qDebug().noquote() << "mark event success" << HttpExchange::ReplyForLog(reply, reply->readAll());
         m_replies.remove(reply);
         reply->deleteLater();
         --m_inFlight;

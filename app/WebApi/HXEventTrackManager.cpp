@@ -3,6 +3,7 @@
 #include "Common/CUtility.h"
 #include "WebApi/EventLogService.h"
 #include "WebApi/HttpExchange.h"
+#include "WebApi/SendOnceBody.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -32,8 +33,8 @@ void HXEventTrackManager::SendEvent(const HXEventTrackBase& event, const QString
         QJsonDocument(BuildRecord(event, valueString, value, endpoint)).toJson(QJsonDocument::Indented);
     if (!m_manager)
         m_manager = new QNetworkAccessManager(this);
-    QNetworkReply* reply = m_manager->post(
-        HttpExchange::BuildRequest(url, headers, QNetworkRequest::ManualRedirectPolicy), body);
+    QNetworkReply* reply = SendOnceBody::Post(
+        *m_manager, HttpExchange::BuildRequest(url, headers, QNetworkRequest::ManualRedirectPolicy), body);
     qDebug() << "hdfs REQUEST" << url;
     connect(
         reply, &QNetworkReply::finished, reply,
@@ -42,7 +43,7 @@ void HXEventTrackManager::SendEvent(const HXEventTrackBase& event, const QString
             if (reply->error() != QNetworkReply::NoError)
                 qDebug() << "hdfs REQUEST ERROR" << HttpExchange::ErrorTextForLog(reply);
             else
-                qDebug() << "hdfs REQUEST success" << QString::fromUtf8(reply->readAll());
+                qDebug().noquote() << "hdfs REQUEST success" << HttpExchange::ReplyForLog(reply, reply->readAll());
             reply->deleteLater();
         },
         Qt::DirectConnection);

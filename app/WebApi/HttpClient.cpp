@@ -2,6 +2,7 @@
 
 #include "Common/InputLimits.h"
 #include "WebApi/HttpExchange.h"
+#include "WebApi/SendOnceBody.h"
 #include "WebApi/ServiceHosts.h"
 #include "WebApi/ThreadNetwork.h"
 #include "WebApi/WebSecurity.h"
@@ -30,7 +31,7 @@ QNetworkReply* SendByMethod(QNetworkAccessManager& manager, const QString& metho
                             const QNetworkRequest& request, const QByteArray& body)
 {
     if (method == QLatin1String("POST"))
-        return manager.post(request, body);
+        return SendOnceBody::Post(manager, request, body);
     if (method == QLatin1String("PUT"))
         return manager.put(request, body);
     return manager.get(request);
@@ -231,7 +232,7 @@ HttpResult HttpClient::Upload(QString method, QString url, QByteArray data,
     QNetworkAccessManager& manager = ThreadNetwork::Manager();
     const QNetworkRequest request =
         HttpExchange::BuildRequest(url, headers, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply* reply = method == QLatin1String("POST") ? manager.post(request, data)
+    QNetworkReply* reply = method == QLatin1String("POST") ? SendOnceBody::Post(manager, request, data)
                                                            : manager.put(request, data);
     const auto cancelled = HttpExchange::ReportProgress(reply, progress, true);
     const End end = HttpExchange::Run(reply, *this, {-1, WebTimeouts::TransferIdleMs()});
@@ -321,11 +322,11 @@ QHttpMultiPart* HttpClient::BuildMultipart(const QList<HttpFormItem>& items)
             part.setHeader(QNetworkRequest::ContentDispositionHeader,
                            QStringLiteral("form-data; name=\"file\";filename=\"%1\"")
                                .arg(QFileInfo(item.value).fileName()));
-            part.setBody(file.readAll());
+            SendOnceBody::SetPartBody(part, file.readAll(), form);
         } else {
             part.setHeader(QNetworkRequest::ContentDispositionHeader,
                            QStringLiteral("form-data; name=\"%1\"").arg(item.name));
-            part.setBody(item.value.toUtf8());
+            SendOnceBody::SetPartBody(part, item.value.toUtf8(), form);
         }
         form->append(part);
     }

@@ -70,6 +70,7 @@ private slots:
     void repliesAreReadStrictly_data();
     void repliesAreReadStrictly();
     void aStalledUploadFails();
+    void aFeedbackGoesOutOnceWhenTheConnectionDropsBeforeTheAnswer();
     void refusedSubmissionsShowWhy_data();
     void refusedSubmissionsShowWhy();
     void acceptedSubmissionSendsFeedbackAndTheApplicationLog();
@@ -309,6 +310,18 @@ void FeedbackSubmissionTest::aStalledUploadFails()
         QCOMPARE(finished[0][0].toBool(), false);
         QVERIFY2(finished[0][1].toString().startsWith(c.messageStart), qPrintable(finished[0][1].toString()));
     }
+}
+
+void FeedbackSubmissionTest::aFeedbackGoesOutOnceWhenTheConnectionDropsBeforeTheAnswer()
+{
+    QVERIFY(cloud().Script(QJsonObject{{"prefix", "/v1//help/feedback/file/"}, {"drop", "no_reply"}}));
+    TaskSubmitLog task;
+    QSignalSpy finished(&task, &TaskSubmitLog::finished);
+    task.submit("S", "1", "A5230", kEmail, "x", "", "{}", nullptr, 0);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][0].toBool(), false);
+    QTest::qWait(300);
+    QCOMPARE(cloud().RequestsUnder("/v1//help/feedback/file/").size(), 1);
 }
 
 void FeedbackSubmissionTest::refusedSubmissionsShowWhy_data()

@@ -37,6 +37,8 @@ private slots:
     void methodsGoOutAsGetPostOrPut_data();
     void methodsGoOutAsGetPostOrPut();
     void headersGoOutInMapOrderAsLatin1();
+    void aPostGoesOutOnceWhenTheConnectionClosesBeforeTheReply_data();
+    void aPostGoesOutOnceWhenTheConnectionClosesBeforeTheReply();
     void redirectsAreFollowedWithinTheSameOriginOnly();
     void multipartPartsAsSentAndAMissingFileDropped();
     void multipartLogsStatusAndFailure();
@@ -181,6 +183,52 @@ void HttpClientTest::methodsGoOutAsGetPostOrPut()
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].method, sent);
     QCOMPARE(requests[0].body, sent == "GET" ? QByteArray() : body);
+}
+
+void HttpClientTest::aPostGoesOutOnceWhenTheConnectionClosesBeforeTheReply_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::newRow("POST") << "post";
+    QTest::newRow("multipart POST") << "multipart";
+    QTest::newRow("upload POST") << "upload";
+}
+
+void HttpClientTest::aPostGoesOutOnceWhenTheConnectionClosesBeforeTheReply()
+{
+    QFETCH(QString, call);
+    const QString path = "/v1/once/" + call;
+    QVERIFY(m_cloud->Script(QJsonObject{{"path", path}, {"drop", "no_reply"}}));
+    HttpClient client;
+    const QString url = m_cloud->Url("app", path);
+    // A kept connection first, as a page's earlier calls leave it.
+    QCOMPARE(client.Get(m_cloud->Url("app", "/v1/once/warm"), {}, 15000).code, 203);
+    HttpResult result;
+    if (call == "post") {
+        result = client.Post(url, {}, QByteArray("{\"feedback\":1}"), 15000);
+    } else if (call == "multipart") {
+        HttpFormItem item;
+        item.name = "comment";
+        item.value = "it broke";
+        result = client.PostMultipart(url, {}, {item}, nullptr);
+    } else {
+        result = client.Upload("POST", url, QByteArray(5000, 'x'), nullptr);
+    }
+    QVERIFY(result.code != 200);
+    // Give a resend the time to arrive.
+    QTest::qWait(300);
+    QCOMPARE(m_cloud->RequestsUnder(path).size(), 1);
+    // The same call answered still goes out whole.
+    QVERIFY(m_cloud->Clear());
+    if (call == "post")
+        result = client.Post(url, {}, QByteArray("{\"feedback\":1}"), 15000);
+    else if (call == "multipart")
+        result = client.PostMultipart(url, {}, {HttpFormItem{}}, nullptr);
+    else
+        result = client.Upload("POST", url, QByteArray(5000, 'x'), nullptr);
+    QCOMPARE(result.code, 203);
+    QCOMPARE(m_cloud->RequestsUnder(path).size(), 1);
+    if (call != "multipart")
+        QCOMPARE(m_cloud->RequestsUnder(path)[0].bodyLength, call == "post" ? qint64(14) : qint64(5000));
 }
 
 void HttpClientTest::headersGoOutInMapOrderAsLatin1()
