@@ -8,6 +8,7 @@
 #include "ConfigManager/AppConfig.h"
 #include "Controls/FontHelper.h"
 #include "Controls/SafeLinkOpener.h"
+#include "WebApi/HttpExchange.h"
 #include "WebApi/ServiceHosts.h"
 #include "WebApi/WebTimeouts.h"
 
@@ -401,7 +402,7 @@ bool HelmixConnect::parseReply(const HttpResult& result)
         qDebug().noquote() << "[privacy]" << result.code << result.message;
         return false;
     }
-    qDebug().noquote() << "[privacy]" << QString::fromUtf8(result.body);
+    qDebug().noquote() << "[privacy]" << HttpExchange::BodyForLog(result.body);
     const QJsonDocument document = QJsonDocument::fromJson(result.body);
     if (!document.isObject())
         return false;

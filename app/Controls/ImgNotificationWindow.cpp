@@ -57,8 +57,10 @@ bool ImgNotificationWindow::LoadImage(const QString& url)
     // A failed load never leaves the previous picture beside a new link.
     m_picture->clear();
     const QUrl target(url);
+    // Presigned addresses carry secrets in their query.
+    const QString logged = target.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
     if (!IsHttps(target)) {
-        qWarning().noquote() << "image pop-up: picture refused, not https:" << url;
+        qWarning().noquote() << "image pop-up: picture refused, not https:" << logged;
         return false;
     }
     QNetworkAccessManager manager;
@@ -89,7 +91,7 @@ bool ImgNotificationWindow::LoadImage(const QString& url)
     if (!reply->isFinished())
         loop.exec();
     if (timedOut) {
-        qWarning().noquote() << "image pop-up: picture took longer than" << m_loadLimitMs << "ms:" << url;
+        qWarning().noquote() << "image pop-up: picture took longer than" << m_loadLimitMs << "ms:" << logged;
         reply->abort();
         return false;
     }
@@ -103,7 +105,7 @@ bool ImgNotificationWindow::LoadImage(const QString& url)
     m_picture->setPixmap(picture);
     m_picture->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     if (picture.isNull())
-        qWarning().noquote() << "image pop-up: the reply is no picture:" << url;
+        qWarning().noquote() << "image pop-up: the reply is no picture:" << logged;
     return !picture.isNull();
 }
 

@@ -6,6 +6,7 @@
 #include "ConfigManager/DataPath.h"
 #include "UI/HelpUpload.h"
 #include "WebApi/DeviceWebApi.h"
+#include "WebApi/HttpExchange.h"
 #include "WebApi/WebBase.h"
 
 #include <QDebug>
@@ -101,7 +102,7 @@ void TaskSubmitDMP::submit(QString deviceSN, QString version, bool isDMP)
                             (QStringLiteral("win") + QSysInfo::currentCpuArchitecture()).toUtf8());
 
     const HelpUpload::Reply reply = HelpUpload::Post(url, headers, body);
-    qDebug().noquote() << "Dump/Log Reply: " << QString::fromUtf8(reply.body.left(1024));
+    qDebug().noquote() << "Dump/Log Reply: " << HttpExchange::BodyForLog(reply.body);
     const HelpUpload::Outcome outcome = HelpUpload::Check(reply.body, "TaskSubmitDMP");
     if (outcome.ok && !path.isEmpty()) {
         // Only a file the service has is deleted.

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QNetworkReply>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -166,6 +169,34 @@ QString ErrorTextForLog(QNetworkReply* reply)
         url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
     if (!full.isEmpty() && full != bare)
         text.replace(full, bare);
+    return text;
+}
+
+QString ReplyForLog(QNetworkReply* reply, const QByteArray& body)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return QStringLiteral("HTTP %1, ").arg(status.isValid() ? QString::number(status.toInt()) : QStringLiteral("-")) +
+           BodyForLog(body);
+}
+
+QString BodyForLog(const QByteArray& body)
+{
+    constexpr int kMessageChars = 200;
+    QString text = QStringLiteral("%1 bytes").arg(body.size());
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        return text;
+    const QJsonObject object = document.object();
+    if (object.contains(QStringLiteral("res_code")))
+        text += QStringLiteral(", res_code ") + object.value(QStringLiteral("res_code")).toVariant().toString().left(20);
+    QString message = object.value(QStringLiteral("message")).toString();
+    if (!message.isEmpty()) {
+        static const QRegularExpression query(QStringLiteral("([a-zA-Z][a-zA-Z0-9+.-]*://[^\\s?#]*)[?#]\\S*"));
+        message.replace(query, QStringLiteral("\\1"));
+        if (message.size() > kMessageChars)
+            message = message.left(kMessageChars) + QStringLiteral("...");
+        text += QStringLiteral(", message \"") + message + QLatin1Char('"');
+    }
     return text;
 }
 

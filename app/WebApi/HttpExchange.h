@@ -51,6 +51,13 @@ HttpResult Outcome(QNetworkReply* reply, End end, const std::shared_ptr<bool>& c
 // The reply's error text with its URL's query, fragment and user info left out, for the log.
 QString ErrorTextForLog(QNetworkReply* reply);
 
+// What a log line tells of a reply: its HTTP status, the body's length and, for a JSON object,
+// its "res_code" and "message", cut to a few hundred characters with the query of every address
+// left out. Never the whole body: a reply may carry links with presigned queries.
+QString ReplyForLog(QNetworkReply* reply, const QByteArray& body);
+// The same without the status.
+QString BodyForLog(const QByteArray& body);
+
 // Disconnects, aborts and deletes the reply.
 void Discard(QNetworkReply* reply);
 

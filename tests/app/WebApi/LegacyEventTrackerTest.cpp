@@ -73,6 +73,7 @@ private slots:
     void anEventGoesOutAsTheOlderRecord();
     void anEventKeepsTheDeviceItWasMadeFor();
     void aFailedPostIsOnlyLogged();
+    void theLogTellsOfTheReplyNotTheWholeOfIt();
 
 private:
     std::unique_ptr<FakeCloud> m_cloud;
@@ -223,6 +224,27 @@ void LegacyEventTrackerTest::aFailedPostIsOnlyLogged()
     QVERIFY(log.Contains("hdfs REQUEST ERROR"));
     QVERIFY(!log.Contains("hdfs REQUEST success"));
     QCOMPARE(m_cloud->RequestsUnder(kPath).size(), 1);
+}
+
+void LegacyEventTrackerTest::theLogTellsOfTheReplyNotTheWholeOfIt()
+{
+    QVERIFY(m_cloud->Script(QJsonObject{{"path", kPath}, {"json", QJsonObject{
+        {"res_code", 1},
+        {"message", "see https://storage.example.com/a.pdf?X-Amz-Signature=secret " + QString(5000, 'm')},
+        {"data", QString("padding").repeated(1000)}}}}));
+    hxtest::QtMessageLog log;
+    HXEventTrackManager manager;
+    manager.SendEvent(HXEventTrack_5230(90), "");
+    for (int i = 0; i < 500 && !log.Contains("hdfs REQUEST success"); ++i)
+        QTest::qWait(10);
+    const QStringList lines = log.Lines().filter("hdfs REQUEST success");
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].size() < 400, qPrintable(QString::number(lines[0].size())));
+    QVERIFY(lines[0].contains("HTTP 200"));
+    QVERIFY(lines[0].contains("res_code 1"));
+    QVERIFY(lines[0].contains("https://storage.example.com/a.pdf"));
+    QVERIFY(!log.Lines().join('\n').contains("X-Amz-Signature"));
+    QVERIFY(!log.Lines().join('\n').contains("padding"));
 }
 
 HX_QTEST_MAIN(LegacyEventTrackerTest)

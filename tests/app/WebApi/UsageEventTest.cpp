@@ -104,6 +104,7 @@ private slots:
     void aDeviceTrackerSendsItsOwnFieldsTheGlobalOneTheCurrentDevices();
     void eventsFromEveryKindOfThreadReachTheEventHost();
     void aFailedPostLeavesOnlyItsLogLines();
+    void theLogTellsOfTheReplyNotTheWholeOfIt();
     // Quits the application's event loop: keep it last.
     void quitCancelsThePostsInFlight();
 
@@ -313,6 +314,26 @@ void UsageEventTest::aFailedPostLeavesOnlyItsLogLines()
     QVERIFY(!log.Contains("mark event success"));
     QTest::qWait(100);
     QCOMPARE(m_cloud->RequestsUnder(kPath).size(), 1); // nothing is retried
+}
+
+void UsageEventTest::theLogTellsOfTheReplyNotTheWholeOfIt()
+{
+    QVERIFY(m_cloud->Script(QJsonObject{{"path", kPath}, {"json", QJsonObject{
+        {"res_code", 1},
+        {"message", "see https://storage.example.com/a.pdf?X-Amz-Signature=secret " + QString(5000, 'm')},
+        {"data", QString("padding").repeated(1000)}}}}));
+    hxtest::QtMessageLog log;
+    TrackEvent(HXEventTrackType::OTA_FAIL, 1, "timeout");
+    for (int i = 0; i < 500 && !log.Contains("mark event success"); ++i)
+        QTest::qWait(10);
+    const QStringList lines = log.Lines().filter("mark event success");
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].size() < 400, qPrintable(QString::number(lines[0].size())));
+    QVERIFY(lines[0].contains("HTTP 200"));
+    QVERIFY(lines[0].contains("res_code 1"));
+    QVERIFY(lines[0].contains("https://storage.example.com/a.pdf"));
+    QVERIFY(!log.Lines().join('\n').contains("X-Amz-Signature"));
+    QVERIFY(!log.Lines().join('\n').contains("padding"));
 }
 
 void UsageEventTest::quitCancelsThePostsInFlight()
