@@ -462,8 +462,12 @@ void FeedBack::updateLiveChatButton()
 
 void FeedBack::onWarrantyInfo(const QString& url)
 {
-    m_warrantyUrl = url;
-    m_ui->widget_WarrantyCard->setVisible(!url.isEmpty());
+    // Only a link the card would open is offered.
+    const bool opens = HttpsAddress::IsHttps(url);
+    if (!opens && !url.isEmpty())
+        qDebug().noquote() << "warranty card: hidden, the link is not https";
+    m_warrantyUrl = opens ? url : QString();
+    m_ui->widget_WarrantyCard->setVisible(opens);
 }
 
 void FeedBack::on_pushButton_WarrantyCard_clicked()

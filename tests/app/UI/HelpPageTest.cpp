@@ -369,10 +369,16 @@ void HelpPageTest::warrantyCardFollowsTheLink()
     EventBus::Global().Publish(changed);
     QTRY_VERIFY(!ui().widget_WarrantyCard->isVisible());
     QTRY_VERIFY(ui().widget_WarrantyCard->isVisible());
-    // A link that is not https is never opened.
-    emit m_page->findChild<WarrantyService*>()->warrantyInfoChanged("http://example.com/w");
-    QTRY_COMPARE(m_page->warrantyUrl(), QString("http://example.com/w"));
-    ui().pushButton_WarrantyCard->click();
+    // A link that would not be opened is not offered: the card hides.
+    for (const QString& link : {QString("http://example.com/w"), QString("javascript:alert(1)"),
+                                QString("file:///etc/passwd"), QString("https://"), QString("warranty.html")}) {
+        emit m_page->findChild<WarrantyService*>()->warrantyInfoChanged(cloud().Url("storage", "/help/warranty.html"));
+        QVERIFY(ui().widget_WarrantyCard->isVisible());
+        emit m_page->findChild<WarrantyService*>()->warrantyInfoChanged(link);
+        QVERIFY2(!ui().widget_WarrantyCard->isVisible(), qPrintable(link));
+        QVERIFY(m_page->warrantyUrl().isEmpty());
+        ui().pushButton_WarrantyCard->click();
+    }
     QCOMPARE(catcher.opened.size(), 1);
 }
 
