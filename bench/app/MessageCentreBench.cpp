@@ -1,8 +1,10 @@
 // The message centre. The store: loading and saving a store of 2 x 1000 messages through its
 // ConfigManager, against a QJsonDocument parse and compact write of the same file (goal: at most
-// 2 times). The rows: RefreshList building 1000 rows (picture and text) on a shown page, against
-// 1000 plain QLabel rows with the same texts and pictures in an HXListPanel (goal: at most 3
-// times).
+// 2 times). The rows: RefreshList building 1000 rows (picture and text) of the Top and of the
+// System list on a shown page, against a QListWidget with the same texts and pictures (goal: at
+// most 2 times). Each run also counts the longest event-loop step while the page opens, the first
+// one (what is on screen) apart; and the same for long texts (50 messages of 60 kB, one of 2 MB)
+// within the text limit's reach (goal: no step after the first over 16 ms).
 
 #include "HXViews/MessageViews/HXMessageContentView.h"
 #include "HXViews/MessageViews/UserMessageConfig.h"
@@ -20,11 +22,13 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
-#include <QLabel>
+#include <QElapsedTimer>
+#include <QListWidget>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -56,11 +60,12 @@ QString Text(int index)
         .arg(index);
 }
 
-std::vector<UserMessageItemEx> Entries(qint64 firstId, const QString& picture)
+std::vector<UserMessageItemEx> Entries(qint64 firstId, const QString& picture, int count = kMessages,
+                                       const QString& text = QString())
 {
     std::vector<UserMessageItemEx> entries;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    for (int i = 0; i < kMessages; ++i) {
+    for (int i = 0; i < count; ++i) {
         UserMessageItemEx entry;
         entry.MessageId = firstId + i;
         entry.MessageItem.id = firstId + i;
@@ -68,7 +73,7 @@ std::vector<UserMessageItemEx> Entries(qint64 firstId, const QString& picture)
         entry.MessageItem.content.pop_up_id = firstId + i;
         entry.MessageItem.content.msg_type = "3";
         entry.MessageItem.content.title = "Helmix";
-        entry.MessageItem.content.content = Text(i);
+        entry.MessageItem.content.content = text.isEmpty() ? Text(i) : text;
         entry.MessageItem.content.img.url = picture;
         entry.MessageItem.content.link.url.web = "https://example.com/offer";
         entries.push_back(entry);
@@ -126,50 +131,88 @@ void Settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void BM_LabelRows(benchmark::State& state)
+void BM_ListWidgetRows(benchmark::State& state)
 {
-    HXListPanel panel;
-    panel.resize(600, 500);
-    panel.show();
+    QListWidget list;
+    list.resize(600, 500);
+    list.setWordWrap(true);
+    list.setIconSize(QSize(552, 200));
+    list.show();
     const std::vector<UserMessageItemEx> entries = Entries(1, PicturePath());
     for (auto _ : state) {
-        panel.Clear(true);
+        list.clear();
         for (const UserMessageItemEx& entry : entries) {
-            auto* row = new QWidget;
-            auto* layout = new QVBoxLayout(row);
-            layout->addWidget(new QLabel("Just Now"));
-            auto* picture = new QLabel;
-            picture->setPixmap(QPixmap::fromImage(QImage(entry.MessageItem.content.img.url).scaledToWidth(
-                552, Qt::SmoothTransformation)));
-            layout->addWidget(picture);
-            auto* text = new QLabel(entry.MessageItem.content.content);
-            text->setWordWrap(true);
-            layout->addWidget(text);
-            panel.AddItem(row);
+            auto* item = new QListWidgetItem(QStringLiteral("Just Now\n") + entry.MessageItem.content.content);
+            item->setIcon(QIcon(QPixmap::fromImage(
+                QImage(entry.MessageItem.content.img.url).scaledToWidth(552, Qt::SmoothTransformation))));
+            list.addItem(item);
         }
         Settle();
     }
 }
-BENCHMARK(BM_LabelRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWidgetRows)->Unit(benchmark::kMillisecond);
+
+// Opens the page over its store and returns the longest event-loop step after the first, in ms;
+// first gets the first step (the rows on screen).
+double OpenPage(HXMessageContentView& page, double& first)
+{
+    QElapsedTimer step;
+    step.start();
+    page.RetranslateUi(); // asks for a rebuild
+    page.RefreshList();
+    first = step.nsecsElapsed() / 1e6;
+    double longest = 0;
+    while (page.IsBuilding() || QThreadPool::globalInstance()->activeThreadCount() > 0) {
+        step.restart();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        longest = std::max(longest, step.nsecsElapsed() / 1e6);
+    }
+    step.restart();
+    Settle();
+    longest = std::max(longest, step.nsecsElapsed() / 1e6);
+    return longest;
+}
+
+void RunRefresh(benchmark::State& state, MessageCategory category, std::vector<UserMessageItemEx> entries,
+                std::size_t rows)
+{
+    auto store = std::make_shared<UserMessageStore>(Folder().filePath("rows.json"));
+    store->UpdateConfig([&](UserMessageConfig& config) { config.Items(category) = std::move(entries); });
+    HXMessageContentView page(category, store, HXLog::CreateLogger("HXMessageView"));
+    page.resize(600, 500);
+    page.show();
+    double longest = 0;
+    double first = 0;
+    for (auto _ : state) {
+        double firstStep = 0;
+        longest = std::max(longest, OpenPage(page, firstStep));
+        first = std::max(first, firstStep);
+    }
+    state.counters["longest_step_ms"] = longest;
+    state.counters["first_step_ms"] = first;
+    if (std::size_t(page.List()->Items().size()) != rows + 2)
+        state.SkipWithError("the rows were not built");
+}
 
 void BM_RefreshList(benchmark::State& state)
 {
-    auto store = std::make_shared<UserMessageStore>(Folder().filePath("rows.json"));
-    store->UpdateConfig([](UserMessageConfig& config) { config.TopMessageItems = Entries(1, PicturePath()); });
-    HXMessageContentView page(MessageCategory::Top, store, HXLog::CreateLogger("HXMessageView"));
-    page.resize(600, 500);
-    page.show();
-    for (auto _ : state) {
-        page.RetranslateUi(); // asks for a rebuild
-        page.RefreshList();
-        while (page.IsBuilding())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        Settle();
-    }
-    if (page.List()->Items().size() != kMessages + 2)
-        state.SkipWithError("the rows were not built");
+    RunRefresh(state, MessageCategory::Top, Entries(1, PicturePath()), kMessages);
 }
 BENCHMARK(BM_RefreshList)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshSystemList(benchmark::State& state)
+{
+    RunRefresh(state, MessageCategory::System, Entries(5000, PicturePath()), kMessages);
+}
+BENCHMARK(BM_RefreshSystemList)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshLongTexts(benchmark::State& state)
+{
+    const QString text = QStringLiteral("A long message with words. ").repeated(int(state.range(0)) / 27);
+    RunRefresh(state, MessageCategory::Top, Entries(1, QString(), int(state.range(1)), text),
+               std::size_t(state.range(1)));
+}
+BENCHMARK(BM_RefreshLongTexts)->Args({60000, 50})->Args({2000000, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
