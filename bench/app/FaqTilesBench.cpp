@@ -1,0 +1,111 @@
+// The help page's FAQ tiles: FaqTileGrid adding 200 category tiles (the category limit's default)
+// with their icons, against a QListWidget in icon mode with the same texts and icons (goal: at
+// most 2 times). Each run also counts the longest event-loop step while the tiles are added, the
+// first one (what is on screen) apart (goal: no step after the first over 16 ms).
+
+#include "UI/FaqTileGrid.h"
+
+#include "WidgetBenchMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QListWidget>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCategories = 200;
+
+QList<QString> Categories()
+{
+    QList<QString> categories;
+    for (int i = 0; i < kCategories; ++i)
+        categories << QStringLiteral("Category %1 of the product").arg(i);
+    return categories;
+}
+
+QMap<QString, QImage> Icons(const QList<QString>& categories)
+{
+    QImage icon(120, 120, QImage::Format_ARGB32);
+    icon.fill(QColor(0x12, 0x8F, 0xFF));
+    QMap<QString, QImage> icons;
+    for (int i = 0; i < categories.size(); i += 2)
+        icons.insert(categories[i], icon);
+    return icons;
+}
+
+void Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_ListWidgetTiles(benchmark::State& state)
+{
+    QListWidget list;
+    list.setViewMode(QListView::IconMode);
+    list.setIconSize(QSize(60, 60));
+    list.setGridSize(QSize(170, 170));
+    list.setWordWrap(true);
+    list.resize(850, 600);
+    list.show();
+    const QList<QString> categories = Categories();
+    const QMap<QString, QImage> icons = Icons(categories);
+    const QPixmap appIcon(QStringLiteral(":/icon3/icApp.svg"));
+    for (auto _ : state) {
+        list.clear();
+        for (const QString& category : categories) {
+            const auto icon = icons.constFind(category);
+            list.addItem(new QListWidgetItem(
+                QIcon(icon == icons.constEnd() ? appIcon : QPixmap::fromImage(*icon)), category));
+        }
+        Settle();
+    }
+}
+BENCHMARK(BM_ListWidgetTiles)->Unit(benchmark::kMillisecond);
+
+void BM_FaqTileGrid(benchmark::State& state)
+{
+    QWidget container;
+    container.resize(850, 600);
+    container.show();
+    FaqTileGrid grid(&container);
+    const QList<QString> categories = Categories();
+    const QMap<QString, QImage> icons = Icons(categories);
+    double longest = 0;
+    double first = 0;
+    for (auto _ : state) {
+        grid.clear();
+        Settle();
+        QElapsedTimer step;
+        step.start();
+        grid.addAll(QStringLiteral("A5230"), categories, icons);
+        first = std::max(first, step.nsecsElapsed() / 1e6);
+        while (grid.isAdding()) {
+            step.restart();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            longest = std::max(longest, step.nsecsElapsed() / 1e6);
+        }
+        step.restart();
+        Settle();
+        longest = std::max(longest, step.nsecsElapsed() / 1e6);
+    }
+    state.counters["longest_step_ms"] = longest;
+    state.counters["first_step_ms"] = first;
+    if (grid.tiles().size() != kCategories)
+        state.SkipWithError("the tiles were not added");
+}
+BENCHMARK(BM_FaqTileGrid)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv);
+}
