@@ -8,9 +8,36 @@
 #include <QtConcurrentRun>
 #include <QThreadPool>
 
+#include <spdlog/spdlog.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+
+namespace {
+
+// The largest amount, in currency units, that a price or a coupon of the store may state: far
+// above any device's price, and a bundle's sum of such amounts stays exact in a float.
+constexpr double kMaximumAmount = 1000000.0;
+// A price text is shown as it stands; a longer one is no price.
+constexpr int kMaximumPriceLength = 32;
+
+// The number a coupon text states: 0 for text that is not a number, none for a number that is
+// not finite (nan, inf, an overflow) or lies beyond kMaximumAmount either side of 0.
+std::optional<float> CouponNumber(const QString& text)
+{
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    // On overflow Qt answers an infinity with ok false; other refused text answers 0.
+    if (!ok && !std::isinf(number))
+        return 0.0f;
+    if (!std::isfinite(number) || std::fabs(number) > kMaximumAmount)
+        return std::nullopt;
+    return static_cast<float>(number);
+}
+
+} // namespace
 
 struct SolutionController::FetchResult {
     SolutionDevResponse variants;
@@ -154,6 +181,10 @@ void SolutionController::ApplyFetch(const QString& token, const FetchResult& res
             if (variant == result.variants.devices.constEnd())
                 continue;
             record.price = variant->price.toStdString();
+            if (!IsPriceText(record.price)) {
+                spdlog::warn("shop: the price of {} is not an amount; the device counts as unpriced", record.sku);
+                record.price.clear();
+            }
             record.variantId = variant->shopify_id.toStdString();
             bool ok = false;
             record.soldOut = variant->shopify_sale_status.toInt(&ok) == 1 && ok;
@@ -173,13 +204,20 @@ void SolutionController::ApplyFetch(const QString& token, const FetchResult& res
 
 std::string SolutionController::CouponDiscount(const SolutionCouponInfo& coupon)
 {
-    float discount = std::fabs(coupon.value.toFloat());
-    if (coupon.value_type == QLatin1String("percentage"))
-        discount = coupon.variant_price.toFloat() * discount / 100.0f;
+    const std::optional<float> value = CouponNumber(coupon.value);
+    if (!value)
+        return std::string();
+    float discount = std::fabs(*value);
+    if (coupon.value_type == QLatin1String("percentage")) {
+        const std::optional<float> price = CouponNumber(coupon.variant_price);
+        if (discount > 100.0f || !price || *price < 0.0f)
+            return std::string();
+        discount = *price * discount / 100.0f;
+    }
     return std::to_string(static_cast<int>(std::floor(discount)));
 }
 
-float SolutionController::PriceValue(const std::string& price)
+std::optional<float> SolutionController::LeadingNumber(const std::string& price)
 {
     std::string digits;
     std::size_t at = 0;
@@ -195,7 +233,23 @@ float SolutionController::PriceValue(const std::string& price)
             break;
         digits += c;
     }
-    return std::strtof(digits.c_str(), nullptr);
+    char* end = nullptr;
+    const double number = std::strtod(digits.c_str(), &end);
+    if (end == digits.c_str())
+        return std::nullopt;
+    if (!std::isfinite(number) || number < 0 || number > kMaximumAmount)
+        return std::nullopt;
+    return static_cast<float>(number);
+}
+
+float SolutionController::PriceValue(const std::string& price)
+{
+    return LeadingNumber(price).value_or(0.0f);
+}
+
+bool SolutionController::IsPriceText(const std::string& price)
+{
+    return price.size() <= static_cast<std::size_t>(kMaximumPriceLength) && LeadingNumber(price).has_value();
 }
 
 std::string SolutionController::GetCurrencySymbol() const

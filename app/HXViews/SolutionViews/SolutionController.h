@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class SolutionWebApi;
@@ -60,10 +61,15 @@ public:
     // The SKUs of the catalogue, once each, in model-code order, joined by ",".
     QByteArray SkuList() const;
     // The discount of a coupon in whole currency units: |value|, or |value| percent of the
-    // variant price for "percentage"; text that is not a number counts as 0.
+    // variant price for "percentage"; text that is not a number counts as 0. Empty (no coupon)
+    // for a value or price that is not finite or lies beyond a million, a percentage over 100
+    // or a negative price.
     static std::string CouponDiscount(const SolutionCouponInfo& coupon);
-    // The leading number of a price text, thousands separators skipped; 0 when there is none.
+    // The leading number of a price text, thousands separators skipped; 0 when there is none or
+    // when it is not an amount from 0 to a million.
     static float PriceValue(const std::string& price);
+    // Whether the store's price text states such an amount (and is short enough to show).
+    static bool IsPriceText(const std::string& price);
 
     SolutionWebApi& ShopApi() { return *m_shop; }
     std::map<int, SolutionCatalogue::DeviceMap>& AllDevices() { return m_devices; }
@@ -75,6 +81,7 @@ signals:
     void networkError();
 
 private:
+    static std::optional<float> LeadingNumber(const std::string& price);
     struct FetchResult;
     void ApplyFetch(const QString& token, const FetchResult& result);
 

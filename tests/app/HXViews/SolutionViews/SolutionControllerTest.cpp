@@ -74,6 +74,7 @@ private slots:
     void couponDiscounts_data();
     void couponDiscounts();
     void aSkuMissingFromTheReplyEndsWithAnEmptyPrice();
+    void storeValuesThatAreNoAmountGiveNoPriceAndNoCoupon();
     void failedVariantsGiveANetworkError_data();
     void failedVariantsGiveANetworkError();
     void failedCouponsStillGivePrices();
@@ -268,6 +269,21 @@ void SolutionControllerTest::couponDiscounts_data()
     QTest::newRow("Percentage is fixed") << "-15" << "Percentage" << "129.99" << "15";
     QTest::newRow("text") << "ten" << "fixed_amount" << "" << "0";
     QTest::newRow("percentage of text") << "-15" << "percentage" << "n/a" << "0";
+    QTest::newRow("a million") << "-1000000" << "fixed_amount" << "" << "1000000";
+    QTest::newRow("100 percent") << "-100" << "percentage" << "129.99" << "129";
+    // Values that are no amount give no coupon (no badge), never a wrapped integer.
+    QTest::newRow("-1e10") << "-1e10" << "fixed_amount" << "" << "";
+    QTest::newRow("-3000000000") << "-3000000000" << "fixed_amount" << "" << "";
+    QTest::newRow("over a million") << "1000000.5" << "fixed_amount" << "" << "";
+    QTest::newRow("nan") << "nan" << "fixed_amount" << "" << "";
+    QTest::newRow("inf") << "inf" << "fixed_amount" << "" << "";
+    QTest::newRow("-inf") << "-inf" << "fixed_amount" << "" << "";
+    QTest::newRow("overflowing digits") << "1e400" << "fixed_amount" << "" << "";
+    QTest::newRow("percentage over 100") << "-150" << "percentage" << "129.99" << "";
+    QTest::newRow("percentage of nan") << "-15" << "percentage" << "nan" << "";
+    QTest::newRow("percentage of a huge price") << "-15" << "percentage" << "1e30" << "";
+    QTest::newRow("percentage of a negative price") << "-15" << "percentage" << "-129.99" << "";
+    QTest::newRow("nan percent") << "nan" << "percentage" << "129.99" << "";
 }
 
 void SolutionControllerTest::couponDiscounts()
@@ -297,6 +313,40 @@ void SolutionControllerTest::aSkuMissingFromTheReplyEndsWithAnEmptyPrice()
     QCOMPARE(controller.AllDevices()[0].at("A5230").variantId, std::string("77"));
     QCOMPARE(Price(controller, 0, "A5244"), std::string());
     QCOMPARE(controller.AllDevices()[0].at("A5244").variantId, std::string("55"));
+}
+
+void SolutionControllerTest::storeValuesThatAreNoAmountGiveNoPriceAndNoCoupon()
+{
+    QVERIFY(m_cloud->Script(QJsonObject{
+        {"prefix", "/api/variants"},
+        {"json", QJsonArray{
+            QJsonObject{{"sku", "A5230011"}, {"price", "nan"}, {"shopify_id", 1}, {"shopify_sale_status", 0}},
+            QJsonObject{{"sku", "A5244011"}, {"price", QString(2000, '9')}, {"shopify_id", 2}, {"shopify_sale_status", 0}},
+            QJsonObject{{"sku", "A6150032"}, {"price", "-149.99"}, {"shopify_id", 3}, {"shopify_sale_status", 0}},
+            QJsonObject{{"sku", "A6152012"}, {"price", "179.99"}, {"shopify_id", 4}, {"shopify_sale_status", 0}},
+            QJsonObject{{"sku", "A5240011"}, {"price", "89.99"}, {"shopify_id", 5}, {"shopify_sale_status", 0}}}}}));
+    const auto coupon = [](const char* sku, const char* value, const char* type) {
+        return QJsonArray{QJsonObject{{"sku", sku}, {"variant_price", "179.99"}, {"value", value}, {"value_type", type}}};
+    };
+    QVERIFY(m_cloud->Script(QJsonObject{
+        {"prefix", "/api/coupons"},
+        {"json", QJsonObject{{"A6152012", coupon("A6152012", "-1e10", "fixed_amount")},
+                             {"A5240011", coupon("A5240011", "-3000000000", "percentage")}}}}));
+    SolutionController controller;
+    QSignalSpy prices(&controller, &SolutionController::priceChanged);
+    controller.FetchPrices();
+    QVERIFY(prices.wait(10000));
+    for (int workspace : {0, 1, 2}) {
+        for (const char* code : {"A5230", "A5244", "A6150"})
+            if (controller.AllDevices()[workspace].count(code))
+                QCOMPARE(Price(controller, workspace, code), std::string());
+        for (const char* code : {"A6152", "A5240"}) {
+            if (!controller.AllDevices()[workspace].count(code))
+                continue;
+            QVERIFY(!Price(controller, workspace, code).empty());
+            QCOMPARE(controller.AllDevices()[workspace].at(code).coupon, std::string());
+        }
+    }
 }
 
 void SolutionControllerTest::failedVariantsGiveANetworkError_data()
@@ -372,6 +422,11 @@ void SolutionControllerTest::totals_data()
     QTest::newRow("thousands") << "1,299.00" << "" << 1299.0f;
     QTest::newRow("unpriced") << "--.--" << "" << 0.0f;
     QTest::newRow("leading blank") << " 5.5" << "--.--" << 5.5f;
+    // A price that is no amount adds nothing.
+    QTest::newRow("overflowing digits") << std::string(60, '9').c_str() << "5" << 5.0f;
+    QTest::newRow("over a million") << "1000001" << "5" << 5.0f;
+    QTest::newRow("negative") << "-5" << "5" << 5.0f;
+    QTest::newRow("nan") << "nan" << "inf" << 0.0f;
 }
 
 void SolutionControllerTest::totals()
