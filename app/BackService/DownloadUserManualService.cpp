@@ -13,6 +13,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -119,6 +120,23 @@ int DownloadUserManualService::CompareWithRemote()
     return DownloadNeeded;
 }
 
+bool DownloadUserManualService::IsWholePdf(const QString& path, qint64 announcedBytes)
+{
+    static const QByteArray header("%PDF-");
+    static const QByteArray trailer("%%EOF");
+    constexpr qint64 kTrailerWindow = 1024;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if ((announcedBytes >= 0 && size != announcedBytes) || size < header.size() + trailer.size())
+        return false;
+    if (file.read(header.size()) != header)
+        return false;
+    const qint64 tail = std::min(size, kTrailerWindow);
+    return file.seek(size - tail) && file.read(tail).contains(trailer);
+}
+
 bool DownloadUserManualService::DownloadToTemporary(int idleLimitMs, int& resultCode)
 {
     const QString temporary = TemporaryFilePath();
@@ -131,14 +149,22 @@ bool DownloadUserManualService::DownloadToTemporary(int idleLimitMs, int& result
     }
     HttpClient client;
     TransferWatch watch(client, [this] { return IsStopped(); }, idleLimitMs);
-    const HttpResult result = client.Download(RemoteUrl(), &file, [this, &watch](qint64, qint64) {
+    qint64 announcedBytes = -1;
+    const HttpResult result = client.Download(RemoteUrl(), &file, [this, &watch, &announcedBytes](qint64, qint64 total) {
         watch.Moved();
+        announcedBytes = total;
         return !IsStopped();
     });
     resultCode = result.code;
     if (file.flush())
         ::fsync(file.handle());
     file.close();
+    if (resultCode == 200 && !IsWholePdf(temporary, announcedBytes)) {
+        LogError("user manual: the download of {} is not a whole PDF ({} bytes, {} announced); not used",
+                 GetFileName().toStdString(), QFileInfo(temporary).size(), announcedBytes);
+        QFile::remove(temporary);
+        resultCode = kNotWholePdf;
+    }
     return true;
 }
 
@@ -146,6 +172,11 @@ bool DownloadUserManualService::MoveTemporaryIntoPlace()
 {
     const QString temporary = TemporaryFilePath();
     const QString local = GetLocalFilePath();
+    if (!IsWholePdf(temporary, -1)) {
+        LogError("user manual: {} is not a whole PDF; not used", temporary.toStdString());
+        QFile::remove(temporary);
+        return false;
+    }
     // rename(2) replaces the manual at once; QFile::rename would refuse an existing target.
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(local).constData()) != 0) {
         LogError("user manual: cannot rename {} to {}: {}", temporary.toStdString(),

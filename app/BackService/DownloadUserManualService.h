@@ -26,6 +26,10 @@ public:
         TemporaryCurrent = 2,   // the temporary file matches and only needs its rename
     };
 
+    // DownloadToTemporary's result code when the storage answered 200 with something other than a
+    // whole PDF.
+    static constexpr int kNotWholePdf = 0xFFFF10;
+
     explicit DownloadUserManualService(QObject* parent = nullptr);
     ~DownloadUserManualService() override;
 
@@ -40,6 +44,9 @@ public:
     // The storage base + the server environment in lower case + "/help/um/".
     QString GetRemoteBaseUrl() const;
     int CompareWithRemote();
+    // Whether the file holds a whole PDF: announcedBytes of them unless that is -1, "%PDF-" at
+    // the start and the "%%EOF" trailer within its last 1024 bytes.
+    static bool IsWholePdf(const QString& path, qint64 announcedBytes);
 
 signals:
     void DownloadFinished();
@@ -51,9 +58,11 @@ protected:
     QString RemoteUrl() const;
     // Deletes the temporary file, creates it afresh and downloads the manual into it; false when
     // the file cannot be created. With idleLimitMs the transfer ends after that long without a
-    // byte. Stopping the service ends a running transfer.
+    // byte. Stopping the service ends a running transfer. A 200 answer that is not a whole PDF
+    // gives kNotWholePdf and no temporary file.
     bool DownloadToTemporary(int idleLimitMs, int& resultCode);
-    // Renames the temporary file over the manual in one step; on failure both files stay.
+    // Renames the temporary file over the manual in one step; on failure both files stay. A
+    // temporary file that is not a whole PDF is deleted instead, and the manual stays.
     bool MoveTemporaryIntoPlace();
 
 private:

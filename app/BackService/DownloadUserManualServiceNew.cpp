@@ -1,6 +1,7 @@
 #include "BackService/DownloadUserManualServiceNew.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkReply>
 
 DownloadUserManualServiceNew::DownloadUserManualServiceNew(QObject* parent)
@@ -25,8 +26,12 @@ bool DownloadUserManualServiceNew::DoService()
         return false;
     }
     if (comparison == TemporaryCurrent) {
-        MoveTemporaryIntoPlace();
-        emit DownloadFinished();
+        // A temporary file that is not a whole PDF is gone after this: the storage holds no manual
+        // that can be shown.
+        if (MoveTemporaryIntoPlace() || QFileInfo::exists(TemporaryFilePath()))
+            emit DownloadFinished();
+        else
+            emit NetworkError();
         return false;
     }
     int code = 0;

@@ -4,7 +4,7 @@
 // the manual is current (already, or put in place now) and also when the storage cannot be
 // asked (the owner then shows whatever manual exists); ContentAccessDenied when the storage
 // refuses the manual (not published); NetworkError when the download fails, stalls for the
-// inactivity limit or the temporary file cannot be written.
+// inactivity limit, is not a whole PDF or the temporary file cannot be written.
 //
 // Without a usable product code it sends nothing and ends with DownloadFinished.
 

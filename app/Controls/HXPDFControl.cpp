@@ -120,12 +120,17 @@ void HXPDFControl::RenderPages(Dispatcher* dispatcher)
                 fileName = m_requestedFile;
                 request = m_request;
             }
+            int pageCount = -1;
             if (document) {
-                RenderFile(*document, fileName, request, dispatcher);
+                pageCount = RenderFile(*document, fileName, request, dispatcher);
                 document->Close();
+            } else {
+                qWarning().noquote() << QString("pdf: %1 not loaded, no PDF module").arg(fileName);
             }
             again = false;
-            if (!HandOver(dispatcher, [this, request, &again] { again = FinishRequest(request); }))
+            if (!HandOver(dispatcher, [this, request, fileName, pageCount, &again] {
+                    again = FinishRequest(request, fileName, pageCount);
+                }))
                 break;
         }
     }
@@ -137,26 +142,32 @@ void HXPDFControl::RenderPages(Dispatcher* dispatcher)
     m_changed.notify_all();
 }
 
-void HXPDFControl::RenderFile(PdfPages& document, const QString& fileName, quint64 request, Dispatcher* dispatcher)
+int HXPDFControl::RenderFile(PdfPages& document, const QString& fileName, quint64 request, Dispatcher* dispatcher)
 {
     const int error = document.Load(fileName);
     if (error != 0) {
         qWarning().noquote() << QString("pdf: %1 not loaded, error %2").arg(fileName).arg(error);
-        return;
+        return -1;
     }
-    for (int page = 0; page < document.PageCount(); ++page) {
+    if (document.PageCount() <= 0) {
+        qWarning().noquote() << QString("pdf: %1 has no page").arg(fileName);
+        return -1;
+    }
+    int page = 0;
+    for (; page < document.PageCount(); ++page) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_closing || m_request != request)
-                return; // closing, or a newer file waits
+                return page; // closing, or a newer file waits
         }
         const QSizeF pointSize = document.PageSize(page);
         const QSize imageSize(static_cast<int>(pointSize.width() * kRenderScale),
                               static_cast<int>(pointSize.height() * kRenderScale));
         const QImage image = document.Render(page, imageSize);
         if (!HandOver(dispatcher, [this, request, pointSize, image] { AddPage(request, pointSize, image); }))
-            return;
+            return page;
     }
+    return page;
 }
 
 bool HXPDFControl::HandOver(Dispatcher* dispatcher, std::function<void()> step)
@@ -202,17 +213,34 @@ void HXPDFControl::AddPage(quint64 request, const QSizeF& pointSize, const QImag
     label->setFixedHeight(PageHeight(label->width(), pointSize));
 }
 
-bool HXPDFControl::FinishRequest(quint64 request)
+bool HXPDFControl::FinishRequest(quint64 request, const QString& fileName, int pageCount)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (request != m_request) {
-        // A newer file was asked for: its pages replace these.
-        ClearPagesLocked();
-        return true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (request != m_request) {
+            // A newer file was asked for: its pages replace these.
+            ClearPagesLocked();
+            return true;
+        }
+        m_rendering = false;
+        // A view hidden while its manual rendered lets the pages go at once.
+        if (!isVisible())
+            ClearPagesLocked();
     }
-    m_rendering = false;
-    // A view hidden while its manual rendered lets the pages go at once.
-    if (!isVisible())
-        ClearPagesLocked();
+    // Reported once the hand-over is done, so that a receiver may load another file or go.
+    QMetaObject::invokeMethod(
+        this,
+        [this, request, fileName, pageCount] {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (request != m_request)
+                    return;
+            }
+            if (pageCount > 0)
+                emit DocumentShown(fileName, pageCount);
+            else
+                emit DocumentFailed(fileName);
+        },
+        Qt::QueuedConnection);
     return false;
 }

@@ -37,19 +37,27 @@ public:
     // The size in points of each page on the column, in order.
     QList<QSizeF> PageSizes() const;
 
+signals:
+    // The file asked for last: every page is on the column (pageCount of them, at least one).
+    void DocumentShown(const QString& fileName, int pageCount);
+    // The file asked for last could not be read as a PDF with pages.
+    void DocumentFailed(const QString& fileName);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Pool thread.
     void RenderPages(Dispatcher* dispatcher);
-    void RenderFile(PdfPages& document, const QString& fileName, quint64 request, Dispatcher* dispatcher);
+    // The number of pages handed over; -1 when the file could not be read or has no page.
+    int RenderFile(PdfPages& document, const QString& fileName, quint64 request, Dispatcher* dispatcher);
     // Runs the step on the GUI thread and waits for it; false when the control began to close.
     bool HandOver(Dispatcher* dispatcher, std::function<void()> step);
 
     // GUI thread.
     void AddPage(quint64 request, const QSizeF& pointSize, const QImage& image);
-    bool FinishRequest(quint64 request);
+    // Whether a newer file waits; otherwise reports the outcome of this one.
+    bool FinishRequest(quint64 request, const QString& fileName, int pageCount);
     void ClearPagesLocked();
 
     HXListPanel* m_panel = nullptr;

@@ -9,6 +9,7 @@
 #include "WebApi/HXEventTrackType.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -55,6 +56,9 @@ HXUserManualViewNew::HXUserManualViewNew(QWidget* parent) : HXTitleWidget(parent
         MakePanel(QStringLiteral(":/Images/Images/WirelessMic5126/icons/fileNull.png"), m_notAvailableLabel, nullptr);
     m_loadingLabel = MakeGreyText(this);
     m_loadingLabel->hide();
+    MakeRetryBar();
+    connect(m_pdfControl, &HXPDFControl::DocumentShown, this, &HXUserManualViewNew::OnDocumentShown);
+    connect(m_pdfControl, &HXPDFControl::DocumentFailed, this, &HXUserManualViewNew::OnDocumentFailed);
 
     RetranslateUi();
     connect(this, &HXTitleWidget::onCloseButtonPressed, m_pdfControl, &HXPDFControl::ClearPages);
@@ -86,6 +90,26 @@ HXWidgetBase* HXUserManualViewNew::MakePanel(const QString& picturePath, QLabel*
     return panel;
 }
 
+void HXUserManualViewNew::MakeRetryBar()
+{
+    m_retryBar = new HXWidgetBase(this);
+    m_retryBar->setObjectName(QStringLiteral("UserManualRetryBar"));
+    auto* layout = new QHBoxLayout(m_retryBar);
+    layout->setContentsMargins(16, 8, 8, 8);
+    layout->setSpacing(16);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_retryBarLabel = new QLabel(m_retryBar);
+    m_retryBarLabel->setObjectName(QStringLiteral("Content1Grey"));
+    layout->addWidget(m_retryBarLabel, 0, Qt::AlignVCenter);
+    m_retryBarButton = new QPushButton(m_retryBar);
+    m_retryBarButton->setObjectName(QStringLiteral("ButtonStyle1"));
+    m_retryBarButton->setCursor(Qt::PointingHandCursor);
+    m_retryBarButton->setMinimumSize(96, 32);
+    layout->addWidget(m_retryBarButton, 0, Qt::AlignVCenter);
+    connect(m_retryBarButton, &QPushButton::clicked, this, &HXUserManualViewNew::Reload);
+    m_retryBar->hide();
+}
+
 void HXUserManualViewNew::SetProductCode(const QString& productCode)
 {
     m_productCode = productCode;
@@ -113,6 +137,9 @@ void HXUserManualViewNew::RetranslateUi()
     m_networkErrorLabel->setText(tr("Network abnormality, please try again."));
     m_notAvailableLabel->setText(tr("We are in the final stages of editing our User Manual. Please check later."));
     m_retryButton->setText(tr("Retry"));
+    m_retryBarLabel->setText(tr("Network abnormality, please try again."));
+    m_retryBarButton->setText(tr("Retry"));
+    m_retryBar->adjustSize();
     m_loadingLabel->setText(tr("loading"));
     // The file name follows the language.
     if (isVisible())
@@ -131,6 +158,8 @@ void HXUserManualViewNew::HideStates()
     m_loadingLabel->hide();
     m_networkErrorPanel->hide();
     m_notAvailablePanel->hide();
+    m_retryBar->hide();
+    m_reportShown = false;
 }
 
 void HXUserManualViewNew::PlaceWidgets()
@@ -140,6 +169,9 @@ void HXUserManualViewNew::PlaceWidgets()
     UserManualPlacement::Centre(this, m_loadingAnimation);
     UserManualPlacement::Centre(this, m_loadingLabel, 60);
     UserManualPlacement::PlaceBottomBar(this, m_bottomBar);
+    // Over the foot of the manual, above the fading bar.
+    m_retryBar->move((width() - m_retryBar->width()) / 2, height() - m_bottomBar->height() - m_retryBar->height());
+    m_retryBar->raise();
 }
 
 void HXUserManualViewNew::OnDownloadFinished()
@@ -147,9 +179,13 @@ void HXUserManualViewNew::OnDownloadFinished()
     m_loadingAnimation->hide();
     m_loadingLabel->hide();
     const QString path = m_service->GetLocalFilePath();
-    if (!path.isEmpty() && QFileInfo::exists(path))
-        m_pdfControl->Load(path);
-    TrackEvent(HXEventTrackType::APP_USER_MANUAL_SUCCESS_CLICK, 0, QString());
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        // The storage could not be asked and no manual is on disk.
+        ShowNetworkErrorPanel();
+        return;
+    }
+    m_reportShown = true;
+    m_pdfControl->Load(path);
 }
 
 void HXUserManualViewNew::OnContentAccessDenied()
@@ -169,8 +205,41 @@ void HXUserManualViewNew::OnNetworkError()
     m_loadingAnimation->hide();
     m_loadingLabel->hide();
     m_notAvailablePanel->hide();
+    const QString path = m_service->GetLocalFilePath();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        ShowNetworkErrorPanel();
+        return;
+    }
+    // The older manual, with the retry over it.
+    m_reportShown = false;
+    m_pdfControl->Load(path);
+    m_retryBar->adjustSize();
+    m_retryBar->show();
+    PlaceWidgets();
+}
+
+void HXUserManualViewNew::ShowNetworkErrorPanel()
+{
+    m_loadingAnimation->hide();
+    m_loadingLabel->hide();
+    m_notAvailablePanel->hide();
+    m_retryBar->hide();
     m_networkErrorPanel->show();
     m_networkErrorPanel->raise();
     m_networkErrorPanel->adjustSize();
     PlaceWidgets();
+}
+
+void HXUserManualViewNew::OnDocumentShown()
+{
+    if (!m_reportShown)
+        return;
+    m_reportShown = false;
+    TrackEvent(HXEventTrackType::APP_USER_MANUAL_SUCCESS_CLICK, 0, QString());
+}
+
+void HXUserManualViewNew::OnDocumentFailed()
+{
+    m_reportShown = false;
+    ShowNetworkErrorPanel();
 }

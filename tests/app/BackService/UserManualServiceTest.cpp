@@ -21,8 +21,11 @@ Q_DECLARE_METATYPE(QJsonArray)
 
 namespace {
 
-const QByteArray kOldManual = "%PDF-1.4 the manual as it was\n";
-const QByteArray kNewManual = "%PDF-1.4 the manual as it is now, a little longer than before\n";
+const QByteArray kOldManual = "%PDF-1.4 the manual as it was\n%%EOF\n";
+const QByteArray kNewManual = "%PDF-1.4 the manual as it is now, a little longer than before\n%%EOF\n";
+// What a storage or a proxy answers with 200 that is no manual.
+const QByteArray kHtmlPage = "<html><body>Service temporarily unavailable</body></html>\n";
+const QByteArray kCutManual = kNewManual.left(kNewManual.size() - 8);
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -288,6 +291,18 @@ void UserManualServiceTest::oneAttemptPerStart_data()
         << kOldManual << none << kNewManual << QJsonArray{dropped} << "NetworkError" << kOldManual << none << 1 << 1;
     QTest::newRow("stalled download")
         << kOldManual << none << kNewManual << QJsonArray{stalled} << "NetworkError" << kOldManual << none << 1 << 1;
+    // A 200 answer that is not a whole PDF never becomes the manual.
+    QTest::newRow("an HTML page")
+        << kOldManual << none << kHtmlPage << QJsonArray() << "NetworkError" << kOldManual << none << 1 << 1;
+    QTest::newRow("an HTML page, no manual before")
+        << none << none << kHtmlPage << QJsonArray() << "NetworkError" << none << none << 0 << 1;
+    QTest::newRow("a PDF without its end")
+        << kOldManual << none << kCutManual << QJsonArray() << "NetworkError" << kOldManual << none << 1 << 1;
+    const QJsonObject empty{{"host", "storage"}, {"method", "GET"}, {"status", 200}};
+    QTest::newRow("an empty body")
+        << kOldManual << none << kNewManual << QJsonArray{empty} << "NetworkError" << kOldManual << none << 1 << 1;
+    QTest::newRow("a temporary file that matches but is no PDF")
+        << kOldManual << kHtmlPage << kHtmlPage << QJsonArray() << "NetworkError" << kOldManual << none << 1 << 0;
 }
 
 void UserManualServiceTest::oneAttemptPerStart()
@@ -372,6 +387,7 @@ void UserManualServiceTest::failuresAreRetriedWithTheOldManualKept_data()
                        {"body_b64", QString::fromLatin1(kNewManual.toBase64())},
                        {"delay_after_headers_ms", 4000}}
         << "GET";
+    QTest::newRow("an HTML page") << QJsonObject{{"method", "GET"}, {"text", QString::fromLatin1(kHtmlPage)}} << "GET";
 }
 
 void UserManualServiceTest::failuresAreRetriedWithTheOldManualKept()

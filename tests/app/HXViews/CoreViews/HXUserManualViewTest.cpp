@@ -96,6 +96,21 @@ private:
     {
         QDir(QFileInfo(service.GetLocalFilePath()).path()).removeRecursively();
     }
+    static bool WriteLocalManual(DownloadUserManualService& service, const QByteArray& bytes)
+    {
+        const QString path = service.GetLocalFilePath();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+    // The manual-shown events that reached the event service.
+    int SuccessEvents()
+    {
+        int count = 0;
+        for (const auto& request : cloud->RequestsUnder("/push_log_hdfs"))
+            count += request.body.count("APP_USER_MANUAL_SUCCESS_CLICK");
+        return count;
+    }
 
 private slots:
     void initTestCase()
@@ -126,6 +141,19 @@ private slots:
         QTest::newRow("stalled") << QJsonObject{{"host", "storage"}, {"method", "GET"},
                                                 {"body_b64", "JVBERi0="}, {"delay_after_headers_ms", 3000}}
                                  << "network error";
+        // Answered 200, but no whole PDF.
+        QTest::newRow("an HTML page") << QJsonObject{{"host", "storage"}, {"method", "GET"},
+                                                     {"text", "<html><body>Gateway</body></html>"}}
+                                      << "network error";
+        QTest::newRow("an empty body") << QJsonObject{{"host", "storage"}, {"method", "GET"}, {"status", 200}}
+                                       << "network error";
+        QTest::newRow("a truncated PDF") << QJsonObject{{"host", "storage"}, {"method", "GET"},
+                                                        {"body_b64", QString::fromLatin1(pdf.left(pdf.size() / 2).toBase64())}}
+                                         << "network error";
+        // Header and trailer, but nothing Qt PDF can read.
+        QTest::newRow("a PDF shell") << QJsonObject{{"host", "storage"}, {"method", "GET"},
+                                                    {"text", "%PDF-1.7\nnothing here\n%%EOF\n"}}
+                                     << "network error";
     }
 
     void theNewerViewShowsEachState()
@@ -156,9 +184,10 @@ private slots:
             QVERIFY(!view->NetworkErrorPanel()->isVisible());
             QVERIFY(!view->RetryButton()->isVisible());
         } else {
-            QVERIFY(view->NetworkErrorPanel()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(view->NetworkErrorPanel()->isVisible(), 15000);
             QVERIFY(view->RetryButton()->isVisible());
             QVERIFY(!view->NotAvailablePanel()->isVisible());
+            QVERIFY(view->PdfControl()->PageSizes().isEmpty());
             // Retry starts from the loading state again; the manual comes this time.
             QVERIFY(cloud->Clear());
             PutManual();
@@ -167,6 +196,9 @@ private slots:
             QVERIFY(view->LoadingAnimation()->isVisible());
             QVERIFY(!view->NetworkErrorPanel()->isVisible());
             QTRY_COMPARE_WITH_TIMEOUT(view->PdfControl()->PageSizes().size(), 2, 15000);
+            // Only the manual shown now was reported.
+            QTRY_VERIFY_WITH_TIMEOUT(SuccessEvents() >= 1, 15000);
+            QCOMPARE(SuccessEvents(), 1);
         }
         // The panels sit in the middle of the view.
         for (QWidget* panel : {static_cast<QWidget*>(view->NotAvailablePanel()),
@@ -176,6 +208,86 @@ private slots:
             QCOMPARE(panel->x(), (view->width() - panel->width()) / 2);
             QCOMPARE(panel->y(), view->height() / 2 - panel->height() / 2);
         }
+    }
+
+    void anOlderManualIsShownWithRetryWhenTheNewerFails_data()
+    {
+        QTest::addColumn<QJsonObject>("rule");
+        QTest::newRow("dropped") << QJsonObject{{"host", "storage"}, {"method", "GET"}, {"drop", "no_reply"}};
+        QTest::newRow("an HTML page")
+            << QJsonObject{{"host", "storage"}, {"method", "GET"}, {"text", "<html><body>Gateway</body></html>"}};
+    }
+
+    void anOlderManualIsShownWithRetryWhenTheNewerFails()
+    {
+        QFETCH(QJsonObject, rule);
+        PutManual();
+        QVERIFY(cloud->Script(rule));
+        auto* view = new HXUserManualViewNew;
+        ManualHost host(view);
+        view->SetProductCode(kProduct);
+        RemoveLocalManuals(*view->Service());
+        const QByteArray older = MakePdf("Helmix user manual, older");
+        QVERIFY(older != pdf);
+        QVERIFY(WriteLocalManual(*view->Service(), older));
+        host.show();
+        host.ShowUserManualView();
+        view->Reload();
+        QTRY_VERIFY_WITH_TIMEOUT(view->RetryBar()->isVisible(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->PdfControl()->PageSizes().size(), 2, 15000);
+        QVERIFY(!view->NetworkErrorPanel()->isVisible() && !view->LoadingAnimation()->isVisible());
+        QVERIFY(view->RetryBarButton()->isVisible());
+        // The bar lies inside the view, over the manual.
+        QVERIFY(view->rect().contains(view->RetryBar()->geometry()));
+        // The older copy on disk stays as it was.
+        QFile file(view->Service()->GetLocalFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), older);
+        file.close();
+
+        // Retry beside it fetches the newer manual.
+        QVERIFY(cloud->Clear());
+        PutManual();
+        QTRY_VERIFY_WITH_TIMEOUT(view->Service()->IsStopped() && !view->PdfControl()->IsRendering(), 15000);
+        view->RetryBarButton()->click();
+        QVERIFY(!view->RetryBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!view->LoadingAnimation()->isVisible(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->PdfControl()->PageSizes().size(), 2, 15000);
+        QVERIFY(!view->RetryBar()->isVisible() && !view->NetworkErrorPanel()->isVisible());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), pdf);
+        QTRY_VERIFY_WITH_TIMEOUT(SuccessEvents() >= 1, 15000);
+        QCOMPARE(SuccessEvents(), 1);
+    }
+
+    void aManualThatCannotBeShownIsANetworkError_data()
+    {
+        QTest::addColumn<QByteArray>("local");
+        QTest::newRow("a damaged manual on disk") << QByteArray("%PDF-1.4 damaged\n%%EOF\n");
+        QTest::newRow("an HTML page on disk") << QByteArray("<html><body>Gateway</body></html>");
+    }
+
+    void aManualThatCannotBeShownIsANetworkError()
+    {
+        QFETCH(QByteArray, local);
+        // The storage cannot be asked: the service leaves what is on disk to the view.
+        QVERIFY(cloud->Script(QJsonObject{{"host", "storage"}, {"method", "HEAD"}, {"status", 500}}));
+        PutManual();
+        auto* view = new HXUserManualViewNew;
+        ManualHost host(view);
+        view->SetProductCode(kProduct);
+        RemoveLocalManuals(*view->Service());
+        QVERIFY(WriteLocalManual(*view->Service(), local));
+        host.show();
+        host.ShowUserManualView();
+        view->Reload();
+        QTRY_VERIFY_WITH_TIMEOUT(view->NetworkErrorPanel()->isVisible(), 15000);
+        QVERIFY(view->RetryButton()->isVisible());
+        QVERIFY(!view->LoadingAnimation()->isVisible() && !view->RetryBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(view->Service()->IsStopped() && !view->PdfControl()->IsRendering(), 15000);
+        QVERIFY(view->PdfControl()->PageSizes().isEmpty());
+        QTest::qWait(200);
+        QCOMPARE(SuccessEvents(), 0);
     }
 
     void retryPressedTwiceStartsOneDownload()
