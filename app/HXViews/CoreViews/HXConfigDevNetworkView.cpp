@@ -39,7 +39,6 @@
 #include <QVBoxLayout>
 #include <QtConcurrentRun>
 
-#include <limits>
 
 const char* const HXConfigDevNetworkView::kPrivateUserKey = "NetworkConfigPrivateUser";
 const char* const HXConfigDevNetworkView::kPrivatePasswordKey = "NetworkConfigPrivatePassword";
@@ -617,16 +616,17 @@ void HXConfigDevNetworkView::OnRequestFinished(const QString& sn, bool ok, const
         FinishRun(sn, RequestFailed, isPrivate);
         return;
     }
-    bool portOk = false;
-    const int port = info.port.toInt(&portOk);
-    const QByteArray certificate = info.certificate.toLatin1();
     DeviceCommandQueue* commands = CommandsOf(sn);
-    // Nothing is written that the device could not take whole.
-    if (!commands || !portOk || port < 1 || port > 65535 || certificate.size() > std::numeric_limits<short>::max()) {
-        HXLOG_INFO(Logger(), "network configuration of {} not written: bad server data or no device", sn.toStdString());
+    // The whole answer is checked before the first write: the device is never left half set.
+    const QString fault = info.Fault();
+    if (!commands || !fault.isEmpty()) {
+        HXLOG_INFO(Logger(), "network configuration of {} not written: {}", sn.toStdString(),
+                   commands ? "bad " + fault.toStdString() + " in the platform's answer" : std::string("no device"));
         FinishRun(sn, DeviceFailed, isPrivate);
         return;
     }
+    const int port = info.PortNumber();
+    const QByteArray certificate = info.certificate.toLatin1();
     const std::string host = info.host.toStdString();
     const std::string user = info.userName.toStdString();
     // Held by the call only until the device has it.

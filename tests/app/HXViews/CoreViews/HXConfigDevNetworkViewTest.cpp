@@ -616,17 +616,41 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<int>("result");
-        QTest::newRow("platform refuses") << "platform" << int(HXConfigDevNetworkView::RequestFailed);
-        QTest::newRow("device refuses") << "refuse" << int(HXConfigDevNetworkView::DeviceFailed);
-        QTest::newRow("device silent") << "silent" << int(HXConfigDevNetworkView::DeviceFailed);
-        QTest::newRow("port out of range") << "port" << int(HXConfigDevNetworkView::DeviceFailed);
-        QTest::newRow("unplugged meanwhile") << "unplug" << int(HXConfigDevNetworkView::DeviceFailed);
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::newRow("platform refuses") << "platform" << int(HXConfigDevNetworkView::RequestFailed) << QJsonObject();
+        QTest::newRow("device refuses") << "refuse" << int(HXConfigDevNetworkView::DeviceFailed) << QJsonObject();
+        QTest::newRow("device silent") << "silent" << int(HXConfigDevNetworkView::DeviceFailed) << QJsonObject();
+        QTest::newRow("port out of range") << "port" << int(HXConfigDevNetworkView::DeviceFailed) << QJsonObject();
+        QTest::newRow("unplugged meanwhile") << "unplug" << int(HXConfigDevNetworkView::DeviceFailed) << QJsonObject();
+        // Answers that are unfit in one field: nothing at all reaches the device.
+        const QJsonObject good{{"host", "mqtt.business.example.com"}, {"port", "8883"}, {"user_name", "u"},
+                               {"password", "p"}, {"cert_ca", "-----BEGIN CERTIFICATE-----\nx\n-----END CERTIFICATE-----\n"}};
+        const auto with = [&good](const char* key, const QJsonValue& value) {
+            QJsonObject answer = good;
+            answer.insert(key, value);
+            return answer;
+        };
+        const int failed = HXConfigDevNetworkView::DeviceFailed;
+        QTest::newRow("host not text") << "answer" << failed << with("host", 42);
+        QTest::newRow("host empty") << "answer" << failed << with("host", "");
+        QTest::newRow("host missing") << "answer" << failed << [&good] { QJsonObject a = good; a.remove("host"); return a; }();
+        QTest::newRow("host a URL") << "answer" << failed << with("host", "https://mqtt.example.com/x");
+        QTest::newRow("host with a line break") << "answer" << failed << with("host", "mqtt.example.com\nevil");
+        QTest::newRow("host with a blank") << "answer" << failed << with("host", "mqtt example.com");
+        QTest::newRow("host too long") << "answer" << failed << with("host", QString(300, 'a'));
+        QTest::newRow("certificate empty") << "answer" << failed << with("cert_ca", "");
+        QTest::newRow("certificate not text") << "answer" << failed << with("cert_ca", QJsonObject());
+        QTest::newRow("certificate not Latin-1")
+            << "answer" << failed << with("cert_ca", QString::fromUtf8("-----BEGIN CERTIFICATE-----\n证书\n"));
+        QTest::newRow("user name too long") << "answer" << failed << with("user_name", QString(300, 'u'));
+        QTest::newRow("port not text") << "answer" << failed << with("port", QJsonArray());
     }
 
     void failedRunsShowTheirOutcome()
     {
         QFETCH(QString, failure);
         QFETCH(int, result);
+        QFETCH(QJsonObject, answer);
         PublicSettings();
         ViewManagerRig rig;
         HXConfigDevNetworkView page;
@@ -643,6 +667,8 @@ private slots:
         if (failure == "port")
             QVERIFY(cloud->Script(QJsonObject{{"path", kConfigPath},
                                               {"json", QJsonObject{{"code", 1}, {"data", QJsonObject{{"port", "70000"}}}}}}));
+        if (failure == "answer")
+            QVERIFY(cloud->Script(QJsonObject{{"path", kConfigPath}, {"json", QJsonObject{{"code", 1}, {"data", answer}}}}));
         if (failure == "unplug")
             QVERIFY(cloud->Script(QJsonObject{{"path", kConfigPath}, {"delay_ms", 800},
                                               {"json", QJsonObject{{"code", 1}, {"data", QJsonObject{{"port", "8883"}}}}}}));
@@ -656,8 +682,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(1).toInt() < 0, kWaitMs);
         QCOMPARE(progress.last().at(1).toInt(), result);
         const auto state = rig.bed->Speaker5120()->state();
-        if (failure == "port" || failure == "platform")
+        if (failure == "port" || failure == "platform" || failure == "answer") {
             QVERIFY(state.host.empty());
+            QVERIFY(state.certificate.empty());
+        }
         const auto clicks = rig.tracking->EventsOf(HXEventTrackType::DEVICE_NETWORK_CLICK);
         QCOMPARE(int(clicks.size()), 1);
         QCOMPARE(clicks[0].value.toString(), QString("FAIL"));
