@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include <algorithm>
 
 namespace {
@@ -104,11 +106,28 @@ struct VideoValues {
     int antiFlicker = 0;
 };
 
+// A range is used only when it was read and makes sense: a positive step, minimum <= maximum,
+// every value within int. Otherwise ok is false and the control is left unset.
 Axis5 ReadAxis(CameraDevice& camera, bool (CameraDevice::*get)(long&, long&, long&, long&, long&))
 {
     Axis5 axis;
     axis.ok = (camera.*get)(axis.value, axis.minimum, axis.maximum, axis.step, axis.defaultValue);
+    const auto fits = [](long v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); };
+    if (axis.ok && (axis.step <= 0 || axis.minimum > axis.maximum || !fits(axis.minimum) || !fits(axis.maximum) ||
+                    !fits(axis.step) || !fits(axis.defaultValue)))
+        axis.ok = false;
+    if (axis.ok)
+        axis.value = std::clamp(axis.value, axis.minimum, axis.maximum);
     return axis;
+}
+
+// The page's range for what was read: unknown (step 0) when the read failed or made no sense.
+template <typename Range>
+Range AxisOf(const Axis5& read)
+{
+    if (!read.ok)
+        return Range();
+    return {int(read.value), int(read.minimum), int(read.maximum), int(read.step), int(read.defaultValue)};
 }
 
 QString Flag(bool on)
@@ -536,14 +555,13 @@ void CameraDevSettingPage::LoadValuesOf(const LoadedRows& rows)
                 const QSignalBlocker blocker(m_flipItem);
                 m_flipItem->SetChecked(values->flip);
             }
-            if (m_zoomSlider && values->zoom.ok && values->zoom.step != 0)
-                ShowZoom({int(values->zoom.value), int(values->zoom.minimum), int(values->zoom.maximum),
-                          int(values->zoom.step), int(values->zoom.defaultValue)});
+            if (m_zoomSlider)
+                ShowZoom(AxisOf<Axis>(values->zoom));
             if (m_wheelTool) {
-                m_pan = {int(values->pan.value), int(values->pan.minimum), int(values->pan.maximum),
-                         int(values->pan.step), int(values->pan.defaultValue)};
-                m_tilt = {int(values->tilt.value), int(values->tilt.minimum), int(values->tilt.maximum),
-                          int(values->tilt.step), int(values->tilt.defaultValue)};
+                // An axis whose range could not be read stays unknown (step 0) and is never written.
+                m_pan = AxisOf<Axis>(values->pan);
+                m_tilt = AxisOf<Axis>(values->tilt);
+                m_wheelTool->setEnabled(m_pan.step > 0 || m_tilt.step > 0);
             }
             if (m_antiFlickerItem && values->antiFlickerRead) {
                 {
@@ -564,6 +582,12 @@ void CameraDevSettingPage::LoadValuesOf(const LoadedRows& rows)
 void CameraDevSettingPage::ShowZoom(const Axis& zoom)
 {
     m_zoom = zoom;
+    // Without a range the slider would stand for made-up values: it waits for the next read.
+    m_zoomSlider->setEnabled(zoom.step > 0);
+    if (zoom.step <= 0) {
+        qDebug() << "zoom range not read: the zoom slider is disabled";
+        return;
+    }
     const QSignalBlocker blocker(m_zoomSlider);
     m_zoomSlider->setRange(zoom.minimum / zoom.step, zoom.maximum / zoom.step);
     m_zoomSlider->setValue(zoom.value / zoom.step);
@@ -577,9 +601,8 @@ void CameraDevSettingPage::ReloadZoom()
     m_commands->Call<CameraDevice>(
         this, [](CameraDevice& camera) { return ReadAxis(camera, &CameraDevice::getZoom); },
         [this](std::optional<Axis5> zoom) {
-            if (zoom && zoom->ok && zoom->step != 0 && m_zoomSlider)
-                ShowZoom({int(zoom->value), int(zoom->minimum), int(zoom->maximum), int(zoom->step),
-                          int(zoom->defaultValue)});
+            if (m_zoomSlider)
+                ShowZoom(AxisOf<Axis>(zoom.value_or(Axis5())));
             emit DeviceCallDone();
         });
 }
@@ -755,7 +778,7 @@ void CameraDevSettingPage::OnWheelClicked(btnType type)
     default:
         return;
     }
-    if (!m_device)
+    if (!m_device || axis->step <= 0)
         return;
     const unsigned long value = static_cast<unsigned long>(static_cast<long>(axis->value));
     m_commands->Set<CameraDevice>(
@@ -766,7 +789,7 @@ void CameraDevSettingPage::OnWheelClicked(btnType type)
 
 void CameraDevSettingPage::OnZoomChanged(int position)
 {
-    if (!m_device)
+    if (!m_device || m_zoom.step <= 0)
         return;
     const unsigned long value = static_cast<unsigned long>(static_cast<long>(position) * m_zoom.step);
     m_commands->Set<CameraDevice>(

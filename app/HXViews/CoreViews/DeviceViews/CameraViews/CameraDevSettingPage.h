@@ -107,11 +107,13 @@ signals:
     void DeviceCallDone();
 
 protected:
+    // A device range; step 0 while it is not known.
     struct Axis {
         int value = 0, minimum = 0, maximum = 0, step = 0, defaultValue = 0;
     };
     // Reads the zoom range again and shows it on the slider.
     void ReloadZoom();
+    // Shows a known range; an unknown one disables the slider.
     void ShowZoom(const Axis& zoom);
     void OpenFrequencyRow(bool on);
     int ButtonOfKind(const QMap<int, int>& map, int kind) const;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <functional>
 
 namespace {
@@ -139,8 +140,11 @@ void CameraImageProcPage::LoadDeviceValues()
                 if (!ValidType(type))
                     continue;
                 const Reading reading = readings ? (*readings)[type] : Reading();
-                if (!reading.ok || reading.step == 0) {
+                // A row whose range is unknown or makes no sense is not offered.
+                const bool fits = reading.minimum >= INT_MIN && reading.maximum <= INT_MAX && reading.step <= INT_MAX;
+                if (!reading.ok || reading.step <= 0 || reading.minimum > reading.maximum || !fits) {
                     qDebug().noquote() << "CameraImageProcPage init" << kControls[type].name << "error";
+                    m_sliders.at(row)->setEnabled(false);
                     continue;
                 }
                 Range range;
@@ -160,6 +164,7 @@ void CameraImageProcPage::ShowRange(int row, long value, const Range& range)
         return;
     m_ranges[row] = range;
     HXSlider* slider = m_sliders.at(row);
+    slider->setEnabled(true);
     {
         const QSignalBlocker blocker(slider);
         slider->setRange(static_cast<int>(range.minimum / range.step), static_cast<int>(range.maximum / range.step));
@@ -192,11 +197,11 @@ void CameraImageProcPage::OnSliderMoved(int row, int position)
 
 void CameraImageProcPage::SetDeviceValue(int row, int type, int position)
 {
-    if (!m_device || !ValidType(type))
+    // Without the device's range a position stands for no value.
+    if (!m_device || !ValidType(type) || row < 0 || row >= kRows || !m_ranges[row].known)
         return;
     // The slider stands for position x step of the device's range.
-    const long step = (row >= 0 && row < kRows && m_ranges[row].known) ? m_ranges[row].step : 1;
-    const long value = static_cast<long>(position) * step;
+    const long value = static_cast<long>(position) * m_ranges[row].step;
     const Setter set = kControls[type].set;
     m_commands->Set<CameraDevice>(QString::fromLatin1(kControls[type].name), this,
                                   [set, value](CameraDevice& camera) { return (camera.*set)(static_cast<unsigned long>(value)); },
@@ -207,11 +212,11 @@ void CameraImageProcPage::ResetValues()
 {
     Track(HXEventTrackType::CAM_IMG_RESET_CLICK);
     for (int row = 0; row < m_sliders.size(); ++row) {
-        const Range& range = row < kRows ? m_ranges[row] : Range();
-        long value = kResetValue;
-        if (range.known)
-            value = std::clamp<long>(value, std::min(range.minimum, range.maximum), std::max(range.minimum, range.maximum));
-        const int position = static_cast<int>(value / (range.known ? range.step : 1));
+        if (row >= kRows || !m_ranges[row].known)
+            continue;
+        const Range& range = m_ranges[row];
+        const long value = std::clamp<long>(kResetValue, range.minimum, range.maximum);
+        const int position = static_cast<int>(value / range.step);
         SetDeviceValue(row, m_controlTypes.value(row, -1), position);
         // A position change writes again through the slider's own path (the latest write wins).
         m_sliders.at(row)->setValue(position);

@@ -479,7 +479,8 @@ void Camera5236DevSettingPage::SendPending()
             },
             [](std::optional<bool>) {});
     }
-    if (m_zoomPending && m_zoomSlider) {
+    // Without a known zoom range the slider's position stands for nothing.
+    if (m_zoomPending && m_zoomSlider && m_zoom.step > 0) {
         m_zoomPending = false;
         const auto value = static_cast<unsigned long>(static_cast<long>(m_zoomSlider->value()) * m_zoom.step);
         m_commands->Set<CameraDevice>(
@@ -594,7 +595,7 @@ void Camera5236DevSettingPage::OnResetFraming()
         [](CameraDevice& camera) {
             Reset reset;
             reset.zoomRead = camera.getZoom(reset.zoom, reset.zoomMin, reset.zoomMax, reset.zoomStep, reset.zoomDefault);
-            if (reset.zoomRead && reset.zoomStep != 0)
+            if (reset.zoomRead && reset.zoomStep > 0)
                 camera.setZoom(static_cast<unsigned long>(reset.zoom), true);
             long value = 0, minimum = 0, maximum = 0, step = 0, defaultValue = 0;
             if (camera.getPan(value, minimum, maximum, step, defaultValue))
@@ -605,7 +606,7 @@ void Camera5236DevSettingPage::OnResetFraming()
             return reset;
         },
         [this](std::optional<Reset> reset) {
-            if (reset && reset->zoomRead && reset->zoomStep != 0 && m_zoomSlider)
+            if (reset && reset->zoomRead && reset->zoomStep > 0 && reset->zoomMin <= reset->zoomMax && m_zoomSlider)
                 ShowZoom({int(reset->zoom), int(reset->zoomMin), int(reset->zoomMax), int(reset->zoomStep),
                           int(reset->zoomDefault)});
             LoadFrameOffset();

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <mutex>
 
 namespace {
@@ -456,6 +457,7 @@ struct MiniReading {
     unsigned char autoFocus = 0;
     long focus[5] = {};
     bool faceFocus = false;
+    bool zoomRead = false, panRead = false, tiltRead = false, focusRead = false;
 };
 
 } // namespace
@@ -471,31 +473,34 @@ void Camera5236MiniWidget::RefreshFromDevice()
         [](CameraDevice& camera) {
             MiniReading read;
             camera.getSoloFrame(read.soloFrame);
-            camera.getZoom(read.zoom[0], read.zoom[1], read.zoom[2], read.zoom[3], read.zoom[4]);
+            read.zoomRead = camera.getZoom(read.zoom[0], read.zoom[1], read.zoom[2], read.zoom[3], read.zoom[4]);
             if (!read.soloFrame)
                 camera.setWheelMode(true);
-            camera.getPan(read.pan[0], read.pan[1], read.pan[2], read.pan[3], read.pan[4]);
-            camera.getTilt(read.tilt[0], read.tilt[1], read.tilt[2], read.tilt[3], read.tilt[4]);
+            read.panRead = camera.getPan(read.pan[0], read.pan[1], read.pan[2], read.pan[3], read.pan[4]);
+            read.tiltRead = camera.getTilt(read.tilt[0], read.tilt[1], read.tilt[2], read.tilt[3], read.tilt[4]);
             camera.getSoundMode(read.soundMode);
             camera.getAutoFocus(read.autoFocus);
-            camera.getFocus(read.focus[0], read.focus[1], read.focus[2], read.focus[3], read.focus[4]);
+            read.focusRead = camera.getFocus(read.focus[0], read.focus[1], read.focus[2], read.focus[3], read.focus[4]);
             camera.getAiFoucing(read.faceFocus);
             return read;
         },
         [this](std::optional<MiniReading> read) {
             if (!read)
                 return;
-            auto range = [](const long (&values)[5]) {
-                return Range{values[0], values[1], values[2], values[3], values[4]};
+            // A range that was not read, or makes no sense, stays unknown.
+            auto range = [](bool ok, const long (&values)[5]) {
+                const bool known = ok && values[3] > 0 && values[1] <= values[2] && values[1] >= INT_MIN &&
+                                   values[2] <= INT_MAX;
+                return known ? Range{values[0], values[1], values[2], values[3], values[4], true} : Range();
             };
             m_soloFrame = read->soloFrame;
-            m_zoom = range(read->zoom);
-            m_pan = range(read->pan);
-            m_tilt = range(read->tilt);
+            m_zoom = range(read->zoomRead, read->zoom);
+            m_pan = range(read->panRead, read->pan);
+            m_tilt = range(read->tiltRead, read->tilt);
             m_soundModeButton->setChecked(read->soundMode == 0);
             SetSoundPicture(read->soundMode == 0);
             m_soundModeLabel->setText(tr("AI Noise Reduction"));
-            ShowFocus(read->autoFocus == 1, range(read->focus), read->faceFocus);
+            ShowFocus(read->autoFocus == 1, range(read->focusRead, read->focus), read->faceFocus);
         });
 }
 
@@ -534,20 +539,24 @@ void Camera5236MiniWidget::ShowFocus(bool on, const Range& focus, bool face)
         control->blockSignals(true);
     m_autoFocusBox->setChecked(on);
     m_faceFocusBox->setChecked(face);
-    m_focusSlider->setRange(int(focus.minimum), int(focus.maximum));
-    m_focusSlider->setSingleStep(int(focus.step));
-    m_focusSlider->setValue(int(focus.value));
+    m_focus = focus;
+    if (focus.known) {
+        m_focusSlider->setRange(int(focus.minimum), int(focus.maximum));
+        m_focusSlider->setSingleStep(int(focus.step));
+        m_focusSlider->setValue(int(focus.value));
+    }
     for (QObject* control : std::initializer_list<QObject*>{m_autoFocusBox, m_faceFocusBox, m_focusSlider})
         control->blockSignals(false);
-    m_focusValue->setText(QString::number(focus.value));
+    m_focusValue->setText(focus.known ? QString::number(focus.value) : QString());
     ApplyFocusState(on);
 }
 
 void Camera5236MiniWidget::ApplyFocusState(bool autoFocus)
 {
     m_focusColumn->setProperty("AutoFocus", autoFocus ? "On" : "Off");
-    m_focusSlider->setEnabled(!autoFocus);
-    m_focusValue->setEnabled(!autoFocus);
+    // A focus whose range could not be read is not offered.
+    m_focusSlider->setEnabled(!autoFocus && m_focus.known);
+    m_focusValue->setEnabled(!autoFocus && m_focus.known);
     m_faceFocusRow->setVisible(autoFocus);
     Restyle(m_focusSlider);
     Restyle(m_focusValue);
@@ -648,7 +657,7 @@ void Camera5236MiniWidget::OnZoomIn()
         ShowTip(SoloFrameTip());
     } else if (m_zoom.value == m_zoom.maximum) {
         ShowTip(tr("The current field of view is at its minimum and you cannot continue to zoom in."));
-    } else if (m_device) {
+    } else if (m_device && m_zoom.known) {
         m_zoom.value = std::min(m_zoom.maximum, m_zoom.value + 2 * m_zoom.step);
         const auto zoom = static_cast<unsigned long>(m_zoom.value);
         Commands()->Set<CameraDevice>(
@@ -664,7 +673,7 @@ void Camera5236MiniWidget::OnZoomOut()
         ShowTip(SoloFrameTip());
     } else if (m_zoom.value == m_zoom.minimum) {
         ShowTip(WidestViewTip());
-    } else if (m_device) {
+    } else if (m_device && m_zoom.known) {
         m_zoom.value = std::max(m_zoom.minimum, m_zoom.value - 2 * m_zoom.step);
         const auto zoom = static_cast<unsigned long>(m_zoom.value);
         Commands()->Set<CameraDevice>(
@@ -690,6 +699,8 @@ void Camera5236MiniWidget::OnWheelClick(btnType type)
     if (!m_device)
         return;
     auto write = [this](bool tilt, long value) {
+        if (!(tilt ? m_tilt : m_pan).known)
+            return;
         const auto position = static_cast<unsigned long>(value);
         Commands()->Set<CameraDevice>(
             tilt ? "tilt" : "pan", this,
@@ -745,6 +756,8 @@ void Camera5236MiniWidget::OnAutoFocusToggled(bool on)
 
 void Camera5236MiniWidget::WriteFocus(int value, bool latestOnly)
 {
+    if (!m_focus.known)
+        return;
     const auto focus = static_cast<unsigned long>(value);
     auto work = [focus](CameraDevice& camera) { return camera.setFocus(focus); };
     // A slider drag sends its latest position; the write after switching auto focus off keeps its place.

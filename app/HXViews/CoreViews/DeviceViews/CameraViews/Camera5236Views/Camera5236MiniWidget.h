@@ -79,12 +79,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A device range; a control whose range is not known writes nothing.
     struct Range {
         long value = 0;
         long minimum = 0;
         long maximum = 0;
         long step = 0;
         long defaultValue = 0;
+        bool known = false;
     };
 
     void BuildUi();
@@ -139,6 +141,7 @@ private:
     Range m_zoom;
     Range m_pan;
     Range m_tilt;
+    Range m_focus;
     bool m_soloFrame = false;
     int m_countdown = kTipSeconds;
     QTimer* m_tipTimer = nullptr;

@@ -34,6 +34,8 @@
 
 #include <linux/videodev2.h>
 
+#include <cerrno>
+
 using namespace camerapagetest;
 using Bed = CameraPageBed<CameraDevice5244>;
 using Events = QList<QPair<QString, QString>>;
@@ -119,12 +121,15 @@ private slots:
     void videoAntiFlickerOnAndOff();
     void videoWheelClampsAndButtonsResendTheFov();
     void videoLoadWritesTheFlipBack();
+    void videoControlsWhoseRangeWasNotReadWriteNothing_data();
+    void videoControlsWhoseRangeWasNotReadWriteNothing();
 
     void imageRanges_data();
     void imageRanges();
     void imageReportsAreCoalescedInRowOrder();
     void imageResetKeepsInsideTheRanges();
     void imageLoadWritesNothing();
+    void imageRowsWhoseRangeWasNotReadWriteNothing();
 
     void lightEdgeCases();
     void lightAlwaysOnAndAutomaticExcludeEachOther();
@@ -499,6 +504,50 @@ void CameraPagesTest::videoLoadWritesTheFlipBack()
     QVERIFY(!m_bed->state().horizontalFlip);
 }
 
+void CameraPagesTest::videoControlsWhoseRangeWasNotReadWriteNothing_data()
+{
+    QTest::addColumn<uint>("control");
+    QTest::addColumn<uint>("other");
+    QTest::newRow("zoom") << uint(V4L2_CID_ZOOM_ABSOLUTE) << uint(V4L2_CID_PAN_ABSOLUTE);
+    QTest::newRow("pan") << uint(V4L2_CID_PAN_ABSOLUTE) << uint(V4L2_CID_TILT_ABSOLUTE);
+    QTest::newRow("tilt") << uint(V4L2_CID_TILT_ABSOLUTE) << uint(V4L2_CID_PAN_ABSOLUTE);
+}
+
+void CameraPagesTest::videoControlsWhoseRangeWasNotReadWriteNothing()
+{
+    QFETCH(uint, control);
+    QFETCH(uint, other);
+    // The pan and tilt stand mid-range, so that a step either way moves them.
+    long value = 0, minimum = 0, maximum = 0, step = 0, def = 0;
+    QVERIFY(m_bed->device->getPan(value, minimum, maximum, step, def));
+    QVERIFY(m_bed->device->setPan(static_cast<unsigned long>((minimum + maximum) / 2), true));
+    QVERIFY(m_bed->device->getTilt(value, minimum, maximum, step, def));
+    QVERIFY(m_bed->device->setTilt(static_cast<unsigned long>((minimum + maximum) / 2), true));
+    m_bed->node().failControl(control, EIO, 0);
+    auto page = MakePage<Camera5244DevSettingPage>();
+    page->OnSwitchFovMode();
+    QVERIFY(Settle(*page->Commands()));
+    m_bed->node().clearLog();
+    QCOMPARE(page->ZoomSlider()->isEnabled(), control != V4L2_CID_ZOOM_ABSOLUTE);
+    QVERIFY(page->WheelTool()->isEnabled());
+    // The zoom slider and every wheel direction, as the user would move them.
+    page->ZoomSlider()->setValue(page->ZoomSlider()->value() + 3);
+    for (btnType direction : {btn_up, btn_left, btn_down, btn_rignt})
+        emit page->WheelTool()->s_wheelClick(direction);
+    QVERIFY(Settle(*page->Commands()));
+    QCOMPARE(m_bed->writes(control), QList<int>());
+    QVERIFY(!m_bed->writes(other).isEmpty());
+
+    // Both wheel axes unknown: the wheel is not offered.
+    m_bed->node().failControl(V4L2_CID_PAN_ABSOLUTE, EIO, 0);
+    m_bed->node().failControl(V4L2_CID_TILT_ABSOLUTE, EIO, 0);
+    auto blind = MakePage<Camera5244DevSettingPage>();
+    QVERIFY(!blind->WheelTool()->isEnabled());
+    m_bed->node().failControl(V4L2_CID_PAN_ABSOLUTE, 0, 0);
+    m_bed->node().failControl(V4L2_CID_TILT_ABSOLUTE, 0, 0);
+    m_bed->node().failControl(control, 0, 0);
+}
+
 // --- image page -----------------------------------------------------------------------------
 
 void CameraPagesTest::imageRanges_data()
@@ -629,6 +678,23 @@ void CameraPagesTest::imageLoadWritesNothing()
     long value = 0, minimum = 0, maximum = 0, step = 0, def = 0;
     QVERIFY(m_bed->device->getSaturation(value, minimum, maximum, step, def));
     QCOMPARE(page->ValueLabels().at(CameraImageProcPage::Saturation)->text(), QString::number(value / step));
+}
+
+void CameraPagesTest::imageRowsWhoseRangeWasNotReadWriteNothing()
+{
+    m_bed->node().failControl(V4L2_CID_BRIGHTNESS, EIO, 0);
+    auto page = MakePage<Camera5244ImageProcPage>();
+    m_bed->node().clearLog();
+    HXSlider* brightness = page->Sliders().at(CameraImageProcPage::Brightness);
+    QVERIFY(!brightness->isEnabled());
+    QVERIFY(page->Sliders().at(CameraImageProcPage::Contrast)->isEnabled());
+    brightness->setValue(brightness->value() + 7);
+    page->ResetButton()->click();
+    QVERIFY(Settle(*page->Commands()));
+    QCOMPARE(m_bed->writes(V4L2_CID_BRIGHTNESS), QList<int>());
+    // The rows that were read are reset as before.
+    QCOMPARE(m_bed->node().controlValue(V4L2_CID_CONTRAST), 50);
+    m_bed->node().failControl(V4L2_CID_BRIGHTNESS, 0, 0);
 }
 
 // --- light page -----------------------------------------------------------------------------
