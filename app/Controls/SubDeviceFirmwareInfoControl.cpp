@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kIndicatorPx = 16;
 constexpr int kRightMarginPx = 8;
+constexpr int kVersionGapPx = 6;
 
 QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent)
 {
@@ -62,6 +63,7 @@ SubDeviceFirmwareInfoControl::SubDeviceFirmwareInfoControl(const QString& pictur
     serialRow->addStretch();
     serialRow->addWidget(m_copy);
     QHBoxLayout* versionRow = Row();
+    versionRow->setSpacing(kVersionGapPx); // the version never touches its title
     versionRow->addWidget(m_versionTitle);
     versionRow->addStretch();
     versionRow->addWidget(m_version);

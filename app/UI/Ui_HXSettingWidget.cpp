@@ -117,7 +117,8 @@ void Ui_HXSettingWidget::layoutRow(const char* name, QWidget*& container, QPushB
     holder->setGeometry(0, 0, 601, 51);
     layout = new QHBoxLayout(holder);
     layout->setObjectName(layoutName);
-    layout->setContentsMargins(8, 0, 15, 0);
+    // The text and the arrow where the rows without a layout have them (x 10, arrow ending at 590).
+    layout->setContentsMargins(10, 0, 11, 0);
     text = Label(holder, textName, kTextSheet);
     text->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     layout->addWidget(text);

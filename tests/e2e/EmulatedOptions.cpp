@@ -12,6 +12,12 @@ const QStringList& KnownDevices()
     return devices;
 }
 
+const QStringList& KnownLanguages()
+{
+    static const QStringList languages = {"en-US", "de-DE", "ja-JP", "ko-KR", "zh-CN", "zh-TW"};
+    return languages;
+}
+
 bool IsKnownDevice(const QString& name)
 {
     return KnownDevices().contains(name);
@@ -27,13 +33,15 @@ QString EmulatedUsage()
 {
     return QStringLiteral(
                "HelmixEmulated [--devices LIST] [--scenario FILE] [--cloud] [--screenshot-dir DIR] [--tour]\n"
-               "               [Helmix options]\n"
+               "               [--language CODE] [--brief] [Helmix options]\n"
                "  --devices LIST        comma separated: %1\n"
                "  --scenario FILE       steps at given times, one JSON object a line (see tests/e2e/README.md)\n"
                "  --cloud               the fake cloud in place of the maker's services\n"
                "  --screenshot-dir DIR  where the tour saves its pictures\n"
-               "  --tour                visit every page the devices have, save one picture each, quit\n")
-        .arg(KnownDevices().join(", "));
+               "  --tour                visit every page the devices have, save one picture each, quit\n"
+               "  --language CODE       the program's language: %2\n"
+               "  --brief               with --tour: each family's pages, not every state of them\n")
+        .arg(KnownDevices().join(", "), KnownLanguages().join(", "));
 }
 
 bool ParseEmulatedOptions(const QStringList& arguments, EmulatedOptions& options, QString& error)
@@ -46,7 +54,7 @@ bool ParseEmulatedOptions(const QStringList& arguments, EmulatedOptions& options
         const bool hasValue = i + 1 < arguments.size();
         const auto value = [&]() -> QString { return arguments[++i]; };
         if ((argument == QLatin1String("--devices") || argument == QLatin1String("--scenario") ||
-             argument == QLatin1String("--screenshot-dir")) &&
+             argument == QLatin1String("--screenshot-dir") || argument == QLatin1String("--language")) &&
             !hasValue) {
             error = QStringLiteral("%1 needs a value").arg(argument);
             return false;
@@ -69,6 +77,15 @@ bool ParseEmulatedOptions(const QStringList& arguments, EmulatedOptions& options
             options.cloud = true;
         } else if (argument == QLatin1String("--tour")) {
             options.tour = true;
+        } else if (argument == QLatin1String("--brief")) {
+            options.brief = true;
+        } else if (argument == QLatin1String("--language")) {
+            options.language = value();
+            if (!KnownLanguages().contains(options.language)) {
+                error = QStringLiteral("unknown language \"%1\" (languages: %2)")
+                            .arg(options.language, KnownLanguages().join(", "));
+                return false;
+            }
         } else {
             options.programArguments << argument;
         }

@@ -16,6 +16,8 @@ struct EmulatedOptions {
     bool cloud = false;
     QString screenshotDir;
     bool tour = false;
+    QString language;           // the program's language ("ja-JP"), empty for its own choice
+    bool brief = false;         // the tour's per-language run: the pages, not every state
     QStringList programArguments; // the program's name first, then what is passed on
 };
 
@@ -24,6 +26,8 @@ const QStringList& KnownDevices();
 bool IsKnownDevice(const QString& name);
 // The devices that connect through the dongle over Bluetooth (one at a time).
 bool IsBluetoothDevice(const QString& name);
+// The languages the program is translated into: "en-US", "de-DE", ...
+const QStringList& KnownLanguages();
 
 // Parses the arguments (the program's name first) and reads the scenario. False with a message
 // that names what was wrong.

@@ -17,6 +17,7 @@
 
 #include <HXDevice/HXDeviceType.h>
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCryptographicHash>
@@ -339,10 +340,42 @@ QString EmulatedRun::WhatIsShown() const
                      : QStringLiteral("none"));
 }
 
+// The window shows what a user would see next: a page of the control centre that is on the
+// screen, or another page of the window, and nothing moves.
+bool EmulatedRun::WindowSettled() const
+{
+    auto* centre = m_window->findChild<HXControlCenterView*>();
+    auto* stack = m_window->findChild<QStackedWidget*>(QStringLiteral("stackedWidgetGlobal"));
+    if (!centre || !stack)
+        return false;
+    // The control centre shows its current page, or its connect prompt when no page is left.
+    if (stack->currentWidget() == centre && !centre->IsSolutionPageShown()) {
+        const auto current = centre->GetCurrentDeviceView();
+        if (current ? !PageShown(current) : !centre->GetConnectedDeviceViews().isEmpty())
+            return false;
+    }
+    return !Moving();
+}
+
+// A finite animation of the window runs (a page sliding in, a bubble fading).
+bool EmulatedRun::Moving() const
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (QAbstractAnimation* animation : top->findChildren<QAbstractAnimation*>())
+            if (animation->state() == QAbstractAnimation::Running && animation->loopCount() > 0)
+                return true;
+    }
+    return false;
+}
+
 // Until the window and its pop-ups are on the screen and the event queue has run dry (the
 // layouts, polish and repaints the last step posted, and what those posted in turn).
 void EmulatedRun::Settle()
 {
+    if (!WaitFor([this] { return !Moving(); }, 3000))
+        qWarning().noquote() << "an animation still runs";
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible() && top->windowOpacity() > 0 && !QTest::qWaitForWindowExposed(top, kPageWaitMs))
             qWarning().noquote() << "not exposed in time:" << top->objectName();
@@ -515,6 +548,8 @@ QString EmulatedRun::VisitFamily(const TourFamily& family)
         return QStringLiteral("unplug %1: %2").arg(family.device, QString::fromStdString(error));
     if (!WaitFor([&] { return !PageOfType(family.deviceType); }, kPageWaitMs))
         return QStringLiteral("%1 unplugged: its page stays in the main window").arg(family.device);
+    if (!WaitFor([&] { return WindowSettled(); }, kPageWaitMs))
+        return QStringLiteral("%1 unplugged: the window does not settle (%2)").arg(family.device, WhatIsShown());
     Shot(PictureName(family.device) + QStringLiteral("-unplugged"));
     // The next family starts alone.
     if (IsBluetoothDevice(family.device) && !m_devices.Unplug("dongle", error))
@@ -579,6 +614,8 @@ QString EmulatedRun::VisitCamera(const TourFamily& family)
         return QStringLiteral("unplug %1: %2").arg(family.device, QString::fromStdString(error));
     if (!WaitFor([&] { return stack->currentIndex() != 1; }, kPageWaitMs))
         return QStringLiteral("%1 unplugged: the camera frame stays").arg(family.device);
+    if (!WaitFor([&] { return WindowSettled(); }, kPageWaitMs))
+        return QStringLiteral("%1 unplugged: the window does not settle (%2)").arg(family.device, WhatIsShown());
     Shot(PictureName(family.device) + QStringLiteral("-unplugged"));
     return QString();
 }
@@ -609,6 +646,9 @@ QString EmulatedRun::TourFirmwareUpdate()
         return problem;
     if (!WaitFor([&] { return firmware->UpdateState() == 2; }, kPageWaitMs))
         return QStringLiteral("the offered 3.5.0 is not installable on the page (state %1)").arg(firmware->UpdateState());
+    // The offer names the sub-units it updates: their strip once the speakerphone has listed them.
+    if (!WaitFor([&] { return firmware->GetSubDeviceCount() > 0; }, kPageWaitMs))
+        return QStringLiteral("the offered update shows no sub-units of the speakerphone");
     Shot(QStringLiteral("speaker5120-firmware-offered"));
     auto* button = firmware->findChild<QAbstractButton*>(QStringLiteral("UpgradeButton"));
     if (!button || !button->isVisible() || !button->isEnabled())

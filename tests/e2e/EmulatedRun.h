@@ -61,6 +61,8 @@ private:
     QString PlugAndWait(const QString& device, int deviceType, std::shared_ptr<IHXDeviceView>& page);
     // The window's page and the control centre's current page, for a failure's text.
     QString WhatIsShown() const;
+    bool WindowSettled() const;
+    bool Moving() const;
     void Settle();
     // The main window with what is shown over it, or one window of its own.
     void Shot(const QString& name, QWidget* only = nullptr);

@@ -24,6 +24,7 @@
 namespace {
 
 std::unique_ptr<e2e::EmulatedRun> g_run;
+QString g_language;
 
 // The private home: data, documents and the single-instance lock under one folder of this run.
 bool MakePrivateHome(QString& home)
@@ -59,6 +60,8 @@ void StartEmulatedRun()
     AppConfig::SetDontShowDevConGuidview(true);
     AppConfig::SetDontShowMiniModeGuidview(true);
     AppConfig::SetDontShowA6150BeginnerGuidview(true);
+    if (!g_language.isEmpty())
+        AppConfig::SetLanguage(g_language);
     AppConfig::WaitForBindings();
     AppConfig::Release();
     QString error;
@@ -118,6 +121,7 @@ int main(int argc, char** argv)
                                                          : std::string("1280x720");
         return CaptureKit::Source{"lavfi", "testsrc2=size=" + size + ":rate=" + std::to_string(rate) + ",realtime", ""};
     });
+    g_language = options.language;
     g_run = std::make_unique<e2e::EmulatedRun>(options, *devices);
     std::vector<QByteArray> storage;
     for (const QString& argument : options.programArguments)

@@ -139,7 +139,7 @@ QString Recordings(TourContext& context)
         }
     TxSettingPage* settingPage = tx->SettingsView()->SettingPage();
     if (!context.waitFor([&] { return !settingPage->IsStorageTaskRunning() &&
-                                      settingPage->StorageMinutesText() != QStringLiteral("0 / 0 Mins"); },
+                                      !settingPage->StorageMinutesText().startsWith(TxSettingPage::kUnknownFigure); },
                          kWaitMs))
         return QStringLiteral("the storage of TX1 is not shown");
     context.shot(QStringLiteral("transmitter-settings"));

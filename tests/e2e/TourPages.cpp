@@ -31,6 +31,7 @@
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
 #include "UI/HXHomeWindow.h"
+#include "ConfigManager/AppConfig.h"
 
 #include "Camera/multiDevInf.h"
 
@@ -112,6 +113,10 @@ QString SolutionsPage(TourContext& context)
     HXControlCenterView* centre = context.centre;
     auto* button = centre->findChild<QAbstractButton*>(QStringLiteral("SolutionButton"));
     auto* page = centre->solutionView();
+    // Where the program offers no solutions, its button stays hidden.
+    if (HXControlCenterView::HidesSolution(AppConfig::GetLanguage(), AppConfig::GetCountry()))
+        return button && button->isVisible() ? QStringLiteral("a Solution button where the program offers none")
+                                             : QString();
     if (!button || !button->isVisible() || !page)
         return QStringLiteral("no Solution button in the control centre");
     QTest::mouseClick(button, Qt::LeftButton);
@@ -251,41 +256,45 @@ bool ShownIn(QWidget* root, const char* name)
     return widget && widget->isVisible();
 }
 
-// The webcam's legacy upgrade page in the camera frame, once its check against the cloud has an
-// outcome. The camera panel's Upgrade button does not open it yet: the step opens it as the
-// window's firmware page does, and goes back to the camera's main page.
-QString WebcamFirmware(TourContext& context)
+// The camera's firmware page as a user opens it: the camera frame's device button shows the
+// side panel with the camera's serial number and version, and its update button opens the
+// upgrade page (the webcam's own page, or the window's page of the legacy dialogs) once its
+// check against the cloud has an outcome; then back to the camera frame.
+QString CameraFirmware(TourContext& context)
 {
-    context.window->showFirmwarePage();
-    auto* dialog = context.window->findChild<FirmwareUpgrade*>();
-    if (!dialog || !context.waitFor([dialog] { return dialog->isVisible(); }, 20000))
-        return QStringLiteral("the firmware page is not shown");
-    if (!context.waitFor([dialog] { return ShownIn(dialog, "downloadButton") || ShownIn(dialog, "labelLatestDes"); },
-                         30000))
-        return QStringLiteral("the firmware check has no outcome");
+    auto* update = context.window->findChild<QAbstractButton*>(QStringLiteral("updateBtn"));
+    if (!update || !update->isVisible()) {
+        auto* device = context.window->findChild<QAbstractButton*>(QStringLiteral("buttonDevice"));
+        if (!device || !device->isVisible())
+            return QStringLiteral("the camera frame has no device button");
+        QTest::mouseClick(device, Qt::LeftButton);
+        if (!context.waitFor([&] { return (update = context.window->findChild<QAbstractButton*>(QStringLiteral("updateBtn"))) &&
+                                          update->isVisible(); }, kPageWaitMs))
+            return QStringLiteral("the device button shows no update button");
+    }
+    auto* serial = context.window->findChild<QLabel*>(QStringLiteral("label_device_sn_val"));
+    if (!context.waitFor([&] { return serial && !serial->text().isEmpty(); }, kPageWaitMs))
+        return QStringLiteral("the side panel shows no serial number of the camera");
+    QTest::mouseClick(update, Qt::LeftButton);
+    auto* webcam = context.window->findChild<FirmwareUpgrade*>();
+    const auto outcome = [&]() -> QWidget* {
+        if (webcam && webcam->isVisible() && (ShownIn(webcam, "downloadButton") || ShownIn(webcam, "labelLatestDes")))
+            return webcam;
+        for (auto* dialog : context.window->findChildren<HXFirmwareUpgrade5240*>())
+            if (dialog->isVisible() && (ShownIn(dialog, "btnUpdate") || ShownIn(dialog, "btninspect")))
+                return dialog;
+        return nullptr;
+    };
+    if (!context.waitFor([&] { return outcome() != nullptr; }, 30000))
+        return QStringLiteral("the update button opens no firmware page with a check outcome");
+    QWidget* shown = outcome();
     context.shot("firmware");
-    context.window->backToMainPage();
-    if (!context.waitFor([dialog] { return !dialog->isVisible(); }, 20000))
-        return QStringLiteral("the firmware page stays");
-    return QString();
-}
-
-// The 5240's upgrade dialog, which the window builds for the camera, on the window's page of
-// the legacy dialogs after its check; then back to the camera frame.
-QString Camera5240Firmware(TourContext& context)
-{
-    auto* dialog = qobject_cast<HXFirmwareUpgrade5240*>(context.window->upgradeViews().dialogOf(DEVICE_5240));
-    if (!dialog)
-        return QStringLiteral("the window built no upgrade dialog for the camera");
-    context.window->setGlobalPage(4);
-    dialog->startToCheckUpdate(false);
-    if (!context.waitFor([dialog] { return dialog->isVisible() && (ShownIn(dialog, "btnUpdate") || ShownIn(dialog, "btninspect")); },
-                         30000))
-        return QStringLiteral("the upgrade dialog shows no check outcome");
-    context.shot("firmware");
-    context.window->backToCameraFrame();
+    if (shown == webcam)
+        context.window->backToMainPage();
+    else
+        context.window->backToCameraFrame();
     auto* stack = context.window->findChild<QStackedWidget*>(QStringLiteral("stackedWidgetGlobal"));
-    if (!context.waitFor([stack] { return stack && stack->currentIndex() == 1; }, 20000))
+    if (!context.waitFor([&] { return stack && stack->currentIndex() == 1 && !outcome(); }, 20000))
         return QStringLiteral("the camera frame does not come back");
     return QString();
 }
@@ -310,10 +319,10 @@ const QList<TourFamily>& TourFamilies()
         // A firmware-only page: its page is its firmware page.
         {"camera:5248", HXDeviceType::Camera5248, P::ControlCentre, {{"identity", Camera5248Identity}}},
         {"camera5236", HXDeviceType::Camera5236, P::ControlCentre, Camera5236TourStates()},
-        {"camera:5230", DEVICE_5230, P::CameraHome, {{"firmware", WebcamFirmware}}},
+        {"camera:5230", DEVICE_5230, P::CameraHome, {{"firmware", CameraFirmware}}},
         {"camera:5232", DEVICE_5232, P::CameraHome, {}},
         {"camera:5238", DEVICE_5238, P::CameraHome, {}},
-        {"camera:5240", DEVICE_5240, P::CameraHome, {{"firmware", Camera5240Firmware}}},
+        {"camera:5240", DEVICE_5240, P::CameraHome, {{"firmware", CameraFirmware}}},
         {"camera:5244", DEVICE_5244, P::CameraHome, {}},
     };
     return families;

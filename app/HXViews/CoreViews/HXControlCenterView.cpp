@@ -80,13 +80,13 @@ bool IsCameraHomeProduct(const QString& productCode)
     return codes.contains(productCode);
 }
 
-bool HidesSolution(const QString& language, const QString& region)
+} // namespace
+
+bool HXControlCenterView::HidesSolution(const QString& language, const QString& region)
 {
     return language == QLatin1String("ja-JP") || language == QLatin1String("zh-CN") ||
            language == QLatin1String("zh-TW") || region == QLatin1String("JP") || region == QLatin1String("CN");
 }
-
-} // namespace
 
 HXControlCenterView::HXControlCenterView(QWidget* parent) : HXWidgetBase(parent)
 {

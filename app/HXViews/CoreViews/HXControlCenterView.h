@@ -74,6 +74,8 @@ public:
     void ClickDeviceButton();
     void ShowSolutionPage();
     bool IsSolutionPageShown() const;
+    // The language and region for which the program offers no solutions page.
+    static bool HidesSolution(const QString& language, const QString& region);
     // Takes the solutions page out of the stack (the caller re-parents it); the Solution button
     // adds it back.
     SolutionMainView* TakeSolutionView();

@@ -69,6 +69,7 @@ private slots:
     void surveyYesOpensTheFeedbackTab();
     void thumbsDownReleasesThumbsUpAfterThePrompt();
     void warrantyCardFollowsTheLink();
+    void theTitleStandsOverTheTabs();
     void tabsReportAndMarkTheirPage();
     void chatButtonByLanguageAndRegion_data();
     void chatButtonByLanguageAndRegion();
@@ -401,6 +402,15 @@ void HelpPageTest::tabsReportAndMarkTheirPage()
         QTRY_COMPARE(helptest::CountEvents(helptest::SentEvents(cloud()), "APP_HELP_TAB_CLICK", tab.name), 1);
     }
     QTRY_COMPARE(helptest::CountEvents(helptest::SentEvents(cloud()), "APP_HELP_CLICK_CALLUS_LABEL"), 1);
+}
+
+// The title is centred over the tab bar, not over what the close button leaves of the head.
+void HelpPageTest::theTitleStandsOverTheTabs()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    const auto centre = [this](QWidget* widget) { return widget->mapTo(m_page.get(), widget->rect().center()).x(); };
+    QVERIFY2(qAbs(centre(ui().label) - centre(ui().widget)) <= 1,
+             qPrintable(QString("title at %1, tabs at %2").arg(centre(ui().label)).arg(centre(ui().widget))));
 }
 
 void HelpPageTest::chatButtonByLanguageAndRegion_data()

@@ -124,6 +124,7 @@ private slots:
     void versionCheckTellsItsResult_data();
     void versionCheckTellsItsResult();
     void privacyChoicesOnlyInTheUnitedStates();
+    void everyRowsTextAndArrowLineUp();
     void aPageMadeLateTakesWhatTheWindowToldIt_data();
     void aPageMadeLateTakesWhatTheWindowToldIt();
     void mediaRowFollowsTheRecordingHeadsets_data();
@@ -362,6 +363,34 @@ void SettingsPageTest::privacyChoicesOnlyInTheUnitedStates()
     QCOMPARE(m_urls.opened.first().path(), QString("/privacy-request"));
     QCOMPARE(m_urls.opened.first().query(), QString("app=helmix-usa"));
     QCOMPARE(m_urls.opened.first().toString(), HXSettingWidget::PrivacyRequestUrl());
+}
+
+// The rows built by hand and the rows laid out by a layout put their texts and arrows at the
+// same places.
+void SettingsPageTest::everyRowsTextAndArrowLineUp()
+{
+    WindowRig rig;
+    Ui_HXSettingWidget* form = page(rig)->form();
+    for (QLayout* layout : {static_cast<QLayout*>(form->horizontalLayout), static_cast<QLayout*>(form->horizontalLayout_2)})
+        layout->activate();
+    QWidget* centre = form->widget_center;
+    const auto left = [centre](QWidget* text) { return text->mapTo(centre, QPoint(0, 0)).x(); };
+    const auto right = [centre](QWidget* arrow) { return arrow->mapTo(centre, QPoint(arrow->width(), 0)).x(); };
+    const struct {
+        const char* row;
+        QLabel* text;
+        QLabel* arrow;
+    } rows[] = {{"language", form->label_language, form->label_language_icon},
+                {"restore", form->label_restore, form->label_language_icon_2},
+                {"media location", form->label_StorageAddress, form->label_3},
+                {"copyright", form->label_Copyright, form->label_4}};
+    const int textX = left(form->label_networkConfig);
+    const int arrowRight = right(form->label_networkConfig_icon);
+    for (const auto& row : rows) {
+        QVERIFY2(left(row.text) == textX, qPrintable(QString("%1: text at %2, not %3").arg(row.row).arg(left(row.text)).arg(textX)));
+        QVERIFY2(right(row.arrow) == arrowRight,
+                 qPrintable(QString("%1: arrow ends at %2, not %3").arg(row.row).arg(right(row.arrow)).arg(arrowRight)));
+    }
 }
 
 void SettingsPageTest::mediaRowFollowsTheRecordingHeadsets_data()

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -52,6 +53,8 @@ private slots:
 
     void theStripCollapsesOrPadsToFourCards_data();
     void theStripCollapsesOrPadsToFourCards();
+    void everyCardHoldsItsTextsOnThePage_data();
+    void everyCardHoldsItsTextsOnThePage();
     void newVersionsOfTheSameUnitsChangeOnlyTheTexts();
     void aSwappedUnitRebuildsTheCards();
     void theFirmwareChoosesTheQuery_data();
@@ -132,6 +135,50 @@ void SubDevicesFirmwareInfoViewTest::theStripCollapsesOrPadsToFourCards()
     }
     for (SubDeviceFirmwareInfoControl* card : strip.Cards())
         QCOMPARE(card->height(), 160);
+}
+
+void SubDevicesFirmwareInfoViewTest::everyCardHoldsItsTextsOnThePage_data()
+{
+    QTest::addColumn<int>("units");
+    QTest::newRow("one") << 1;
+    QTest::newRow("two") << 2;
+    QTest::newRow("three") << 3;
+}
+
+// At the firmware page's width the fillers give way: each card shows its titles and values
+// whole, the version apart from its title, and no card runs into the next.
+void SubDevicesFirmwareInfoViewTest::everyCardHoldsItsTextsOnThePage()
+{
+    QFETCH(int, units);
+    Units reading;
+    for (int i = 0; i < units; ++i)
+        reading["SUB000" + std::to_string(i)] = "1.2.1" + std::to_string(i);
+    m_speaker->SetUnits(reading);
+    QWidget page;
+    page.setFixedWidth(565);
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* strip = new SubDevicesFirmwareInfoView(kPicture, m_speaker, &page);
+    strip->SetRefreshInterval(0);
+    layout->addWidget(strip);
+    Refresh(*strip);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    int previousRight = -1;
+    for (SubDeviceFirmwareInfoControl* card : strip->Cards().mid(0, strip->SubDeviceCount())) {
+        for (QLabel* label : card->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty())
+                QVERIFY2(label->width() >= label->sizeHint().width(),
+                         qPrintable(QString("\"%1\" %2 < %3").arg(label->text()).arg(label->width()).arg(label->sizeHint().width())));
+        }
+        QLabel* title = card->findChild<QLabel*>("SubDeviceVerTitle");
+        QLabel* version = card->findChild<QLabel*>("SubDeviceVersion");
+        QVERIFY(title->geometry().right() < version->x());
+        QVERIFY(version->geometry().right() < card->width());
+        QVERIFY(card->x() > previousRight);
+        previousRight = card->geometry().right();
+    }
+    QVERIFY(previousRight < page.width());
 }
 
 void SubDevicesFirmwareInfoViewTest::newVersionsOfTheSameUnitsChangeOnlyTheTexts()

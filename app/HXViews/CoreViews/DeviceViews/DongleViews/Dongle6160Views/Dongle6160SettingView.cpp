@@ -249,7 +249,8 @@ void Dongle6160SettingView::ShowRecords(const QString& mac)
         if (marked < 0 && !mac.isEmpty() && it->macAddr == mac)
             marked = row;
     }
-    m_historyRow->SetCurrentIndex(marked);
+    // With no headset linked the box keeps showing the latest one, unmarked.
+    m_historyRow->SetCurrentIndex(marked >= 0 || m_records.empty() ? marked : 0);
     m_historyRow->SetCheckedIndex(marked);
 }
 

@@ -134,7 +134,9 @@ void SubDevicesFirmwareInfoView::Rebuild(const QMap<QString, QString>& reading)
         auto* card = new SubDeviceFirmwareInfoControl(m_imagePath, it.key(), it.value(), this);
         card->SetLoadingVisible(false);
         card->setFixedHeight(kCardHeight);
-        m_layout->addWidget(card);
+        // A card is never narrower than its texts; the fillers give way to it.
+        card->setMinimumWidth(card->minimumSizeHint().width());
+        m_layout->addWidget(card, 1);
         m_cards.insert(it.key(), card);
     }
     if (reading.isEmpty()) {
@@ -146,7 +148,9 @@ void SubDevicesFirmwareInfoView::Rebuild(const QMap<QString, QString>& reading)
         auto* filler = new SubDeviceFirmwareInfoControl(QString(), QString(), QString(), this);
         filler->ShowPictureOnly();
         filler->setFixedHeight(kCardHeight);
-        m_layout->addWidget(filler);
+        filler->setMinimumWidth(0);
+        filler->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        m_layout->addWidget(filler, 1);
         m_fillers.append(filler);
     }
 }

@@ -57,6 +57,8 @@ QLabel* Picture(QWidget* parent, const QString& path, int size)
 
 } // namespace
 
+const QString TxSettingPage::kUnknownFigure = QStringLiteral("--");
+
 void TxSettingPage::SetStorageRetryMs(int ms)
 {
     g_retryMs = ms;
@@ -220,8 +222,9 @@ void TxSettingPage::BuildBackupCard()
     m_storageMinutesLabel->setObjectName(QStringLiteral("Content2Grey"));
     m_storageMinutesLabel->setAlignment(Qt::AlignCenter);
     bar->addWidget(m_storageMinutesLabel);
-    // Until the drive is found the bar stands empty.
+    // Until the drive is found the storage is unknown: no fill, no figures.
     ShowPercent(0);
+    m_storagePercentLabel->setText(kUnknownFigure);
     storageLayout->addWidget(holder);
     m_backupCard->AddWidget(storageRow);
 }
@@ -451,6 +454,13 @@ void TxSettingPage::onRefreshStorageUI()
 void TxSettingPage::ShowStorage(qint64 freeBytes)
 {
     HXLOG_INFO(Logger(), "[pan] {} available {}", m_rootPath.toStdString(), freeBytes);
+    if (freeBytes < 0) { // the volume could not be read
+        m_usedMinutes = m_totalMinutes = kUnknownFigure;
+        ShowPercent(0);
+        m_storagePercentLabel->setText(kUnknownFigure);
+        m_storageMinutesLabel->setText(tr("%1 / %2 Mins").arg(m_usedMinutes, m_totalMinutes));
+        return;
+    }
     const StorageFigure figure = FigureForFree(freeBytes);
     m_usedMinutes = QString::number(figure.usedMinutes);
     m_totalMinutes = QString::number(figure.totalMinutes);

@@ -33,6 +33,8 @@ public:
     static constexpr qint64 kBytesPerMinute = 8640000LL;
     static constexpr qint64 kFullBelowBytes = 1048576LL;
     static constexpr int kStorageTries = 20;
+    // A storage figure not known yet, or that could not be read.
+    static const QString kUnknownFigure;
 
     // The pause between two storage look-ups (500 ms).
     static void SetStorageRetryMs(int ms);
@@ -86,8 +88,8 @@ private:
     std::shared_ptr<IEventTrack> m_tracker;
     DeviceCommandQueue* m_commands = nullptr;
     QString m_rootPath;
-    QString m_usedMinutes = QStringLiteral("0");
-    QString m_totalMinutes = QStringLiteral("0");
+    QString m_usedMinutes = kUnknownFigure;
+    QString m_totalMinutes = kUnknownFigure;
     QString m_muteDetail;
     QString m_markerDetail;
     QString m_noneDetail;

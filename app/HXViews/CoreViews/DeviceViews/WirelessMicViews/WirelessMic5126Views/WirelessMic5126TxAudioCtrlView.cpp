@@ -221,6 +221,9 @@ void WirelessMic5126TxAudioCtrlView::Play(QString path, WaveData* wave)
     m_player->setMedia(QUrl::fromLocalFile(path));
     m_current = wave;
     m_store->current = wave;
+    // The recording's own length, until (and unless) the media back end reports one.
+    m_durationMs = 0;
+    OnDurationChanged(qint64(wave->getDurationMsec()));
     m_player->play();
     const PeakStore::Peaks* peaks = nullptr;
     {
@@ -266,6 +269,7 @@ void WirelessMic5126TxAudioCtrlView::Stop()
     m_waveform->SetMarks({}, 1);
     m_current = nullptr;
     m_store->current = nullptr;
+    m_durationMs = 0;
     m_player->disconnect(this);
     m_player->deleteLater();
     MakePlayer();
@@ -302,6 +306,9 @@ void WirelessMic5126TxAudioCtrlView::OnPositionChanged(qint64 position)
 
 void WirelessMic5126TxAudioCtrlView::OnDurationChanged(qint64 duration)
 {
+    if (duration <= 0)
+        return;
+    m_durationMs = duration;
     m_durationLabel->setText(RecordingStateBox::FormatDuration(duration));
     m_progressSlider->setRange(0, int(duration));
     m_waveform->SetTotalDuration(duration);
@@ -309,7 +316,7 @@ void WirelessMic5126TxAudioCtrlView::OnDurationChanged(qint64 duration)
 
 qint64 WirelessMic5126TxAudioCtrlView::SeekTarget(qint64 position, int step) const
 {
-    const qint64 duration = m_player->duration();
+    const qint64 duration = m_durationMs;
     const qint64 target = position + step;
     if (target >= duration)
         return duration;

@@ -51,6 +51,7 @@ public:
     TimelineWaveformPage* Waveform() const { return m_waveform; }
     QWidget* ErrorPanel() const { return m_errorPanel; }
     HXButton* PlayButton() const { return m_playButton; }
+    QLabel* DurationLabel() const { return m_durationLabel; }
     // Applies a drag step as a seek (clamped to the duration; the player treats < 0 as 0).
     qint64 SeekTarget(qint64 position, int step) const;
 
@@ -82,5 +83,6 @@ private:
     HXWidgetBase* m_errorPanel = nullptr;
     QLabel* m_errorLabel = nullptr;
     WaveData* m_current = nullptr;
+    qint64 m_durationMs = 0; // of the recording played: the back end's, else the file's
     QMediaPlayer::State m_savedState = QMediaPlayer::StoppedState;
 };

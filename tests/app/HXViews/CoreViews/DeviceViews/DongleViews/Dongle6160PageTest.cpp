@@ -241,11 +241,13 @@ void Dongle6160PageTest::historyFollowsTheLinks()
     QCOMPARE(Marked(*page), 0);
     QCOMPARE(HistoryBytes(), FileOf({{"Parleo E77", kOther, kept[0].time}, {"Parleo E33", kFirst, kept[1].time}}));
 
-    // No link: the list stays, no row marked, nothing written.
+    // No link: the list stays, no row marked, nothing written; the box still shows the latest
+    // headset, not a blank.
     const QByteArray file = HistoryBytes();
     m_bed->Rig().Emulator().DisconnectDevice(true);
     QTRY_COMPARE_WITH_TIMEOUT(Marked(*page), -1, kWaitMs);
     QCOMPARE(Rows(*page).size(), 2);
+    QCOMPARE(page->HistoryRow()->DropDown()->currentIndex(), 0);
     QCOMPARE(HistoryBytes(), file);
 }
 

@@ -480,6 +480,18 @@ private slots:
         QCOMPARE(Player()->SeekTarget(position, step), qMin(target, Player()->Player()->duration()));
     }
 
+    // The player's length is the recording's own from the start: a media back end that reports
+    // none (or reports it late) leaves neither the label nor the seek at zero.
+    void playerShowsTheRecordingsLengthWithoutTheBackEnd()
+    {
+        MakeRecording(root + "/LONG.WAV", 150, 30);
+        QVERIFY(OpenRecordings());
+        Select("LONG.WAV");
+        QCOMPARE(Player()->DurationLabel()->text(), QString("00:02:30"));
+        QCOMPARE(Player()->SeekTarget(149000, 5000), qint64(150000));
+        QCOMPARE(Player()->SeekTarget(12000, 500), qint64(12500));
+    }
+
     void waveformBand_data()
     {
         QTest::addColumn<int>("value");

@@ -516,9 +516,10 @@ private slots:
         QVERIFY(PlugAndLoad());
         hxtest::TempDir drive;
         auto* page = TxSettings();
-        // No drive yet: the figure stays as built.
+        // No drive yet: the storage is unknown, not a drive of no capacity.
         QTRY_VERIFY_WITH_TIMEOUT(!page->IsStorageTaskRunning(), kWaitMs);
-        QCOMPARE(page->StorageMinutesText(), QString("0 / 0 Mins"));
+        QCOMPARE(page->StorageMinutesText(), QString("-- / -- Mins"));
+        QCOMPARE(page->StoragePercentText(), QString("--"));
         QVERIFY(set->MountDrive(1, drive.path()));
         MicSetPageSupport::SetFreeSpaceProbe([](const QString&) { return qint64(1000000000); });
         page->onRefreshStorageUI();
@@ -529,6 +530,12 @@ private slots:
         page->onRefreshStorageUI();
         QTRY_COMPARE_WITH_TIMEOUT(page->StorageMinutesText(), QString("452 / 452 Mins"), kWaitMs);
         QCOMPARE(page->StoragePercentText(), QString("100%"));
+        // A volume that cannot be read is unknown again, not full.
+        MicSetPageSupport::SetFreeSpaceProbe([](const QString&) { return qint64(-1); });
+        QTRY_VERIFY_WITH_TIMEOUT(!page->IsStorageTaskRunning(), kWaitMs);
+        page->onRefreshStorageUI();
+        QTRY_COMPARE_WITH_TIMEOUT(page->StorageMinutesText(), QString("-- / -- Mins"), kWaitMs);
+        QCOMPARE(page->StoragePercentText(), QString("--"));
         MicSetPageSupport::SetFreeSpaceProbe({});
     }
 
