@@ -164,7 +164,7 @@ double OpenPage(HXMessageContentView& page, double& first)
     double longest = 0;
     while (page.IsBuilding() || QThreadPool::globalInstance()->activeThreadCount() > 0) {
         step.restart();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
         longest = std::max(longest, step.nsecsElapsed() / 1e6);
     }
     step.restart();

@@ -27,8 +27,9 @@ namespace {
 
 const char* const kEmptyPicture = ":/Images/Images/Common/NoInformation.png";
 const char* const kLoadingAnimation = ":/Images/Images/Dongle6150/animations/loading_mini.webp";
-// Rows are added for about this long before the event loop gets its turn.
-constexpr int kSliceMs = 12;
+// Rows are added (made, polished and shown) for about this long before the event loop gets its
+// turn, so that a pass of the loop stays within a frame.
+constexpr int kSliceMs = 8;
 constexpr int kEndSpacerHeight = 31;
 
 // Runs the work on the GUI thread if the page still exists then; the guard is read only there.
@@ -208,7 +209,11 @@ void HXMessageContentView::AddRowSlice()
         const UserMessageItemEx& entry = m_pending[m_next++];
         if (MessageClock::HasExpired(entry.MessageItem.end_time))
             continue;
-        m_list->AddItem(new HXMessageItemView(entry));
+        auto* row = new HXMessageItemView(entry);
+        m_list->AddItem(row);
+        // Polished and shown here, inside the slice's time, not all together in the next pass.
+        if (m_list->isVisible())
+            row->show();
         if (slice.elapsed() >= kSliceMs)
             break;
     }

@@ -106,6 +106,7 @@ void HXMessageItemView::BuildContent()
     const UserMessageItemContent& content = m_entry.MessageItem.content;
     m_picture = new QLabel(m_content);
     m_picture->hide();
+    m_picture->installEventFilter(this);
     m_title = new IconLabel(Qt::AlignLeft, 8, m_content);
     m_title->setMaximumWidth(kTitleMaxWidth);
     m_title->SetIconSize(QSize(kThumbnailSide, kThumbnailSide));
@@ -114,7 +115,9 @@ void HXMessageItemView::BuildContent()
     m_title->hide();
     m_text = new QLabel(m_content);
     m_text->setTextFormat(Qt::PlainText);
-    m_text->setWordWrap(true);
+    // The row breaks the text into its lines itself (ShownText): the list's layout passes then
+    // take the label's cached size instead of laying out every row's text again.
+    m_text->setWordWrap(false);
     m_text->hide();
 
     m_textRow = new QHBoxLayout;
@@ -127,6 +130,7 @@ void HXMessageItemView::BuildContent()
 
     m_title->SetText(content.title.left(kTitleShownChars));
     m_title->IconPart()->setScaledContents(true);
+    m_title->IconPart()->installEventFilter(this);
     if (m_link.size() <= 2)
         m_content->setCursor(Qt::ArrowCursor);
 
@@ -197,7 +201,7 @@ void HXMessageItemView::resizeEvent(QResizeEvent* event)
         // The style sheet may have changed the font since the row was made.
         m_textWidth = -1;
         FitText(textWidth);
-        m_text->setFixedHeight(m_text->heightForWidth(textWidth));
+        m_text->setFixedHeight(m_text->sizeHint().height());
     }
 }
 
@@ -207,15 +211,36 @@ void HXMessageItemView::ScalePicture()
     const bool thumbnail = m_kind == MessageLayoutKind::Thumbnail;
     if (!picture && !thumbnail)
         return;
-    const int rowWidth = width();
+    m_pictureWidth = width();
+    m_pictureRequested = false;
     if (picture) {
-        const QSize size = ScaledSize(m_picturePath, rowWidth);
+        const QSize size = ScaledSize(m_picturePath, m_pictureWidth);
         m_picture->clear();
         m_picture->setScaledContents(true);
         m_picture->setFixedSize(size.isValid() ? size : QSize(0, 0));
         if (!size.isValid())
             return;
     }
+    if (m_pictureSeen)
+        RequestPictures();
+}
+
+bool HXMessageItemView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && (watched == m_picture || watched == m_title->IconPart())) {
+        m_pictureSeen = true;
+        if (!m_pictureRequested && m_pictureWidth >= 0)
+            RequestPictures();
+    }
+    return HXWidgetBase::eventFilter(watched, event);
+}
+
+void HXMessageItemView::RequestPictures()
+{
+    m_pictureRequested = true;
+    const bool picture = m_kind == MessageLayoutKind::Picture || m_kind == MessageLayoutKind::PictureText;
+    const bool thumbnail = m_kind == MessageLayoutKind::Thumbnail;
+    const int rowWidth = m_pictureWidth;
     const QString picturePath = picture ? m_picturePath : QString();
     const QString thumbnailPath = thumbnail ? m_thumbnailPath : QString();
     const int bottom = m_kind == MessageLayoutKind::Picture ? kRadius : 0;
@@ -251,7 +276,7 @@ void HXMessageItemView::ScalePicture()
 void HXMessageItemView::ShowPictures(int rowWidth, const QImage& picture, const QImage& thumbnail)
 {
     // A later width has its own scaling on the way.
-    if (rowWidth != width() && m_kind != MessageLayoutKind::Thumbnail)
+    if (rowWidth != m_pictureWidth && m_kind != MessageLayoutKind::Thumbnail)
         return;
     if (m_kind == MessageLayoutKind::Thumbnail) {
         if (!thumbnail.isNull())
@@ -368,14 +393,14 @@ QString HXMessageItemView::ShownText(const QString& text, const QFont& font, int
             break;
         }
         QString shown = head.mid(line.textStart(), line.textLength());
-        while (shown.endsWith(QLatin1Char('\n')) || shown.endsWith(QLatin1Char('\r')))
+        while (!shown.isEmpty() && shown.back().isSpace())
             shown.chop(1);
         lines << shown;
         end = line.textStart() + line.textLength();
     }
     layout.endLayout();
     if (!more && end >= text.size())
-        return text;
+        return lines.join(QLatin1Char('\n'));
     const QFontMetrics metrics(font);
     const QString ellipsis(QChar(0x2026));
     QString last = lines.isEmpty() ? QString() : lines.takeLast();

@@ -3,8 +3,9 @@
 // button (a picture, a text, both, or a thumbnail with a title and a text). A click opens the
 // message's https link with the desktop's handler. The row lays out only what it shows: the text
 // cut to kTextMaxLines lines at the row's width (the last one ending in an ellipsis when more
-// follows), the title to one line. Its pictures are decoded and scaled on the thread pool; the
-// picture label takes its final size at once and its pixels when they come.
+// follows), the title to one line. Its pictures are decoded and scaled on the thread pool when
+// their label first paints (a row scrolled out of sight never decodes them); the picture label
+// takes its final size at once and its pixels when they come.
 
 #include "HXViews/MessageViews/UserMessageItemEx.h"
 
@@ -49,9 +50,9 @@ public:
     // The same on an image; any thread.
     static QImage RoundImageCorners(const QImage& image, int topLeft, int topRight, int bottomLeft,
                                     int bottomRight);
-    // The text as the row shows it at that width: whole when it fits in maxLines lines, otherwise
-    // its first maxLines lines, the last one ending in an ellipsis. Only the start of a long text
-    // is laid out.
+    // The text as the row shows it at that width, broken into lines that fit: whole when it fits
+    // in maxLines lines, otherwise its first maxLines lines, the last one ending in an ellipsis.
+    // Only the start of a long text is laid out.
     static QString ShownText(const QString& text, const QFont& font, int width, int maxLines);
 
     void RetranslateUi() override;
@@ -75,10 +76,12 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildContent();
     void ScalePicture();
+    void RequestPictures();
     void ShowPictures(int width, const QImage& picture, const QImage& thumbnail);
     void FitText(int textWidth);
     void OpenLink();
@@ -97,4 +100,7 @@ private:
     QTimer* m_timer = nullptr;
     int m_scaledForWidth = -1;
     int m_textWidth = -1;
+    int m_pictureWidth = -1;
+    bool m_pictureSeen = false;
+    bool m_pictureRequested = false;
 };

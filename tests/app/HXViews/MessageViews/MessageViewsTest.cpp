@@ -372,6 +372,8 @@ void MessageViewsTest::aRowShowsTheTextCutToItsLines_data()
     QTest::addColumn<bool>("whole");
     QTest::newRow("short") << QString("A short message.") << true;
     QTest::newRow("paragraphs that fit") << QString("one\ntwo\n\nfour") << true;
+    QTest::newRow("wrapped, fits") << QString("Helmix 2.4 is here: noise reduction for the speakerphones, and the "
+                                              "message centre you are reading now.") << true;
     QTest::newRow("many paragraphs") << QString("line\n").repeated(40) << false;
     QTest::newRow("2 MB of words") << QString("word ").repeated(400000) << false;
     QTest::newRow("2 MB without a space") << QString(2000000, QLatin1Char('x')) << false;
@@ -386,19 +388,21 @@ void MessageViewsTest::aRowShowsTheTextCutToItsLines()
     row.show();
     QCoreApplication::processEvents();
     const QString shown = row.TextLabel()->text();
+    const QFontMetrics metrics(row.TextLabel()->font());
+    // Every line fits the label: nothing is cut on the right.
+    for (const QString& line : shown.split('\n'))
+        QVERIFY2(metrics.horizontalAdvance(line) <= row.TextLabel()->width(), qPrintable(line));
+    QVERIFY(row.TextLabel()->height() >= metrics.height() * shown.count('\n'));
     if (whole) {
-        QCOMPARE(shown, text);
+        QCOMPARE(QString(shown).replace('\n', ' ').simplified(), QString(text).replace('\n', ' ').simplified());
+        QVERIFY(!shown.endsWith(QChar(0x2026)));
         return;
     }
     QVERIFY(shown.size() < 10000);
     QVERIFY(shown.endsWith(QChar(0x2026)));
     QVERIFY(text.startsWith(shown.left(shown.size() - 1).split('\n').first()));
     // No more lines than a row shows, and each fits the text's width.
-    const QStringList lines = shown.split('\n');
-    QVERIFY(lines.size() <= HXMessageItemView::kTextMaxLines);
-    const QFontMetrics metrics(row.TextLabel()->font());
-    for (const QString& line : lines)
-        QVERIFY(metrics.horizontalAdvance(line.trimmed()) <= row.TextLabel()->width());
+    QVERIFY(shown.split('\n').size() <= HXMessageItemView::kTextMaxLines);
     QVERIFY(row.TextLabel()->height() <= metrics.lineSpacing() * (HXMessageItemView::kTextMaxLines + 1));
 }
 
