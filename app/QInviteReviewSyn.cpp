@@ -215,8 +215,9 @@ HttpHeaderMap QInviteReviewSyn::headers(const QString& userAgent) const
     HttpHeaderMap map;
     map.insert(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
     map.insert(QStringLiteral("user-agent"), userAgent);
-    map.insert(QStringLiteral("token"), token.trimmed().isEmpty() ? CUtility::getSignToken() : token);
-    map.insert(QStringLiteral("timestamp"), CUtility::getTimestamp());
+    const QString timestamp = CUtility::getTimestamp();
+    map.insert(QStringLiteral("token"), token.trimmed().isEmpty() ? CUtility::getSignToken(timestamp) : token);
+    map.insert(QStringLiteral("timestamp"), timestamp);
     map.insert(QStringLiteral("uid"), UserWebApi::GetInstance()->UserId());
     map.insert(QStringLiteral("terminal-id"), AppConfig::GetTerminalId());
     map.insert(QStringLiteral("country"), AppConfig::GetCountry());

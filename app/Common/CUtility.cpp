@@ -576,16 +576,48 @@ QString CUtility::readInstalledLanguage()
 
 // --- requests ---
 
+namespace {
+
+std::mutex& RequestClockLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::function<qint64()>& RequestClock()
+{
+    static std::function<qint64()> clock;
+    return clock;
+}
+
+} // namespace
+
+void CUtility::setRequestClock(std::function<qint64()> clock)
+{
+    std::lock_guard<std::mutex> lock(RequestClockLock());
+    RequestClock() = std::move(clock);
+}
+
 QString CUtility::getTimestamp()
 {
-    return QString::number(QDateTime::currentSecsSinceEpoch());
+    std::function<qint64()> clock;
+    {
+        std::lock_guard<std::mutex> lock(RequestClockLock());
+        clock = RequestClock();
+    }
+    return QString::number(clock ? clock() : QDateTime::currentSecsSinceEpoch());
+}
+
+QString CUtility::getSignToken(const QString& timestamp)
+{
+    const QString salt = DeploymentSettings::Value(QStringLiteral("Security/TokenSalt"));
+    const QByteArray text = (timestamp + salt).toLatin1();
+    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex());
 }
 
 QString CUtility::getSignToken()
 {
-    const QString salt = DeploymentSettings::Value(QStringLiteral("Security/TokenSalt"));
-    const QByteArray text = (getTimestamp() + salt).toLatin1();
-    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex());
+    return getSignToken(getTimestamp());
 }
 
 QString CUtility::getApiBaseUrl()

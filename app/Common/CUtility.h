@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class QObject;
@@ -156,8 +157,15 @@ public:
     static QString readInstalledLanguage();
 
     // --- requests ---
+    // Seconds since the epoch as text, from the request clock.
     static QString getTimestamp();
+    // The signed token of a time stamp. A signed request reads the clock once and sends the
+    // token of the very time stamp it sends.
+    static QString getSignToken(const QString& timestamp);
+    // The signed token of the clock's current second (for requests that send no time stamp).
     static QString getSignToken();
+    // The request clock in seconds since the epoch (tests tick it); null for the system clock.
+    static void setRequestClock(std::function<qint64()> clock);
     static QString getApiBaseUrl();
     static QString getUserAgent();
 

@@ -113,8 +113,8 @@ stInviteStateQue HXHomeWindow::popUpQuery(int kind, const QString& productCode, 
     stInviteStateQue query;
     query.kind = kind;
     query.appVersion = AppConfig::GetAppVersion();
-    query.token = QString::fromLatin1(CUtility::getSignToken().toLatin1());
-    query.timestamp = QString::fromLatin1(CUtility::getTimestamp().toLatin1());
+    query.timestamp = CUtility::getTimestamp();
+    query.token = CUtility::getSignToken(query.timestamp);
     query.userAgent = CUtility::getUserAgent();
     query.language = AppConfig::GetLanguage();
     if (kind == 2) {
@@ -260,8 +260,8 @@ void HXHomeWindow::reportPopState(int popUpId, const QString& buttonValue)
 {
     stInviteStateChg report;
     report.appVersion = AppConfig::GetAppVersion();
-    report.token = QString::fromLatin1(CUtility::getSignToken().toLatin1());
-    report.timestamp = QString::fromLatin1(CUtility::getTimestamp().toLatin1());
+    report.timestamp = CUtility::getTimestamp();
+    report.token = CUtility::getSignToken(report.timestamp);
     report.userAgent = CUtility::getUserAgent();
     report.buttonValue = buttonValue;
     report.popUpId = popUpId;

@@ -158,11 +158,12 @@ void QNetWorkOpSyn::queryFaqById(const QString& productCode)
     const QString url = CUtility::getApiBaseUrl() + QStringLiteral("help/faq/bar/") +
                         WebBase::PathSegment(productCode);
     qDebug().noquote() << "__queryFaqById__" + url;
+    const QString timestamp = CUtility::getTimestamp();
     const QList<QPair<QByteArray, QByteArray>> headers{
         {"Content-Type", "application/json"},
-        {"token", CUtility::getSignToken().toLatin1()},
+        {"token", CUtility::getSignToken(timestamp).toLatin1()},
         {"language", AppConfig::GetLanguage().toLocal8Bit()},
-        {"timestamp", CUtility::getTimestamp().toLatin1()},
+        {"timestamp", timestamp.toLatin1()},
         {"user-agent", CUtility::getUserAgent().toLatin1()},
     };
     QNetworkAccessManager& manager = ThreadNetwork::Manager();

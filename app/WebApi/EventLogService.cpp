@@ -15,8 +15,9 @@ HttpHeaderMap Headers()
     HttpHeaderMap headers;
     headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
     headers.insert(QStringLiteral("TolvarBG"), QStringLiteral("Helmix"));
-    headers.insert(QStringLiteral("timestamp"), CUtility::getTimestamp());
-    headers.insert(QStringLiteral("token"), CUtility::getSignToken());
+    const QString timestamp = CUtility::getTimestamp();
+    headers.insert(QStringLiteral("timestamp"), timestamp);
+    headers.insert(QStringLiteral("token"), CUtility::getSignToken(timestamp));
     headers.insert(QStringLiteral("user-agent"), CUtility::getUserAgent());
     return headers;
 }

@@ -60,10 +60,11 @@ HttpHeaderMap WebBase::Headers()
         userId = m_userId;
     }
     HttpHeaderMap headers;
-    // The signed token reads the clock before the time stamp does.
+    // One reading of the clock: the signed token is that of the time stamp sent.
+    const QString timestamp = CUtility::getTimestamp();
     headers.insert(QStringLiteral("token"),
-                   token.trimmed().isEmpty() ? CUtility::getSignToken() : token);
-    headers.insert(QStringLiteral("timestamp"), CUtility::getTimestamp());
+                   token.trimmed().isEmpty() ? CUtility::getSignToken(timestamp) : token);
+    headers.insert(QStringLiteral("timestamp"), timestamp);
     headers.insert(QStringLiteral("uid"), userId);
     headers.insert(QStringLiteral("User-Agent"), m_userAgent);
     headers.insert(QStringLiteral("terminal-id"), AppConfig::GetTerminalId());

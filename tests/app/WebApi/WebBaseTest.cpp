@@ -34,15 +34,23 @@ QString Md5(const QString& text)
         QCryptographicHash::hash(text.toLatin1(), QCryptographicHash::Md5).toHex());
 }
 
-// The signed token is read just before the time stamp: it belongs to that second or the one
-// before.
+// The signed token is that of the time stamp sent, whatever the clock did meanwhile.
 bool IsSignedToken(const QString& token, const QString& timestamp)
 {
     const QString salt = DeploymentSettings::Value(kTokenSaltKey);
-    const qint64 seconds = timestamp.toLongLong();
-    return token == Md5(QString::number(seconds) + salt) ||
-           token == Md5(QString::number(seconds - 1) + salt);
+    return token == Md5(timestamp + salt);
 }
+
+// A request clock that moves on a second at every reading: a request read it twice when its
+// token and time stamp differ.
+struct TickingClock {
+    TickingClock()
+    {
+        CUtility::setRequestClock([this] { return m_seconds++; });
+    }
+    ~TickingClock() { CUtility::setRequestClock(nullptr); }
+    std::atomic<qint64> m_seconds{1767225599};
+};
 
 // A model whose write form writes nothing, and one that writes every kind of key.
 struct EmptyRequest : public Json::IJsonObject {
@@ -107,6 +115,7 @@ private slots:
 
     void defaultHeaders_data();
     void defaultHeaders();
+    void signedHeadersReadTheClockOnce();
     void headersGoOutInTheirFixedOrder();
     void baseResponseReading_data();
     void baseResponseReading();
@@ -172,6 +181,20 @@ void WebBaseTest::defaultHeaders()
         QCOMPARE(headers["token"], token);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QVERIFY(qAbs(headers["timestamp"].toLongLong() - now) <= 1);
+}
+
+void WebBaseTest::signedHeadersReadTheClockOnce()
+{
+    TickingClock clock;
+    WebBase api;
+    const HttpHeaderMap headers = api.Headers();
+    QVERIFY2(IsSignedToken(headers["token"], headers["timestamp"]), qPrintable(headers["timestamp"]));
+    // And as the request carries them.
+    api.SetBaseUrl(m_cloud->Url("app", "/v1"));
+    api.TypedGet<BaseHttpResponse>(api.BaseUrl() + "/clock", api.Headers(), 15000);
+    const QList<RecordedRequest> sent = m_cloud->RequestsUnder("/v1/clock");
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(IsSignedToken(sent[0].Header("token"), sent[0].Header("timestamp")));
 }
 
 void WebBaseTest::headersGoOutInTheirFixedOrder()
