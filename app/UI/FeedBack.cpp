@@ -723,6 +723,7 @@ void FeedBack::onSubmitClicked()
     m_readingLog = false;
     m_awaitingLog = false;
     m_recoveryEntered = false;
+    m_logRead = false;
     m_busy = true;
     m_submissionSn = m_resolvedSn;
     LogInfo("device sn:" + m_submissionSn.toStdString());
@@ -798,13 +799,15 @@ void FeedBack::submitFinished(bool ok, QString message)
     m_ui->pushButton_4->setEnabled(true);
     m_busy = false;
     reFreashSubmit();
-    // Only a camera switched into recovery mode restarts after its log was read.
+    // Only a camera switched into recovery mode restarts after its log was read; only a log
+    // read to its end is reported as read.
     const bool restart = m_readingLog && m_recoveryEntered;
+    const bool logRead = restart && m_logRead;
     m_recoveryEntered = false;
     if (ok) {
         m_ui->textEdit->clear();
         m_ui->lineEdit->clear();
-        showStateText(restart ? m_textSuccessRestart : m_textSuccess);
+        showStateText(!restart ? m_textSuccess : logRead ? m_textSuccessRestart : m_textReadFail);
     } else {
         setStatus(m_textFail);
     }
@@ -813,9 +816,9 @@ void FeedBack::submitFinished(bool ok, QString message)
     if (!m_logSource.isEmpty())
         sendMsgCheckLogState();
     qDebug().noquote() << "submitFinished isReadLog:" << m_readingLog;
-    QTimer::singleShot(m_restartHoldMs, this, [this] {
+    QTimer::singleShot(m_restartHoldMs, this, [this, logRead] {
         qDebug().noquote() << "submitFinished setUIState:";
-        setStatus(m_textLogUploaded);
+        setStatus(logRead ? m_textLogUploaded : m_textReadFail);
         CUtility::GetInstance()->setInteractionAllowed(true);
         if (IMainWindowServices* window = CoreLinks::MainWindow())
             window->setCameraCheckEnabled(true);
@@ -876,7 +879,8 @@ void FeedBack::readOTALogFinish(bool ok, QString source, char* data, int length)
     m_awaitingLog = false;
     m_logSource = source;
     adoptDeviceLog(data, length);
-    setStatus(ok && !m_deviceLog.isEmpty() ? m_textReadSuccess : m_textReadFail);
+    m_logRead = ok && !m_deviceLog.isEmpty();
+    setStatus(m_logRead ? m_textReadSuccess : m_textReadFail);
     emit startFeedback();
 }
 

@@ -181,6 +181,7 @@ private:
     QByteArray m_deviceLog;
     QString m_logSource;
     bool m_readingLog = false;
+    bool m_logRead = false; // the device log was read to its end
     // A device-log result is awaited (at most one per submission).
     bool m_awaitingLog = false;
     // The camera was switched into recovery mode for this submission's log.

@@ -93,6 +93,7 @@ private slots:
     void taskEndsOnSilenceAndWithoutPort();
     void submissionSwitchesReadsUploadsAndRestarts();
     void aFailedSwitchUploadsWithoutTheLog();
+    void aFailedLogReadNeverReportsSuccess();
 
 private:
     hxtest::FakeCloud& cloud() { return *m_rig->cloud; }
@@ -317,6 +318,37 @@ void DeviceLogReadTest::submissionSwitchesReadsUploadsAndRestarts()
     QTRY_VERIFY(CUtility::GetInstance()->isInteractionAllowed());
     QCOMPARE(ui.labelState->text(), QString("The log upload is successful!"));
     QCOMPARE(m_rig->window->argsOf("setCameraCheckEnabled"), (QList<QVariantList>{{false}, {true}}));
+}
+
+void DeviceLogReadTest::aFailedLogReadNeverReportsSuccess()
+{
+    // The camera switches into recovery mode but never sends its log.
+    Emulator::Script silent;
+    silent.answerLogStart = false;
+    m_camera->setScript(silent);
+    TaskReadOTALog::SetReadLimitMs(300);
+    multiDevInf::GetInstance()->setOnline(DEVICE_5230, true);
+    FeedBack page;
+    page.setRestartHoldMs(300);
+    const QString sn = "CAM1";
+    const QString firmware = "1.0";
+    page.setDeviceReferences(&sn, &firmware);
+    page.show();
+    Ui_FeedBack& ui = *page.form();
+    ui.comboBox->setCurrentIndex(ui.comboBox->findData(1));
+    ui.textEdit->setPlainText("freezes");
+    ui.lineEdit->setText("a@b.de");
+    ui.checkBox->setChecked(true);
+    page.reFreashSubmit();
+    QStringList shown;
+    connect(&page, &FeedBack::statusShown, &page, [&shown](const QString& text) { shown.append(text); });
+    ui.pushButton_4->click();
+    page.switchedToRecoveryMode(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.isBusy(), 15000);
+    QTRY_VERIFY(CUtility::GetInstance()->isInteractionAllowed());
+    QCOMPARE(ui.labelState->text(), QString("Read log fail!"));
+    QVERIFY2(!shown.contains("Submit feedback success. The camera will restart"), qPrintable(shown.join(" | ")));
+    QVERIFY2(!shown.contains("The log upload is successful!"), qPrintable(shown.join(" | ")));
 }
 
 void DeviceLogReadTest::aFailedSwitchUploadsWithoutTheLog()
