@@ -650,6 +650,13 @@ void BaseFirmwareInfoView::UpdateBackButton()
         m_backButton->setVisible(!m_forced);
 }
 
+void BaseFirmwareInfoView::hideEvent(QHideEvent* event)
+{
+    IUpgradeView::hideEvent(event);
+    for (HXToastControl* toast : findChildren<HXToastControl*>())
+        toast->close();
+}
+
 void BaseFirmwareInfoView::SetUpdateState(int state)
 {
     m_state = state;
@@ -733,7 +740,15 @@ void BaseFirmwareInfoView::onUpgradeBtnClicked()
 void BaseFirmwareInfoView::OnUpgradeResult(bool success)
 {
     if (success) {
-        HXToastControl::ShowToast(nullptr, tr("Upgrade successfully."), 3000);
+        HXToastControl::ShowToast(this, tr("Upgrade successfully."), 3000);
+        // The device confirmed the version it now runs: the page shows that one, as the latest,
+        // until the device reports itself again.
+        if (!m_latestVersion.isEmpty())
+            m_currentVersion = m_latestVersion;
+        ApplyVersionTexts();
+        m_upgradeButton->setProperty("hasUpdate", false);
+        m_upgradeButton->SetText(tr("Inspection Update"));
+        RePolish(m_upgradeButton);
         SetUpdateState(UpToDate);
     } else {
         SetUpdateState(Updatable);

@@ -135,10 +135,13 @@ signals:
     void updateStateChanged(int state);
 
 protected:
+    // The page's toasts close with it: none is carried onto another device's page.
+    void hideEvent(QHideEvent* event) override;
     void SetUpdateState(int state);
     void SetDownloadingState();
     void SetUpdatingState();
-    // Success: toast and state 0; failure: state 2. Emits UpdateStstusChanged(1).
+    // Success: toast and state 0, the installed version shown as the current one and the
+    // button back to its check role; failure: state 2. Emits UpdateStstusChanged(1).
     void OnUpgradeResult(bool success);
     void ShowDeviceInfo(const QString& productCode, const QString& name, const QString& version,
                         const QString& serialNumber, const QString& mac);

@@ -7,6 +7,7 @@
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120Views/SubDevicesFirmwareInfoView.h"
 
 #include "Controls/HXButton.h"
+#include "Controls/HXToastControl.h"
 #include "Controls/SubDeviceFirmwareInfoControl.h"
 #include "FirmwareTestSupport.h"
 #include "Speaker5120Emulator.h"
@@ -27,6 +28,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -254,6 +256,18 @@ void FirmwarePagesDeviceTest::the5120IsUpdatedWithItsSubUnitsMarked()
     QVERIFY(firmware->findChild<QLabel*>("SubUpdatingIcon")->isHidden());
     // The page does not start the strip again.
     QVERIFY(!strip->IsRefreshing());
+    // One state after the success: the installed version, the latest, the check button.
+    QCOMPARE(firmware->findChild<QLabel*>("CurVersionLabel")->text(), QString("Current version: 3.5.0"));
+    QVERIFY(!firmware->findChild<HXButton*>("UpgradeButton")->property("hasUpdate").toBool());
+    // The success toast is the page's: it goes when the page goes.
+    const auto toasts = firmware->findChildren<HXToastControl*>();
+    QCOMPARE(toasts.size(), 1);
+    QPointer<HXToastControl> toast = toasts.first();
+    QVERIFY(toast->isVisible());
+    // Another device's page takes the place: this one hides.
+    firmware->show();
+    firmware->hide();
+    QVERIFY(!toast || !toast->isVisible());
 }
 
 QByteArray FirmwarePagesDeviceTest::MicPackage()
