@@ -13,6 +13,7 @@
 #include "Controls/HXTipTextWidget.h"
 #include "Controls/HXTipWidget.h"
 #include "HXViews/GuideViews/AppGuideViews.h"
+#include "UI/HXHomeSettingMode.h"
 #include "UI/HXHomeSettingWidget.h"
 #include "UI/Ui_HXHomeWindow.h"
 #include "WebApi/HXEventTrackManager.h"
@@ -449,8 +450,8 @@ void HXHomeWindow::onModeStatus(HXHomeSettingMode::ModeStatus status)
 
 bool HXHomeWindow::hdrFirmwareAccepted()
 {
-    // An empty or unreadable version reads as 0.
-    const float version = CUtility::GetInstance()->deviceVersion().toFloat();
+    // An empty or unreadable version reads as 0; "1.39.2" as 1.39 (the rule of every gate).
+    const float version = float(HXHomeSettingMode::firmwareNumber(CUtility::GetInstance()->deviceVersion()));
     if (version >= kHdrFirmware || std::fabs(version - kHdrFirmware) <= kVersionTolerance)
         return true;
     centreOverWindow(m_hdrUnavailableTip);

@@ -396,6 +396,8 @@ void CameraFrameSettingsTest::hdrNeedsFirmware139_data()
         const QString s = status == Mode::hdr_on ? " on" : " off";
         QTest::newRow(qPrintable("1.3895" + s)) << "1.3895" << status << true;
         QTest::newRow(qPrintable("1.39" + s)) << "1.39" << status << true;
+        QTest::newRow(qPrintable("1.39.2 reads as 1.39" + s)) << "1.39.2" << status << true;
+        QTest::newRow(qPrintable("1.38.9 reads as 1.38" + s)) << "1.38.9" << status << false;
         QTest::newRow(qPrintable("2.6" + s)) << "2.6" << status << true;
         QTest::newRow(qPrintable("1.388" + s)) << "1.388" << status << false;
         QTest::newRow(qPrintable("1.38" + s)) << "1.38" << status << false;
