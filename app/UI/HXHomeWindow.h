@@ -593,6 +593,7 @@ private:
     QString m_packageVersion;
     QString m_packageChangeLog;
     QString m_packageUrl;
+    QString m_packageMd5;
     int m_packageSize = 0;
     float m_packageSizeMb = 0;
     bool m_forcedUpdate = false;

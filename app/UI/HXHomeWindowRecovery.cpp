@@ -11,12 +11,14 @@
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5244.h"
+#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/Ui_HXHomeWindow.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
@@ -136,16 +138,18 @@ void HXHomeWindow::on_updateFirmwareFinished()
         qDebug().noquote() << "REQUEST ERROR" << "the firmware query still runs";
         return;
     }
-    const QString text = QString::fromUtf8(reply->readAll());
-    qDebug().noquote() << "contents:" << text;
+    const QByteArray text = reply->readAll();
+    qDebug().noquote() << "contents:"
+                       << LegacyFirmwareCheck::ReplyForLog(
+                              reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), text);
     qDebug().noquote() << "FAQ REQUEST success";
     const QJsonObject package =
-        QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("lastPackage")).toObject();
+        QJsonDocument::fromJson(text).object().value(QStringLiteral("lastPackage")).toObject();
     reply->deleteLater();
     if (package.isEmpty() || !storePackage(package))
         return;
     m_currentUpgradeView = m_ui->page_update;
-    m_ui->page_update->setDownloadUrl(QUrl(m_packageUrl));
+    m_ui->page_update->setPackage(QUrl(m_packageUrl), m_packageMd5);
     m_ui->page_update->setInfo(m_firmwareVersion, m_packageVersion, SizeText(m_packageSizeMb), m_packageChangeLog,
                                m_packageSize);
     emit sigUpdateRecoveryFirmwareState(true);

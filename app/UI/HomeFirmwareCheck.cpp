@@ -14,11 +14,14 @@
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/HXDeviceInfo.h"
 #include "Controls/HXUpdateMessageBox.h"
+#include "HXViews/CoreViews/DeviceViews/FirmwareViews/FirmwarePackage.h"
 #include "HXViews/GuideViews/AppGuideViews.h"
 #include "UI/FeedBack.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5244.h"
+#include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
+#include "UI/HXHomeSettingMode.h"
 #include "UI/HXHomeSettingWidget.h"
 #include "UI/Ui_HXHomeWindow.h"
 #include "WebApi/HXEventTrackCommon.h"
@@ -212,19 +215,20 @@ void HXHomeWindow::applyFirmwareFeatureGates(const QString& version)
     setFeatureSupport(false, false, false);
     if (version.isEmpty())
         return;
-    const float value = version.toFloat();
+    // The version rule of every firmware gate: "6.7.1" reads as 6.7.
+    const double value = HXHomeSettingMode::firmwareNumber(version);
     const int type = CurrentType();
     bool whiteBalance = false;
     bool focus = false;
     bool brightening = false;
     if (type == DEVICE_5240) {
-        whiteBalance = value >= 6.4f;
-        focus = value > 6.6f;
-        brightening = value > 6.7f;
+        whiteBalance = value >= 6.4;
+        focus = value > 6.6;
+        brightening = value > 6.7;
     } else if (type == DEVICE_5238) {
-        whiteBalance = value >= 2.6f;
-        focus = value > 2.5f;
-        brightening = value >= 2.6f;
+        whiteBalance = value >= 2.6;
+        focus = value > 2.5;
+        brightening = value >= 2.6;
     } else {
         return;
     }
@@ -250,10 +254,11 @@ void HXHomeWindow::checkFirmwareUpdate()
     request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
     request.setTransferTimeout(WebTimeouts::RequestMs());
     request.setRawHeader("Content-Type", "application/json");
-    request.setRawHeader("token", CUtility::getSignToken().toUtf8());
+    const QString timestamp = CUtility::getTimestamp();
+    request.setRawHeader("token", CUtility::getSignToken(timestamp).toUtf8());
     request.setRawHeader("uid", QByteArrayLiteral(""));
     request.setRawHeader("language", AppConfig::GetLanguage().toUtf8());
-    request.setRawHeader("timestamp", CUtility::getTimestamp().toUtf8());
+    request.setRawHeader("timestamp", timestamp.toUtf8());
     request.setRawHeader("user-agent", CUtility::getUserAgent().toUtf8());
     QJsonObject body;
     body.insert(QStringLiteral("product_code"), modelCode);
@@ -283,6 +288,13 @@ bool HXHomeWindow::storePackage(const QJsonObject& package)
                                     .toString();
         return false;
     }
+    // Without its MD5 a package can't be checked once downloaded: not an offer.
+    const QString md5 = package.value(QStringLiteral("md5")).toString().trimmed();
+    if (!FirmwarePackage::IsMd5Text(md5)) {
+        qWarning().noquote() << "firmware package refused, no valid MD5:" << FirmwarePackage::UrlForLog(url);
+        return false;
+    }
+    m_packageMd5 = md5;
     m_packageChangeLog = package.value(QStringLiteral("change_log")).toString();
     m_packageVersion = package.value(QStringLiteral("version")).toString();
     m_packageSize = package.value(QStringLiteral("size")).toInt();
@@ -306,15 +318,15 @@ void HXHomeWindow::onFirmwareCheckFinished()
         return;
     }
     // Peeked, not read: the body stays in the reply until it goes.
-    const QString text = QString::fromUtf8(reply->peek(reply->bytesAvailable()));
-    qDebug().noquote() << "Check firmware update REQUEST success" << text;
-    const QJsonObject answer = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QByteArray body = reply->peek(reply->bytesAvailable());
+    qDebug().noquote() << "Check firmware update REQUEST success" << LegacyFirmwareCheck::ReplyForLog(status, body);
+    const QJsonObject answer = QJsonDocument::fromJson(body).object();
     const QJsonObject package = answer.value(QStringLiteral("lastPackage")).toObject();
     const bool needed = !package.isEmpty() && answer.value(QStringLiteral("needUpdate")).toBool();
     if (needed) {
         if (storePackage(package)) {
             m_eventTrack->SendEvent(HXEventTrack_5230(kFirmwareOfferedEvent), QString());
-            m_ui->page_update->setDownloadUrl(QUrl(m_packageUrl));
+            m_ui->page_update->setPackage(QUrl(m_packageUrl), m_packageMd5);
             qDebug().noquote() << "otaPkgDownloadUrl : "
                                << QUrl(m_packageUrl).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
             if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel()))
@@ -334,8 +346,23 @@ void HXHomeWindow::showFirmwareUpdatePrompt()
     if (m_ui->stackedWidget_main->currentWidget() == m_ui->page_update || !isVisible() ||
         m_ui->stackedWidgetGlobal->currentIndex() != 1)
         return;
+    // The offer closes with its camera: an unplugged camera takes the prompt with it.
+    bool cameraGone = false;
+    QMetaObject::Connection closer;
+    if (QtCamera* watcher = m_ui->widget_captureView->watcher())
+        closer = connect(watcher, &QtCamera::deviceDisconnect, this, [this, &cameraGone] {
+            cameraGone = true;
+            for (QWidget* box : findChildren<QWidget*>(QStringLiteral("BaseMessageBox"), Qt::FindDirectChildrenOnly))
+                if (box->isVisible())
+                    box->close();
+        });
     const auto result = HXUpdateMessageBox::Exec(this, tr("Firmware version") + " : " + m_packageVersion,
                                                  m_packageChangeLog, true, !m_forcedUpdate);
+    disconnect(closer);
+    if (cameraGone) {
+        qDebug().noquote() << "firmware offer closed: its camera was unplugged";
+        return;
+    }
     if (m_forcedUpdate || result == HXMessageBoxEx::OK) {
         slotUpgradeNow();
         return;

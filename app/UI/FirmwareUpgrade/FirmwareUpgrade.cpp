@@ -85,6 +85,7 @@ FirmwareUpgrade::FirmwareUpgrade(QWidget* parent) : QDialog(parent)
         LegacyUpgrade::SetAppUpgrading(true);
         LegacyUpgrade::SetTitleBarEnabled(false);
         m_downloading = true;
+        ++m_attempt;
         sendEvent(kDownloadClick);
         pushButton_clicked();
     });
@@ -229,6 +230,11 @@ void FirmwareUpgrade::onCheckReply(QNetworkReply* reply)
         m_ui.labelLatestDes->setText(tr("It is the latest version"));
         m_ui.labelLatestDes->show();
         return;
+    case LegacyFirmwareOffer::Outcome::Refused:
+        m_ui.widCheck->hide();
+        m_ui.labelLatestDes->setText(LegacyFirmwareCheck::RefusedText());
+        m_ui.labelLatestDes->show();
+        return;
     case LegacyFirmwareOffer::Outcome::Offered:
         break;
     }
@@ -335,6 +341,10 @@ void FirmwareUpgrade::httpFinished(bool ok)
         }
         return;
     }
+    if (!m_downloading) {
+        qDebug().noquote() << "download that was ended already: dropped";
+        return;
+    }
     m_ui.installButton->show();
     m_ui.installButton->setEnabled(false); // until the package passed its check
     m_ui.progressBar->hide();
@@ -359,7 +369,12 @@ void FirmwareUpgrade::downloaded()
     LegacyUpgrade::SetAppUpgrading(false);
     LegacyUpgrade::SetTitleBarEnabled(true);
     LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
-    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this](bool ok) {
+    const int id = m_attempt;
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this, id](bool ok) {
+        if (id != m_attempt) {
+            qDebug().noquote() << "package check of a page that was left: dropped";
+            return;
+        }
         if (ok) {
             m_ui.installButton->setEnabled(true);
             return;
@@ -381,7 +396,12 @@ void FirmwareUpgrade::deleteOtaFile()
 void FirmwareUpgrade::onInstallClicked()
 {
     m_ui.installButton->setEnabled(false);
-    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this](bool ok) {
+    const int id = m_attempt;
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this, id](bool ok) {
+        if (id != m_attempt) {
+            qDebug().noquote() << "package check of a page that was left: dropped";
+            return;
+        }
         if (!ok) {
             resetToDownload();
             LegacyUpgrade::ShowModal(m_networkErrorTip);
@@ -549,6 +569,8 @@ void FirmwareUpgrade::onClose()
     if (m_downloading)
         return;
     qDebug().noquote() << "click cancel";
+    // A package check still running belongs to the page the user left.
+    ++m_attempt;
     emit cancel();
 }
 

@@ -47,9 +47,15 @@ public:
     bool isDownloading() const { return m_downloading; }
     int reloadCount() const { return m_reloadCount; }
 
-    // The package the main window found for the camera (its own check sets it too).
-    void setDownloadUrl(const QUrl& url) { m_offer.packageUrl = url; }
+    // The package the main window found for the camera, with the MD5 it is checked against (the
+    // page's own check sets both too).
+    void setPackage(const QUrl& url, const QString& md5)
+    {
+        m_offer.packageUrl = url;
+        m_offer.packageMd5 = md5;
+    }
     QUrl downloadUrl() const { return m_offer.packageUrl; }
+    QString packageMd5() const { return m_offer.packageMd5; }
     // The main window asks the reload wait to start the preview again afterwards.
     void setReloadRequested(bool on) { m_reloadRequested = on; }
     bool isReloadRequested() const { return m_reloadRequested; }
@@ -114,6 +120,8 @@ private:
     WaitingSpinner* m_spinner = nullptr;
     QMovie* m_checkMovie = nullptr;
     bool m_downloading = false;
+    // The download and install attempt whose answers the page takes; leaving the page ends it.
+    int m_attempt = 0;
     LegacyStallWatchdog m_watchdog{this, [this] { onDownloadStalled(); }};
     HXTipWidget* m_networkErrorTip = nullptr;
     HXTipWidget* m_installErrorTip = nullptr;

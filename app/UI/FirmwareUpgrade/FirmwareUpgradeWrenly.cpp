@@ -64,6 +64,8 @@ FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : LegacySpeakerpho
     connect(m_ui.btnUpdate, &QPushButton::clicked, this, &FirmwareUpgradeWrenly::onUpdateClicked);
     connect(m_ui.btn_copy, &QPushButton::clicked, this, &FirmwareUpgradeWrenly::on_btn_copy_clicked);
     connect(this, &FirmwareUpgradeWrenly::install, this, &FirmwareUpgradeWrenly::slot_install);
+    m_silenceTimer.setSingleShot(true);
+    connect(&m_silenceTimer, &QTimer::timeout, this, &FirmwareUpgradeWrenly::onDeviceSilent);
     if (MainWindowSignals* window = LegacyUpgrade::WindowSignals())
         connect(window, &MainWindowSignals::s_close, this, &FirmwareUpgradeWrenly::onWindowClose);
     connect(m_download, &LegacyPackageDownload::progress, this, &FirmwareUpgradeWrenly::updateDataReadProgress);
@@ -171,6 +173,10 @@ void FirmwareUpgradeWrenly::onCheckReply(QNetworkReply* reply, QString version)
         SharedFormStates::ShowCheckOutcome(m_ui, tr("network error"));
         return;
     }
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Refused) {
+        SharedFormStates::ShowCheckOutcome(m_ui, LegacyFirmwareCheck::RefusedText());
+        return;
+    }
     if (offer.outcome == LegacyFirmwareOffer::Outcome::Latest) {
         SharedFormStates::ShowCheckOutcome(m_ui, tr("It is the latest version"));
         m_statusState = 2;
@@ -194,10 +200,12 @@ void FirmwareUpgradeWrenly::setInfo(QString currentVersion, QString latestVersio
 
 void FirmwareUpgradeWrenly::onUpdateClicked()
 {
+    m_silenceTimer.stop();
     m_ui.btnUpdate->hide();
     m_ui.progressBar->show();
     LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_offer.currentVersion, m_offer.latestVersion, false);
     m_upgrading = true;
+    beginAttempt();
     LegacyUpgrade::SetAppUpgrading(true);
     LegacyUpgrade::SetTitleBarEnabled(false);
     emit download();
@@ -218,6 +226,10 @@ void FirmwareUpgradeWrenly::updateDataReadProgress(qint64 received, qint64 total
 
 void FirmwareUpgradeWrenly::httpFinished(bool ok)
 {
+    if (!m_upgrading) {
+        qDebug().noquote() << "download of an update that ended: dropped";
+        return;
+    }
     if (!ok) {
         resetAfterFailure();
         if (m_watchdog.isActive()) {
@@ -247,7 +259,12 @@ void FirmwareUpgradeWrenly::deleteOtaFile()
 void FirmwareUpgradeWrenly::downloaded()
 {
     LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
-    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this](bool ok) {
+    const int id = attempt();
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this, id](bool ok) {
+        if (!m_upgrading || !isAttempt(id)) {
+            qDebug().noquote() << "package check of an update that ended: dropped";
+            return;
+        }
         if (!ok) {
             if (LegacyUpgrade::IsAppUpgrading()) {
                 LegacyUpgrade::SetAppUpgrading(false);
@@ -285,28 +302,47 @@ void FirmwareUpgradeWrenly::waitToReloadDevice()
     m_ui.progressBar->setValue(m_reloadCount);
     if (m_reloadCount == kStartAt) {
         m_reloadTimer.stop();
+        m_silenceTimer.start(LegacyUpgradeTiming::Get().installSilenceMs);
         emit QOtaSyn::GetInstance()->s_startOTA();
     }
+}
+
+void FirmwareUpgradeWrenly::onDeviceSilent()
+{
+    if (!m_upgrading)
+        return;
+    qDebug().noquote() << "[ota] 5110: no progress of the device for" << m_silenceTimer.interval() / 1000
+                       << "s: the update failed";
+    // The worker lets go of the port and the package.
+    emit QOtaSyn::GetInstance()->s_otaSUC();
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_offer.currentVersion, m_offer.latestVersion, true);
+    LegacyUpgrade::SetAppUpgrading(false);
+    resetAfterFailure();
+    LegacyUpgrade::ShowModal(m_installErrorTip);
 }
 
 void FirmwareUpgradeWrenly::slot_transfProgress(int step)
 {
     if (!m_upgrading)
         return;
+    m_silenceTimer.start(LegacyUpgradeTiming::Get().installSilenceMs);
     if (m_ui.progressBar->value() < 50)
         m_ui.progressBar->setValue(m_ui.progressBar->value() + step);
 }
 
 void FirmwareUpgradeWrenly::slot_intsallProgress(int percent)
 {
-    if (m_upgrading)
-        m_ui.progressBar->setValue(percent / 2 + 50);
+    if (!m_upgrading)
+        return;
+    m_silenceTimer.start(LegacyUpgradeTiming::Get().installSilenceMs);
+    m_ui.progressBar->setValue(percent / 2 + 50);
 }
 
 void FirmwareUpgradeWrenly::slot_installResult(bool ok)
 {
     if (!m_upgrading)
         return;
+    m_silenceTimer.stop();
     if (ok) {
         m_ui.progressBar->setValue(100);
         m_successTip->setContent(tr("Upgrade successfully."), QString(), tr("OK"));

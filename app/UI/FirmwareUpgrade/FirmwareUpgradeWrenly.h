@@ -3,7 +3,8 @@
 // reads the serial number and version over HID through the camera-settings worker, checks,
 // downloads (with a stall watchdog) and checks the package's size and MD5, switches the
 // speakerphone to its serial (CDC) mode, starts the serial update 15 seconds later and shows
-// the transfer (up to about 50) and the installation (50 to 100) that the device reports.
+// the transfer (up to about 50) and the installation (50 to 100) that the device reports. A
+// device that reports no progress for the silence limit ends the update as failed.
 
 #include "UI/FirmwareUpgrade/LegacySpeakerphoneForm.h"
 
@@ -55,9 +56,12 @@ private:
     void readOverHid();
     void onCheckReply(QNetworkReply* reply, QString version);
     void onUpdateClicked();
+    void onDeviceSilent();
     QString statusText(int state) const override;
 
     QTimer m_reloadTimer;
+    // Runs from the serial update's start; every progress report of the device restarts it.
+    QTimer m_silenceTimer;
     bool m_reloadConnected = false;
     int m_reloadCount = 0;
 };

@@ -45,6 +45,8 @@ FirmwareUpgradeWrenly5114::FirmwareUpgradeWrenly5114(int pid, QWidget* parent)
     : LegacySpeakerphoneForm("FirmwareUpgradeWrenly5114", parent), m_productId(pid)
 {
     m_xmos = new XMOSLib(kVendorId, pid, 4, this);
+    m_worker.setMaxThreadCount(1);
+    m_worker.setExpiryTimeout(-1);
     if (m_xmos->isConnected())
         m_xmos->disconnect();
     m_deviceErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
@@ -85,6 +87,8 @@ FirmwareUpgradeWrenly5114::~FirmwareUpgradeWrenly5114()
 {
     if (m_checkReply)
         m_checkReply->abort();
+    // A check under way ends within the device's time-out; its answer finds the dialog gone.
+    m_worker.waitForDone();
 }
 
 // --- texts ---
@@ -187,6 +191,10 @@ void FirmwareUpgradeWrenly5114::onCheckReply(QNetworkReply* reply, QString versi
         SharedFormStates::ShowCheckOutcome(m_ui, m_networkErrorText);
         return;
     }
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Refused) {
+        SharedFormStates::ShowCheckOutcome(m_ui, LegacyFirmwareCheck::RefusedText());
+        return;
+    }
     if (offer.outcome == LegacyFirmwareOffer::Outcome::Latest) {
         SharedFormStates::ShowCheckOutcome(m_ui, tr("It is the latest version"));
         m_statusState = 2;
@@ -214,6 +222,7 @@ void FirmwareUpgradeWrenly5114::onUpdateClicked()
     m_ui.btnUpdate->hide();
     m_ui.progressBar->show();
     m_upgrading = true;
+    beginAttempt();
     LegacyUpgrade::SetAppUpgrading(true);
     LegacyUpgrade::SetTitleBarEnabled(false);
     emit download();
@@ -222,20 +231,69 @@ void FirmwareUpgradeWrenly5114::onUpdateClicked()
 
 void FirmwareUpgradeWrenly5114::updateDataReadProgress(qint64 received, qint64 total)
 {
-    if (!m_xmos->isConnected()) {
+    // One check at a time; the latest report waits for the one under way.
+    if (m_checkRunning) {
+        m_reportWaiting = true;
+        m_waitingReceived = received;
+        m_waitingTotal = total;
+        return;
+    }
+    checkProgressConnection(received, total);
+}
+
+void FirmwareUpgradeWrenly5114::checkProgressConnection(qint64 received, qint64 total)
+{
+    m_checkRunning = true;
+    QPointer<FirmwareUpgradeWrenly5114> guard(this);
+    XMOSLib* xmos = m_xmos;
+    const int id = attempt();
+    m_worker.start([guard, xmos, id, received, total] {
+        // The dialog joins this thread before its XMOS object goes.
+        const bool connected = xmos->isConnected();
+        if (connected)
+            xmos->disconnect();
+        QMetaObject::invokeMethod(
+            guard.data(),
+            [guard, id, connected, received, total] {
+                if (guard && guard->isAttempt(id))
+                    guard->onProgressConnection(connected, received, total);
+                else if (guard)
+                    guard->m_checkRunning = false;
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void FirmwareUpgradeWrenly5114::onProgressConnection(bool connected, qint64 received, qint64 total)
+{
+    m_checkRunning = false;
+    // The download ended meanwhile (or the update did): the report is moot.
+    if (!m_upgrading || !m_watchdog.isActive()) {
+        m_reportWaiting = false;
+        return;
+    }
+    if (!connected) {
         // The speakerphone stopped answering: the report does not count for the watchdog.
+        m_reportWaiting = false;
         startToCheckUpdate(true);
         return;
     }
-    m_xmos->disconnect();
     qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
     m_ui.progressBar->setMaximum(int(total));
     m_ui.progressBar->setValue(int(received));
     m_watchdog.noteReceived(received);
+    if (m_reportWaiting) {
+        m_reportWaiting = false;
+        checkProgressConnection(m_waitingReceived, m_waitingTotal);
+    }
 }
 
 void FirmwareUpgradeWrenly5114::httpFinished(bool ok)
 {
+    if (!m_upgrading) {
+        qDebug().noquote() << "download of an update that ended: dropped";
+        return;
+    }
     if (!ok) {
         resetAfterFailure();
         if (m_watchdog.isActive()) {
@@ -265,7 +323,12 @@ void FirmwareUpgradeWrenly5114::deleteOtaFile()
 void FirmwareUpgradeWrenly5114::downloaded()
 {
     LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
-    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this](bool ok) {
+    const int id = attempt();
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this, id](bool ok) {
+        if (!m_upgrading || !isAttempt(id)) {
+            qDebug().noquote() << "package check of an update that ended: dropped";
+            return;
+        }
         if (!ok) {
             resetAfterFailure();
             LegacyUpgrade::ShowModal(m_installErrorTip);

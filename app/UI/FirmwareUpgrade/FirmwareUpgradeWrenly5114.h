@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSerialPort>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -65,6 +66,10 @@ private:
     void setBar(int value, bool ownClimb);
     void onCheckReply(QNetworkReply* reply, QString version);
     void onUpdateClicked();
+    // The connection check of a download progress report, on the dialog's worker; the report
+    // is shown (or the check started again) when its answer is back.
+    void checkProgressConnection(qint64 received, qint64 total);
+    void onProgressConnection(bool connected, qint64 received, qint64 total);
     QString statusText(int state) const override;
 
     int m_productId = 0;
@@ -78,4 +83,10 @@ private:
     bool m_confirmed = false;
     QString m_networkErrorText;
     HXTipWidget* m_deviceErrorTip = nullptr;
+    // One thread, owned and joined by the dialog: the XMOS checks of the download reports.
+    QThreadPool m_worker;
+    bool m_checkRunning = false;
+    bool m_reportWaiting = false;
+    qint64 m_waitingReceived = 0;
+    qint64 m_waitingTotal = 0;
 };

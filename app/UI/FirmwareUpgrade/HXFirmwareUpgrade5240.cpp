@@ -182,6 +182,10 @@ void HXFirmwareUpgrade5240::onCheckReply(QNetworkReply* reply, QString version)
         SharedFormStates::ShowCheckOutcome(m_ui, tr("network error"));
         return;
     }
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Refused) {
+        SharedFormStates::ShowCheckOutcome(m_ui, LegacyFirmwareCheck::RefusedText());
+        return;
+    }
     if (offer.outcome == LegacyFirmwareOffer::Outcome::Latest) {
         SharedFormStates::ShowCheckOutcome(m_ui, tr("It is the latest version"));
         m_statusState = 2;
@@ -209,6 +213,7 @@ void HXFirmwareUpgrade5240::onUpdateClicked()
     m_ui.progressBar->show();
     LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_offer.currentVersion, m_offer.latestVersion, false);
     m_updating = true;
+    beginAttempt();
     LegacyUpgrade::SetAppUpgrading(true);
     LegacyUpgrade::SetTitleBarEnabled(false);
     emit download();
@@ -255,6 +260,10 @@ void HXFirmwareUpgrade5240::handleHttpError(QNetworkReply::NetworkError code)
 void HXFirmwareUpgrade5240::httpFinished(bool ok)
 {
     m_stallTimer.stop();
+    if (!m_updating) {
+        qDebug().noquote() << "download of an update that was left or ended: dropped";
+        return;
+    }
     if (!ok) {
         reset();
         return;
@@ -279,7 +288,12 @@ void HXFirmwareUpgrade5240::deleteOtaFile()
 void HXFirmwareUpgrade5240::downloaded()
 {
     LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
-    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this](bool ok) {
+    const int id = attempt();
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this, id](bool ok) {
+        if (!m_updating || !isAttempt(id)) {
+            qDebug().noquote() << "package check of an update that was left or ended: dropped";
+            return;
+        }
         if (!ok) {
             reset();
             return;
@@ -347,10 +361,7 @@ void HXFirmwareUpgrade5240::slot_receiveDeviceFrame5(bool ok)
         failureResult("frame 5 refused");
         return;
     }
-    if (m_reloadTimer.isActive()) {
-        m_confirmed = true;
-        m_ui.progressBar->setValue(m_reloadCount);
-    }
+    // A verified window is no result: the result codes are.
 }
 
 void HXFirmwareUpgrade5240::slot_serialNoFond()
@@ -449,7 +460,23 @@ void HXFirmwareUpgrade5240::slot_waitReboot(bool rsl)
 
 void HXFirmwareUpgrade5240::slot_installResultCode(QMap<QString, unsigned char> codes)
 {
-    Q_UNUSED(codes);
+    if (!m_updating)
+        return;
+    switch (LegacyOta::ReadResultCodes(codes)) {
+    case LegacyOta::OtaVerdict::Failure:
+        qDebug().noquote() << "[ota] the camera reports a failure:" << codes;
+        failureResult("failing result codes");
+        break;
+    case LegacyOta::OtaVerdict::Success:
+        qDebug().noquote() << "[ota] the camera reports success";
+        if (m_reloadTimer.isActive()) {
+            m_confirmed = true;
+            m_ui.progressBar->setValue(m_reloadCount);
+        }
+        break;
+    case LegacyOta::OtaVerdict::None:
+        break;
+    }
 }
 
 void HXFirmwareUpgrade5240::installed()
@@ -495,6 +522,7 @@ void HXFirmwareUpgrade5240::abandon()
 {
     m_reloadTimer.stop();
     m_updating = false;
+    endAttempt();
     LegacyUpgrade::SetAppUpgrading(false);
     LegacyUpgrade::SetTitleBarEnabled(true);
     m_download->abort();

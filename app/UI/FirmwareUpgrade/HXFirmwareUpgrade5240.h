@@ -2,8 +2,8 @@
 // The legacy upgrade dialog of the cameras 5240 and 5238: one Update button checks the package
 // after its download (size and MD5) and installs it at once; the reload wait starts the serial
 // update at second 15. The camera's own reports end the update early; it counts as done only
-// when the camera confirmed the package (a positive frame-5 report) in the same attempt, and
-// until then the bar stops at 89.
+// when the camera reported its success result codes after the whole package went out, in the
+// same attempt, and until then the bar stops at 89. Failing result codes end it as failed.
 
 #include "UI/FirmwareUpgrade/LegacyCameraForm.h"
 

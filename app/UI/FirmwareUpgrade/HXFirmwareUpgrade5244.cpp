@@ -176,6 +176,10 @@ void HXFirmwareUpgrade5244::onCheckReply(QNetworkReply* reply, QString version)
         SharedFormStates::ShowCheckOutcome(m_ui, tr("Network error"));
         return;
     }
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Refused) {
+        SharedFormStates::ShowCheckOutcome(m_ui, LegacyFirmwareCheck::RefusedText());
+        return;
+    }
     if (offer.outcome == LegacyFirmwareOffer::Outcome::Latest) {
         SharedFormStates::ShowCheckOutcome(m_ui, tr("It is the latest version"));
         m_statusState = 2;
@@ -209,6 +213,7 @@ void HXFirmwareUpgrade5244::onUpdateClicked()
     m_ui.btnUpdate->hide();
     m_ui.progressBar->show();
     m_upgrading = true;
+    beginAttempt();
     LegacyUpgrade::SetAppUpgrading(true);
     LegacyUpgrade::SetTitleBarEnabled(false);
     emit download();
@@ -262,11 +267,16 @@ void HXFirmwareUpgrade5244::handleHttpError(QNetworkReply::NetworkError code)
 void HXFirmwareUpgrade5244::httpFinished(bool ok)
 {
     m_stallTimer.stop();
+    if (!m_upgrading) {
+        qDebug().noquote() << "download of an update that was left or ended: dropped";
+        return;
+    }
     if (!ok) {
         resetAfterFailure();
         return;
     }
     m_deviceAnswered = false;
+    m_deviceSucceeded = false;
     registerPackageFile();
     downloaded();
 }
@@ -280,7 +290,12 @@ void HXFirmwareUpgrade5244::registerPackageFile()
 void HXFirmwareUpgrade5244::downloaded()
 {
     LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
-    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this](bool ok) {
+    const int id = attempt();
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this, id](bool ok) {
+        if (!m_upgrading || !isAttempt(id)) {
+            qDebug().noquote() << "package check of an update that was left or ended: dropped";
+            return;
+        }
         if (!ok) {
             resetAfterFailure();
             return;
@@ -307,6 +322,7 @@ void HXFirmwareUpgrade5244::onNotInRecovery()
 void HXFirmwareUpgrade5244::startWaitToReloadDevice()
 {
     m_reloadCount = 0;
+    m_deviceSucceeded = false;
     m_reloadTimer.start(LegacyUpgradeTiming::Get().reloadTick5244Ms);
 }
 
@@ -316,8 +332,12 @@ void HXFirmwareUpgrade5244::waitToReloadDevice()
     m_ui.progressBar->setValue(m_reloadCount);
     if (m_reloadCount == kStartAt)
         emit QOtaSyn::GetInstance()->s_startOTA();
-    if (m_reloadCount >= kEndAt)
-        finishUpgrade(m_deviceAnswered);
+    if (m_reloadCount < kEndAt)
+        return;
+    // Only the device's own result is a success: answers during the transfer are not.
+    if (!m_deviceSucceeded)
+        qDebug().noquote() << "[ota] no result of the video bar by the end of the wait; answered:" << m_deviceAnswered;
+    finishUpgrade(m_deviceSucceeded);
 }
 
 void HXFirmwareUpgrade5244::slot_waitToRestartDevice()
@@ -357,11 +377,20 @@ void HXFirmwareUpgrade5244::slot_serialNoFond()
 
 void HXFirmwareUpgrade5244::slot_installResultCode(QMap<QString, unsigned char> codes)
 {
-    if (!m_upgrading || !codes.contains(QStringLiteral("NN[0]")))
+    if (!m_upgrading)
         return;
-    const unsigned char code = codes.value(QStringLiteral("NN[0]"));
-    if (code != 0x01 && code != 0xFF)
+    switch (LegacyOta::ReadResultCodes(codes)) {
+    case LegacyOta::OtaVerdict::Failure:
+        qDebug().noquote() << "[ota] the video bar reports a failure:" << codes;
         finishUpgrade(false);
+        break;
+    case LegacyOta::OtaVerdict::Success:
+        qDebug().noquote() << "[ota] the video bar reports success";
+        m_deviceSucceeded = true;
+        break;
+    case LegacyOta::OtaVerdict::None:
+        break;
+    }
 }
 
 void HXFirmwareUpgrade5244::finishUpgrade(bool ok)
@@ -451,6 +480,7 @@ void HXFirmwareUpgrade5244::forceCloseNow()
 {
     m_reloadTimer.stop();
     m_upgrading = false;
+    endAttempt();
     LegacyUpgrade::SetAppUpgrading(false);
     LegacyUpgrade::SetTitleBarEnabled(true);
     m_download->abort();

@@ -3,7 +3,8 @@
 // folder (a 15-second stall timer; the download stops when the bar goes), size and MD5 check,
 // then the installation wait: a count to 100 whose serial update starts at tick 10 and whose
 // period follows the device's answers (after an answer at count c the remaining ticks take
-// about two minutes). The update succeeded when the device answered during the wait.
+// about two minutes). The update succeeded only when the device reported its success result
+// after the whole package went out; answers during the transfer only pace the wait.
 
 #include "UI/FirmwareUpgrade/LegacyCameraForm.h"
 
@@ -71,6 +72,7 @@ private:
     QTimer m_reloadTimer;
     int m_reloadCount = 0;
     bool m_deviceAnswered = false;
+    bool m_deviceSucceeded = false;
     QTimer m_waitProgressTimer;
     int m_waitProgress = 0;
     HXTipWidget* m_leaveAppTip = nullptr;

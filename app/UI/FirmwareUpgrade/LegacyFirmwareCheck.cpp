@@ -6,6 +6,7 @@
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/FirmwarePackage.h"
 #include "WebApi/WebSecurity.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,10 +37,12 @@ QNetworkReply* Send(QNetworkAccessManager& manager, const QString& sn, const QSt
     QNetworkRequest request{QUrl(url)};
     request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
     request.setRawHeader("Content-Type", "application/json");
-    request.setRawHeader("token", CUtility::getSignToken().toUtf8());
+    // One reading of the clock: the token signs the time stamp sent.
+    const QString timestamp = CUtility::getTimestamp();
+    request.setRawHeader("token", CUtility::getSignToken(timestamp).toUtf8());
     request.setRawHeader("uid", QByteArrayLiteral(""));
     request.setRawHeader("language", AppConfig::GetLanguage().toUtf8());
-    request.setRawHeader("timestamp", CUtility::getTimestamp().toUtf8());
+    request.setRawHeader("timestamp", timestamp.toUtf8());
     if (withUserAgent)
         request.setRawHeader("user-agent", CUtility::getUserAgent().toUtf8());
 
@@ -67,7 +70,7 @@ LegacyFirmwareOffer Read(QNetworkReply* reply)
         return offer;
     }
     const QByteArray text = reply->readAll();
-    qDebug().noquote() << "REQUEST success" << QString::fromUtf8(text).left(2000);
+    qDebug().noquote() << "REQUEST success" << ReplyForLog(status, text);
     offer.outcome = LegacyFirmwareOffer::Outcome::Latest;
     const QJsonObject object = QJsonDocument::fromJson(text).object();
     const QJsonObject package = object.value(QStringLiteral("lastPackage")).toObject();
@@ -80,7 +83,54 @@ LegacyFirmwareOffer Read(QNetworkReply* reply)
     offer.md5 = package.value(QStringLiteral("md5")).toString();
     offer.sizeBytes = package.value(QStringLiteral("size")).toVariant().toLongLong();
     qDebug().noquote() << "otaPkgDownloadUrl : " << FirmwarePackage::UrlForLog(offer.url.toString());
+    if (!FirmwarePackage::IsMd5Text(offer.md5.trimmed())) {
+        qWarning().noquote() << "firmware package refused, no valid MD5";
+        offer.outcome = LegacyFirmwareOffer::Outcome::Refused;
+        offer.error = QStringLiteral("no valid MD5");
+    }
+    offer.md5 = offer.md5.trimmed();
     return offer;
+}
+
+QString RefusedText()
+{
+    return QCoreApplication::translate("LegacyFirmwareCheck",
+                                       "The update package can't be checked. Please try again later.");
+}
+
+QString ReplyForLog(int status, const QByteArray& body)
+{
+    constexpr int kMaxChars = 300;
+    QString line = QStringLiteral("status %1").arg(status);
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        line += QStringLiteral(", not a JSON object (%1 bytes)").arg(body.size());
+        return line.left(kMaxChars);
+    }
+    const QJsonObject object = document.object();
+    // Texts, numbers and booleans as they are; anything else by its kind only.
+    auto field = [](const QJsonObject& from, const char* key) {
+        const QJsonValue value = from.value(QLatin1String(key));
+        if (value.isUndefined())
+            return QString();
+        const QString text = value.isObject() ? QStringLiteral("{...}")
+                             : value.isArray() ? QStringLiteral("[...]")
+                             : value.isNull()  ? QStringLiteral("null")
+                                               : value.toVariant().toString();
+        return QStringLiteral(", %1 %2").arg(QLatin1String(key), text.left(40));
+    };
+    line += field(object, "res_code") + field(object, "needUpdate");
+    const QJsonValue packageValue = object.value(QStringLiteral("lastPackage"));
+    if (!packageValue.isObject() || packageValue.toObject().isEmpty()) {
+        line += QStringLiteral(", no package");
+        return line.left(kMaxChars);
+    }
+    const QJsonObject package = packageValue.toObject();
+    line += field(package, "version") + field(package, "size") + field(package, "md5") + field(package, "is_forced");
+    line += QStringLiteral(", url %1").arg(FirmwarePackage::UrlForLog(package.value(QStringLiteral("url")).toString()).left(160));
+    line += QStringLiteral(", change log %1 characters").arg(package.value(QStringLiteral("change_log")).toString().size());
+    return line.left(kMaxChars);
 }
 
 QString SizeText(qint64 bytes)

@@ -2,9 +2,11 @@
 // The firmware check of the camera home's legacy dialogs: POST <api>/device/helmix/<model
 // code>/firmware/update with the device's serial number and version, and what its reply
 // offers. A failed transfer or an HTTP error status is a failed check; a reply that is not
-// JSON, or whose "lastPackage" is missing or empty, offers nothing; any other "lastPackage"
-// is an offer (the client compares no versions).
+// JSON, or whose "lastPackage" is missing or empty, offers nothing; a "lastPackage" without a
+// valid MD5 is refused (the download could not be checked); any other "lastPackage" is an
+// offer (the client compares no versions).
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -13,7 +15,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 struct LegacyFirmwareOffer {
-    enum class Outcome { Failed, Latest, Offered };
+    enum class Outcome { Failed, Latest, Offered, Refused };
     Outcome outcome = Outcome::Failed;
     QString error;       // of a failed check
     QUrl url;
@@ -52,6 +54,11 @@ QNetworkReply* Restart(QPointer<QNetworkReply>& current, QObject* receiver, QNet
                        const QString& sn, const QString& version, bool withUserAgent);
 // The end of a dialog's check: the reply is read and deleted later, current cleared if it was it.
 LegacyFirmwareOffer Take(QPointer<QNetworkReply>& current, QNetworkReply* reply);
+// What a dialog shows for a refused offer.
+QString RefusedText();
+// A check's reply as a log line carries it: the status, the fields read, the package URL
+// without its query, at most a few hundred characters.
+QString ReplyForLog(int status, const QByteArray& body);
 // Bytes as mebibytes with two decimals and "M" (3145728 gives "3.00M").
 QString SizeText(qint64 bytes);
 

@@ -18,7 +18,14 @@
 LegacySpeakerphoneForm::LegacySpeakerphoneForm(const char* objectName, QWidget* parent)
     : LegacyUpgradeForm(objectName, parent)
 {
+    // Shown only once an update has failed: the user may leave the page then.
     m_ui.closeButton->hide();
+    connect(m_ui.closeButton, &QPushButton::clicked, this, [this] {
+        if (m_upgrading)
+            return;
+        LegacyUpgrade::UpdateDeviceButtons();
+        LegacyUpgrade::SetGlobalPage(0);
+    });
 
     QWidget* top = LegacyUpgrade::TopWindow();
     m_leaveAppTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
@@ -46,6 +53,7 @@ void LegacySpeakerphoneForm::showEvent(QShowEvent* event)
 
 void LegacySpeakerphoneForm::pushButton_clicked()
 {
+    m_ui.closeButton->hide();
     if (m_download->start(m_offer.packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
         resetAfterFailure();
         return;
@@ -87,6 +95,7 @@ void LegacySpeakerphoneForm::resetAfterFailure()
     LegacyUpgrade::SetTitleBarEnabled(true);
     m_ui.progressBar->setValue(0);
     SharedFormStates::ShowFailed(m_ui);
+    m_ui.closeButton->show();
 }
 
 void LegacySpeakerphoneForm::onDevicePlugIn()

@@ -41,6 +41,12 @@ protected:
     // 3 do not disconnect); a retranslation shows it again.
     void setStatus(int state);
     virtual QString statusText(int state) const = 0;
+    // Each update attempt has an id: an answer (a download, the package check, a reply of the
+    // device) that belongs to an attempt the user left, or that ended, is dropped.
+    int beginAttempt() { return ++m_attempt; }
+    void endAttempt() { ++m_attempt; }
+    int attempt() const { return m_attempt; }
+    bool isAttempt(int id) const { return id == m_attempt; }
 
     Ui_FirmwareUpgrade m_ui;
     LegacyOfferState m_offer;
@@ -52,4 +58,7 @@ protected:
     QString m_sn;
     int m_statusState = 0;
     QMovie* m_checkMovie = nullptr;
+
+private:
+    int m_attempt = 0;
 };

@@ -14,6 +14,9 @@ struct LegacyUpgradeTiming {
     int deviceErrorDelayMs = 1000; // the 5114's device-error tip
     int waitProgressMs = 500;     // the climbing bar of the 5114 and the 5240's progress wait
     int onlineTickMs = 500;       // the online-check timers (their ticks do nothing)
+    // How long the 5110's serial update may go without any progress of the device before it
+    // counts as failed ("Firmware/InstallSilenceLimitSeconds" of the deployment settings).
+    int installSilenceMs = 600 * 1000;
 
     static LegacyUpgradeTiming Get();
     static void Set(const LegacyUpgradeTiming& timing);

@@ -376,4 +376,11 @@
         <translation>Neueste Version: </translation>
     </message>
 </context>
+<context>
+    <name>LegacyFirmwareCheck</name>
+    <message>
+        <source>The update package can&apos;t be checked. Please try again later.</source>
+        <translation>Das Update-Paket kann nicht geprüft werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+</context>
 </TS>

@@ -376,4 +376,11 @@
         <translation>Latest Version: </translation>
     </message>
 </context>
+<context>
+    <name>LegacyFirmwareCheck</name>
+    <message>
+        <source>The update package can&apos;t be checked. Please try again later.</source>
+        <translation>The update package can&apos;t be checked. Please try again later.</translation>
+    </message>
+</context>
 </TS>

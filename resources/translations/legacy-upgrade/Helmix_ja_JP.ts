@@ -376,4 +376,11 @@
         <translation>最新バージョン：</translation>
     </message>
 </context>
+<context>
+    <name>LegacyFirmwareCheck</name>
+    <message>
+        <source>The update package can&apos;t be checked. Please try again later.</source>
+        <translation>アップデートパッケージを確認できません。後でもう一度お試しください。</translation>
+    </message>
+</context>
 </TS>

@@ -376,4 +376,11 @@
         <translation>최신 버전: </translation>
     </message>
 </context>
+<context>
+    <name>LegacyFirmwareCheck</name>
+    <message>
+        <source>The update package can&apos;t be checked. Please try again later.</source>
+        <translation>업데이트 패키지를 확인할 수 없습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+</context>
 </TS>

@@ -376,4 +376,11 @@
         <translation>最新版本：</translation>
     </message>
 </context>
+<context>
+    <name>LegacyFirmwareCheck</name>
+    <message>
+        <source>The update package can&apos;t be checked. Please try again later.</source>
+        <translation>无法校验升级包，请稍后重试。</translation>
+    </message>
+</context>
 </TS>

@@ -376,4 +376,11 @@
         <translation>最新版本：</translation>
     </message>
 </context>
+<context>
+    <name>LegacyFirmwareCheck</name>
+    <message>
+        <source>The update package can&apos;t be checked. Please try again later.</source>
+        <translation>無法校驗升級包，請稍後再試。</translation>
+    </message>
+</context>
 </TS>

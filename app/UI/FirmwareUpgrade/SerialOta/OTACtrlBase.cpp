@@ -16,6 +16,18 @@ namespace {
 constexpr int kReadChunk = 1024;
 }
 
+OtaVerdict ReadResultCodes(const OtaResultCodes& codes)
+{
+    if (!codes.contains(QStringLiteral("NN[0]")))
+        return OtaVerdict::None;
+    const unsigned char code = codes.value(QStringLiteral("NN[0]"));
+    if (code == 0xFF)
+        return OtaVerdict::None;
+    if (code != 0x01)
+        return OtaVerdict::Failure;
+    return codes.value(QStringLiteral("complete")) == 1 ? OtaVerdict::Success : OtaVerdict::Failure;
+}
+
 OTACtrlBase::OTACtrlBase(QObject* parent) : QObject(parent), m_port(new QSerialPort(this))
 {
     qRegisterMetaType<OtaResultCodes>("QMap<QString,unsigned char>");
@@ -136,6 +148,7 @@ bool OTACtrlBase::searchPort(bool stopAtFirst, bool logPorts)
 void OTACtrlBase::startOTA()
 {
     m_loadedThisStart = false;
+    m_lastWindowSent = false;
     m_parser.reset();
     const int attempts = timing().portAttempts;
     for (int attempt = 0; attempt < attempts && !stopRequested(); ++attempt) {
@@ -209,7 +222,12 @@ void OTACtrlBase::checkResultClosingOnRefusal(const OtaReply& reply)
 
 void OTACtrlBase::emitResultCodes(const OtaReply& reply)
 {
-    emit s_installResultCode({{QStringLiteral("NN[0]"), reply.payload(0)}, {QStringLiteral("NN[1]"), reply.payload(1)}});
+    if (!m_lastWindowSent)
+        qDebug().noquote() << QString::asprintf("[ota] result codes %02x %02x before the last of %d frames went out",
+                                                reply.payload(0), reply.payload(1), m_frameCount);
+    emit s_installResultCode({{QStringLiteral("NN[0]"), reply.payload(0)},
+                              {QStringLiteral("NN[1]"), reply.payload(1)},
+                              {QStringLiteral("complete"), m_lastWindowSent ? 1 : 0}});
 }
 
 void OTACtrlBase::sendWindow()
@@ -218,6 +236,8 @@ void OTACtrlBase::sendWindow()
     const qint64 end = qMin<qint64>(m_frameCount, qint64(m_nextFrame) + OtaFrame::kDefaultWindow);
     for (qint64 i = m_nextFrame; i < end; ++i)
         sendFrame(int(i), image + i * OtaFrame::kDataBytes, OtaFrame::kDataBytes);
+    if (m_frameCount > 0 && end == m_frameCount)
+        m_lastWindowSent = true;
     // The window goes to the port's buffer frame by frame and out in one flush: a flush per
     // frame costs a system call and a notifier switch for every 512 bytes.
     m_port->flush();

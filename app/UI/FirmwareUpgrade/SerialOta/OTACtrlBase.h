@@ -34,6 +34,12 @@ struct OtaTiming {
 
 using OtaResultCodes = QMap<QString, unsigned char>;
 
+// What the cameras' and the video bar's result codes (sub-command 6) say. "NN[0]" 0x01 is the
+// device's success, 0xFF no verdict yet, any other value a failure; a success before the whole
+// package was sent ("complete" 0) is no success.
+enum class OtaVerdict { None, Success, Failure };
+OtaVerdict ReadResultCodes(const OtaResultCodes& codes);
+
 class OTACtrlBase : public QObject {
     Q_OBJECT
 public:
@@ -104,7 +110,8 @@ protected:
     void storeNextFrame(const OtaReply& reply);
     // Sub-command 4 of the controllers that close on a refusal: the package check's result.
     void checkResultClosingOnRefusal(const OtaReply& reply);
-    // Sub-command 6 of the cameras: the two result codes.
+    // Sub-command 6 of the cameras: the two result codes, and "complete" 1 when the last
+    // window of the package had gone out before them.
     void emitResultCodes(const OtaReply& reply);
     void closePort();
     // The pause between two port searches; false when a stop was requested.
@@ -117,6 +124,7 @@ protected:
     QByteArray m_image;
     quint32 m_nextFrame = 0;
     bool m_loadedThisStart = false;
+    bool m_lastWindowSent = false;
 
 private:
     mutable std::mutex m_mutex; // the package path, the timing and the stop flag

@@ -1,5 +1,7 @@
 #include "CameraFrameFirmwareSupport.h"
 #include "../../Controls/MessageBoxAnswerer.h"
+#include "../FirmwareUpgrade/LegacyDialogTestSupport.h"
+#include "QtMessageLog.h"
 
 #include "Camera/HXHomeCaptureView.h"
 #include "Camera/QCameraSettingSyn.h"
@@ -92,6 +94,9 @@ private slots:
     void theSideUpdateButtonOpensTheUpgradeView_data();
     void theSideUpdateButtonOpensTheUpgradeView();
     void theRecoveryReadingOfTheAnswerFillsTheFirmwarePage();
+    void thePromptsPackageDownloadsAndPassesItsCheck();
+    void theOfferClosesWithItsCamera();
+    void theChecksLogOnlyWhatAReaderNeeds();
 
 private:
     void release(const QJsonValue& package);
@@ -136,7 +141,10 @@ void CameraFrameFirmwareTest::sectionsFollowTheTypeAndTheVersion_data()
     QTest::newRow("5240 6.4") << 3 << "6.4" << QList<bool>{true, false, false} << true;
     QTest::newRow("5240 6.7") << 3 << "6.7" << QList<bool>{true, true, false} << true;
     QTest::newRow("5240 6.8") << 3 << "6.8" << QList<bool>{true, true, true} << true;
-    QTest::newRow("5240 6.7.1 is no number") << 3 << "6.7.1" << QList<bool>{false, false, false} << false;
+    // A multi-part version reads by its first two numbers, as the fine-tuning gate reads it.
+    QTest::newRow("5240 6.7.1 reads as 6.7") << 3 << "6.7.1" << QList<bool>{true, true, false} << true;
+    QTest::newRow("5240 6.8.0 reads as 6.8") << 3 << "6.8.0" << QList<bool>{true, true, true} << true;
+    QTest::newRow("5238 2.6.3 reads as 2.6") << 4 << "2.6.3" << QList<bool>{true, true, true} << true;
     QTest::newRow("5240 empty") << 3 << "" << QList<bool>{false, false, false} << false;
     QTest::newRow("5238 2.5") << 4 << "2.5" << QList<bool>{false, false, false} << false;
     QTest::newRow("5238 2.55 focus sets the flag") << 4 << "2.55" << QList<bool>{false, true, false} << true;
@@ -437,6 +445,7 @@ void CameraFrameFirmwareTest::answersWithoutAnAcceptablePackagePromptNothing_dat
     QTest::addColumn<QJsonObject>("rule");
     QTest::addColumn<QString>("packageUrl");
     const QJsonObject package{{"version", "2.0"}, {"url", "URL"}, {"size", 10}, {"change_log", "x"},
+                              {"md5", "00112233445566778899aabbccddeeff"},
                               {"is_forced", false}};
     auto reply = [&](const QJsonObject& body) { return QJsonObject{{"path", kQueryPath}, {"json", body}}; };
     QTest::newRow("server error") << QJsonObject{{"path", kQueryPath}, {"status", 500}} << QString();
@@ -447,6 +456,7 @@ void CameraFrameFirmwareTest::answersWithoutAnAcceptablePackagePromptNothing_dat
     QTest::newRow("plain http") << reply({{"needUpdate", true}, {"lastPackage", package}}) << "http";
     QTest::newRow("foreign host") << reply({{"needUpdate", true}, {"lastPackage", package}}) << "untrusted";
     QTest::newRow("user info") << reply({{"needUpdate", true}, {"lastPackage", package}}) << "userinfo";
+    QTest::newRow("no MD5") << reply({{"needUpdate", true}, {"lastPackage", package}}) << "nomd5";
     QTest::newRow("no answer in time") << QJsonObject{{"path", kQueryPath}, {"delay_ms", 8000}} << QString();
 }
 
@@ -456,6 +466,7 @@ void CameraFrameFirmwareTest::answersWithoutAnAcceptablePackagePromptNothing()
     QFETCH(QString, packageUrl);
     if (!packageUrl.isEmpty()) {
         QString url = m_cloud->Url(packageUrl == "untrusted" ? "untrusted" : "storage", "/p.bin");
+        const bool withoutMd5 = packageUrl == "nomd5";
         if (packageUrl == "http")
             url.replace("https://", "http://");
         else if (packageUrl == "userinfo")
@@ -463,6 +474,8 @@ void CameraFrameFirmwareTest::answersWithoutAnAcceptablePackagePromptNothing()
         QJsonObject answer = rule.value("json").toObject();
         QJsonObject package = answer.value("lastPackage").toObject();
         package.insert("url", url);
+        if (withoutMd5)
+            package.remove("md5");
         answer.insert("lastPackage", package);
         rule.insert("json", answer);
     }
@@ -488,7 +501,7 @@ void CameraFrameFirmwareTest::answersWithoutAnAcceptablePackagePromptNothing()
 void CameraFrameFirmwareTest::noPromptOffTheCameraFrame()
 {
     release(QJsonObject{{"version", "2.0"}, {"url", m_cloud->Url("storage", "/p.bin")}, {"size", 10},
-                        {"change_log", "x"}, {"is_forced", true}});
+                        {"md5", "00112233445566778899aabbccddeeff"}, {"change_log", "x"}, {"is_forced", true}});
     WindowRig rig;
     HXHomeWindow& window = rig.window();
     multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
@@ -546,7 +559,7 @@ void CameraFrameFirmwareTest::theRecoveryReadingOfTheAnswerFillsTheFirmwarePage(
 {
     const QString url = m_cloud->Url("storage", "/firmware/rescue.bin");
     release(QJsonObject{{"version", "3.1"}, {"url", url}, {"size", 1048576 + 524288}, {"change_log", "Rescue"},
-                        {"is_forced", false}});
+                        {"md5", "00112233445566778899aabbccddeeff"}, {"is_forced", false}});
     WindowRig rig(false);
     HXHomeWindow& window = rig.window();
     QVERIFY(cameraframe::StartCamera(DEVICE_5230));
@@ -578,6 +591,96 @@ void CameraFrameFirmwareTest::theRecoveryReadingOfTheAnswerFillsTheFirmwarePage(
     QCOMPARE(LabelText(page, "label_5"), QString("3.1"));
     QCOMPARE(LabelText(page, "labelSizeSum"), QString("1.50M"));
     QCOMPARE(page->downloadUrl(), QUrl(url));
+}
+
+void CameraFrameFirmwareTest::thePromptsPackageDownloadsAndPassesItsCheck()
+{
+    // The offer the window found goes to the page whole: the download is checked against its MD5.
+    const QByteArray bytes = hxtest::PatternBytes(40000);
+    hxtest::ReleasedPackage released;
+    QVERIFY(hxtest::Release(*m_cloud, "A5230", bytes, {}, "fw_2.0.0.bin", &released));
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    QVERIFY(cameraframe::OpenCameraFrameWithUpgradeView(window, DEVICE_5230));
+    hxtest::ModalAnswerer tips;
+    kittest::MessageBoxAnswerer answerer({"Update"});
+    QVERIFY(LoadIdentity(window, "SN-MD5", "1.0"));
+    FirmwareUpgrade* page = window.form()->page_update;
+    QTRY_COMPARE_WITH_TIMEOUT(window.form()->stackedWidget_main->currentWidget(), page, kWaitMs);
+    QCOMPARE(page->packageMd5(), released.md5);
+    auto* download = page->findChild<QPushButton*>("downloadButton");
+    auto* install = page->findChild<QPushButton*>("installButton");
+    QTest::mouseClick(download, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(install->isVisibleTo(page) && install->isEnabled(), kWaitMs);
+    QVERIFY(tips.texts.isEmpty());
+    CUtility::GetInstance()->setUpdating(false);
+}
+
+void CameraFrameFirmwareTest::theOfferClosesWithItsCamera()
+{
+    // A forced offer: without its camera nothing may start an update either.
+    release(QJsonObject{{"version", "2.0"}, {"url", m_cloud->Url("storage", "/p.bin")},
+                        {"md5", "00112233445566778899aabbccddeeff"}, {"size", 10}, {"change_log", "x"},
+                        {"is_forced", true}});
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    QVERIFY(cameraframe::OpenCameraFrame(window, DEVICE_5230));
+    QtCamera* watcher = window.form()->widget_captureView->watcher();
+    QVERIFY(watcher);
+    bool shown = false;
+    QTimer unplug;
+    connect(&unplug, &QTimer::timeout, [&] {
+        for (QWidget* box : QApplication::topLevelWidgets()) {
+            if (box->isVisible() && box->objectName() == "BaseMessageBox") {
+                unplug.stop();
+                shown = true;
+                emit watcher->deviceDisconnect();
+            }
+        }
+    });
+    unplug.start(10);
+    // The unplug may come before the identity's check ends: its result is not asked.
+    LoadIdentity(window, "SN-UNPLUG", "1.0");
+    QTRY_VERIFY_WITH_TIMEOUT(shown, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChildren<QWidget*>("BaseMessageBox").isEmpty() ||
+                                 !window.findChild<QWidget*>("BaseMessageBox")->isVisible(),
+                             kWaitMs);
+    QCOMPARE(window.form()->stackedWidget_main->currentWidget(), window.form()->page_home);
+    QVERIFY(!CUtility::GetInstance()->isForcedUpdate());
+}
+
+void CameraFrameFirmwareTest::theChecksLogOnlyWhatAReaderNeeds()
+{
+    // A presigned package address and a long change log: neither goes into the log whole.
+    const QString url = m_cloud->Url("storage", "/firmware/p.bin") + "?X-Amz-Credential=KEYID&X-Amz-Signature=SIGNED";
+    release(QJsonObject{{"version", "2.0"}, {"url", url}, {"md5", "00112233445566778899aabbccddeeff"},
+                        {"size", 10}, {"change_log", QString(5000, 'c')}, {"is_forced", false}});
+    hxtest::QtMessageLog log;
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    QVERIFY(cameraframe::OpenCameraFrameWithUpgradeView(window, DEVICE_5230));
+    kittest::MessageBoxAnswerer answerer({"Cancel"});
+    QVERIFY(LoadIdentity(window, "SN-LOG", "1.0"));
+    QTRY_VERIFY_WITH_TIMEOUT(!answerer.Texts().isEmpty(), kWaitMs);
+    // The webcam page's own check reads the same reply.
+    window.form()->page_update->startToCheckUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(queries(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(log.Lines().filter("REQUEST success status").size(), 2, kWaitMs);
+    QStringList replies;
+    for (const QString& line : log.Lines()) {
+        QVERIFY2(!line.contains("SIGNED") && !line.contains("KEYID"), qPrintable(line.left(200)));
+        QVERIFY2(!line.contains("ccccc"), qPrintable(line.left(200)));
+        if (line.contains("REQUEST success status"))
+            replies << line;
+    }
+    QCOMPARE(replies.size(), 2);
+    for (const QString& line : replies) {
+        QVERIFY2(line.size() < 400, qPrintable(line));
+        // What a reader needs: the status, the fields used, the address without its query.
+        QVERIFY2(line.contains("status 200") && line.contains("needUpdate true") && line.contains("version 2.0") &&
+                     line.contains("size 10") && line.contains("url " + m_cloud->Url("storage", "/firmware/p.bin")),
+                 qPrintable(line));
+    }
 }
 
 HX_QTEST_MAIN(CameraFrameFirmwareTest)

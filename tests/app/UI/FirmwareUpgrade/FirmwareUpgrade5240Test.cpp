@@ -8,6 +8,7 @@
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
+#include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
 #include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
 
@@ -45,6 +46,8 @@ LegacyOtaDevice::Config camera()
 {
     LegacyOtaDevice::Config config;
     config.model = LegacyOtaDevice::Model::Camera5240;
+    // The camera's success result.
+    config.faults.resultCode0 = 1;
     return config;
 }
 
@@ -68,6 +71,7 @@ private slots:
     void downloadFailures();
     void closingTheWindow();
     void leavingThePage();
+    void answersOfALeftUpdateAreDropped();
     void aPluggedInDeviceAsksForASwitch();
 
 private:
@@ -215,6 +219,8 @@ void FirmwareUpgrade5240Test::installationFailures_data()
     QTest::newRow("serial port not found") << "noport";
     QTest::newRow("negative frame-5 reply") << "verify";
     QTest::newRow("no confirmation by 100") << "silent";
+    QTest::newRow("failing result codes 02 00") << "code";
+    QTest::newRow("result codes 00 00") << "zero";
 }
 
 void FirmwareUpgrade5240Test::installationFailures()
@@ -224,6 +230,10 @@ void FirmwareUpgrade5240Test::installationFailures()
     config.faults.failVerify = fault == "verify";
     if (fault == "silent")
         config.faults.silentAfterFrames = 0;
+    if (fault == "code")
+        config.faults.resultCode0 = 2;
+    if (fault == "zero")
+        config.faults.resultCode0 = 0;
     SerialOtaRig rig(kBase + 2, {{fault == "noport" ? 0x1234 : 0x4B5D, 0x5240, "SNC"}}, config);
     hxtest::ReleaseOtaFirst releaseOta;
     auto dialog = makeDialog();
@@ -375,6 +385,30 @@ void FirmwareUpgrade5240Test::aPluggedInDeviceAsksForASwitch()
     dialog->hide();
     emit multiDevInf::GetInstance()->s_devicePlugIn();
     QCOMPARE(m_answerer->texts, QStringList{kSwitch});
+}
+
+void FirmwareUpgrade5240Test::answersOfALeftUpdateAreDropped()
+{
+    auto dialog = makeDialog();
+    QSignalSpy installs(dialog.get(), &HXFirmwareUpgrade5240::install);
+    auto* download = dialog->findChild<LegacyPackageDownload*>();
+    QVERIFY(download);
+    QSignalSpy downloaded(download, &LegacyPackageDownload::finished);
+    hxtest::PoolBlocker pool;
+    startUpdate(*dialog, hxtest::PackageBytes(1000));
+    QTRY_COMPARE_WITH_TIMEOUT(downloaded.count(), 1, 10000);
+    // The package is being checked when the user leaves the update.
+    dialog->forceClose(false);
+    QVERIFY(!dialog->isUpdating());
+    pool.release();
+    QTest::qWait(50);
+    // The check's answer and a late end of the download find the update left.
+    dialog->httpFinished(true);
+    QTest::qWait(50);
+    QCOMPARE(installs.count(), 0);
+    QVERIFY(!dialog->isUpdating());
+    QVERIFY(!CUtility::GetInstance()->isUpdating());
+    QVERIFY(hxtest::TitleBarEnabled(*m_window));
 }
 
 HX_QTEST_MAIN(FirmwareUpgrade5240Test)

@@ -8,7 +8,9 @@
 #include "Camera/QCameraSettingSyn.h"
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
+#include "Common/DeploymentSettings.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5244.h"
+#include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
 #include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
 
@@ -17,6 +19,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <atomic>
 
 using hxemu::LegacyOtaDevice;
 using hxtest::SerialOtaRig;
@@ -66,6 +70,8 @@ private slots:
     void theWindowsSwitchPutsTheDeviceIntoItsUpdateMode();
     void answersSetTheRemainingPeriod();
     void aLateAnswerIsIgnored();
+    void onlyTheDevicesSuccessResultIsASuccess_data();
+    void onlyTheDevicesSuccessResultIsASuccess();
     void downloadFailures_data();
     void downloadFailures();
     void installationFailures_data();
@@ -73,6 +79,7 @@ private slots:
     void aFailureWithAnotherTypeShowsNothing();
     void closingTheWindow();
     void leavingThePage();
+    void answersOfALeftUpdateAreDropped();
     void languageChangeKeepsTheStatus();
 
 private:
@@ -154,6 +161,10 @@ void FirmwareUpgrade5244Test::startUpdate(HXFirmwareUpgrade5244& dialog, const Q
 void FirmwareUpgrade5244Test::checkRequestTakesTheReadValues()
 {
     auto dialog = makeDialog();
+    // A clock that moves on a second at every reading: the token must sign the time stamp sent.
+    std::atomic<qint64> seconds{1767225599};
+    CUtility::setRequestClock([&seconds] { return seconds++; });
+    const std::shared_ptr<void> systemClockAgain(nullptr, [](void*) { CUtility::setRequestClock(nullptr); });
     QVERIFY(m_cloud->Script(QJsonObject{{"path", "/v1/device/helmix/A5244/firmware/update"}, {"delay_ms", 300},
                                         {"json", QJsonObject{{"res_code", 1}}}}));
     // A serial-number and version read of the camera worker starts a check.
@@ -166,7 +177,12 @@ void FirmwareUpgrade5244Test::checkRequestTakesTheReadValues()
     const auto sent = m_cloud->RequestsUnder("/v1/device/helmix/A5244/firmware/update");
     // No product user agent of its own (only the network library's default).
     QVERIFY(!sent[0].Header("user-agent").startsWith("Helmix"));
-    QVERIFY(!sent[0].Header("token").isEmpty());
+    CUtility::setRequestClock(nullptr);
+    const QString salt = DeploymentSettings::Value("Security/TokenSalt");
+    QCOMPARE(sent[0].Header("token"),
+             QString::fromLatin1(
+                 QCryptographicHash::hash((sent[0].Header("timestamp") + salt).toLatin1(), QCryptographicHash::Md5)
+                     .toHex()));
     QCOMPARE(sent[0].JsonBody().value("sn").toString(), QString("SN5244B"));
     QCOMPARE(sent[0].JsonBody().value("version").toString(), QString("1.2.3"));
     QCOMPARE(sent[0].JsonBody().value("product_code").toString(), QString("A5244"));
@@ -268,9 +284,44 @@ void FirmwareUpgrade5244Test::answersSetTheRemainingPeriod()
         QCOMPARE(dialog->reloadIntervalMs(), answer.second * unit);
     }
     QSignalSpy cancelled(dialog.get(), &HXFirmwareUpgrade5244::cancel);
+    dialog->slot_installResultCode({{"NN[0]", 1}, {"NN[1]", 0}, {"complete", 1}});
     dialog->waitToReloadDevice();
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(hxtest::ShownTips(dialog.get()), QStringList{"Upgrade successfully."});
+}
+
+void FirmwareUpgrade5244Test::onlyTheDevicesSuccessResultIsASuccess_data()
+{
+    QTest::addColumn<QList<int>>("codes"); // NN[0], complete; empty: no result at all
+    QTest::addColumn<bool>("endsAtOnce");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("01 after the whole package") << QList<int>{1, 1} << false << "Upgrade successfully.";
+    QTest::newRow("01 before the last window") << QList<int>{1, 0} << true << kInstallError;
+    QTest::newRow("FF: no verdict") << QList<int>{0xFF, 1} << false << kInstallError;
+    QTest::newRow("02 fails") << QList<int>{2, 1} << true << kInstallError;
+    QTest::newRow("answers only, no result") << QList<int>{} << false << kInstallError;
+}
+
+void FirmwareUpgrade5244Test::onlyTheDevicesSuccessResultIsASuccess()
+{
+    QFETCH(QList<int>, codes);
+    QFETCH(bool, endsAtOnce);
+    QFETCH(QString, tip);
+    auto dialog = makeDialog();
+    startUpdate(*dialog, hxtest::PackageBytes(1000));
+    QOtaSyn::GetInstance()->blockSignals(true);
+    dialog->startWaitToReloadDevice();
+    while (dialog->reloadCount() < 20)
+        dialog->waitToReloadDevice();
+    dialog->slot_waitToRestartDevice();
+    QSignalSpy cancelled(dialog.get(), &HXFirmwareUpgrade5244::cancel);
+    if (!codes.isEmpty())
+        dialog->slot_installResultCode({{"NN[0]", uchar(codes[0])}, {"NN[1]", 0}, {"complete", uchar(codes[1])}});
+    QCOMPARE(cancelled.count(), endsAtOnce ? 1 : 0);
+    while (cancelled.isEmpty())
+        dialog->waitToReloadDevice();
+    QCOMPARE(hxtest::ShownTips(dialog.get()), QStringList{tip});
+    QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, tip == kInstallError ? "OTA_FAIL" : "OTA_SUCCESS"), 1, 15000);
 }
 
 void FirmwareUpgrade5244Test::aLateAnswerIsIgnored()
@@ -344,6 +395,7 @@ void FirmwareUpgrade5244Test::installationFailures_data()
     QTest::newRow("serial port not found") << "noport";
     QTest::newRow("failing result code") << "code";
     QTest::newRow("no answer during the wait") << "silent";
+    QTest::newRow("silent after the first window") << "firstWindow";
 }
 
 void FirmwareUpgrade5244Test::installationFailures()
@@ -355,6 +407,10 @@ void FirmwareUpgrade5244Test::installationFailures()
         config.faults.resultCode0 = 3;
     if (fault == "silent")
         config.faults.silentAfterFrames = 0;
+    // 2,500 frames: the device acknowledges its first window of 2,000 and goes silent.
+    const int frames = fault == "firstWindow" ? 2500 : 8;
+    if (fault == "firstWindow")
+        config.faults.silentAfterFrames = 2000;
     SerialOtaRig rig(kBase + 2, {{fault == "noport" ? 0x1234 : 0x4B5D, 0x5244, "SNV"}}, config);
     hxtest::ReleaseOtaFirst releaseOta;
     auto dialog = makeDialog();
@@ -363,11 +419,11 @@ void FirmwareUpgrade5244Test::installationFailures()
                 [&dialog] { dialog->startWaitToReloadDevice(); });
     QSignalSpy cancelled(dialog.get(), &HXFirmwareUpgrade5244::cancel);
     QSignalSpy done(QOtaSyn::GetInstance(), &QOtaSyn::s_otaSUC);
-    startUpdate(*dialog, hxtest::PackageBytes(8 * 498));
+    startUpdate(*dialog, hxtest::PackageBytes(frames * 498));
     // The window answers the install request: the device did not switch.
     if (fault == "recovery")
         m_window->emitNotInRecovery();
-    QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 30000);
     QCOMPARE(hxtest::ShownTips(dialog.get()), QStringList{kInstallError});
     QCOMPARE(done.count(), 1);
     QVERIFY(!dialog->isWaiting());
@@ -442,6 +498,31 @@ void FirmwareUpgrade5244Test::languageChangeKeepsTheStatus()
              QString("Please don't disconnect the device during the process."));
     QCOMPARE(child<QLabel>(dialog.get(), "labelCurVer")->text(), QString("(Current Version:1.0.0)"));
     QCOMPARE(child<QLabel>(dialog.get(), "labelLatestVer")->text(), QString("Latest Version:2.0.0"));
+}
+
+void FirmwareUpgrade5244Test::answersOfALeftUpdateAreDropped()
+{
+    auto dialog = makeDialog();
+    QSignalSpy installs(dialog.get(), &HXFirmwareUpgrade5244::install);
+    auto* download = dialog->findChild<LegacyPackageDownload*>();
+    QVERIFY(download);
+    QSignalSpy downloaded(download, &LegacyPackageDownload::finished);
+    hxtest::PoolBlocker pool;
+    offer(*dialog, hxtest::PackageBytes(1000));
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "btnUpdate"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(downloaded.count(), 1, 10000);
+    // The package is being checked when the user leaves the update.
+    dialog->forceCloseNow();
+    QVERIFY(!dialog->isUpdating());
+    pool.release();
+    QTest::qWait(50);
+    // The check's answer and a late end of the download find the update left.
+    dialog->httpFinished(true);
+    QTest::qWait(50);
+    QCOMPARE(installs.count(), 0);
+    QVERIFY(!dialog->isUpdating());
+    QVERIFY(!CUtility::GetInstance()->isUpdating());
+    QVERIFY(hxtest::TitleBarEnabled(*m_window));
 }
 
 HX_QTEST_MAIN(FirmwareUpgrade5244Test)

@@ -195,8 +195,16 @@ void FirmwareUpgradeWebcamTest::checkReplies_data()
     QTest::newRow("an older version is offered as well")
         << QJsonObject{{"path", path},
                        {"json", QJsonObject{{"lastPackage", QJsonObject{{"url", "https://x/a.bin"}, {"version", "0.1.0"},
+                                                                         {"md5", QString(32, 'e')},
                                                                          {"size", 3145728}, {"change_log", "c"}}}}}}
         << "" << "3.00M";
+    // A package that could not be checked once downloaded is no offer, and no network error.
+    for (const QString& md5 : {QString(), QString("not-an-md5"), QString(31, 'e')})
+        QTest::newRow(qPrintable("MD5 \"" + md5 + "\" is refused"))
+            << QJsonObject{{"path", path},
+                           {"json", QJsonObject{{"lastPackage", QJsonObject{{"url", "https://x/a.bin"}, {"version", "0.1.0"},
+                                                                             {"md5", md5}, {"size", 5}}}}}}
+            << "The update package can't be checked. Please try again later." << "";
 }
 
 void FirmwareUpgradeWebcamTest::checkReplies()
@@ -297,7 +305,6 @@ void FirmwareUpgradeWebcamTest::downloadFailures_data()
     QTest::newRow("empty body") << "stall" << true;
     QTest::newRow("wrong size") << "size" << true;
     QTest::newRow("wrong MD5") << "md5" << true;
-    QTest::newRow("no MD5") << "nomd5" << true;
     QTest::newRow("file name is not plain") << "name" << false;
 }
 
@@ -311,8 +318,6 @@ void FirmwareUpgradeWebcamTest::downloadFailures()
         overrides.insert("size", 3999);
     if (fault == "md5")
         overrides.insert("md5", QString(32, 'a'));
-    if (fault == "nomd5")
-        overrides.insert("md5", "");
     auto dialog = makeDialog();
     const QString name = fault == "name" ? "%2E%2E" : "fw_2.0.0.bin";
     offerPackage(*dialog, package, overrides, name);

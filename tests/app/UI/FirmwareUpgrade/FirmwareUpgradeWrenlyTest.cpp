@@ -263,6 +263,7 @@ void FirmwareUpgradeWrenlyTest::installationFailures_data()
     QTest::newRow("package rejected") << "reject" << QStringList{kInstallError, kInstallError};
     QTest::newRow("installation failed") << "install" << QStringList{kInstallError};
     QTest::newRow("serial port never found") << "noport" << QStringList{kInstallError};
+    QTest::newRow("device silent after the start") << "silent" << QStringList{kInstallError};
 }
 
 void FirmwareUpgradeWrenlyTest::installationFailures()
@@ -272,6 +273,8 @@ void FirmwareUpgradeWrenlyTest::installationFailures()
     LegacyOtaDevice::Config config = speakerphone();
     config.faults.rejectControl = fault == "reject";
     config.faults.failInstall = fault == "install";
+    if (fault == "silent")
+        config.faults.silentAfterFrames = 0;
     // Without the maker's port no update mode is found: the worker's switch runs and the
     // controller finds nothing.
     SerialOtaRig rig(kBase + 2, {{fault == "noport" ? 0x1234 : 0x4B5D, 0x5110, "SNS"}}, config);
@@ -289,11 +292,17 @@ void FirmwareUpgradeWrenlyTest::installationFailures()
     QVERIFY(hxtest::TitleBarEnabled(*m_window));
     // A failed installation is reported as failed; a rejected package or a missing port are
     // not reported. None is a success.
-    if (fault == "install")
+    const bool reported = fault == "install" || fault == "silent";
+    if (reported)
         QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 1, 15000);
     hxtest::WaitForEventPosts();
-    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_FAIL"), fault == "install" ? 1 : 0);
+    QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_FAIL"), reported ? 1 : 0);
     QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 0);
+    // Once the update has failed the user may leave the page.
+    QVERIFY(shown(dialog.get(), "closeButton"));
+    m_window->clearCalls();
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "closeButton"), Qt::LeftButton);
+    QCOMPARE(m_window->argsOf("setGlobalPage"), QList<QVariantList>{{0}});
 }
 
 void FirmwareUpgradeWrenlyTest::downloadFailures_data()

@@ -24,7 +24,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
@@ -55,6 +57,7 @@ inline LegacyUpgradeTiming FastTiming()
     timing.deviceErrorDelayMs = 20;
     timing.waitProgressMs = 15;
     timing.onlineTickMs = 15;
+    timing.installSilenceMs = 1500;
     return timing;
 }
 
@@ -189,6 +192,39 @@ inline QByteArray PatternBytes(int size)
         bytes[i] = char((i * 31 + i / 498) & 0xFF);
     return bytes;
 }
+
+// Keeps every thread of the global pool busy until released (or gone): a package check
+// started meanwhile waits behind it, so a test can act while the check runs.
+class PoolBlocker {
+public:
+    PoolBlocker() : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        for (int i = 0; i < m_threads; ++i)
+            QThreadPool::globalInstance()->start([this] {
+                m_started.release();
+                m_gate.acquire();
+            });
+        m_started.acquire(m_threads);
+    }
+    ~PoolBlocker() { release(); }
+    PoolBlocker(const PoolBlocker&) = delete;
+    PoolBlocker& operator=(const PoolBlocker&) = delete;
+    // Lets the waiting work run and waits for it to end; its queued answers follow in the loop.
+    void release()
+    {
+        if (m_released)
+            return;
+        m_released = true;
+        m_gate.release(m_threads);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+private:
+    const int m_threads;
+    QSemaphore m_started;
+    QSemaphore m_gate;
+    bool m_released = false;
+};
 
 // Declared right after an emulated serial bed: the update worker closes its ports (and goes)
 // while the bed still answers them.

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cctype>
+
 QString FirmwarePackage::FileNameFromUrl(const QString& url)
 {
     const QUrl parsed(url, QUrl::TolerantMode);
@@ -38,6 +40,16 @@ QString FirmwarePackage::UrlForLog(const QString& url)
 bool FirmwarePackage::Md5Matches(const QString& actual, const QString& expected)
 {
     return !actual.isEmpty() && actual.compare(expected, Qt::CaseInsensitive) == 0;
+}
+
+bool FirmwarePackage::IsMd5Text(const QString& md5)
+{
+    if (md5.size() != 32)
+        return false;
+    for (const QChar c : md5)
+        if (c.unicode() > 0x7F || !std::isxdigit(static_cast<unsigned char>(c.toLatin1())))
+            return false;
+    return true;
 }
 
 bool FirmwarePackage::IsPresentAndIntact(const std::shared_ptr<HXLog::HXLogger>& logger) const

@@ -26,6 +26,8 @@ struct FirmwarePackage {
     static QString UrlForLog(const QString& url);
     // MD5 texts compare without regard to case; an empty one matches nothing.
     static bool Md5Matches(const QString& actual, const QString& expected);
+    // 32 hexadecimal digits (either case): an MD5 a package can be checked against.
+    static bool IsMd5Text(const QString& md5);
 
     // True when the file exists, has the announced size (when one was announced) and its MD5
     // matches. Reads the whole file: never on the GUI thread.
