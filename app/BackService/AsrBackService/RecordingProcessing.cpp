@@ -29,6 +29,17 @@ qint64 ReadBlock(QIODevice& device, char* buffer, qint64 size)
     return total;
 }
 
+// Replaces the target at once (rename(2)); QFile::rename refuses an existing target.
+bool RenameOver(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+QString Aside(const QString& path)
+{
+    return path + QStringLiteral(".part");
+}
+
 // A hard link where the file system allows one, else a copy.
 bool LinkOrCopy(const QString& from, const QString& to)
 {
@@ -105,7 +116,7 @@ bool PackChannels(const AsrModels::AsrAudioInfo& info, const QString& temporaryF
             why = "cannot place " + channels.at(i) + " in " + folder.absolutePath();
         }
     }
-    const QString partial = info.ZipPath + ".part";
+    const QString partial = Aside(info.ZipPath);
     if (packed) {
         QFile::remove(partial);
         if (!JlCompress::compressDir(partial, folder.absolutePath(), true)) {
@@ -114,8 +125,7 @@ bool PackChannels(const AsrModels::AsrAudioInfo& info, const QString& temporaryF
         }
     }
     if (packed) {
-        QFile::remove(info.ZipPath);
-        if (!QFile::rename(partial, info.ZipPath)) {
+        if (!RenameOver(partial, info.ZipPath)) {
             packed = false;
             why = "cannot rename the archive to " + info.ZipPath;
         }
@@ -136,9 +146,9 @@ bool WriteMix(const AsrModels::AsrAudioInfo& info, QString* error)
 {
     if (info.RecordingMode == AsrModels::VoiceMemo) {
         // Copied aside and renamed, so that a failed copy leaves nothing at MixPath.
-        const QString partial = info.MixPath + ".part";
+        const QString partial = Aside(info.MixPath);
         QFile::remove(partial);
-        if (!QFile::copy(info.UpPath, partial) || !QFile::rename(partial, info.MixPath)) {
+        if (!QFile::copy(info.UpPath, partial) || !RenameOver(partial, info.MixPath)) {
             QFile::remove(partial);
             *error = "Unable to save recording file " + info.MixPath;
             return false;
@@ -158,10 +168,17 @@ bool WriteMix(const AsrModels::AsrAudioInfo& info, QString* error)
                      .arg(downOpen ? QString() : down.errorString(), upOpen ? QString() : up.errorString());
         return false;
     }
-    const int code = MixWaveFiles(info.MixPath, down, up);
+    // Written aside: a mix cut short never stands under the recording's name.
+    const QString partial = Aside(info.MixPath);
+    const int code = MixWaveFiles(partial, down, up);
     if (code != 0) {
-        QFile::remove(info.MixPath);
+        QFile::remove(partial);
         *error = "Unable to save recording file ,code:" + QString::number(code);
+        return false;
+    }
+    if (!RenameOver(partial, info.MixPath)) {
+        QFile::remove(partial);
+        *error = "Unable to save recording file " + info.MixPath;
         return false;
     }
     return true;
@@ -184,4 +201,25 @@ bool ProcessRecordingFiles(const AsrModels::AsrAudioInfo& info, const QString& t
         return false;
     }
     return true;
+}
+
+QString PackingFolder(const AsrModels::AsrAudioInfo& info)
+{
+    return info.ZipPath + QStringLiteral(".tmp/");
+}
+
+bool ProcessedFilesComplete(const AsrModels::AsrAudioInfo& info)
+{
+    return !info.MixPath.isEmpty() && !info.ZipPath.isEmpty() && QFileInfo(info.MixPath).isFile() &&
+           QFileInfo(info.ZipPath).isFile();
+}
+
+void RemoveProcessingLeftovers(const AsrModels::AsrAudioInfo& info)
+{
+    if (!info.MixPath.isEmpty())
+        QFile::remove(Aside(info.MixPath));
+    if (info.ZipPath.isEmpty())
+        return;
+    QFile::remove(Aside(info.ZipPath));
+    QDir(PackingFolder(info)).removeRecursively();
 }

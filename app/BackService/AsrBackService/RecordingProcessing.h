@@ -27,6 +27,20 @@ bool PadChannels(WaveFile& up, WaveFile& down);
 bool PackChannels(const AsrModels::AsrAudioInfo& info, const QString& temporaryFolder, QString* error);
 
 // One attempt at processing a finished recording: the mix at MixPath (a meeting's channels added
-// with MixWaveFiles, a voice memo's uplink copied), then PackChannels. On failure error tells
-// why, no partial mix is left and the channel files stay at UpPath and DownPath.
+// with MixWaveFiles, a voice memo's uplink copied; written beside it and renamed over it), then
+// PackChannels. On failure error tells why, no partial mix is left and the channel files stay at
+// UpPath and DownPath. An attempt cut short leaves only files that
+// RemoveProcessingLeftovers knows.
 bool ProcessRecordingFiles(const AsrModels::AsrAudioInfo& info, const QString& temporaryFolder, QString* error);
+
+// The temporary folder of a recording's packing: beside its archive, so that an attempt cut
+// short is found again from the entry alone.
+QString PackingFolder(const AsrModels::AsrAudioInfo& info);
+
+// Both products of a processing are in place (each is renamed into place once complete); only
+// the removal of the channel files may be left to do.
+bool ProcessedFilesComplete(const AsrModels::AsrAudioInfo& info);
+
+// Removes what an attempt cut short may have left: the mix and the archive written aside and
+// the packing folder. The finished files at MixPath and ZipPath and the channels stay.
+void RemoveProcessingLeftovers(const AsrModels::AsrAudioInfo& info);

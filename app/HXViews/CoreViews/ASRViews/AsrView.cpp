@@ -2,6 +2,7 @@
 
 #include "BackService/AsrBackService/AsrRecordingInfoConfig.h"
 #include "BackService/AsrBackService/AsrTranscribeToolManager.h"
+#include "BackService/AsrBackService/RecordingProcessing.h"
 #include "BackService/AsrBackService/RecordingSalvage.h"
 #include "BackService/UserConfig.h"
 #include "Common/AppTables.h"
@@ -280,7 +281,20 @@ void AsrView::RecoverInterruptedRecording(Dispatcher* dispatcher)
         *record = file.GetConfig()->AsrRecordingInfo;
         HXLOG_WARN(m_logger, "AsrView: the last recording {} ended abnormally and is saved now",
                    record->Id.toStdString());
-        outcome = RepairInterruptedChannels(*record, &error);
+        const AsrModels::AsrAudioInfo processing = file.GetConfig()->Processing;
+        bool listed = false;
+        for (const AsrModels::AsrAudioInfo& entry : m_recordings->GetConfig()->AsrAudioInfos)
+            listed = listed || (!record->Id.isEmpty() && entry.Id == record->Id);
+        if (listed) {
+            // Stored just before the end: only the record of the recording in progress is left.
+            HXLOG_WARN(m_logger, "AsrView: {} is listed already", record->Id.toStdString());
+            outcome = SalvageOutcome::NoAudio;
+        } else if (!record->Id.isEmpty() && processing.Id == record->Id && ProcessedFilesComplete(processing)) {
+            // A processing that had written both its files needs no channel: the row lists it.
+            outcome = SalvageOutcome::Ready;
+        } else {
+            outcome = RepairInterruptedChannels(*record, &error);
+        }
     }
     bool handedOver = false;
     if (outcome == SalvageOutcome::Ready) {

@@ -79,7 +79,7 @@ struct Row {
     bool Ok() const { return results.at(0).at(0).toBool(); }
     AsrModels::AsrAudioInfo Info() const { return results.at(0).at(1).value<AsrModels::AsrAudioInfo>(); }
 
-    QStringList ids{"ZIP-ID", "TMP-ID"};
+    QStringList ids{"ZIP-ID"};
     AsrRecordingListItem item;
     QSignalSpy results{&item, &AsrRecordingListItem::ProcessAudioFinished};
 };
@@ -199,7 +199,7 @@ void AsrRecordingListItemTest::injectedFailures()
     const auto record = Finished(AsrModels::Meeting, 32044, 16044);
     const QByteArray up = ReadAll(record->UpPath);
     // In the way of the step; the answer takes it away, so that a retry can succeed.
-    const QString obstacle = failure.startsWith("a file") ? Cache() + "/TMP-ID" : Cache() + "/ZIP-ID.part";
+    const QString obstacle = failure.startsWith("a file") ? Cache() + "/ZIP-ID.tmp" : Cache() + "/ZIP-ID.part";
     if (failure.startsWith("a file")) {
         QFile file(obstacle);
         QVERIFY(file.open(QIODevice::WriteOnly));

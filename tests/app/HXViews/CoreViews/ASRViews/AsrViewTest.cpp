@@ -42,16 +42,21 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <QtTest>
+
+#include <quazip5/JlCompress.h>
 
 #include <csignal>
 #include <cstdio>
@@ -270,6 +275,72 @@ int RunRecorder(int blocks)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Channel PCM that packs slowly (no run repeats), so that a kill lands while the archive grows.
+QByteArray Noise(int bytes, quint32 seed)
+{
+    QByteArray pcm(bytes, '\0');
+    for (int i = 0; i < bytes; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        pcm[i] = char(seed >> 24);
+    }
+    return pcm;
+}
+
+// A meeting that a run left for the next start: its record and two channels of pcmBytes.
+AsrRecordingInfo LeftMeeting(const QString& id, int pcmBytes)
+{
+    QDir().mkpath(Folder() + "/Cache");
+    AsrRecordingInfo record;
+    record.Id = id;
+    record.Name = "Interrupted";
+    record.RecordingMode = Meeting;
+    record.CreateTime = "2024-03-05T08:09:10Z";
+    record.UpPath = Folder() + "/Cache/UP-" + id.right(4);
+    record.DownPath = Folder() + "/Cache/DOWN-" + id.right(4);
+    for (const QString& path : {record.UpPath, record.DownPath}) {
+        WaveFile file(16, 1, 16000);
+        if (!file.Create(path) || !file.AppendPcm(Noise(pcmBytes, quint32(path.size()))) || !file.Finalise())
+            return AsrRecordingInfo();
+    }
+    SaveRecord(record);
+    return record;
+}
+
+// What the recording folder holds, relative to it, folders marked with "/".
+QStringList FolderContents()
+{
+    QStringList entries;
+    QDirIterator it(Folder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries << QDir(Folder()).relativeFilePath(path) + (it.fileInfo().isDir() ? "/" : "");
+    }
+    entries.sort();
+    return entries;
+}
+
+// The child of the kill tests: a page whose salvage processes the recording left for it; it
+// runs until killed.
+int RunProcessing()
+{
+    AsrView page;
+    for (;;)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The first file of the recording folder (its subfolders too) whose path relative to it matches
+// and that holds more than minimumBytes; empty when none does yet.
+QString GrownFile(const QRegularExpression& pattern, qint64 minimumBytes)
+{
+    QDirIterator it(Folder(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (pattern.match(QDir(Folder()).relativeFilePath(path)).hasMatch() && it.fileInfo().size() > minimumBytes)
+            return path;
+    }
+    return QString();
+}
+
 } // namespace
 
 class AsrViewTest : public QObject {
@@ -296,6 +367,11 @@ private slots:
     void salvageAtConstruction();
     void aFailedProcessingKeepsTheRecord();
     void thePageWaitsForItsSalvage();
+    void closingWhileProcessing();
+    void aKilledProcessingLeavesNothingStale_data();
+    void aKilledProcessingLeavesNothingStale();
+    void aProcessingThatWroteItsFilesIsListed_data();
+    void aProcessingThatWroteItsFilesIsListed();
     void deviceSwitchWhileRecording_data();
     void deviceSwitchWhileRecording();
     void closingTheMainWindow_data();
@@ -861,6 +937,121 @@ void AsrViewTest::thePageWaitsForItsSalvage()
     QCOMPARE(QFileInfo(record.UpPath).size(), qint64(44 + 3200));
 }
 
+void AsrViewTest::closingWhileProcessing()
+{
+    const AsrRecordingInfo record = LeftMeeting("5A1E0C3B-0000-4000-8000-00000000AB04", 12 * 1024 * 1024);
+    QVERIFY(!record.Id.isEmpty());
+    {
+        Page page;
+        QTRY_VERIFY_WITH_TIMEOUT(!page.view->IsSalvaging(), 60000);
+        QVERIFY(page.view->FileList()->IsProcessing());
+        // Gone while its processing runs, as at the end of the program.
+    }
+    // Whatever the processing had done, the next start lists the recording once, and the folder
+    // holds its mix and its archive only.
+    Page page;
+    QTRY_VERIFY_WITH_TIMEOUT(!page.view->IsSalvaging() && !page.view->FileList()->IsProcessing(), 60000);
+    QCOMPARE(StoredIds(), QStringList{record.Id});
+    QVERIFY(!QFile::exists(RecordFile()));
+    const AsrAudioInfo listed = page.Row(record.Id)->AudioInfo();
+    QCOMPARE(listed.MixPath, Folder() + "/Interrupted.wav");
+    QCOMPARE(FolderContents(), (QStringList{"Cache/", "Cache/" + QFileInfo(listed.ZipPath).fileName(), "Interrupted.wav"}));
+    QCOMPARE(QFileInfo(listed.MixPath).size(), qint64(44 + 12 * 1024 * 1024));
+}
+
+void AsrViewTest::aKilledProcessingLeavesNothingStale_data()
+{
+    QTest::addColumn<QString>("growing");
+    // The mix is the first product, the archive the second.
+    QTest::newRow("killed while mixing") << "^Interrupted\\.wav(\\.part)?$";
+    QTest::newRow("killed while packing") << "^Cache/[^/]*\\.part$";
+}
+
+void AsrViewTest::aKilledProcessingLeavesNothingStale()
+{
+    QFETCH(QString, growing);
+    const QRegularExpression pattern(growing);
+    const int pcmBytes = 24 * 1024 * 1024;
+    const AsrRecordingInfo record = LeftMeeting("5A1E0C3B-0000-4000-8000-00000000AB05", pcmBytes);
+    QVERIFY(!record.Id.isEmpty());
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--process-salvage"});
+    QVERIFY(child.waitForStarted());
+    QString grown;
+    QElapsedTimer timer;
+    timer.start();
+    while (grown.isEmpty() && timer.elapsed() < 60000 && child.state() == QProcess::Running) {
+        grown = GrownFile(pattern, 1024 * 1024);
+        if (grown.isEmpty())
+            QThread::usleep(200);
+    }
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(10000));
+    QVERIFY2(!grown.isEmpty(), "the child never reached the step");
+    QVERIFY(QFile::exists(RecordFile()));
+
+    Page page;
+    QTRY_VERIFY_WITH_TIMEOUT(!page.view->IsSalvaging() && !page.view->FileList()->IsProcessing(), 60000);
+    QCOMPARE(StoredIds(), QStringList{record.Id});
+    QVERIFY(!QFile::exists(RecordFile()));
+    const AsrAudioInfo listed = page.Row(record.Id)->AudioInfo();
+    // The recording keeps its own name, and nothing of the cut attempt stays.
+    QCOMPARE(listed.MixPath, Folder() + "/Interrupted.wav");
+    QCOMPARE(FolderContents(), (QStringList{"Cache/", "Cache/" + QFileInfo(listed.ZipPath).fileName(), "Interrupted.wav"}));
+    QCOMPARE(QFileInfo(listed.MixPath).size(), qint64(44 + pcmBytes));
+    const QStringList packed = JlCompress::getFileList(listed.ZipPath);
+    QCOMPARE(QSet<QString>(packed.begin(), packed.end()), (QSet<QString>{"up.wav", "down.wav"}));
+}
+
+void AsrViewTest::aProcessingThatWroteItsFilesIsListed_data()
+{
+    QTest::addColumn<bool>("channelsLeft");
+    QTest::newRow("killed before the channels went") << true;
+    QTest::newRow("killed after the channels went") << false;
+}
+
+void AsrViewTest::aProcessingThatWroteItsFilesIsListed()
+{
+    QFETCH(bool, channelsLeft);
+    const AsrRecordingInfo record = LeftMeeting("5A1E0C3B-0000-4000-8000-00000000AB06", 64000);
+    QVERIFY(!record.Id.isEmpty());
+    // A first run processes it; its record of the recording in progress is put back as a kill
+    // before the list was saved leaves it.
+    const QByteArray marker = ReadAll(RecordFile());
+    QByteArray processingMarker;
+    AsrAudioInfo first;
+    {
+        Page page;
+        QTRY_VERIFY_WITH_TIMEOUT(!page.view->IsSalvaging() && !page.view->FileList()->IsProcessing(), 60000);
+        first = page.Row(record.Id)->AudioInfo();
+    }
+    QVERIFY(QFile::exists(first.MixPath) && QFile::exists(first.ZipPath));
+    ConfigManager<AsrRecordingInfoConfig> file(RecordFile());
+    auto config = std::make_shared<AsrRecordingInfoConfig>();
+    config->AsrRecordingInfo = record;
+    config->Processing = first;
+    file.SetConfig(config);
+    QVERIFY(file.SaveConfig());
+    if (channelsLeft) {
+        Write(record.UpPath, marker.left(200));
+        Write(record.DownPath, marker.left(200));
+    }
+    Page page;
+    QTRY_VERIFY_WITH_TIMEOUT(!page.view->IsSalvaging() && !page.view->FileList()->IsProcessing(), 60000);
+    QCOMPARE(StoredIds(), QStringList{record.Id});
+    QVERIFY(!QFile::exists(RecordFile()));
+    QCOMPARE(page.Row(record.Id)->AudioInfo().MixPath, first.MixPath);
+    QCOMPARE(FolderContents(), (QStringList{"Cache/", "Cache/" + QFileInfo(first.ZipPath).fileName(), "Interrupted.wav"}));
+
+    // Listed already: the next start drops the record only.
+    SaveRecord(record);
+    Page again({page.Row(record.Id)->AudioInfo()});
+    QTRY_VERIFY_WITH_TIMEOUT(!again.view->IsSalvaging() && !again.view->FileList()->IsProcessing(), 60000);
+    QCOMPARE(StoredIds(), QStringList{record.Id});
+    QVERIFY(!QFile::exists(RecordFile()));
+}
+
 void AsrViewTest::deviceSwitchWhileRecording_data()
 {
     QTest::addColumn<bool>("recording");
@@ -932,6 +1123,13 @@ int main(int argc, char** argv)
         hxtest::SetUpQtTestApplication();
         AppConfig::Init();
         return RunRecorder(QByteArray(argv[2]).toInt());
+    }
+    if (argc == 2 && QByteArray(argv[1]) == "--process-salvage") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        hxtest::SetUpQtTestApplication();
+        AppConfig::Init();
+        return RunProcessing();
     }
     hxtest::PrepareQtTestEnvironment(argv[0]);
     QApplication app(argc, argv);

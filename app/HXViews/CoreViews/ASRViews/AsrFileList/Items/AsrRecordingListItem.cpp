@@ -1,19 +1,20 @@
 #include "HXViews/CoreViews/ASRViews/AsrFileList/Items/AsrRecordingListItem.h"
 
+#include "BackService/AsrBackService/AsrRecordingInfoConfig.h"
 #include "BackService/AsrBackService/RecordingFiles.h"
 #include "BackService/AsrBackService/RecordingProcessing.h"
 #include "ConfigManager/AppConfig.h"
+#include "ConfigManager/ConfigManager.h"
 #include "Controls/BaseMessageBox.h"
 #include "Controls/HXCircleProgress.h"
 #include "Controls/HXLineEditEx.h"
+#include "HXViews/CoreViews/ASRViews/AsrRecording/AsrRecordingView.h"
 
 #include <HXLogger/HXLogger.h>
 
 #include <QDate>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -76,6 +77,8 @@ AsrRecordingListItem::AsrRecordingListItem(QWidget* parent)
     layout->addWidget(m_stateDot);
     layout->addWidget(m_stateLabel);
     resize(300, 100);
+    m_watcher = new QFutureWatcher<Attempt>(this);
+    connect(m_watcher, &QFutureWatcherBase::finished, this, &AsrRecordingListItem::OnAttemptFinished);
     m_ticker = new QTimer(this);
     connect(m_ticker, &QTimer::timeout, this, [this] {
         int now = m_progress.load();
@@ -90,14 +93,9 @@ AsrRecordingListItem::AsrRecordingListItem(QWidget* parent)
 AsrRecordingListItem::~AsrRecordingListItem()
 {
     m_closing = true;
-    if (!m_task.isFinished()) {
-        QEventLoop loop;
-        QFutureWatcher<void> watcher;
-        connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-        watcher.setFuture(m_task);
-        if (!m_task.isFinished())
-            loop.exec();
-    }
+    // The attempt touches files only: it ends without the GUI thread.
+    m_watcher->disconnect(this);
+    m_task.waitForFinished();
 }
 
 void AsrRecordingListItem::SetIdSource(std::function<QString()> source)
@@ -187,26 +185,72 @@ void AsrRecordingListItem::EndRecording()
 
     auto info = std::make_shared<AsrModels::AsrAudioInfo>();
     static_cast<AsrModels::AsrRecordingInfo&>(*info) = *m_record;
+    AsrModels::AsrAudioInfo plan;
+    if (LoadPlan(plan)) {
+        // An earlier run began this processing: its paths are reused, so that nothing it wrote
+        // stays behind under another name.
+        RemoveProcessingLeftovers(plan);
+        if (ProcessedFilesComplete(plan)) {
+            HXLOG_INFO(m_logger, "AsrRecordingListItem::EndRecording: {} was processed before", plan.Id.toStdString());
+            QFile::remove(plan.UpPath);
+            QFile::remove(plan.DownPath);
+            m_info = std::make_shared<AsrModels::AsrAudioInfo>(plan);
+            m_processing = false;
+            m_progressCircle->hide();
+            m_stateDot->show();
+            ShowProgress(100);
+            emit ProcessAudioFinished(true, plan);
+            return;
+        }
+        info->Name = plan.Name;
+        info->MixPath = plan.MixPath;
+        info->ZipPath = plan.ZipPath;
+    }
     if (!ValidateChannels()) {
         RemoveIfEmpty(m_record->UpPath);
         RemoveIfEmpty(m_record->DownPath);
         Fail(*info);
         return;
     }
-    const QString folder = AppConfig::GetRecordingPath();
-    if (info->Name.isEmpty()) {
-        const QString name = tr("Recording") + " " + QDate::currentDate().toString("yyyy-MM-dd");
-        const QString unique = MakeUniqueFilePath(folder + "/" + name + ".wav");
-        info->Name = unique.isEmpty() ? name : QFileInfo(unique).baseName();
+    if (info->MixPath.isEmpty() || info->ZipPath.isEmpty()) {
+        const QString folder = AppConfig::GetRecordingPath();
+        if (info->Name.isEmpty()) {
+            const QString name = tr("Recording") + " " + QDate::currentDate().toString("yyyy-MM-dd");
+            const QString unique = MakeUniqueFilePath(folder + "/" + name + ".wav");
+            info->Name = unique.isEmpty() ? name : QFileInfo(unique).baseName();
+        }
+        info->MixPath = MakeUniqueFilePath(folder + "/" + info->Name + ".wav");
+        info->ZipPath = folder + "/Cache/" + m_idSource();
     }
-    info->MixPath = MakeUniqueFilePath(folder + "/" + info->Name + ".wav");
-    info->ZipPath = folder + "/Cache/" + m_idSource();
     ProcessingAudio(info);
+}
+
+bool AsrRecordingListItem::LoadPlan(AsrModels::AsrAudioInfo& plan) const
+{
+    ConfigManager<AsrRecordingInfoConfig> marker(AsrRecordingView::GetRecordingInfoConfigPath());
+    if (!m_record || !QFileInfo::exists(marker.FilePath()) || !marker.LoadConfig())
+        return false;
+    const auto config = marker.GetConfig();
+    if (config->Processing.Id.isEmpty() || config->Processing.Id != m_record->Id ||
+        config->AsrRecordingInfo.Id != m_record->Id || config->Processing.MixPath.isEmpty() ||
+        config->Processing.ZipPath.isEmpty())
+        return false;
+    plan = config->Processing;
+    return true;
+}
+
+void AsrRecordingListItem::SavePlan(const AsrModels::AsrAudioInfo& plan) const
+{
+    ConfigManager<AsrRecordingInfoConfig> marker(AsrRecordingView::GetRecordingInfoConfigPath());
+    if (!m_record || !QFileInfo::exists(marker.FilePath()) || !marker.LoadConfig() ||
+        marker.GetConfig()->AsrRecordingInfo.Id != m_record->Id)
+        return;
+    if (!marker.UpdateConfig([&plan](AsrRecordingInfoConfig& config) { config.Processing = plan; }))
+        HXLOG_ERROR(m_logger, "AsrRecordingListItem: the processing of {} cannot be noted", plan.Id.toStdString());
 }
 
 void AsrRecordingListItem::ProcessingAudio(std::shared_ptr<AsrModels::AsrAudioInfo> info)
 {
-    const QString temporaryFolder = AppConfig::GetRecordingPath() + "/Cache/" + m_idSource() + "/";
     const qint64 upBytes = QFileInfo(info->UpPath).size();
     info->AudioDuration = GetWaveDuration(upBytes, 16000, 16, 1);
     const int estimateMs = int(upBytes / kBytesPerEstimatedSecond * 1000);
@@ -220,50 +264,57 @@ void AsrRecordingListItem::ProcessingAudio(std::shared_ptr<AsrModels::AsrAudioIn
         ExecDialogWithMask(&box);
         return;
     }
-    m_ticker->start(qMax(1, estimateMs / kTickerSteps));
-    QPointer<Dispatcher> dispatcher = GetDispatcher();
-    QPointer<AsrRecordingListItem> self = this;
-    std::shared_ptr<HXLog::HXLogger> logger = m_logger;
-    m_task = QtConcurrent::run(pool, [this, dispatcher, self, logger, info, temporaryFolder] {
-        bool done = false;
-        for (;;) {
-            m_progress = 0;
-            QString error;
-            done = ProcessRecordingFiles(*info, temporaryFolder, &error);
-            if (done)
-                break;
-            HXLOG_ERROR(logger, "AsrRecordingListItem: processing {} failed: {}", info->Id.toStdString(),
-                        error.toStdString());
-            if (!dispatcher)
-                break;
-            const bool retry = Dispatcher::invoke(dispatcher.data(), [self] {
-                return self && !self->m_closing && self->ShowRetryMessageBox();
-            });
-            if (!retry)
-                break;
-        }
-        QDir(temporaryFolder).removeRecursively();
-        m_progress = 100;
-        Dispatcher::post(dispatcher.data(), [self, done] {
-            if (!self)
-                return;
-            self->m_ticker->stop();
-            self->ShowProgress(100);
-        });
-        if (done)
-            HXLOG_INFO(logger, "AsrRecordingListItem: {} processed", info->Id.toStdString());
-        // Cleared before the signal, so that its receivers may end the next recording.
-        Dispatcher::post(dispatcher.data(), [self, done, info] {
-            if (!self)
-                return;
-            if (done) {
-                self->m_processing = false;
-                emit self->ProcessAudioFinished(true, *info);
-            } else {
-                self->Fail(*info);
-            }
-        });
+    m_ticker->setInterval(qMax(1, estimateMs / kTickerSteps));
+    m_info = std::move(info);
+    SavePlan(*m_info);
+    StartAttempt();
+}
+
+void AsrRecordingListItem::StartAttempt()
+{
+    m_progress = 0;
+    ShowProgress(0);
+    m_ticker->start();
+    const std::shared_ptr<const AsrModels::AsrAudioInfo> info = m_info;
+    m_task = QtConcurrent::run(QThreadPool::globalInstance(), [info] {
+        Attempt attempt;
+        const QString folder = PackingFolder(*info);
+        attempt.ok = ProcessRecordingFiles(*info, folder, &attempt.error);
+        QDir(folder).removeRecursively();
+        return attempt;
     });
+    m_watcher->setFuture(m_task);
+}
+
+void AsrRecordingListItem::OnAttemptFinished()
+{
+    const Attempt attempt = m_task.result();
+    if (!attempt.ok) {
+        HXLOG_ERROR(m_logger, "AsrRecordingListItem: processing {} failed: {}", m_info->Id.toStdString(),
+                    attempt.error.toStdString());
+        m_ticker->stop();
+        QPointer<AsrRecordingListItem> self = this;
+        const bool retry = !m_closing && ShowRetryMessageBox();
+        if (!self)
+            return;
+        if (retry && !m_closing) {
+            StartAttempt();
+            return;
+        }
+    }
+    m_progress = 100;
+    m_ticker->stop();
+    ShowProgress(100);
+    if (!attempt.ok) {
+        // A failed attempt leaves nothing behind: the next start chooses its paths anew.
+        SavePlan(AsrModels::AsrAudioInfo());
+        Fail(*m_info);
+        return;
+    }
+    HXLOG_INFO(m_logger, "AsrRecordingListItem: {} processed", m_info->Id.toStdString());
+    // Cleared before the signal, so that its receivers may end the next recording.
+    m_processing = false;
+    emit ProcessAudioFinished(true, *m_info);
 }
 
 bool AsrRecordingListItem::ShowRetryMessageBox()

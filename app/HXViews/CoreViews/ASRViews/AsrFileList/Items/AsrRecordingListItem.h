@@ -4,6 +4,11 @@
 // channels into the playable WAV and packs them into the archive, with a progress circle. A
 // failed attempt offers a retry; a failure in the end keeps the channel files and the recording
 // in progress, and says which recording failed.
+//
+// The entry being made is kept in the record of the recording in progress before the first
+// attempt, so that after an interruption the next start reuses its paths (and lists a recording
+// whose files were already complete). An attempt never waits on the GUI thread: its end comes
+// back through a future watcher, and the retry is asked on the GUI thread.
 
 #include "BackService/AsrBackService/AsrAudioInfo.h"
 #include "BackService/AsrBackService/AsrRecordingInfo.h"
@@ -11,6 +16,7 @@
 #include "HXViews/CoreViews/ASRViews/AsrRecording/RecordingState.h"
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QString>
 
 #include <atomic>
@@ -29,8 +35,8 @@ class AsrRecordingListItem : public HXWidgetBase {
     Q_OBJECT
 public:
     explicit AsrRecordingListItem(QWidget* parent = nullptr);
-    // Waits for the processing, serving events meanwhile; a retry it would still ask for is
-    // answered as cancelled.
+    // Waits for a running attempt without serving events and emits nothing: the list may be
+    // going too. The recording in progress stays for the next start, which lists it.
     ~AsrRecordingListItem() override;
 
     std::shared_ptr<AsrModels::AsrRecordingInfo> Record() const { return m_record; }
@@ -55,8 +61,19 @@ signals:
     void ProcessAudioFinished(bool ok, AsrModels::AsrAudioInfo info);
 
 private:
+    struct Attempt {
+        bool ok = false;
+        QString error;
+    };
+
     bool ValidateChannels();
     void ProcessingAudio(std::shared_ptr<AsrModels::AsrAudioInfo> info);
+    void StartAttempt();
+    void OnAttemptFinished();
+    // The entry kept in the record of the recording in progress, when it is this recording's;
+    // an entry without an Id clears it.
+    bool LoadPlan(AsrModels::AsrAudioInfo& plan) const;
+    void SavePlan(const AsrModels::AsrAudioInfo& plan) const;
     // OK or Cancel on the retry dialog; GUI thread.
     bool ShowRetryMessageBox();
     void ShowProgress(int percent);
@@ -68,7 +85,9 @@ private:
     bool m_processing = false;
     bool m_closing = false;
     std::atomic<int> m_progress{0};
-    QFuture<void> m_task;
+    QFuture<Attempt> m_task;
+    QFutureWatcher<Attempt>* m_watcher = nullptr;
+    std::shared_ptr<AsrModels::AsrAudioInfo> m_info;
     std::function<QString()> m_idSource;
 
     QLabel* m_image = nullptr;
