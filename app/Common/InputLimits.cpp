@@ -53,4 +53,9 @@ int FaqAnswerChars()
     return CountSetting("Limits/FaqAnswerMaxChars", kDefaultFaqAnswerChars);
 }
 
+qint64 AsrResultBytes()
+{
+    return Setting("Limits/AsrResultMaxBytes", kDefaultAsrResultBytes);
+}
+
 } // namespace InputLimits

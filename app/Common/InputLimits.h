@@ -15,6 +15,7 @@
 namespace InputLimits {
 
 constexpr qint64 kDefaultBytes = 4 * 1024 * 1024;
+constexpr qint64 kDefaultAsrResultBytes = 64 * 1024 * 1024;
 constexpr int kDefaultMessageTextChars = 20000;
 constexpr int kDefaultFaqCategories = 200;
 constexpr int kDefaultFaqQuestions = 200;
@@ -22,6 +23,8 @@ constexpr int kDefaultFaqAnswerChars = 10000;
 
 qint64 JsonReplyBytes();
 qint64 ConfigFileBytes();
+// The transcript of a long meeting is several MiB: "Limits/AsrResultMaxBytes", 64 MiB by default.
+qint64 AsrResultBytes();
 int MessageTextChars();
 int FaqCategories();
 int FaqQuestions();

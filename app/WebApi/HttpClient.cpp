@@ -75,14 +75,19 @@ HttpClient::HttpClient(QObject* parent) : QObject(parent) {}
 HttpResult HttpClient::Request(QString method, QString url, HttpHeaderMap headers,
                                QByteArray body, bool peerCheck, int timeoutMs)
 {
+    return Request(method, url, headers, body, peerCheck, timeoutMs, InputLimits::JsonReplyBytes());
+}
+
+HttpResult HttpClient::Request(QString method, QString url, HttpHeaderMap headers,
+                               QByteArray body, bool peerCheck, int timeoutMs, qint64 maxBodyBytes)
+{
     if (m_exiting)
         return HttpExchange::ExitResult();
     QNetworkAccessManager& manager = ThreadNetwork::Manager();
     const QNetworkRequest request =
         HttpExchange::BuildRequest(url, headers, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = SendByMethod(manager, method, request, body);
-    const End end =
-        HttpExchange::Run(reply, *this, {qMax(0, timeoutMs), 0, InputLimits::JsonReplyBytes()});
+    const End end = HttpExchange::Run(reply, *this, {qMax(0, timeoutMs), 0, maxBodyBytes});
     if (peerCheck) {
         const CertificateCheckResult check = CheckCertificate(reply);
         if (check.failed) {

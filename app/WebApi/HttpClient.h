@@ -30,6 +30,9 @@ public:
     // also pass CheckCertificate.
     HttpResult Request(QString method, QString url, HttpHeaderMap headers, QByteArray body,
                        bool peerCheck, int timeoutMs);
+    // As Request, with its own limit on the reply body in place of InputLimits::JsonReplyBytes().
+    HttpResult Request(QString method, QString url, HttpHeaderMap headers, QByteArray body,
+                       bool peerCheck, int timeoutMs, qint64 maxBodyBytes);
     // A multipart/form-data body built from the items; upload progress goes to the callback.
     HttpResult RequestMultipart(QString method, QString url, HttpHeaderMap headers,
                                 QList<HttpFormItem> items, HttpProgressCallback progress,

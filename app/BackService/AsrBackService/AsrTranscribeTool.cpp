@@ -1,8 +1,10 @@
 #include "BackService/AsrBackService/AsrTranscribeTool.h"
 
+#include "BackService/AsrBackService/AsrAudioInfoConfig.h"
 #include "BackService/AsrBackService/AsrResultConfig.h"
 #include "BackService/AsrBackService/FileMd5.h"
 #include "BackService/AsrBackService/FilePartReader.h"
+#include "BackService/AsrBackService/RecordingFiles.h"
 #include "BackService/UserConfig.h"
 #include "Common/DurationText.h"
 #include "ConfigManager/ConfigManager.h"
@@ -11,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
@@ -40,6 +44,30 @@ QString WithoutQueries(QString text)
 {
     static const QRegularExpression query(QStringLiteral("(https?://[^\\s?]*)\\?\\S*"));
     return text.replace(query, QStringLiteral("\\1"));
+}
+
+enum class TransferFault { Network, SignIn, Refused };
+
+// What a failed exchange's code (the client's code: QNetworkReply's error number for an HTTP
+// error status) says. Only the service's answers refuse: HTTP 400, 403, 404, 405, 409, 410 and
+// the other 4xx; 401 asks for a new sign-in; everything else (no connection, a proxy, a time-out,
+// 5xx, an unreadable reply) is the transfer's and is tried again.
+TransferFault ClassifyTransfer(qint64 code)
+{
+    switch (code) {
+    case QNetworkReply::AuthenticationRequiredError:
+        return TransferFault::SignIn;
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return TransferFault::Refused;
+    default:
+        return TransferFault::Network;
+    }
 }
 
 bool IsHttps(const QString& url)
@@ -159,9 +187,14 @@ AsrTranscribeResult AsrTranscribeTool::LogErrorResponse(const BaseHttpResponse& 
         return Failed;
     HXLOG_ERROR(m_logger, "code:{0},message:{1}", response.res_code, Text(WithoutQueries(response.message)));
     if (response.res_code < 0) {
-        // A lost sign-in reaches the typed calls as the transfer error of HTTP 401.
-        if (response.res_code == -204)
+        switch (ClassifyTransfer(-response.res_code)) {
+        case TransferFault::SignIn:
             return LoginExpired;
+        case TransferFault::Refused:
+            return Refused;
+        case TransferFault::Network:
+            break;
+        }
         return NetworkError;
     }
     if (response.res_code == 401 || response.res_code == 1005)
@@ -405,12 +438,13 @@ AsrTranscribeResult AsrTranscribeTool::UploadOutcome(const HttpResult& result, c
         return Success;
     const std::string message = Text(WithoutQueries(result.message));
     // The code is the transfer's error number; HTTP error statuses arrive as such numbers.
-    if (result.code == kHttpNoStatus || result.code < 100 || (result.code >= 401 && result.code <= 499)) {
+    const TransferFault fault = ClassifyTransfer(result.code);
+    if (fault == TransferFault::Network) {
         HXLOG_ERROR(m_logger, "uploading {} failed on the network, code:{},message:{}", Text(what),
                     result.code, message);
         return NetworkError;
     }
-    if (result.code == 204) {
+    if (fault == TransferFault::SignIn) {
         HXLOG_ERROR(m_logger, "uploading {} failed, the sign-in expired, code:{},message:{}", Text(what),
                     result.code, message);
         return LoginExpired;
@@ -440,9 +474,18 @@ AsrTranscribeResult AsrTranscribeTool::Step2_Upload()
         return Success;
     }
     HXLOG_INFO(m_logger, "uploading {}", Text(m_recording.ZipPath));
+    // A file gone or changed since the preparation is never reported as uploaded.
+    if (!QFileInfo(m_recording.ZipPath).isFile()) {
+        HXLOG_ERROR(m_logger, "upload file not found: {}", Text(m_recording.ZipPath));
+        return FileMissing;
+    }
     if (m_state.IsMultipartUpload) {
         const FilePartReader reader(m_recording.ZipPath, m_state.PartSize);
         const int parts = reader.PartCount();
+        if (parts != m_state.PartCount || reader.MultipartMd5Text() != m_state.MD5) {
+            HXLOG_ERROR(m_logger, "the upload file {} changed since it was prepared", Text(m_recording.ZipPath));
+            return FileUnreadable;
+        }
         if (int(m_state.UploadResults.size()) < parts) {
             HXLOG_ERROR(m_logger, "{} upload addresses for {} parts", m_state.UploadResults.size(), parts);
             return Failed;
@@ -479,6 +522,10 @@ AsrTranscribeResult AsrTranscribeTool::Step2_Upload()
         }
         const QByteArray bytes = file.readAll();
         file.close();
+        if (QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()) != m_state.MD5) {
+            HXLOG_ERROR(m_logger, "the upload file {} changed since it was prepared", Text(m_recording.ZipPath));
+            return FileUnreadable;
+        }
         const AsrTranscribeResult result =
             Upload(m_state.UploadResults.front().Url, bytes, UploadProgress(0, 0), QStringLiteral("the file"));
         if (result != Success)
@@ -614,9 +661,13 @@ AsrTranscribeResult AsrTranscribeTool::StoreResult(const AsrGetAsrResultResponse
     record->utterances = reply.utterances;
     result.SetConfig(record);
 
-    const QString textPath = TranscriptPath(m_recording.MixPath);
-    if (!SaveTranscriptText(reply.utterances, textPath))
-        HXLOG_ERROR(m_logger, "the transcription result cannot be saved to {}", Text(textPath));
+    {
+        // Beside the recording as it is named now: it may have been renamed since the job began.
+        std::lock_guard<std::mutex> names(RecordingNamesLock());
+        const QString textPath = TranscriptPath(CurrentMixPath());
+        if (!SaveTranscriptText(reply.utterances, textPath))
+            HXLOG_ERROR(m_logger, "the transcription result cannot be saved to {}", Text(textPath));
+    }
     if (!result.SaveConfig()) {
         HXLOG_ERROR(m_logger, "the transcription result file {} cannot be saved", Text(path));
         return Failed;
@@ -624,6 +675,18 @@ AsrTranscribeResult AsrTranscribeTool::StoreResult(const AsrGetAsrResultResponse
     m_state.AsrResultPath = path;
     SaveTranscribeInfo();
     return Success;
+}
+
+QString AsrTranscribeTool::CurrentMixPath() const
+{
+    ConfigManager<AsrAudioInfoConfig> list(DataPath::GetConfigsPath() + QStringLiteral("/AsrAudioInfoConfig.json"));
+    if (QFileInfo::exists(list.FilePath()) && list.LoadConfig()) {
+        for (const AsrAudioInfo& entry : list.GetConfig()->AsrAudioInfos) {
+            if (entry.Id == m_recording.Id && !entry.MixPath.isEmpty())
+                return entry.MixPath;
+        }
+    }
+    return m_recording.MixPath;
 }
 
 QString AsrTranscribeTool::TranscriptPath(const QString& mixPath)

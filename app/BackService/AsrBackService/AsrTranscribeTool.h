@@ -87,6 +87,9 @@ private:
     AsrTranscribeResult Step5_GetAsrResult(int& status);
     AsrTranscribeResult CancelAsrOrder();
     AsrTranscribeResult StoreResult(const AsrModels::AsrGetAsrResultResponse& reply);
+    // The recording's MixPath in the recordings list now; the one the job was given when the
+    // list does not hold it.
+    QString CurrentMixPath() const;
 
     AsrTranscribeResult netErrorRetryFunc(const std::function<AsrTranscribeResult()>& step,
                                           int retries, int waitMs);

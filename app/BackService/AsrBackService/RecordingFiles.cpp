@@ -34,6 +34,12 @@ QString MakeUniqueFilePath(const QString& path)
     return QString();
 }
 
+std::mutex& RecordingNamesLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 qint64 GetWaveDuration(qint64 sizeBytes, int sampleRate, int bitsPerSample, int channels)
 {
     const qint64 bytesPerSecond = qint64(sampleRate) * bitsPerSample * channels / 8;

@@ -76,6 +76,11 @@ private slots:
     void endStatuses();
     void faults_data();
     void faults();
+    void unreadableRepliesAreRetriedAndRefusalsEndTheJob_data();
+    void unreadableRepliesAreRetriedAndRefusalsEndTheJob();
+    void aTranscriptOverTheJsonLimitIsFetched();
+    void aResumedUploadNeedsItsFile_data();
+    void aResumedUploadNeedsItsFile();
     void theCloudDownRetriesUntilStopped();
     void aStopWhilePollingKeepsTheJobResumable();
     void preparationFailures_data();
@@ -525,6 +530,130 @@ void AsrTranscribeToolTest::faults()
     }
 }
 
+void AsrTranscribeToolTest::unreadableRepliesAreRetriedAndRefusalsEndTheJob_data()
+{
+    QTest::addColumn<QJsonObject>("rule");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("storedStatus");
+    QTest::addColumn<bool>("cancelSent");
+    QTest::addColumn<int>("sent");
+
+    const QString complete = "/v1/asr/complete_upload";
+    const QString start = "/v1/asr/async";
+    const QString poll = "/v1/asr/asr-0001";
+    const auto once = [](const QString& path, QJsonObject reply) {
+        reply["path"] = path;
+        reply["times"] = 1;
+        return reply;
+    };
+    // Unreadable once: tried again after the wait, the order kept.
+    QTest::newRow("HTML on complete_upload") << once(complete, {{"text", "<html>busy</html>"}}) << 1 << 2 << false << 2;
+    QTest::newRow("cut JSON on async") << once(start, {{"text", "{\"res_code\":"}}) << 1 << 2 << false << 2;
+    QTest::newRow("JSON without res_code on async") << once(start, {{"json", QJsonObject{{"ok", true}}}}) << 1 << 2
+                                                    << false << 2;
+    QTest::newRow("reply over the JSON limit on complete_upload")
+        << once(complete, {{"json", QJsonObject{{"res_code", 3}, {"pad", QString(5 * 1024 * 1024, 'x')}}}}) << 1
+        << 2 << false << 2;
+    QTest::newRow("HTML on the poll") << once(poll, {{"text", "<html>busy</html>"}}) << 1 << 2 << false << 2;
+    QTest::newRow("HTTP 502 on async") << once(start, {{"status", 502}}) << 1 << 2 << false << 2;
+    // Refused by the service: the job ends, its order cancelled, the request never repeated.
+    QJsonObject notFound = once(complete, {{"status", 404}});
+    notFound["times"] = "always";
+    QJsonObject badRequest = once(start, {{"status", 400}});
+    badRequest["times"] = "always";
+    QJsonObject forbidden = once(start, {{"status", 403}});
+    forbidden["times"] = "always";
+    QTest::newRow("HTTP 404 on complete_upload") << notFound << 3 << -1 << true << 1;
+    QTest::newRow("HTTP 400 on async") << badRequest << 3 << -1 << true << 1;
+    QTest::newRow("HTTP 403 on async") << forbidden << 3 << -1 << true << 1;
+}
+
+void AsrTranscribeToolTest::unreadableRepliesAreRetriedAndRefusalsEndTheJob()
+{
+    QFETCH(QJsonObject, rule);
+    QFETCH(int, result);
+    QFETCH(int, storedStatus);
+    QFETCH(bool, cancelSent);
+    QFETCH(int, sent);
+    const AsrAudioInfo recording = Recording(MakeZip(4000, 41));
+    AsrTranscribeTool job(recording, QString("en-US"));
+    QCOMPARE(int(job.InitTranscribe()), 1);
+    QVERIFY(m_cloud->Script(rule));
+    QCOMPARE(Run(job).result, result);
+    QCOMPARE(Stored(recording.Id).Status, storedStatus);
+    QCOMPARE(!m_cloud->RequestsUnder("/v1/asr/cancel_order").isEmpty(), cancelSent);
+    const QString path = rule["path"].toString();
+    const int requests = int(m_cloud->RequestsUnder(path).size());
+    // The poll goes on after the unreadable reply until the transcript comes.
+    if (path.startsWith("/v1/asr/asr-"))
+        QVERIFY(requests >= sent);
+    else
+        QCOMPARE(requests, sent);
+    QCOMPARE(QFile::exists(DataPath::GetConfigsPath() + "/AsrResult/" + recording.Id + ".json"), result == 1);
+}
+
+void AsrTranscribeToolTest::aTranscriptOverTheJsonLimitIsFetched()
+{
+    // Over the 4 MiB of other replies, as a long meeting's transcript is.
+    const QString text(6 * 1024 * 1024, 'a');
+    const QJsonArray utterances{QJsonObject{{"idx", 0}, {"type", "up"}, {"text", text}, {"start_time", 0},
+                                            {"end_time", 1000}, {"definite", true}, {"words", QJsonArray()}}};
+    QVERIFY(Control({{"op", "asr.result"}, {"asr_id", "asr-0001"},
+                     {"result", QJsonObject{{"utterances", utterances}}}})["ok"].toBool());
+    const AsrAudioInfo recording = Recording(MakeZip(4000, 43));
+    AsrTranscribeTool job(recording, QString("en-US"));
+    QCOMPARE(int(job.InitTranscribe()), 1);
+    QCOMPARE(Run(job).result, 1);
+    QCOMPARE(m_cloud->RequestsUnder("/v1/asr/asr-0001").size(), 1);
+    QCOMPARE(Stored(recording.Id).Status, 2);
+    QVERIFY(QFileInfo(DataPath::GetConfigsPath() + "/AsrResult/" + recording.Id + ".json").size() > text.size());
+    QCOMPARE(QFileInfo(m_files.filePath(recording.Id + ".txt")).size(), qint64(text.size() + 10));
+}
+
+void AsrTranscribeToolTest::aResumedUploadNeedsItsFile_data()
+{
+    QTest::addColumn<bool>("multipart");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("result");
+    QTest::newRow("multipart, the archive gone") << true << "gone" << -4;
+    QTest::newRow("multipart, the archive changed") << true << "changed" << -3;
+    QTest::newRow("single, the archive gone") << false << "gone" << -4;
+    QTest::newRow("single, the archive changed") << false << "changed" << -3;
+}
+
+void AsrTranscribeToolTest::aResumedUploadNeedsItsFile()
+{
+    QFETCH(bool, multipart);
+    QFETCH(QString, change);
+    QFETCH(int, result);
+    QVERIFY(Control({{"op", "asr.upload_config"}, {"part_size", 5}, {"size", multipart ? 10 : 100}})["ok"].toBool());
+    const qint64 size = multipart ? 12 * kMiB : 4000;
+    const AsrAudioInfo recording = Recording(MakeZip(size, 47));
+    AsrTranscribeInfo state;
+    {
+        AsrTranscribeTool prepared(recording, QString("en-US"));
+        QCOMPARE(int(prepared.InitTranscribe()), 1);
+        state = prepared.State();
+    }
+    state.Status = 1;
+    UserConfig::UpdateAsrTranscribeInfo(state);
+    if (change == "gone") {
+        QVERIFY(QFile::remove(recording.ZipPath));
+    } else {
+        QFile file(recording.ZipPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(Bytes(size, 48)), size);
+    }
+    AsrTranscribeTool resumed(recording, Stored(recording.Id));
+    QCOMPARE(Run(resumed).result, result);
+    // Nothing is reported as uploaded; the order goes.
+    QVERIFY(Puts().isEmpty());
+    QVERIFY(m_cloud->RequestsUnder("/v1/asr/complete_upload").isEmpty());
+    QVERIFY(m_cloud->RequestsUnder("/v1/asr/async").isEmpty());
+    QVERIFY(!m_cloud->RequestsUnder("/v1/asr/cancel_order").isEmpty());
+    QCOMPARE(Stored(recording.Id).Status, -1);
+}
+
 void AsrTranscribeToolTest::theCloudDownRetriesUntilStopped()
 {
     const AsrAudioInfo recording = Recording(MakeZip(4000, 19));
@@ -579,6 +708,7 @@ void AsrTranscribeToolTest::preparationFailures_data()
     QTest::newRow("cloud down") << "down" << -1;
     QTest::newRow("sign-in expired") << "1005" << 2;
     QTest::newRow("presign refused") << "refused" << 3;
+    QTest::newRow("presign forbidden") << "403" << 3;
     QTest::newRow("no upload address") << "no address" << 0;
     QTest::newRow("address not https") << "http" << 0;
 }
@@ -600,6 +730,8 @@ void AsrTranscribeToolTest::preparationFailures()
         QVERIFY(Control({{"op", "asr.refuse"}, {"call", "presign"}, {"res_code", 1005}})["ok"].toBool());
     if (failure == "refused")
         QVERIFY(Control({{"op", "asr.refuse"}, {"call", "presign"}, {"res_code", 40001}})["ok"].toBool());
+    if (failure == "403")
+        QVERIFY(m_cloud->Script(QJsonObject{{"path", "/v1/asr/get_asr_presign_url"}, {"status", 403}}));
     const QString url = failure == "http" ? "http://127.0.0.1:1/asr/x.zip?X-Signature=1" : "";
     if (failure == "no address" || failure == "http")
         QVERIFY(m_cloud->Script(QJsonObject{{"path", "/v1/asr/get_asr_presign_url"},
@@ -609,6 +741,8 @@ void AsrTranscribeToolTest::preparationFailures()
     QCOMPARE(int(job.InitTranscribe()), result);
     if (failure == "down")
         QCOMPARE(m_cloud->RequestsUnder("/v1/asr/multipart_size").size(), 3);
+    if (failure == "403")
+        QCOMPARE(m_cloud->RequestsUnder("/v1/asr/get_asr_presign_url").size(), 1);
     if (failure == "http") {
         for (const std::string& line : m_log->last_formatted())
             QVERIFY2(line.find("X-Signature") == std::string::npos, line.c_str());

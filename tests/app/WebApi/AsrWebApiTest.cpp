@@ -297,7 +297,11 @@ void AsrWebApiTest::resultReplies_data()
         << QJsonObject{{"json", QJsonObject{{"res_code", 1}, {"error", "E42"}}}} << qint64(1)
         << qint64(-1) << 0 << "";
     QTest::newRow("lost sign-in") << QJsonObject{{"status", 401}} << qint64(-204) << qint64(-1) << 0 << "";
-    QTest::newRow("not JSON") << QJsonObject{{"text", "<html>"}} << qint64(0) << qint64(-1) << 0 << "";
+    // A reply that cannot be read is a failed transfer, never a refusal.
+    QTest::newRow("not JSON") << QJsonObject{{"text", "<html>"}} << AsrWebApi::kUnreadableReply << qint64(-1) << 0
+                              << "";
+    QTest::newRow("no res_code") << QJsonObject{{"json", QJsonObject{{"status", 2}}}} << AsrWebApi::kUnreadableReply
+                                 << qint64(-1) << 0 << "";
     QTest::newRow("no reply in time") << QJsonObject{{"delay_ms", 1500}} << qint64(-16776961)
                                       << qint64(-1) << 0 << "";
 }

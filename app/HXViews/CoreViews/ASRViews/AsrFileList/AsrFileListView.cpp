@@ -2,6 +2,7 @@
 
 #include "BackService/AsrBackService/AsrTranscribeTool.h"
 #include "BackService/AsrBackService/AsrTranscribeToolManager.h"
+#include "BackService/AsrBackService/RecordingFiles.h"
 #include "BackService/UserConfig.h"
 #include "ConfigManager/DataPath.h"
 #include "Controls/BaseMessageBox.h"
@@ -450,8 +451,11 @@ void AsrFileListView::OnNameChanged(AsrFileItem* sender)
     }
     const QString folder = QFileInfo(entry.MixPath).absolutePath();
     const QString newMix = folder + "/" + renamed.Name + ".wav";
+    // A transcription that ends meanwhile writes its text under the name the list holds.
+    std::unique_lock<std::mutex> names(RecordingNamesLock());
     QFile wave(entry.MixPath);
     if (!wave.rename(newMix)) {
+        names.unlock();
         HXLOG_WARN(m_logger, "AsrFileListView: cannot rename {}: {}", entry.MixPath.toStdString(),
                    wave.errorString().toStdString());
         ShowMessageBox(this,
@@ -466,7 +470,6 @@ void AsrFileListView::OnNameChanged(AsrFileItem* sender)
         QFile::rename(oldText, TranscriptTextPath(newMix));
     entry.MixPath = newMix;
     entry.Name = renamed.Name;
-    sender->SetAudioInfo(entry);
     m_recordings->UpdateConfig([&entry](AsrAudioInfoConfig& records) {
         for (auto& record : records.AsrAudioInfos) {
             if (record.Id == entry.Id) {
@@ -475,5 +478,7 @@ void AsrFileListView::OnNameChanged(AsrFileItem* sender)
             }
         }
     });
+    names.unlock();
+    sender->SetAudioInfo(entry);
     HXLOG_INFO(m_logger, "AsrFileListView: renamed to {}", newMix.toStdString());
 }

@@ -356,6 +356,7 @@ private slots:
     void transcriptionRefusals_data();
     void transcriptionRefusals();
     void signedInTranscription();
+    void aRecordingRenamedWhileTranscribed();
     void signOutClearsEveryRow();
     void renameAndDelete();
     void deniedFileChanges_data();
@@ -638,6 +639,45 @@ void AsrViewTest::signedInTranscription()
     QTRY_COMPARE_WITH_TIMEOUT(row->ActionStack()->currentIndex(), int(AsrFileItem::TranscribedPage), 60000);
     QVERIFY(!row->IsTranscribing());
     QVERIFY(HasAsrResult("A"));
+}
+
+void AsrViewTest::aRecordingRenamedWhileTranscribed()
+{
+    QVERIFY(m_cloud->Control({{"op", "asr.statuses"}, {"asr_id", "asr-0001"}, {"statuses", QJsonArray{1}}})["ok"].toBool());
+    const AsrAudioInfo info = Stored("A", "Weekly", Meeting, false);
+    QVERIFY(QFile::remove(AsrFileListView::TranscriptTextPath(info.MixPath)));
+    Page page({info});
+    page.Connect();
+    SignIn();
+    QTRY_VERIFY_WITH_TIMEOUT(AsrTranscribeToolManager::GetInstance()->IsInitialised(), 10000);
+    QTimer dialog;
+    connect(&dialog, &QTimer::timeout, [&] {
+        AsrOrderView* order = page.view->findChild<AsrOrderView*>();
+        if (order && order->isVisible() && order->ContinueButton()->isEnabled())
+            order->ContinueButton()->click();
+    });
+    dialog.start(0);
+    page.Row("A")->TranscribeButton()->click();
+    dialog.stop();
+    AsrFileItem* row = page.Row("A");
+    QTRY_VERIFY_WITH_TIMEOUT(row->IsTranscribing(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_cloud->RequestsUnder("/v1/asr/asr-0001").isEmpty(), 60000);
+
+    row->NameEdit()->setText("Renamed");
+    emit row->NameEdit()->editingFinished();
+    QVERIFY(QFile::exists(Folder() + "/Renamed.wav"));
+    QVERIFY(m_cloud->Control({{"op", "asr.statuses"}, {"asr_id", "asr-0001"}, {"statuses", QJsonArray{2}}})["ok"].toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(row->ActionStack()->currentIndex(), int(AsrFileItem::TranscribedPage), 60000);
+    // The transcript is written under the name the recording has when the result comes.
+    QVERIFY(!QFile::exists(Folder() + "/Weekly.txt"));
+    QVERIFY(ReadAll(Folder() + "/Renamed.txt").startsWith("Me 00:") || ReadAll(Folder() + "/Renamed.txt").startsWith("Others 00:"));
+
+    // Deleting it leaves none of its files.
+    kittest::MessageBoxAnswerer answerer({"msgBoxYesBtn"});
+    emit row->DeleteAsrFile(row);
+    QVERIFY(!page.Row("A"));
+    QCOMPARE(FolderContents(), QStringList{"Cache/"});
+    QVERIFY(!HasAsrResult("A"));
 }
 
 void AsrViewTest::signOutClearsEveryRow()
