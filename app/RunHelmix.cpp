@@ -163,8 +163,6 @@ void ReportStartUpEvents()
 int RunHelmix(int argc, char** argv)
 {
     HeapTuning::LimitArenas();
-    // The font is a resource of this library: pulled in by name.
-    Q_INIT_RESOURCE(fonts);
     // The data folders are named after the application, also before the application object exists.
     QCoreApplication::setApplicationName(QStringLiteral("Helmix"));
     // X11 (or XWayland) unless the user chose a platform: pop-ups and tips place themselves there.
@@ -189,8 +187,7 @@ int RunHelmix(int argc, char** argv)
     // The libraries the first window and the first web call would load: loaded on a pool thread
     // while the fonts and settings are read.
     QFuture<void> libraries = QtConcurrent::run(LoadStartUpLibraries);
-    LanguageFont::EnsureCjkFont(QString::fromLatin1(LanguageFont::kCjkFontResource));
-    LanguageFont::InstallSubstitutions();
+    LanguageFont::InstallSubstitutions(LanguageFont::CjkFamily());
     QPointer<HXHomeWindow> mainWindow;
     InstallLinks(&mainWindow);
     SetRegion(CUtility::getRegionAbbr());

@@ -1,11 +1,14 @@
 #include "Common/LanguageFont.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QResource>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace LanguageFont {
 namespace {
@@ -33,19 +36,44 @@ QString LoadApplicationFont(const QString& resourcePath)
     return families.isEmpty() ? QString() : families.first();
 }
 
-QString EnsureCjkFont(const QString& resourcePath)
+QString CjkFamily()
 {
-    // Registering the copy again would read its 19.5 MB of tables for glyphs the system has.
-    if (QFontDatabase().families().contains(QLatin1String(kCjkFamily), Qt::CaseInsensitive))
-        return QString();
-    return LoadApplicationFont(resourcePath);
+    const QFontDatabase database;
+    if (database.families().contains(QLatin1String(kCjkFamily), Qt::CaseInsensitive))
+        return QString::fromLatin1(kCjkFamily);
+    QStringList japanese = database.families(QFontDatabase::Japanese);
+    const QStringList chinese = database.families(QFontDatabase::SimplifiedChinese);
+    // A collection's Japanese face first.
+    std::stable_partition(japanese.begin(), japanese.end(),
+                          [](const QString& family) { return family.endsWith(QLatin1String(" JP")); });
+    QString chosen;
+    for (const QString& family : japanese) {
+        if (chinese.contains(family)) {
+            chosen = family;
+            break;
+        }
+    }
+    if (chosen.isEmpty() && !japanese.isEmpty())
+        chosen = japanese.first();
+    if (chosen.isEmpty() && !chinese.isEmpty())
+        chosen = chinese.first();
+    if (chosen.isEmpty())
+        qWarning().noquote() << "font:" << kCjkFamily << "is not installed and no CJK font is: Japanese and Chinese texts show without their glyphs";
+    else
+        qInfo().noquote() << "font:" << kCjkFamily << "is not installed: CJK texts use" << chosen;
+    return chosen;
 }
 
-void InstallSubstitutions()
+void InstallSubstitutions(const QString& cjkFamily)
 {
-    QFont::insertSubstitutions(QStringLiteral("Noto Sans JP"), {QStringLiteral("Noto Sans CJK JP")});
-    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"),
-                               {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK JP")});
+    QStringList japanese{QStringLiteral("Noto Sans CJK JP")};
+    QStringList chinese{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK JP")};
+    if (!cjkFamily.isEmpty() && !chinese.contains(cjkFamily, Qt::CaseInsensitive)) {
+        japanese << cjkFamily;
+        chinese << cjkFamily;
+    }
+    QFont::insertSubstitutions(QStringLiteral("Noto Sans JP"), japanese);
+    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), chinese);
 }
 
 } // namespace LanguageFont

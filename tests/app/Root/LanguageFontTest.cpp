@@ -1,9 +1,9 @@
-// The program's CJK font as a user sees it: the glyphs of a shown label come from a Noto Sans CJK
+// The program's CJK font as a user sees it: the glyphs of a shown label come from the system's CJK
 // face for a Japanese or Chinese UI, for CJK text in a Latin UI, and after a switch to Japanese
-// at run time. Run twice (FONTCONFIG_FILE): fontconfig sees DejaVu only, so CJK glyphs can come
-// from the program's font alone, the way they would on a system without CJK fonts; and with
-// HX_SYSTEM_CJK set it sees the system's Noto CJK faces too, which then serve and the program's
-// copy is not registered.
+// at run time. Run once per font configuration (FONTCONFIG_FILE), HX_CJK_FAMILY naming the face
+// expected: the system's Noto Sans CJK; only Noto Serif CJK, the system's default CJK face where
+// Noto Sans CJK is missing; and DejaVu alone (HX_CJK_FAMILY empty), where no face has the glyphs
+// and the program still starts.
 
 #include "Common/LanguageFont.h"
 #include "ConfigManager/AppConfig.h"
@@ -41,10 +41,12 @@ QStringList Faces(const QLabel& label)
     return faces;
 }
 
-bool AllCjk(const QStringList& faces)
+bool AllFrom(const QStringList& faces, const QString& family)
 {
-    return !faces.isEmpty() && std::all_of(faces.begin(), faces.end(), [](const QString& face) {
-        return face.startsWith(QLatin1String("Noto Sans CJK"), Qt::CaseInsensitive);
+    // A collection names its faces by language ("Noto Serif CJK SC" beside "... JP").
+    const QString collection = family.left(family.lastIndexOf(QLatin1Char(' ')));
+    return !faces.isEmpty() && std::all_of(faces.begin(), faces.end(), [&](const QString& face) {
+        return face.startsWith(collection, Qt::CaseInsensitive);
     });
 }
 
@@ -64,19 +66,22 @@ private:
     // As the program starts: the font and its substitutions, then the language's style sheet.
     void Start(const QString& language);
 
+    // Checks the label's faces against the expected family (none: every CJK glyph is missing).
+    void VerifyFaces(const QLabel& label);
+
     QTemporaryDir m_data;
-    bool m_systemCjk = false;
+    QString m_expected;
 };
 
 void LanguageFontTest::initTestCase()
 {
-    Q_INIT_RESOURCE(fonts);
     QVERIFY(m_data.isValid());
     DataPath::SetAppDataPath(m_data.path());
     AppConfig::Init();
-    // The fixture sees the system's CJK fonts, or none.
-    m_systemCjk = qEnvironmentVariableIsSet("HX_SYSTEM_CJK");
-    QCOMPARE(QFontDatabase().families().join(',').contains("CJK"), m_systemCjk);
+    QVERIFY(qEnvironmentVariableIsSet("HX_CJK_FAMILY"));
+    m_expected = qEnvironmentVariable("HX_CJK_FAMILY");
+    // The fixture sees the CJK faces of its configuration only.
+    QCOMPARE(QFontDatabase().families().join(',').contains("CJK"), !m_expected.isEmpty());
 }
 
 void LanguageFontTest::cleanup()
@@ -87,9 +92,12 @@ void LanguageFontTest::cleanup()
 
 void LanguageFontTest::Start(const QString& language)
 {
-    QCOMPARE(LanguageFont::EnsureCjkFont(LanguageFont::kCjkFontResource),
-             m_systemCjk ? QString() : QString("Noto Sans CJK JP"));
-    LanguageFont::InstallSubstitutions();
+    const QString family = LanguageFont::CjkFamily();
+    if (m_expected.isEmpty())
+        QVERIFY2(family.isEmpty(), qPrintable(family));
+    else
+        QVERIFY2(AllFrom({family}, m_expected), qPrintable(family));
+    LanguageFont::InstallSubstitutions(family);
     AppConfig::SetLanguage(language);
     AppConfig::ApplyLanguageFont();
 }
@@ -113,8 +121,16 @@ void LanguageFontTest::startLanguage()
     QLabel label(text);
     label.show();
     QVERIFY(QTest::qWaitForWindowExposed(&label));
+    VerifyFaces(label);
+}
+
+void LanguageFontTest::VerifyFaces(const QLabel& label)
+{
     const QStringList faces = Faces(label);
-    QVERIFY2(AllCjk(faces), qPrintable(faces.join(", ")));
+    if (m_expected.isEmpty())
+        QVERIFY2(faces.contains(QStringLiteral("missing")), qPrintable(faces.join(", ")));
+    else
+        QVERIFY2(AllFrom(faces, m_expected), qPrintable(faces.join(", ")));
 }
 
 void LanguageFontTest::switchToJapaneseAtRunTime()
@@ -127,8 +143,7 @@ void LanguageFontTest::switchToJapaneseAtRunTime()
     LanguageSwitcher switcher;
     switcher.install("ja-JP", &label);
     label.setText(QStringLiteral("言語の設定"));
-    const QStringList faces = Faces(label);
-    QVERIFY2(AllCjk(faces), qPrintable(faces.join(", ")));
+    VerifyFaces(label);
 }
 
 HX_QTEST_MAIN(LanguageFontTest)
