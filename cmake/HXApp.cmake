@@ -11,6 +11,18 @@ if(hx_qt_test_definitions)
   set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${hx_qt_test_definitions}")
 endif()
 
+# Reproducible resources: rcc stamps each file with SOURCE_DATE_EPOCH (the last commit's time,
+# see HXBuild.cmake) in place of its modification time. Every resource build, AUTORCC's and the
+# translations', runs rcc through Qt5::rcc, which now names the wrapper.
+get_target_property(HX_RCC Qt5::rcc IMPORTED_LOCATION)
+if(HX_RCC MATCHES "rcc-reproducible$")
+  get_target_property(HX_RCC Qt5::rcc HX_RCC_REAL)
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/cmake/tools/rcc-reproducible.in ${CMAKE_BINARY_DIR}/tools/rcc-reproducible
+  @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set_target_properties(Qt5::rcc PROPERTIES IMPORTED_LOCATION ${CMAKE_BINARY_DIR}/tools/rcc-reproducible
+  HX_RCC_REAL ${HX_RCC})
+
 set(HX_PCH_CORE ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtCorePch.h)
 set(HX_PCH_WIDGETS ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtWidgetsPch.h)
 set(HX_PCH_QTTEST ${CMAKE_SOURCE_DIR}/cmake/pch/HXQtTestPch.h)
