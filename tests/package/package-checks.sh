@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The Debian package's checks: package-checks.sh build|lintian|desktop-data|contents|installed-run
-# HX_BINARY_DIR, HX_SOURCE_DIR, HX_APP_ID, HX_MULTIARCH and HX_PACKAGE_VERSION come from ctest.
+# The Debian package's checks:
+#   package-checks.sh build|lintian|desktop-data|contents|command|metadata|resources|installed-run
+# HX_BINARY_DIR, HX_SOURCE_DIR, HX_APP_ID, HX_MULTIARCH, HX_PACKAGE_VERSION and
+# HX_SOURCE_DATE_EPOCH come from ctest (and HX_RCC, the build's resource compiler, for resources).
 set -euo pipefail
 mode=$1
 deb="$HX_BINARY_DIR/helmix_${HX_PACKAGE_VERSION}_$(dpkg --print-architecture).deb"
+ddeb="$HX_BINARY_DIR/helmix-dbgsym_${HX_PACKAGE_VERSION}_$(dpkg --print-architecture).ddeb"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -16,10 +19,11 @@ extract() {
 
 case "$mode" in
 build)
-  rm -f "$deb"
+  rm -f "$deb" "$ddeb"
   cmake --build "$HX_BINARY_DIR" --target hx_package_payload
   (cd "$HX_BINARY_DIR" && cpack --config CPackConfig.cmake)
   [[ -f "$deb" ]] || fail "cpack made no $deb"
+  [[ -f "$ddeb" ]] || fail "cpack made no $ddeb"
   ;;
 
 lintian)
@@ -68,10 +72,75 @@ contents)
   dpkg-deb --info "$deb" conffiles | grep -qx /etc/helmix/install.ini || fail "install.ini is no conffile"
   ;;
 
+command)
+  # The command is the package's name; Helmix (the desktop entry's Exec) and its man page are links.
+  extract
+  root="$work/root"
+  [[ -f "$root/usr/bin/helmix" && ! -L "$root/usr/bin/helmix" ]] || fail "/usr/bin/helmix is not the program"
+  [[ "$(readlink "$root/usr/bin/Helmix")" == helmix ]] || fail "/usr/bin/Helmix is no link to helmix"
+  zcat "$root/usr/share/man/man1/helmix.1.gz" | grep -q '^\.B helmix' || fail "helmix.1 does not show the command helmix"
+  [[ "$(readlink "$root/usr/share/man/man1/Helmix.1.gz")" == helmix.1.gz ]] || fail "Helmix.1.gz is no link to helmix.1.gz"
+  # The CJK font is the system's (a dependency), not a copy in the program: no font collection
+  # ("ttcf") is compiled in.
+  if grep -q -a ttcf "$root/usr/bin/helmix"; then fail "the program holds a font collection"; fi
+  ;;
+
+metadata)
+  [[ -f "$deb" ]] || fail "no package $deb"
+  extract
+  root="$work/root"
+  # FFmpeg's packages are the ones of the headers' major versions, as the sonames the program opens.
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for library in avformat avcodec avdevice avutil swscale; do
+    upper=$(tr a-z A-Z <<<"$library")
+    major=$(cat /usr/include/$HX_MULTIARCH/lib$library/version*.h /usr/include/lib$library/version*.h 2>/dev/null \
+      | sed -n "s/^#define LIB${upper}_VERSION_MAJOR *\([0-9]*\).*/\1/p" | head -1 || true)
+    [[ -n "$major" ]] || fail "no lib$library headers"
+    grep -q -E "(^|, )lib$library$major(,|$)" <<<"$depends" || fail "Depends lacks lib$library$major: $depends"
+  done
+  # The release date (AppStream and changelog) is the build's source date: the last commit's.
+  day=$(date -u -d "@$HX_SOURCE_DATE_EPOCH" +%F)
+  grep -q "date=\"$day\"" "$root/usr/share/metainfo/$HX_APP_ID.metainfo.xml" \
+    || fail "the AppStream release is not dated $day"
+  changelog_day=$(zcat "$root/usr/share/doc/helmix/changelog.gz" | sed -n 's/^ -- .*  \(.*\)$/\1/p' | head -1)
+  [[ "$(date -u -d "$changelog_day" +%F)" == "$day" ]] || fail "the changelog is dated $changelog_day, not $day"
+  # Every file pattern of the copyright file names files of the source tree.
+  while read -r pattern; do
+    [[ "$pattern" == "*" ]] && continue
+    compgen -G "$HX_SOURCE_DIR/$pattern" >/dev/null || fail "the copyright file names $pattern, which the source lacks"
+  done < <(sed -n 's/^Files: //p' "$root/usr/share/doc/helmix/copyright" | tr ' ' '\n' | grep -v '^$')
+  # The debugging symbols of every ELF file of the package are in helmix-dbgsym, by build-id.
+  dpkg-deb -x "$ddeb" "$work/dbgsym"
+  while read -r elf; do
+    id=$(readelf -n "$elf" | sed -n 's/.*Build ID: *//p')
+    [[ -n "$id" ]] || fail "$elf has no build-id"
+    [[ -s "$work/dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" ]] || fail "no debugging symbols for $elf"
+  done < <(find "$root" -type f -exec sh -c 'file -b "$1" | grep -q ^ELF' _ {} \; -print)
+  ;;
+
+resources)
+  # The resources compiled twice, from copies whose files have different times, are the same:
+  # the program's bytes do not depend on when its files were checked out.
+  for copy in a b; do
+    cp -r "$HX_SOURCE_DIR/resources" "$work/$copy"
+  done
+  find "$work/a" -exec touch -h -d "2001-02-03 04:05:06" {} +
+  find "$work/b" -exec touch -h -d "2031-06-07 08:09:10" {} +
+  for qrc in "$work"/a/*.qrc; do
+    name=$(basename "$qrc" .qrc)
+    for copy in a b; do
+      (cd "$work/$copy" && "$HX_RCC" --name "$name" -o "$work/$copy-$name.cpp" "$name.qrc")
+    done
+    # Comments name each file's path, which differs by copy and is no part of the program.
+    cmp -s <(grep -v '^ *// ' "$work/a-$name.cpp") <(grep -v '^ *// ' "$work/b-$name.cpp") \
+      || fail "$name.qrc compiles differently by its files' times"
+  done
+  ;;
+
 installed-run)
   extract
   root="$work/root"
-  program="$root/usr/bin/Helmix"
+  program="$root/usr/bin/helmix"
   libdir="$root/usr/lib/$HX_MULTIARCH/helmix"
   # Every library of the project that the program and its libraries need resolves inside the tree.
   for binary in "$program" "$libdir"/*.so.*; do
