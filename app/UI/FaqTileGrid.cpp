@@ -2,7 +2,9 @@
 
 #include "UI/FeedbackFAQItem.h"
 
+#include <QAbstractScrollArea>
 #include <QDebug>
+#include <QScrollBar>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +15,24 @@ constexpr int kTileStepPx = 170;
 constexpr int kTilesPerRow = 5;
 // Tiles are added for about this long before the event loop gets its turn.
 constexpr int kSliceMs = 8;
+// Rows made before the container is seen: more than its view shows.
+constexpr int kFirstRows = 3;
+
+// The tiles' look, parsed once on their container rather than once per tile.
+const char* const kTileSheet = R"(
+FeedbackFAQItem > QLabel#label_text { color: rgb(255, 255, 255); }
+FeedbackFAQItem > QPushButton#pushButton {
+    background-color: rgba(255, 255, 255, 30);
+    border-style: inset;
+    border-width: 0px;
+    border-radius: 20px;
+    border-color: rgba(0, 0, 0, 0);
+    color: rgb(255, 255, 255);
+    padding: 6px;
+}
+FeedbackFAQItem > QPushButton#pushButton:hover { background-color: rgba(255, 255, 255, 40); }
+FeedbackFAQItem > QPushButton#pushButton:pressed { background-color: rgba(255, 255, 255, 50); }
+)";
 
 QPixmap OrAppIcon(const QPixmap& icon)
 {
@@ -27,10 +47,36 @@ QPixmap OrAppIcon(const QPixmap& icon)
 
 FaqTileGrid::FaqTileGrid(QWidget* container, QObject* parent) : QObject(parent), m_container(container)
 {
+    m_container->setStyleSheet(m_container->styleSheet() + QLatin1String(kTileSheet));
     m_sliceTimer = new QTimer(this);
     m_sliceTimer->setSingleShot(true);
     m_sliceTimer->setInterval(0);
     connect(m_sliceTimer, &QTimer::timeout, this, &FaqTileGrid::addSlice);
+    for (QWidget* ancestor = m_container->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(ancestor)) {
+            connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+                if (!m_pending.isEmpty() && !m_sliceTimer->isActive())
+                    addSlice();
+            });
+            break;
+        }
+    }
+}
+
+bool FaqTileGrid::isAdding() const
+{
+    return m_sliceTimer->isActive();
+}
+
+int FaqTileGrid::wantedBottom() const
+{
+    const QRect visible = m_container->visibleRegion().boundingRect();
+    return qMax(kFirstRows * kTileStepPx, visible.isEmpty() ? 0 : visible.bottom() + kTileStepPx);
+}
+
+void FaqTileGrid::fitHeight()
+{
+    m_container->setMinimumHeight((count() / kTilesPerRow + 1) * kTileStepPx);
 }
 
 void FaqTileGrid::clear()
@@ -52,7 +98,7 @@ void FaqTileGrid::add(const QString& productCode, const QString& category, const
     tile->show();
     connect(tile, &FeedbackFAQItem::sigClicked, this, &FaqTileGrid::tileClicked);
     m_tiles.append(tile);
-    m_container->setMinimumHeight((m_tiles.size() / kTilesPerRow + 1) * kTileStepPx);
+    fitHeight();
 }
 
 void FaqTileGrid::addAll(const QString& productCode, const QList<QString>& categories,
@@ -62,6 +108,7 @@ void FaqTileGrid::addAll(const QString& productCode, const QList<QString>& categ
     m_pendingCode = productCode;
     m_pending += categories;
     m_pendingIcons = icons;
+    fitHeight();
     addSlice();
 }
 
@@ -69,23 +116,25 @@ void FaqTileGrid::addSlice()
 {
     QElapsedTimer slice;
     slice.start();
-    while (!m_pending.isEmpty()) {
+    const int wanted = wantedBottom();
+    while (!m_pending.isEmpty() && (m_tiles.size() / kTilesPerRow) * kTileStepPx < wanted) {
         const QString category = m_pending.takeFirst();
         const auto icon = m_pendingIcons.constFind(category);
         add(m_pendingCode, category, icon == m_pendingIcons.constEnd() ? QPixmap() : QPixmap::fromImage(*icon));
         if (slice.elapsed() >= kSliceMs)
             break;
     }
-    if (!m_pending.isEmpty()) {
+    // More of the rows in view to come: after the events that wait.
+    if (!m_pending.isEmpty() && (m_tiles.size() / kTilesPerRow) * kTileStepPx < wanted)
         m_sliceTimer->start();
-        return;
-    }
-    m_pendingIcons.clear();
-    emit allAdded();
+    if (m_pending.isEmpty())
+        m_pendingIcons.clear();
 }
 
 void FaqTileGrid::setIcon(const QString& category, const QPixmap& icon)
 {
+    if (m_pending.contains(category))
+        m_pendingIcons.insert(category, icon.toImage());
     for (FeedbackFAQItem* tile : m_tiles) {
         if (tile->getText() == category)
             tile->setIcon(OrAppIcon(icon));

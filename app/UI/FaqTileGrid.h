@@ -11,8 +11,10 @@ class FeedbackFAQItem;
 class QTimer;
 class QWidget;
 
-// The FAQ category tiles of one product, laid out row by row on their container. A long list is
-// added in slices between events, the first slice at once.
+// The FAQ category tiles of one product, laid out row by row on their container. The container
+// takes the height of every row at once; a tile is made when its row comes near the visible part
+// of the container (the first rows at once, the others as the list scrolls), in slices between
+// events.
 class FaqTileGrid : public QObject {
     Q_OBJECT
 public:
@@ -24,16 +26,20 @@ public:
     // Adds a tile per category, each with its icon if it has one.
     void addAll(const QString& productCode, const QList<QString>& categories, const QMap<QString, QImage>& icons);
     void setIcon(const QString& category, const QPixmap& icon);
-    bool isAdding() const { return !m_pending.isEmpty(); }
+    // Tiles near the visible part are still being made.
+    bool isAdding() const;
+    // The tiles made so far and those still to come.
+    int count() const { return m_tiles.size() + m_pending.size(); }
     QList<FeedbackFAQItem*> tiles() const { return m_tiles; }
 
 signals:
     void tileClicked(const QString& productCode, const QString& category);
-    // The last tile of addAll is on the container.
-    void allAdded();
 
 private:
     void addSlice();
+    // The bottom (container coordinates) down to which tiles are wanted now.
+    int wantedBottom() const;
+    void fitHeight();
 
     QWidget* m_container;
     QList<FeedbackFAQItem*> m_tiles;

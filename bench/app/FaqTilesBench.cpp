@@ -1,6 +1,7 @@
-// The help page's FAQ tiles: FaqTileGrid adding 200 category tiles (the category limit's default)
-// with their icons, against a QListWidget in icon mode with the same texts and icons (goal: at
-// most 2 times). Each run also counts the longest event-loop step while the tiles are added, the
+// The help page's FAQ tiles: FaqTileGrid showing 200 category tiles (the category limit's default)
+// with their icons in the help page's view (the tiles in view are made, the others as the list
+// scrolls), against a QListWidget in icon mode with the same texts and icons (goal: at most 2
+// times). Each run also counts the longest event-loop step while the tiles are added, the
 // first one (what is on screen) apart (goal: no step after the first over 16 ms).
 
 #include "UI/FaqTileGrid.h"
@@ -13,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -72,10 +75,14 @@ BENCHMARK(BM_ListWidgetTiles)->Unit(benchmark::kMillisecond);
 
 void BM_FaqTileGrid(benchmark::State& state)
 {
-    QWidget container;
-    container.resize(850, 600);
-    container.show();
-    FaqTileGrid grid(&container);
+    // As on the help page: the tiles' container scrolls in a fixed view.
+    QScrollArea view;
+    view.setWidgetResizable(true);
+    auto* container = new QWidget;
+    view.setWidget(container);
+    view.resize(870, 600);
+    view.show();
+    FaqTileGrid grid(container);
     const QList<QString> categories = Categories();
     const QMap<QString, QImage> icons = Icons(categories);
     double longest = 0;
@@ -89,7 +96,7 @@ void BM_FaqTileGrid(benchmark::State& state)
         first = std::max(first, step.nsecsElapsed() / 1e6);
         while (grid.isAdding()) {
             step.restart();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
             longest = std::max(longest, step.nsecsElapsed() / 1e6);
         }
         step.restart();
@@ -98,7 +105,11 @@ void BM_FaqTileGrid(benchmark::State& state)
     }
     state.counters["longest_step_ms"] = longest;
     state.counters["first_step_ms"] = first;
-    if (grid.tiles().size() != kCategories)
+    // Scrolled to the end, the other tiles come.
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    for (int i = 0; i < 100 && grid.tiles().size() != kCategories; ++i)
+        QCoreApplication::processEvents();
+    if (grid.count() != kCategories || grid.tiles().size() != kCategories)
         state.SkipWithError("the tiles were not added");
 }
 BENCHMARK(BM_FaqTileGrid)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,7 @@
 #include <QDesktopServices>
 #include <QSignalSpy>
 #include <QThreadPool>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -59,6 +60,7 @@ private slots:
     void productButtonsAskForTheirProduct();
     void withoutNetworkThePickerStays();
     void tilesFollowTheReplyFiveToARow();
+    void aLongFaqMakesItsTilesAsTheyComeIntoView();
     void aCategoryOpensItsQuestionsInTextOrder();
     void aFailedAnswerIsAskedAgainWhileTheToastShows();
     void aCachedProductShowsAtOnce();
@@ -175,6 +177,29 @@ void HelpPageTest::tilesFollowTheReplyFiveToARow()
     QCOMPARE(ui().widget_fd_item->minimumHeight(), 340);
     QCOMPARE(ui().stackedWidget_faq->currentWidget(), ui().page_2);
     QVERIFY(!m_page->loadingToast()->isShowing());
+}
+
+void HelpPageTest::aLongFaqMakesItsTilesAsTheyComeIntoView()
+{
+    QStringList names;
+    for (int i = 0; i < 200; ++i)
+        names << QString("category %1").arg(i);
+    QVERIFY(cloud().Control({{"op", "help.faq"}, {"code", "A5230"}, {"reply", Categories(names)}}).value("ok").toBool());
+    ui().stackedWidget->setCurrentWidget(ui().page_faq);
+    ui().pushButton_v31->click();
+    QTRY_VERIFY(!m_page->faqTiles().isEmpty());
+    QCoreApplication::processEvents();
+    // The list is as tall as all its rows; only the rows near the view have their tiles.
+    QCOMPARE(ui().widget_fd_item->minimumHeight(), 41 * 170);
+    const int made = m_page->faqTiles().size();
+    QVERIFY2(made >= 10 && made < 40, qPrintable(QString::number(made)));
+    // Scrolled to the end: every tile, in order, in its place.
+    QScrollBar* bar = ui().scrollArea_2->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTRY_COMPARE(m_page->faqTiles().size(), 200);
+    QCOMPARE(m_page->faqTiles()[199]->getText(), QString("category 199"));
+    QCOMPARE(m_page->faqTiles()[199]->pos(), QPoint(4 * 170, 39 * 170));
+    QVERIFY(m_page->faqTiles()[199]->isVisible());
 }
 
 void HelpPageTest::aCategoryOpensItsQuestionsInTextOrder()
