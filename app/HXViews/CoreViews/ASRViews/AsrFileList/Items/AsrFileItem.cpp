@@ -44,7 +44,7 @@ bool HasAsrResult(const QString& id)
 }
 
 AsrFileItem::AsrFileItem(bool bShowTranscribeButton, QWidget* parent)
-    : HXButton(parent), m_logger(HXLog::CreateLogger("AsrView"))
+    : HXButton(parent)
 {
     AsrModels::RegisterAsrMetaTypes();
     setObjectName("AsrFileItem");
@@ -114,7 +114,6 @@ AsrFileItem::AsrFileItem(bool bShowTranscribeButton, QWidget* parent)
     m_transcribedMark = new IconLabel(Qt::AlignLeft, 4, m_actionStack);
     m_transcribedMark->SetObjectName("TranscribedMark");
     m_transcribedMark->SetIcon(":/Images/Images/Dongle6150/icons/status_success.svg");
-    m_transcribedMark->setStyleSheet("color:#60c796;");
     m_actionStack->addWidget(m_transcribedMark);
     outer->addWidget(m_actionStack);
 
@@ -150,7 +149,6 @@ AsrFileItem::AsrFileItem(bool bShowTranscribeButton, QWidget* parent)
     });
     connect(m_menuButton, &QPushButton::clicked, this, &AsrFileItem::ShowMenu);
 
-    InitMenu();
     RetranslateUi();
     EventBus::Global().AddHandler<EventModels::TranscribeEnableEvent>(*this);
     connect(this, &QObject::destroyed, this, [this] { RemoveRegistrations(); });
@@ -164,8 +162,41 @@ AsrFileItem::~AsrFileItem()
     RemoveRegistrations();
 }
 
+const std::shared_ptr<HXLog::HXLogger>& AsrFileItem::Logger()
+{
+    if (!m_logger)
+        m_logger = HXLog::CreateLogger("AsrView");
+    return m_logger;
+}
+
+QMenu* AsrFileItem::Menu()
+{
+    InitMenu();
+    return m_menu;
+}
+
+QAction* AsrFileItem::RenameAction()
+{
+    InitMenu();
+    return m_renameAction;
+}
+
+QAction* AsrFileItem::FolderAction()
+{
+    InitMenu();
+    return m_folderAction;
+}
+
+QAction* AsrFileItem::DeleteAction()
+{
+    InitMenu();
+    return m_deleteAction;
+}
+
 void AsrFileItem::InitMenu()
 {
+    if (m_menu)
+        return;
     m_menu = new QMenu(this);
     m_menu->setObjectName("IconMenu");
     auto* style = new HXIconStyle(22);
@@ -185,17 +216,28 @@ void AsrFileItem::InitMenu()
         m_nameEdit->selectAll();
     });
     connect(m_folderAction, &QAction::triggered, this, [this] {
-        HXLOG_INFO(m_logger, "AsrFileItem: Folder clicked for {}", m_info.Id.toStdString());
+        HXLOG_INFO(Logger(), "AsrFileItem: Folder clicked for {}", m_info.Id.toStdString());
         ShowInExplorer(m_info.MixPath);
     });
     connect(m_deleteAction, &QAction::triggered, this, [this] {
-        HXLOG_INFO(m_logger, "AsrFileItem: Delete clicked for {}", m_info.MixPath.toStdString());
+        HXLOG_INFO(Logger(), "AsrFileItem: Delete clicked for {}", m_info.MixPath.toStdString());
         emit DeleteAsrFile(this);
     });
+    RetranslateMenu();
+}
+
+void AsrFileItem::RetranslateMenu()
+{
+    if (!m_menu)
+        return;
+    m_renameAction->setText(tr("Rename"));
+    m_folderAction->setText(tr("Folder"));
+    m_deleteAction->setText(tr("Delete"));
 }
 
 void AsrFileItem::UpdateMenuActions()
 {
+    InitMenu();
     m_folderAction->setEnabled(!m_info.MixPath.isEmpty() && QFileInfo(m_info.MixPath).isFile());
 }
 
@@ -335,9 +377,7 @@ void AsrFileItem::RetranslateUi()
     HXButton::RetranslateUi();
     m_transcribeButton->setText(tr("Transcribe"));
     m_transcribedMark->SetText(tr("Transcribed"));
-    m_renameAction->setText(tr("Rename"));
-    m_folderAction->setText(tr("Folder"));
-    m_deleteAction->setText(tr("Delete"));
+    RetranslateMenu();
     m_dateLabel->SetText(FormattedCreateTime());
     if (m_status >= 0)
         SetStatus(Status(m_status));
@@ -366,9 +406,16 @@ void AsrFileItem::resizeEvent(QResizeEvent* event)
     HXButton::resizeEvent(event);
     m_statusStrip->setGeometry(0, 0, width(), 25);
     m_progressBar->setGeometry(0, height() - 5, width(), 5);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 6, 6);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
+    // Every row of a list has the same size: the rounded outline is made once for it.
+    static QSize maskSize;
+    static QRegion maskRegion;
+    if (maskSize != size()) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 6, 6);
+        maskRegion = QRegion(path.toFillPolygon().toPolygon());
+        maskSize = size();
+    }
+    setMask(maskRegion);
 }
 
 void AsrFileItem::changeEvent(QEvent* event)

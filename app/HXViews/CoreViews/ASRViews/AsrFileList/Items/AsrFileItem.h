@@ -56,10 +56,11 @@ public:
     QLabel* ModeBadge() const { return m_modeBadge; }
     IconLabel* DateLabel() const { return m_dateLabel; }
     IconLabel* DurationLabel() const { return m_durationLabel; }
-    QMenu* Menu() const { return m_menu; }
-    QAction* RenameAction() const { return m_renameAction; }
-    QAction* FolderAction() const { return m_folderAction; }
-    QAction* DeleteAction() const { return m_deleteAction; }
+    // The row's menu is made when first asked for.
+    QMenu* Menu();
+    QAction* RenameAction();
+    QAction* FolderAction();
+    QAction* DeleteAction();
     // Enables Folder as a click on the menu button does, without running the menu.
     void UpdateMenuActions();
 
@@ -89,6 +90,8 @@ private:
     void ShowMenu();
     int IdlePage() const;
     QString FormattedCreateTime() const;
+    void RetranslateMenu();
+    const std::shared_ptr<HXLog::HXLogger>& Logger();
 
     std::shared_ptr<HXLog::HXLogger> m_logger;
     AsrModels::AsrAudioInfo m_info;
