@@ -487,10 +487,8 @@ void AsrView::OnProcessAudioFinished()
     m_recordingButton->raise();
     const std::shared_ptr<AsrModels::AsrRecordingInfo> record = std::move(m_processingRecord);
     bool stored = !record;
-    if (record) {
-        for (const AsrFileItem* row : m_fileList->Rows())
-            stored = stored || row->AudioInfo().Id == record->Id;
-    }
+    if (record)
+        stored = m_fileList->HasRow(record->Id);
     // A failed processing keeps the record and its channel files for the next start.
     if (stored || !HoldsAudio(*record))
         QFile::remove(RecordFilePath());

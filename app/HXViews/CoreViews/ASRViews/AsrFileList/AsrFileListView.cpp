@@ -13,6 +13,7 @@
 #include "WebApi/HXEventTrackType.h"
 #include "WebApi/IEventTrack.h"
 
+#include <HXEventBus/EventBus.h>
 #include <HXLogger/HXLogger.h>
 
 #include <QCoreApplication>
@@ -22,7 +23,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,6 +33,11 @@
 namespace {
 
 constexpr int kItemHeight = 106;
+// Rows made as their items are added, before the list has a size: more than a window shows.
+constexpr int kRowsAtOnce = 12;
+// The Id of a stored recording's item.
+constexpr int kIdRole = Qt::UserRole;
+constexpr int kModeRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -60,6 +68,12 @@ AsrFileListView::AsrFileListView(std::shared_ptr<HXLog::HXLogger> logger,
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setItemDelegate(new NoFocusFrameDelegate(m_list));
+    // Rows coming into view are made before the list paints them.
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MakeRowsInView(); });
+    m_inViewTimer = new QTimer(this);
+    m_inViewTimer->setSingleShot(true);
+    m_inViewTimer->setInterval(0);
+    connect(m_inViewTimer, &QTimer::timeout, this, &AsrFileListView::MakeRowsInView);
 
     m_emptyPage = new QWidget(this);
     m_emptyPage->setObjectName("AsrFileListEmptyPage");
@@ -98,20 +112,20 @@ AsrFileListView::AsrFileListView(std::shared_ptr<HXLog::HXLogger> logger,
     AsrTranscribeToolManager* manager = AsrTranscribeToolManager::GetInstance();
     connect(manager, &AsrTranscribeToolManager::TranscribeStart, this, [this](QString id) {
         std::lock_guard<std::mutex> lock(m_listLock);
-        if (QListWidgetItem* item = FindItem(id))
-            static_cast<AsrFileItem*>(m_list->itemWidget(item))->OnTranscribeStart();
+        if (AsrFileItem* row = RowOf(FindItem(id)))
+            row->OnTranscribeStart();
     });
     connect(manager, &AsrTranscribeToolManager::TranscribeProgress, this, [this](QString id, int percent) {
         std::lock_guard<std::mutex> lock(m_listLock);
-        if (QListWidgetItem* item = FindItem(id))
-            static_cast<AsrFileItem*>(m_list->itemWidget(item))->OnTranscribeProgress(percent);
+        if (AsrFileItem* row = RowOf(FindItem(id)))
+            row->OnTranscribeProgress(percent);
     });
     connect(manager, &AsrTranscribeToolManager::TranscribeFinished, this,
             [this](QString id, AsrModels::AsrTranscribeResult result) {
                 {
                     std::lock_guard<std::mutex> lock(m_listLock);
-                    if (QListWidgetItem* item = FindItem(id))
-                        static_cast<AsrFileItem*>(m_list->itemWidget(item))->OnTranscribeFinished(result);
+                    if (AsrFileItem* row = RowOf(FindItem(id)))
+                        row->OnTranscribeFinished(result);
                 }
                 if (result == AsrModels::Success)
                     Track(HXEventTrackType::RECORDING_TRANSLIT_SUCCESS, 1);
@@ -120,14 +134,26 @@ AsrFileListView::AsrFileListView(std::shared_ptr<HXLog::HXLogger> logger,
             });
     connect(manager, &AsrTranscribeToolManager::Uinited, this, [this] {
         std::lock_guard<std::mutex> lock(m_listLock);
+        // Rows not made yet have no status to clear.
         for (int i = 0; i < m_list->count(); ++i) {
             if (auto* row = qobject_cast<AsrFileItem*>(m_list->itemWidget(m_list->item(i))))
                 row->ClearTranscribeStatus();
         }
     });
+    EventBus::Global().AddHandler<EventModels::TranscribeEnableEvent>(*this);
 }
 
-AsrFileListView::~AsrFileListView() = default;
+AsrFileListView::~AsrFileListView()
+{
+    RemoveRegistrations();
+}
+
+void AsrFileListView::onEvent(EventModels::TranscribeEnableEvent& event)
+{
+    // The rows made later start as the made ones are now.
+    for (PendingRow& pending : m_pending)
+        pending.showTranscribe = event.Enabled;
+}
 
 void AsrFileListView::RetranslateUi()
 {
@@ -147,14 +173,66 @@ AsrRecordingListItem* AsrFileListView::RecordingRow() const
     return m_recordingItem ? qobject_cast<AsrRecordingListItem*>(m_list->itemWidget(m_recordingItem)) : nullptr;
 }
 
-QList<AsrFileItem*> AsrFileListView::Rows() const
+QList<AsrFileItem*> AsrFileListView::Rows()
 {
     QList<AsrFileItem*> rows;
     for (int i = 0; i < m_list->count(); ++i) {
-        if (auto* row = qobject_cast<AsrFileItem*>(m_list->itemWidget(m_list->item(i))))
+        if (AsrFileItem* row = RowOf(m_list->item(i)))
             rows << row;
     }
     return rows;
+}
+
+bool AsrFileListView::HasRow(const QString& audioId) const
+{
+    return FindItem(audioId) != nullptr;
+}
+
+AsrFileItem* AsrFileListView::RowOf(QListWidgetItem* item)
+{
+    if (!item)
+        return nullptr;
+    if (auto* row = qobject_cast<AsrFileItem*>(m_list->itemWidget(item)))
+        return row;
+    const auto pending = m_pending.find(item);
+    if (pending == m_pending.end())
+        return nullptr;
+    const PendingRow made = pending.value();
+    m_pending.erase(pending);
+    return MakeRow(item, made.info, made.showTranscribe);
+}
+
+AsrFileItem* AsrFileListView::MakeRow(QListWidgetItem* item, const AsrModels::AsrAudioInfo& info, bool showTranscribe)
+{
+    auto* row = new AsrFileItem(showTranscribe, m_list);
+    row->SetAudioInfo(info);
+    m_list->setItemWidget(item, row);
+    connect(row, &AsrFileItem::DeleteAsrFile, this, &AsrFileListView::OnDeleteRequested);
+    connect(row, &AsrFileItem::MouseDoubleClick, this, [this](AsrModels::AsrAudioInfo played) {
+        Track(HXEventTrackType::RECORDING_FILE_CLICK, 0);
+        emit PlayAsrAudio(played);
+    });
+    connect(row, &AsrFileItem::NameChanged, this, [this, row] { OnNameChanged(row); });
+    connect(row, &AsrFileItem::RenameButtonReleased, this,
+            [this] { Track(HXEventTrackType::RECORDING_RENAME_CLICK, 0); });
+    return row;
+}
+
+void AsrFileListView::MakeRowsInView()
+{
+    if (m_pending.isEmpty() || m_stack->currentIndex() != 0)
+        return;
+    // One line of rows beyond either edge, so that a scroll step finds them made.
+    const int line = kItemHeight + 2 * m_list->spacing();
+    const QRect view = m_list->viewport()->rect().adjusted(0, -line, 0, line);
+    QList<QListWidgetItem*> inView;
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        if (!it.key()->isHidden() && m_list->visualItemRect(it.key()).intersects(view))
+            inView << it.key();
+    }
+    // No lock: the scroll bar may move while a caller holds it, on this same thread.
+    for (QListWidgetItem* item : qAsConst(inView))
+        RowOf(item);
 }
 
 QString AsrFileListView::TranscriptTextPath(const QString& mixPath)
@@ -172,6 +250,9 @@ void AsrFileListView::resizeEvent(QResizeEvent* event)
 {
     HXWidgetBase::resizeEvent(event);
     UpdateItemSizes();
+    // After the list has laid its items out at the new size.
+    if (!m_pending.isEmpty())
+        m_inViewTimer->start();
 }
 
 QSize AsrFileListView::ItemSize() const
@@ -182,8 +263,10 @@ QSize AsrFileListView::ItemSize() const
 void AsrFileListView::UpdateItemSizes()
 {
     const QSize hint = ItemSize();
-    for (int i = 0; i < m_list->count(); ++i)
-        m_list->item(i)->setSizeHint(hint);
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (m_list->item(i)->sizeHint() != hint)
+            m_list->item(i)->setSizeHint(hint);
+    }
 }
 
 void AsrFileListView::itemCountChanged()
@@ -193,10 +276,11 @@ void AsrFileListView::itemCountChanged()
 
 QListWidgetItem* AsrFileListView::FindItem(const QString& audioId) const
 {
+    if (audioId.isEmpty())
+        return nullptr;
     for (int i = 0; i < m_list->count(); ++i) {
         QListWidgetItem* item = m_list->item(i);
-        auto* row = qobject_cast<AsrFileItem*>(m_list->itemWidget(item));
-        if (row && row->AudioInfo().Id == audioId)
+        if (item != m_recordingItem && item->data(kIdRole).toString() == audioId)
             return item;
     }
     return nullptr;
@@ -209,28 +293,25 @@ QListWidgetItem* AsrFileListView::getItem(QString audioId)
 
 AsrFileItem* AsrFileListView::getAsrFileItem(QString audioId)
 {
-    QListWidgetItem* item = FindItem(audioId);
-    return item ? qobject_cast<AsrFileItem*>(m_list->itemWidget(item)) : nullptr;
+    return RowOf(FindItem(audioId));
 }
 
 void AsrFileListView::AddItem(AsrModels::AsrAudioInfo asrAudioInfo, bool bShowTranscribeButton, bool bfirst)
 {
     auto* item = new QListWidgetItem;
-    auto* row = new AsrFileItem(bShowTranscribeButton, m_list);
+    item->setData(kIdRole, asrAudioInfo.Id);
+    item->setData(kModeRole, asrAudioInfo.RecordingMode);
     {
         std::lock_guard<std::mutex> lock(m_listLock);
-        row->SetAudioInfo(asrAudioInfo);
         m_list->insertItem(bfirst ? 0 : m_list->count() - 1, item);
     }
-    m_list->setItemWidget(item, row);
-    connect(row, &AsrFileItem::DeleteAsrFile, this, &AsrFileListView::OnDeleteRequested);
-    connect(row, &AsrFileItem::MouseDoubleClick, this, [this](AsrModels::AsrAudioInfo info) {
-        Track(HXEventTrackType::RECORDING_FILE_CLICK, 0);
-        emit PlayAsrAudio(info);
-    });
-    connect(row, &AsrFileItem::NameChanged, this, [this, row] { OnNameChanged(row); });
-    connect(row, &AsrFileItem::RenameButtonReleased, this,
-            [this] { Track(HXEventTrackType::RECORDING_RENAME_CLICK, 0); });
+    // The first rows and one added on top are made now; the others when they come into view.
+    if (bfirst || m_list->count() - int(m_pending.size()) <= kRowsAtOnce + 1) {
+        MakeRow(item, asrAudioInfo, bShowTranscribeButton);
+    } else {
+        m_pending.insert(item, PendingRow{asrAudioInfo, bShowTranscribeButton});
+        m_inViewTimer->start();
+    }
     itemCountChanged();
     // Every item has the same size: only the new one and the blank last one need it.
     item->setSizeHint(ItemSize());
@@ -310,24 +391,23 @@ void AsrFileListView::SetItemDisplayMode(QList<AsrModels::AsrRecordingMode> mode
 {
     // Decided under the lock; applied one by one outside it, since the events processed between
     // two rows may reach the handlers that take the lock.
-    QList<QPointer<AsrFileItem>> rows;
+    QStringList ids;
     {
         std::lock_guard<std::mutex> lock(m_listLock);
         for (int i = 0; i < m_list->count(); ++i) {
-            if (auto* row = qobject_cast<AsrFileItem*>(m_list->itemWidget(m_list->item(i))))
-                rows << row;
+            QListWidgetItem* item = m_list->item(i);
+            if (item != m_recordingItem && !item->data(kIdRole).toString().isEmpty())
+                ids << item->data(kIdRole).toString();
         }
     }
-    for (const QPointer<AsrFileItem>& row : rows) {
-        if (!row)
-            continue;
+    for (const QString& id : qAsConst(ids)) {
         bool changed = false;
         {
             std::lock_guard<std::mutex> lock(m_listLock);
-            QListWidgetItem* item = FindItem(row->AudioInfo().Id);
-            if (!item || m_list->itemWidget(item) != row)
+            QListWidgetItem* item = FindItem(id);
+            if (!item)
                 continue;
-            const bool hide = !modes.contains(AsrModels::AsrRecordingMode(row->AudioInfo().RecordingMode));
+            const bool hide = !modes.contains(AsrModels::AsrRecordingMode(item->data(kModeRole).toInt()));
             if (item->isHidden() != hide) {
                 item->setHidden(hide);
                 changed = true;
@@ -336,6 +416,9 @@ void AsrFileListView::SetItemDisplayMode(QList<AsrModels::AsrRecordingMode> mode
         if (changed)
             QCoreApplication::processEvents();
     }
+    // Rows the filter brought into view.
+    if (!m_pending.isEmpty())
+        m_inViewTimer->start();
 }
 
 void AsrFileListView::OnDeleteRequested(const AsrFileItem* row)
@@ -360,12 +443,16 @@ void AsrFileListView::OnDeleteRequested(const AsrFileItem* row)
 void AsrFileListView::DeleteAudio(QString audioId)
 {
     QListWidgetItem* item = FindItem(audioId);
-    AsrFileItem* row = item ? qobject_cast<AsrFileItem*>(m_list->itemWidget(item)) : nullptr;
-    if (!row)
+    if (!item)
         return;
-    const AsrModels::AsrAudioInfo info = row->AudioInfo();
+    // A row not made yet has no transcription running.
+    auto* row = qobject_cast<AsrFileItem*>(m_list->itemWidget(item));
+    const auto pending = m_pending.constFind(item);
+    if (!row && pending == m_pending.constEnd())
+        return;
+    const AsrModels::AsrAudioInfo info = row ? row->AudioInfo() : pending.value().info;
     HXLOG_INFO(m_logger, "AsrFileListView::DeleteAudio: deleting {}", info.Id.toStdString());
-    if (row->IsTranscribing()) {
+    if (row && row->IsTranscribing()) {
         HXLOG_WARN(m_logger, "AsrFileListView::DeleteAudio: {} is being transcribed", info.Id.toStdString());
         ShowMessageBox(this, tr("Unable to delete file while transcribing"), tr("Warning"));
         return;
@@ -384,11 +471,15 @@ void AsrFileListView::DeleteAudio(QString audioId)
             if (QWidget* widget = m_list->itemWidget(item))
                 widget->deleteLater();
             m_list->removeItemWidget(item);
+            m_pending.remove(item);
             delete m_list->takeItem(m_list->row(item));
         }
         if (m_list->count() <= 1)
             m_stack->setCurrentIndex(1);
     }
+    // The rows below moved up into view.
+    if (!m_pending.isEmpty())
+        m_inViewTimer->start();
     // The states go by the recording's Id: a state without an AsrID yet belongs to no other one.
     if (UserConfig::IsLoggedIn())
         UserConfig::RemoveAsrTranscribeInfosOfRecording(info.Id);

@@ -11,9 +11,13 @@
 #include "BackService/AsrBackService/AsrRecordingMode.h"
 #include "BackService/AsrBackService/AsrTranscribeResult.h"
 #include "ConfigManager/ConfigManager.h"
+#include "ConfigManager/EventModels.h"
 #include "Controls/HXWidgetBase.h"
 #include "HXViews/CoreViews/ASRViews/AsrRecording/RecordingState.h"
 
+#include <HXEventBus/EventHandler.h>
+
+#include <QHash>
 #include <QList>
 
 #include <memory>
@@ -29,8 +33,11 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QStackedLayout;
+class QTimer;
 
-class AsrFileListView : public HXWidgetBase {
+// Rows of stored recordings are made when they first come into view (the first few at once), so
+// that a long list opens as fast as a short one; lookups go by the items' Id.
+class AsrFileListView : public HXWidgetBase, public EventHandler<EventModels::TranscribeEnableEvent> {
     Q_OBJECT
 public:
     AsrFileListView(std::shared_ptr<HXLog::HXLogger> logger,
@@ -39,6 +46,7 @@ public:
     ~AsrFileListView() override;
 
     void RetranslateUi() override;
+    void onEvent(EventModels::TranscribeEnableEvent& event) override;
 
     QListWidget* ListWidget() const { return m_list; }
     // 0 the list, 1 the empty page.
@@ -46,8 +54,12 @@ public:
     QLabel* EmptyText() const { return m_emptyText; }
     QLabel* EmptyLink() const { return m_emptyLink; }
     AsrRecordingListItem* RecordingRow() const;
-    // The stored recordings' rows in display order.
-    QList<AsrFileItem*> Rows() const;
+    // The stored recordings' rows in display order; makes the rows not made yet.
+    QList<AsrFileItem*> Rows();
+    // Whether a stored recording of that Id has an item, its row made or not.
+    bool HasRow(const QString& audioId) const;
+    // Stored recordings whose rows are not made yet.
+    int PendingRows() const { return m_pending.size(); }
     // The transcript text file beside a recording's WAV.
     static QString TranscriptTextPath(const QString& mixPath);
 
@@ -82,6 +94,11 @@ private:
     void UpdateItemSizes();
     void Track(int eventId, int operation, const QVariant& value = QVariant());
     void RemoveRecordingRow();
+    // The row of a stored recording's item, made now if it was not yet (null for other items).
+    AsrFileItem* RowOf(QListWidgetItem* item);
+    AsrFileItem* MakeRow(QListWidgetItem* item, const AsrModels::AsrAudioInfo& info, bool showTranscribe);
+    // Makes the rows of the shown items in or next to the list's viewport.
+    void MakeRowsInView();
     // Lookup without the lock; callers hold it.
     QListWidgetItem* FindItem(const QString& audioId) const;
 
@@ -96,5 +113,11 @@ private:
     QLabel* m_emptyLink = nullptr;
     QListWidgetItem* m_recordingItem = nullptr;
     std::mutex m_listLock;
+    struct PendingRow {
+        AsrModels::AsrAudioInfo info;
+        bool showTranscribe = true;
+    };
+    QHash<QListWidgetItem*, PendingRow> m_pending;
+    QTimer* m_inViewTimer = nullptr;
     bool m_showTranscribe = true;
 };

@@ -19,11 +19,14 @@
 #include "RunAsNobody.h"
 #include "hxtest/QtTestMain.h"
 
+#include <HXEventBus/EventBus.h>
+
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -159,6 +162,8 @@ private slots:
     void renameOfAGoneWaveRestoresTheName();
     void deniedFileChanges_data();
     void deniedFileChanges();
+    void rowsOfALongListComeWithTheView();
+    void rowsNotMadeYetAreFoundFilteredAndDeleted();
 };
 
 void AsrFileListViewTest::initTestCase()
@@ -432,6 +437,118 @@ void AsrFileListViewTest::deniedFileChanges()
     QVERIFY(QFile::exists(text));
     QVERIFY(QFile::exists(AsrResultFilePath("A")));
     QCOMPARE(StoredIds(), QStringList{"A"});
+}
+
+namespace {
+
+// Made with no files: a long list of recordings, half of each kind.
+std::vector<AsrModels::AsrAudioInfo> ManyStored(int count)
+{
+    std::vector<AsrModels::AsrAudioInfo> stored;
+    for (int i = 0; i < count; ++i)
+        stored.push_back(Stored(QString("R%1").arg(i, 3, 10, QChar('0')), QString("r%1").arg(i),
+                                i % 2 ? AsrModels::VoiceMemo : AsrModels::Meeting, false));
+    return stored;
+}
+
+int MadeRows(AsrFileListView& view)
+{
+    int made = 0;
+    for (int i = 0; i < view.ListWidget()->count(); ++i)
+        made += qobject_cast<AsrFileItem*>(view.ListWidget()->itemWidget(view.ListWidget()->item(i))) ? 1 : 0;
+    return made;
+}
+
+} // namespace
+
+// A long list makes the rows a user sees, then the ones scrolled to; Rows() makes all of them,
+// in the stored order, each with its own recording.
+void AsrFileListViewTest::rowsOfALongListComeWithTheView()
+{
+    Fixture fixture(ManyStored(200));
+    AsrFileListView& view = *fixture.view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(MadeRows(view) > 0);
+    QCoreApplication::processEvents();
+    const int shown = MadeRows(view);
+    QVERIFY2(shown < 60, qPrintable(QString::number(shown)));
+    QCOMPARE(view.PendingRows(), 200 - shown);
+
+    QScrollBar* bar = view.ListWidget()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(MadeRows(view) > shown);
+    // The last items have their rows once scrolled to.
+    QListWidget* list = view.ListWidget();
+    auto* last = qobject_cast<AsrFileItem*>(list->itemWidget(list->item(list->count() - 2)));
+    QVERIFY(last);
+    QCOMPARE(last->AudioInfo().Id, QString("R199"));
+
+    const QList<AsrFileItem*> rows = view.Rows();
+    QCOMPARE(rows.size(), 200);
+    QCOMPARE(view.PendingRows(), 0);
+    for (int i = 0; i < rows.size(); ++i)
+        QCOMPARE(rows.at(i)->AudioInfo().Id, QString("R%1").arg(i, 3, 10, QChar('0')));
+    QCOMPARE(fixture.ShownIds().size(), 200);
+}
+
+// Rows not made yet: the transcription signals and the availability reach them, the filter hides
+// their items, and a delete removes them without making them.
+void AsrFileListViewTest::rowsNotMadeYetAreFoundFilteredAndDeleted()
+{
+    std::vector<AsrModels::AsrAudioInfo> stored = ManyStored(60);
+    stored.back() = Stored("LAST", "last", AsrModels::VoiceMemo);
+    Fixture fixture(stored);
+    AsrFileListView& view = *fixture.view;
+    QListWidget* list = view.ListWidget();
+    auto itemOf = [list](const QString& id) -> QListWidgetItem* {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->data(Qt::UserRole).toString() == id)
+                return list->item(i);
+        }
+        return nullptr;
+    };
+    QVERIFY(view.PendingRows() > 0);
+    QVERIFY(!list->itemWidget(itemOf("R050")));
+    QVERIFY(view.HasRow("R050"));
+    QVERIFY(!view.HasRow("nothing"));
+
+    // Made when a job reports on it.
+    emit AsrTranscribeToolManager::GetInstance()->TranscribeStart("R050");
+    auto* started = qobject_cast<AsrFileItem*>(list->itemWidget(itemOf("R050")));
+    QVERIFY(started);
+    QVERIFY(started->IsTranscribing());
+    emit AsrTranscribeToolManager::GetInstance()->Uinited();
+
+    // Made later, a row starts as the announced availability says.
+    EventModels::TranscribeEnableEvent off;
+    off.Enabled = false;
+    EventBus::Global().Publish(off);
+    QVERIFY(!list->itemWidget(itemOf("R051")));
+    QList<AsrFileItem*> rows = view.Rows();
+    QCOMPARE(rows.at(51)->ActionStack()->currentIndex(), int(AsrFileItem::NoActionPage));
+    EventModels::TranscribeEnableEvent on;
+    on.Enabled = true;
+    EventBus::Global().Publish(on);
+
+    Fixture other(stored);
+    AsrFileListView& fresh = *other.view;
+    QListWidget* freshList = fresh.ListWidget();
+    fresh.SetItemDisplayMode({AsrModels::Meeting});
+    int hidden = 0;
+    for (int i = 0; i < freshList->count(); ++i)
+        hidden += freshList->item(i)->isHidden() ? 1 : 0;
+    QCOMPARE(hidden, 30);
+    fresh.SetItemDisplayMode({AsrModels::Meeting, AsrModels::VoiceMemo});
+
+    const int pending = fresh.PendingRows();
+    fresh.DeleteAudio("LAST");
+    QCOMPARE(fresh.PendingRows(), pending - 1);
+    QVERIFY(!fresh.HasRow("LAST"));
+    QVERIFY(!QFile::exists(stored.back().MixPath));
+    QVERIFY(!StoredIds().contains("LAST"));
+    QCOMPARE(fresh.Rows().size(), 59);
 }
 
 HX_QTEST_MAIN(AsrFileListViewTest)
