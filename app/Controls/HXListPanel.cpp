@@ -121,6 +121,13 @@ void HXListPanel::ScrollToItem(QWidget* widget, bool animated)
     const int target = ItemTarget(widget);
     if (target < 0)
         return;
+    ScrollToOffset(target, animated);
+}
+
+void HXListPanel::ScrollToOffset(int target, bool animated)
+{
+    if (!m_follow)
+        return;
     QScrollBar* bar = m_scrollArea->verticalScrollBar();
     if (bar->value() == target)
         return;

@@ -28,6 +28,9 @@ public:
     // nor for a widget not in the list).
     void ScrollToItem(QWidget* widget, bool animated);
     void ScrollToTop();
+    // Scrolls so that the content's point at that height stands at the top (nothing during the
+    // pause after a user scroll).
+    void ScrollToOffset(int target, bool animated);
 
     void SetContentsMargins(int left, int top, int right, int bottom);
     void SetItemMargins(int left, int top, int right, int bottom);

@@ -8,16 +8,33 @@
 #include "UI/MainWindowServices/IMainWindowServices.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-// Rows added between two passes over the pending events.
-constexpr int kRowsPerBatch = 100;
+// Rows made at once: more than the tallest window shows.
+constexpr int kRowsAtOnce = 16;
+// The longest slice of row making between two passes over the events.
+constexpr qint64 kSliceMs = 6;
+constexpr int kRowsPerPage = 50;
+
+// The speaker icons, loaded once and shared by every row.
+QPixmap SpeakerPixmap(int speaker)
+{
+    static QHash<int, QPixmap> pixmaps;
+    auto found = pixmaps.find(speaker);
+    if (found == pixmaps.end())
+        found = pixmaps.insert(speaker, QPixmap(QString(":/Images/Images/Dongle6150/icons/speaker%1.svg").arg(speaker)));
+    return found.value();
+}
 
 } // namespace
 
@@ -48,8 +65,8 @@ TextListItemView::TextListItemView(QWidget* parent) : HXWidgetBase(parent)
     layout->addWidget(m_content);
     layout->addSpacing(5);
     auto* separator = new QLabel(this);
+    separator->setObjectName("TextListSeparator");
     separator->setFixedHeight(1);
-    separator->setStyleSheet("background:#444444");
     layout->addWidget(separator);
     SetHighlight(false);
     RetranslateUi();
@@ -57,7 +74,7 @@ TextListItemView::TextListItemView(QWidget* parent) : HXWidgetBase(parent)
 
 void TextListItemView::SetSpeaker(int speaker)
 {
-    m_icon->setPixmap(QPixmap(QString(":/Images/Images/Dongle6150/icons/speaker%1.svg").arg(speaker)));
+    m_icon->setPixmap(SpeakerPixmap(speaker));
     m_speaker = speaker;
     RetranslateUi();
 }
@@ -77,8 +94,14 @@ void TextListItemView::SetText(const QString& text)
 
 void TextListItemView::SetHighlight(bool on)
 {
+    const bool changed = m_highlighted != on || !m_content->property("highlighted").isValid();
     m_highlighted = on;
-    m_content->setStyleSheet(on ? "color: #128FFF;" : "color: #bababa;");
+    m_content->setProperty("highlighted", on);
+    // The list's sheet picks the colour by the property: only a change needs a new polish.
+    if (changed && m_content->testAttribute(Qt::WA_WState_Polished)) {
+        m_content->style()->unpolish(m_content);
+        m_content->style()->polish(m_content);
+    }
 }
 
 QString TextListItemView::PersonText() const
@@ -109,57 +132,111 @@ TextListView::TextListView(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_panel = new HXListPanel(this);
     layout->addWidget(m_panel);
+    m_sliceTimer = new QTimer(this);
+    m_sliceTimer->setSingleShot(true);
+    m_sliceTimer->setInterval(0);
+    connect(m_sliceTimer, &QTimer::timeout, this, &TextListView::MakeSlice);
 }
 
-QList<TextListItemView*> TextListView::Rows() const
+QList<TextListItemView*> TextListView::Rows()
 {
-    QList<TextListItemView*> rows;
-    for (QWidget* widget : m_panel->Items()) {
-        if (auto* row = qobject_cast<TextListItemView*>(widget))
-            rows << row;
+    MakeRowsUpTo(int(m_lines.size()));
+    return m_rows;
+}
+
+void TextListView::MakeRowsUpTo(int index)
+{
+    index = qMin(index, int(m_lines.size()));
+    while (m_made < index) {
+        const Line& line = m_lines[size_t(m_made++)];
+        if (!m_page || m_page->layout()->count() >= kRowsPerPage) {
+            m_page = new QWidget;
+            m_page->setObjectName("TextListPage");
+            auto* pageLayout = new QVBoxLayout(m_page);
+            pageLayout->setContentsMargins(0, 0, 0, 0);
+            pageLayout->setSpacing(0);
+            m_panel->AddItem(m_page);
+            // Shown empty now rather than full at the next pass.
+            if (m_panel->ContentWidget()->isVisible())
+                m_page->show();
+        }
+        auto* row = new TextListItemView(m_page);
+        m_page->layout()->addWidget(row);
+        m_rows << row;
+        row->SetSpeaker(line.speaker);
+        row->SetTime(line.start);
+        row->m_start = line.start;
+        row->m_end = line.end;
+        row->SetText(line.text);
+        // Polished and laid out within the slice that made it.
+        if (m_page->isVisible())
+            row->show();
     }
-    return rows;
+}
+
+void TextListView::MakeSlice()
+{
+    QElapsedTimer clock;
+    clock.start();
+    // A row at a time: a whole page of rows takes longer than a slice.
+    while (!m_discarded.isEmpty() && clock.elapsed() < kSliceMs) {
+        QWidget* page = m_discarded.last().data();
+        auto* row = page ? page->findChild<TextListItemView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (row) {
+            delete row;
+        } else {
+            delete page;
+            m_discarded.removeLast();
+        }
+    }
+    while (m_discarded.isEmpty() && m_made < int(m_lines.size()) && clock.elapsed() < kSliceMs)
+        MakeRowsUpTo(m_made + 1);
+    if (!m_discarded.isEmpty() || m_made < int(m_lines.size()))
+        m_sliceTimer->start();
+}
+
+void TextListView::DiscardRows()
+{
+    const QList<QWidget*> pages = m_panel->Items();
+    m_rows.clear();
+    m_page = nullptr;
+    if (pages.isEmpty())
+        return;
+    m_panel->Clear(false);
+    for (QWidget* page : pages)
+        m_discarded << page;
 }
 
 void TextListView::SetResult(std::shared_ptr<AsrResultConfig> result)
 {
     const quint64 generation = ++m_generation;
-    m_panel->Clear(true);
+    m_sliceTimer->stop();
+    DiscardRows();
     m_highlighted = nullptr;
+    m_lines.clear();
+    m_made = 0;
     auto* loading = new HXLoadingControl(this, QString(), QSize(100, 100), QSize(50, 50));
     IMainWindowServices* window = CoreLinks::MainWindow();
     if (window)
         window->showMask(loading, true);
     QCoreApplication::processEvents();
-    // Rows added to a hidden panel are laid out once, when it shows again, not one by one. A
-    // result set while another is being filled in finds the panel hidden already.
-    if (m_fills++ == 0)
-        m_showPanelAfterFill = !m_panel->isHidden();
-    m_panel->hide();
-    if (result) {
-        // A copy: events processed below may hand the list a new result.
-        const std::vector<AsrModels::AsrUtterance> utterances = result->utterances;
-        int added = 0;
-        for (const AsrModels::AsrUtterance& utterance : utterances) {
-            // A newer result came in while events were served and has built its own rows.
-            if (generation != m_generation)
-                break;
+    // A newer result came in while events were served and has built its own rows.
+    if (result && generation == m_generation) {
+        for (const AsrModels::AsrUtterance& utterance : result->utterances) {
             if (utterance.text.isEmpty())
                 continue;
-            auto* row = new TextListItemView(m_panel);
-            m_panel->AddItem(row);
-            row->SetSpeaker(utterance.type == QLatin1String("down") ? 2 : 1);
-            row->SetTime(utterance.start_time);
-            row->m_start = utterance.start_time;
-            row->m_end = utterance.end_time;
-            row->SetText(utterance.text);
-            // Events are served between batches: each pass lays out the whole panel again.
-            if (++added % kRowsPerBatch == 0)
-                QCoreApplication::processEvents();
+            Line line;
+            line.speaker = utterance.type == QLatin1String("down") ? 2 : 1;
+            line.start = utterance.start_time;
+            line.end = utterance.end_time;
+            line.text = utterance.text;
+            m_lines.push_back(std::move(line));
         }
+        // What a user sees first now, the rest between events.
+        MakeRowsUpTo(kRowsAtOnce);
     }
-    if (--m_fills == 0 && m_showPanelAfterFill)
-        m_panel->show();
+    if (!m_discarded.isEmpty() || m_made < int(m_lines.size()))
+        m_sliceTimer->start();
     if (window)
         window->hidMask(loading);
     loading->hide();
@@ -168,31 +245,42 @@ void TextListView::SetResult(std::shared_ptr<AsrResultConfig> result)
 
 void TextListView::ScrollToPos(qlonglong position)
 {
-    const QList<TextListItemView*> rows = Rows();
-    if (rows.isEmpty())
+    if (m_lines.empty())
         return;
     const qint64 p = position / 1000;
     auto seconds = [](qint64 ms) { return ms / 1000; };
-    TextListItemView* chosen = nullptr;
-    if (p < seconds(rows.first()->m_start)) {
-        chosen = rows.first();
-        m_panel->ScrollToTop();
-    } else {
-        for (int i = 0; i < rows.size(); ++i) {
-            TextListItemView* row = rows.at(i);
-            const bool last = i == rows.size() - 1;
-            if (last || (seconds(row->m_start) <= p &&
-                         (p < seconds(row->m_end) || p < seconds(rows.at(i + 1)->m_start)))) {
-                chosen = row;
+    int chosen = 0;
+    const bool beforeFirst = p < seconds(m_lines.front().start);
+    if (!beforeFirst) {
+        const int count = int(m_lines.size());
+        for (int i = 0; i < count; ++i) {
+            const Line& line = m_lines[size_t(i)];
+            const bool last = i == count - 1;
+            if (last || (seconds(line.start) <= p &&
+                         (p < seconds(line.end) || p < seconds(m_lines[size_t(i + 1)].start)))) {
+                chosen = i;
                 break;
             }
         }
-        m_panel->ScrollToItem(chosen, true);
     }
-    if (chosen != m_highlighted) {
+    // The chosen row and the rows above it, which place it.
+    MakeRowsUpTo(chosen + 1);
+    TextListItemView* row = m_rows.value(chosen);
+    if (!row)
+        return;
+    if (beforeFirst) {
+        m_panel->ScrollToTop();
+    } else if (QWidget* page = row->parentWidget()) {
+        const int pageTop = m_panel->ItemTarget(page);
+        if (pageTop >= 0) {
+            page->layout()->activate();
+            m_panel->ScrollToOffset(pageTop + row->y(), true);
+        }
+    }
+    if (row != m_highlighted) {
         if (m_highlighted)
             m_highlighted->SetHighlight(false);
-        chosen->SetHighlight(true);
-        m_highlighted = chosen;
+        row->SetHighlight(true);
+        m_highlighted = row;
     }
 }

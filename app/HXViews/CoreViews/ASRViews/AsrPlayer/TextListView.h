@@ -1,15 +1,20 @@
 #pragma once
 // A recording's transcript beside its player: one row per utterance (speaker, start time,
-// text); the row at the playback position is highlighted and scrolled to the top. GUI thread.
+// text); the row at the playback position is highlighted and scrolled to the top. The rows a
+// user sees first are made at once, the others in short slices between events; the rows take
+// their look from the window's style sheet. GUI thread.
 
 #include "Controls/HXWidgetBase.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class HXListPanel;
 class QLabel;
+class QTimer;
 struct AsrResultConfig;
 
 class TextListItemView : public HXWidgetBase {
@@ -52,19 +57,39 @@ public:
     void SetResult(std::shared_ptr<AsrResultConfig> result);
 
     HXListPanel* Panel() const { return m_panel; }
-    QList<TextListItemView*> Rows() const;
+    // Every row, in list order; makes the rows not made yet.
+    QList<TextListItemView*> Rows();
     TextListItemView* HighlightedRow() const { return m_highlighted; }
+    // Utterances whose rows are still to be made.
+    int PendingRows() const { return int(m_lines.size()) - m_made; }
 
 public slots:
     // The playback position in milliseconds.
     void ScrollToPos(qlonglong position);
 
 private:
+    struct Line {
+        int speaker = 1;
+        qint64 start = 0;
+        qint64 end = 0;
+        QString text;
+    };
+    // Makes the rows of the lines before index.
+    void MakeRowsUpTo(int index);
+    void MakeSlice();
+    // Takes the pages out of the panel; they are deleted in the slices.
+    void DiscardRows();
+
     HXListPanel* m_panel = nullptr;
     TextListItemView* m_highlighted = nullptr;
     quint64 m_generation = 0;
-    // SetResult calls running (a newer one may run inside an older one) and the panel's state
-    // before the first of them.
-    int m_fills = 0;
-    bool m_showPanelAfterFill = true;
+    // The shown utterances and how many of them have their row.
+    std::vector<Line> m_lines;
+    int m_made = 0;
+    QTimer* m_sliceTimer = nullptr;
+    QList<QPointer<QWidget>> m_discarded;
+    // The rows in list order, in pages of the panel: a page lays out its own rows only, so that
+    // a row added or shown lays out one page, not the whole list.
+    QList<TextListItemView*> m_rows;
+    QWidget* m_page = nullptr;
 };

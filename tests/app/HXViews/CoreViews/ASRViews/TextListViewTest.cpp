@@ -3,12 +3,14 @@
 // builds, and a language change that retitles the speakers without a rebuild.
 
 #include "Controls/HXListPanel.h"
+#include "Controls/HXScrollArea.h"
 #include "HXViews/CoreViews/ASRViews/AsrPlayer/TextListView.h"
 
 #include "BackService/AsrBackService/AsrResultConfig.h"
 #include "hxtest/FakeMainWindowServices.h"
 #include "hxtest/QtTestMain.h"
 
+#include <QScrollBar>
 #include <QTranslator>
 #include <QtTest>
 
@@ -44,6 +46,7 @@ private slots:
     void aLanguageChangeRetitlesTheSpeakers();
     void anEmptyResultIgnoresPositions();
     void aResultSetWhileAnotherFillsWins();
+    void aLongTranscriptFinishesBetweenEvents();
 };
 
 void TextListViewTest::followsThePosition_data()
@@ -180,6 +183,43 @@ void TextListViewTest::aResultSetWhileAnotherFillsWins()
     list.SetResult(Result(many));
     QCOMPARE(list.Rows().size(), 450);
     QVERIFY(list.Panel()->isVisible());
+}
+
+// A long transcript shows its first rows at once and makes the others between events, in order;
+// a position past the rows made so far still highlights its own utterance, and a new result
+// drops what was left to make.
+void TextListViewTest::aLongTranscriptFinishesBetweenEvents()
+{
+    std::vector<AsrModels::AsrUtterance> many;
+    for (int i = 0; i < 600; ++i)
+        many.push_back(Utterance(i * 1000, i * 1000 + 900, QString("line %1").arg(i)));
+    TextListView list;
+    list.resize(400, 300);
+    list.show();
+    list.SetResult(Result(many));
+    QVERIFY(list.PendingRows() > 0);
+    QVERIFY(list.PendingRows() < 600);
+
+    list.ScrollToPos(450500);
+    QVERIFY(list.HighlightedRow());
+    QCOMPARE(list.HighlightedRow()->ContentText(), QString("line 450"));
+    QTRY_COMPARE(list.PendingRows(), 0);
+    const QList<TextListItemView*> rows = list.Rows();
+    QCOMPARE(rows.size(), 600);
+    for (int i = 0; i < rows.size(); i += 37)
+        QCOMPARE(rows.at(i)->ContentText(), QString("line %1").arg(i));
+    QCOMPARE(rows.indexOf(list.HighlightedRow()), 450);
+    // The highlighted row stands at the top once the scroll has run.
+    QTRY_COMPARE(list.Panel()->ScrollArea()->verticalScrollBar()->value(),
+                 rows.at(450)->mapTo(list.Panel()->ContentWidget(), QPoint(0, 0)).y());
+
+    list.SetResult(Result(many));
+    list.SetResult(Result({Utterance(0, 1000, "only")}));
+    QCOMPARE(list.PendingRows(), 0);
+    QCOMPARE(list.Rows().size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(list.Rows().size(), 1);
+    QCOMPARE(list.Rows().first()->ContentText(), QString("only"));
 }
 
 HX_QTEST_MAIN(TextListViewTest)
