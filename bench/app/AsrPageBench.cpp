@@ -1,6 +1,13 @@
-// The recordings page's two lists. TextListView::SetResult with 2,000 utterances against a
-// QListWidget filled with the same texts (goal: at most 3 times); building AsrView over 1,000
-// stored recordings against 1,000 QListWidget items with a label each (goal: at most 2 times).
+// The recordings page's two lists, each against its reference in the same iterations (the
+// order alternating; medians and the ratio of the medians):
+//  - BM_Transcript: TextListView::SetResult with 2,000 utterances until the list has painted,
+//    against a QListWidget filled with the same texts (goal: at most 3 times);
+//  - BM_RecordingsPage: building and showing AsrView over 1,000 stored recordings until it has
+//    painted, and destroying it, against 1,000 QListWidget items with a label each (goal: at
+//    most 2 times).
+// Besides, the longest event-loop pass while the page finishes opening after its first paint (the
+// transcript's remaining rows, the recordings coming into view) and while the recordings list is
+// scrolled page by page to its end (goal: at most 16 ms).
 // The page reads its recordings from a private configuration folder made for the run.
 
 #include "BackService/AsrBackService/AsrAudioInfoConfig.h"
@@ -8,8 +15,10 @@
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/ConfigManager.h"
 #include "ConfigManager/DataPath.h"
+#include "HXViews/CoreViews/ASRViews/AsrFileList/AsrFileListView.h"
 #include "HXViews/CoreViews/ASRViews/AsrPlayer/TextListView.h"
 #include "HXViews/CoreViews/ASRViews/AsrView.h"
+#include "ListBenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,20 +27,19 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
 
+using listbench::Measure;
+using listbench::Settle;
+using listbench::Times;
+
 constexpr int kUtterances = 2000;
 constexpr int kRecordings = 1000;
-
-void Settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 QString UtteranceText(int index)
 {
@@ -53,36 +61,50 @@ std::shared_ptr<AsrResultConfig> Transcript()
     return result;
 }
 
-void BM_QListWidgetTexts(benchmark::State& state)
+void BM_Transcript(benchmark::State& state)
 {
+    const std::shared_ptr<AsrResultConfig> result = Transcript();
     QListWidget list;
     list.resize(800, 600);
     list.show();
-    Settle();
-    for (auto _ : state) {
-        list.clear();
-        for (int i = 0; i < kUtterances; ++i)
-            list.addItem(UtteranceText(i));
-        Settle();
-    }
-    state.SetItemsProcessed(state.iterations() * kUtterances);
-}
-BENCHMARK(BM_QListWidgetTexts)->Unit(benchmark::kMillisecond);
-
-void BM_TextListViewSetResult(benchmark::State& state)
-{
-    const std::shared_ptr<AsrResultConfig> result = Transcript();
     TextListView view;
     view.resize(800, 600);
     view.show();
     Settle();
+    std::vector<Times> viewTimes, listTimes;
+    std::vector<Times> stalls;
+    int step = 0;
     for (auto _ : state) {
-        view.SetResult(result);
-        Settle();
+        listbench::TimePair(
+            step,
+            [&] {
+                const Times open = Measure([&] {
+                    view.SetResult(result);
+                    Settle();
+                });
+                stalls.push_back(listbench::LongestStep([&] { return view.PendingRows() == 0; }));
+                return open;
+            },
+            [&] {
+                return Measure([&] {
+                    list.clear();
+                    for (int i = 0; i < kUtterances; ++i)
+                        list.addItem(UtteranceText(i));
+                    Settle();
+                });
+            },
+            viewTimes, listTimes);
+        if (view.PendingRows() != 0) {
+            state.SkipWithError("the transcript's rows were not all made");
+            break;
+        }
+        ++step;
     }
-    state.SetItemsProcessed(state.iterations() * kUtterances);
+    listbench::Report(state, viewTimes, listTimes, "text_list_view", "qlistwidget");
+    listbench::ReportSteps(state, "longest_step", stalls);
+    state.SetLabel("SetResult / QListWidget, goal <= 3; steps after the first paint <= 16 ms");
 }
-BENCHMARK(BM_TextListViewSetResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Transcript)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 void StoreRecordings()
 {
@@ -103,37 +125,65 @@ void StoreRecordings()
     file.SaveConfig();
 }
 
-void BM_QListWidgetLabels(benchmark::State& state)
-{
-    for (auto _ : state) {
-        QListWidget list;
-        list.setFlow(QListView::LeftToRight);
-        list.setWrapping(true);
-        list.resize(1000, 700);
-        for (int i = 0; i < kRecordings; ++i) {
-            auto* item = new QListWidgetItem(&list);
-            item->setSizeHint(QSize(475, 106));
-            list.setItemWidget(item, new QLabel(QString("Recording %1").arg(i + 1)));
-        }
-        list.show();
-        Settle();
-    }
-    state.SetItemsProcessed(state.iterations() * kRecordings);
-}
-BENCHMARK(BM_QListWidgetLabels)->Unit(benchmark::kMillisecond);
-
-void BM_AsrViewOverRecordings(benchmark::State& state)
+void BM_RecordingsPage(benchmark::State& state)
 {
     StoreRecordings();
+    std::vector<Times> pageTimes, listTimes;
+    std::vector<Times> openStalls, scrollStalls;
+    int step = 0;
     for (auto _ : state) {
-        AsrView view;
-        view.resize(1000, 700);
-        view.show();
-        Settle();
+        listbench::TimePair(
+            step,
+            [&] {
+                std::unique_ptr<AsrView> view;
+                Times open = Measure([&] {
+                    view = std::make_unique<AsrView>();
+                    view->resize(1000, 700);
+                    view->show();
+                    Settle();
+                });
+                openStalls.push_back(listbench::LongestStep([] { return false; }, 5));
+                // Page by page to the end of the list, a pass of the event loop after each.
+                QScrollBar* bar = view->FileList()->ListWidget()->verticalScrollBar();
+                Times longest;
+                while (bar->value() < bar->maximum()) {
+                    const Times scroll = Measure([&] {
+                        bar->setValue(bar->value() + bar->pageStep());
+                        Settle();
+                    });
+                    longest.wall = std::max(longest.wall, scroll.wall);
+                    longest.cpu = std::max(longest.cpu, scroll.cpu);
+                }
+                scrollStalls.push_back(longest);
+                const Times close = Measure([&] { view.reset(); });
+                open.wall += close.wall;
+                open.cpu += close.cpu;
+                return open;
+            },
+            [&] {
+                return Measure([&] {
+                    QListWidget list;
+                    list.setFlow(QListView::LeftToRight);
+                    list.setWrapping(true);
+                    list.resize(1000, 700);
+                    for (int i = 0; i < kRecordings; ++i) {
+                        auto* item = new QListWidgetItem(&list);
+                        item->setSizeHint(QSize(475, 106));
+                        list.setItemWidget(item, new QLabel(QString("Recording %1").arg(i + 1)));
+                    }
+                    list.show();
+                    Settle();
+                });
+            },
+            pageTimes, listTimes);
+        ++step;
     }
-    state.SetItemsProcessed(state.iterations() * kRecordings);
+    listbench::Report(state, pageTimes, listTimes, "asr_view", "qlistwidget");
+    listbench::ReportSteps(state, "longest_step", openStalls);
+    listbench::ReportSteps(state, "longest_scroll_step", scrollStalls);
+    state.SetLabel("AsrView / QListWidget, goal <= 2; steps after the first paint <= 16 ms");
 }
-BENCHMARK(BM_AsrViewOverRecordings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordingsPage)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 } // namespace
 
