@@ -19,7 +19,7 @@ constexpr qint64 kDefaultAsrResultBytes = 64 * 1024 * 1024;
 constexpr int kDefaultMessageTextChars = 20000;
 constexpr int kDefaultFaqCategories = 200;
 constexpr int kDefaultFaqQuestions = 200;
-constexpr int kDefaultFaqAnswerChars = 10000;
+constexpr int kDefaultFaqAnswerChars = 5000;
 
 qint64 JsonReplyBytes();
 qint64 ConfigFileBytes();

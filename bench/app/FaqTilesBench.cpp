@@ -5,6 +5,7 @@
 // first one (what is on screen) apart (goal: no step after the first over 16 ms).
 
 #include "UI/FaqTileGrid.h"
+#include "UI/FeedbackfaqText.h"
 
 #include "WidgetBenchMain.h"
 
@@ -13,9 +14,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -113,6 +116,35 @@ void BM_FaqTileGrid(benchmark::State& state)
         state.SkipWithError("the tiles were not added");
 }
 BENCHMARK(BM_FaqTileGrid)->Unit(benchmark::kMillisecond);
+
+// One question row unfolding an answer at the answer limit's default (5000 characters) and at
+// twice it, in the help page's 850-pixel column: the longest event-loop step (goal: 16 ms).
+void BM_UnfoldLongAnswer(benchmark::State& state)
+{
+    QWidget column;
+    column.resize(850, 321);
+    auto* layout = new QVBoxLayout(&column);
+    auto* row = new FeedbackfaqText(nullptr, QStringLiteral("A5230"), &column);
+    layout->addWidget(row);
+    layout->addStretch();
+    column.show();
+    row->setContent(QStringLiteral("Setup"), QStringLiteral("How?"),
+                    QStringLiteral("An answer with words. ").repeated(int(state.range(0)) / 22));
+    Settle();
+    auto* answer = row->findChild<QLabel*>(QStringLiteral("label_content"));
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer step;
+        step.start();
+        answer->show();
+        Settle();
+        longest = std::max(longest, step.nsecsElapsed() / 1e6);
+        answer->hide();
+        Settle();
+    }
+    state.counters["longest_step_ms"] = longest;
+}
+BENCHMARK(BM_UnfoldLongAnswer)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

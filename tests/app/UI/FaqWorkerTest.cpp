@@ -328,7 +328,7 @@ void FaqWorkerTest::categoriesQuestionsAndAnswersAreBounded()
         {
             cloud.SetSetting("Limits/FaqCategoriesMax", "200");
             cloud.SetSetting("Limits/FaqQuestionsMax", "200");
-            cloud.SetSetting("Limits/FaqAnswerMaxChars", "10000");
+            cloud.SetSetting("Limits/FaqAnswerMaxChars", "5000");
         }
     } restore{cloud()};
     cloud().SetSetting("Limits/FaqCategoriesMax", "3");
