@@ -4,11 +4,13 @@
 #include "FakeCloud.h"
 
 #include "Camera/HXHomeCaptureView.h"
+#include "Camera/multiDevInf.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "HXViews/CoreViews/HXDeviceContainerView.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
 #include "HXViews/MessageViews/HXMessageContentView.h"
 #include "HXViews/MessageViews/HXMessageView.h"
+#include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/HXHomeWindow.h"
 #include "UI/ImageText.h"
 #include "UI/QTitleBar.h"
@@ -677,6 +679,81 @@ QString EmulatedRun::TourFirmwareUpdate()
     return problem;
 }
 
+QString EmulatedRun::TourCameraFirmwareOffer()
+{
+    QByteArray package(40000, Qt::Uninitialized);
+    QRandomGenerator generator(5230);
+    for (char& byte : package)
+        byte = static_cast<char>(generator.bounded(256));
+    QString problem = Release(QStringLiteral("A5230"), QStringLiteral("9.9.9"), package, QStringLiteral("Fixes."), false);
+    if (!problem.isEmpty())
+        return problem;
+    // The prompt waits in its own event loop: a timer answers it as the user does.
+    m_dialogWatch.stop();
+    bool prompted = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (prompted || modal->objectName() != QLatin1String("BaseMessageBox")) {
+            CloseUnexpectedDialog();
+            return;
+        }
+        Shot(QStringLiteral("camera-5230-firmware-prompt"));
+        // The prompt's Update is its button without a style name of its own.
+        for (QAbstractButton* candidate : modal->findChildren<QAbstractButton*>())
+            if (candidate->isVisible() && candidate->objectName().isEmpty() && candidate->inherits("HXButton")) {
+                prompted = true;
+                QTest::mouseClick(candidate, Qt::LeftButton);
+                return;
+            }
+    });
+    answer.start(50);
+    auto* stack = m_window->findChild<QStackedWidget*>(QStringLiteral("stackedWidgetGlobal"));
+    std::string error;
+    if (!m_devices.Plug("camera:5230", error))
+        problem = QStringLiteral("plug camera:5230: ") + QString::fromStdString(error);
+    const QString name = QStringLiteral("CatalogueButton%1").arg(DEVICE_5230);
+    ImageText* button = nullptr;
+    if (problem.isEmpty() && !WaitFor([&] {
+            button = m_window->findChild<ImageText*>(name);
+            return stack->currentIndex() == 1 || (button && button->isVisible());
+        }, kPageWaitMs))
+        problem = QStringLiteral("camera:5230 plugged in: no camera button (%1)").arg(WhatIsShown());
+    if (problem.isEmpty() && stack->currentIndex() != 1)
+        QTest::mouseClick(button, Qt::LeftButton);
+    // The run's one firmware query goes out once the camera has told its identity.
+    FirmwareUpgrade* webcam = nullptr;
+    QAbstractButton* download = nullptr;
+    QAbstractButton* install = nullptr;
+    if (problem.isEmpty() && !WaitFor([&] {
+            webcam = m_window->findChild<FirmwareUpgrade*>();
+            download = webcam ? webcam->findChild<QAbstractButton*>(QStringLiteral("downloadButton")) : nullptr;
+            install = webcam ? webcam->findChild<QAbstractButton*>(QStringLiteral("installButton")) : nullptr;
+            return prompted && install && webcam->isVisible() && download->isVisible();
+        }, 30000))
+        problem = QStringLiteral("the prompt's Update opens no webcam page with the package (%1)").arg(WhatIsShown());
+    if (problem.isEmpty()) {
+        Shot(QStringLiteral("camera-5230-firmware-offered"));
+        QTest::mouseClick(download, Qt::LeftButton);
+        if (!WaitFor([&] { return install->isVisible() && install->isEnabled(); }, 30000))
+            problem = QStringLiteral("the downloaded package does not pass its check (%1)").arg(WhatIsShown());
+        else
+            Shot(QStringLiteral("camera-5230-firmware-checked"));
+    }
+    answer.stop();
+    m_dialogWatch.start();
+    // The rest of the tour sees no offer.
+    m_cloud->Control(QJsonObject{{"op", "firmware.release"}, {"product_code", "A5230"}, {"package", QJsonValue()}});
+    m_window->backToMainPage();
+    if (m_devices.IsPlugged("camera:5230") && !m_devices.Unplug("camera:5230", error))
+        return QStringLiteral("unplug camera:5230: ") + QString::fromStdString(error);
+    if (!WaitFor([&] { return stack->currentIndex() != 1; }, kPageWaitMs))
+        return QStringLiteral("camera:5230 unplugged: the camera frame stays");
+    return problem;
+}
+
 QString EmulatedRun::TourTwoDevices(const QStringList& devices)
 {
     QList<std::shared_ptr<IHXDeviceView>> pages;
@@ -737,6 +814,12 @@ void EmulatedRun::RunTour()
     const QString problem = TourMainPages();
     if (!problem.isEmpty())
         Fail(problem);
+    // Before the camera's own visit: the run's one firmware query of the camera frame is this one.
+    if (m_cloud && (m_options.devices.isEmpty() || m_options.devices.contains(QStringLiteral("camera:5230")))) {
+        const QString failed = TourCameraFirmwareOffer();
+        if (!failed.isEmpty())
+            Fail(QStringLiteral("camera-5230-firmware-offer: ") + failed);
+    }
     QStringList hosted;
     for (const TourFamily& family : TourFamilies()) {
         if (!m_options.devices.isEmpty() && !m_options.devices.contains(family.device))
@@ -755,6 +838,7 @@ void EmulatedRun::RunTour()
         if (!failed.isEmpty())
             Fail(QStringLiteral("speaker5120-firmware-update: ") + failed);
     }
+
     if (hosted.size() >= 2) {
         const QString failed = TourTwoDevices(hosted.mid(0, 2));
         if (!failed.isEmpty())

@@ -52,6 +52,9 @@ private:
     // With the fake cloud: the message centre opened from the title bar, loaded.
     QString TourMessageCentre();
     QString TourFirmwareUpdate();
+    // With the fake cloud: the 5230's offer through the camera frame's prompt, downloaded and
+    // checked against the offer's MD5 on the webcam page.
+    QString TourCameraFirmwareOffer();
 
     bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
     std::shared_ptr<IHXDeviceView> PageOfType(int deviceType) const;
