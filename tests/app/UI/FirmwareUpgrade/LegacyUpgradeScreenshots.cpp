@@ -1,7 +1,7 @@
 // Screenshots of the legacy upgrade dialogs on a real X server with openbox, in English, German
 // and Chinese, saved under the build folder's screenshots/legacy-upgrade/ for a person to look
-// at: the check under way, the latest version, a failed check, the offer, a download and the
-// installation. Each shot is also checked for texts cut by the layout.
+// at: the check under way, the latest version, a failed check, a refused offer, the offer, a
+// download and the installation. Each shot is also checked for texts cut by the layout.
 #include "LegacyDialogTestSupport.h"
 
 #include "Camera/QCameraSettingSyn.h"
@@ -204,7 +204,7 @@ void LegacyUpgradeScreenshots::dialogStates_data()
     const QList<DialogKind> kinds = Kinds();
     for (const char* code : {"en_US", "de_DE", "zh_CN"})
         for (int kind = 0; kind < kinds.size(); ++kind)
-            for (const char* state : {"checking", "latest", "checkFailed", "offer", "downloading", "installing"}) {
+            for (const char* state : {"checking", "latest", "checkFailed", "refused", "offer", "downloading", "installing"}) {
                 const bool installs = kinds[kind].name != "5110" && kinds[kind].name != "5114";
                 // The speakerphones install by themselves, without the window's update mode;
                 // the 5114 shows download progress only while the speakerphone answers.
@@ -234,7 +234,10 @@ void LegacyUpgradeScreenshots::dialogStates()
         QVERIFY(m_cloud->Script(QJsonObject{{"path", checkPath}, {"delay_ms", 600000}}));
     else if (state == "checkFailed")
         QVERIFY(m_cloud->Script(QJsonObject{{"path", checkPath}, {"status", 500}}));
-    else if (state != "latest")
+    else if (state == "refused")
+        // An offer without its MD5 could not be checked once downloaded.
+        QVERIFY(hxtest::Release(*m_cloud, dialogKind.productCode, package, QJsonObject{{"md5", ""}}));
+    else if (state != "latest" && state != "refused")
         QVERIFY(hxtest::Release(*m_cloud, dialogKind.productCode, package,
                                 QJsonObject{{"change_log", "1. Sharper pictures in low light.\n2. Faster start."}}));
     if (state == "downloading")
@@ -250,7 +253,7 @@ void LegacyUpgradeScreenshots::dialogStates()
     auto* status = dialog->findChild<QLabel*>("labelLatestDes");
     if (state == "checking") {
         QTRY_VERIFY(Shown(dialog.get(), "labelCkeckGif"));
-    } else if (state == "latest" || state == "checkFailed") {
+    } else if (state == "latest" || state == "checkFailed" || state == "refused") {
         // Each dialog has its own text for a failed check.
         QTRY_VERIFY_WITH_TIMEOUT(status->isVisible() && !status->text().isEmpty() && !Shown(dialog.get(), "labelCkeckGif"),
                                  30000);
