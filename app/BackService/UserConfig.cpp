@@ -1,6 +1,7 @@
 #include "BackService/UserConfig.h"
 
 #include "BackService/AsrBackService/AsrTranscribeInfoConfig.h"
+#include "BackService/AsrBackService/RecordingFiles.h"
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
 #include "ConfigManager/ConfigManager.h"
@@ -14,6 +15,7 @@
 #include <HXEventBus/EventBus.h>
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 
 #include <spdlog/spdlog.h>
 
@@ -47,6 +49,18 @@ std::shared_ptr<TranscribeInfoManager> Manager()
 {
     std::lock_guard<std::mutex> lock(Current().managerLock);
     return Current().manager;
+}
+
+// A states file that exists but cannot be read is kept aside: the next save would replace the
+// user's resumable transcriptions with one.
+void LoadTranscribeInfos(TranscribeInfoManager& manager)
+{
+    if (QFileInfo::exists(manager.FilePath()) && !manager.LoadConfig()) {
+        const QString aside = KeepUnreadableFile(manager.FilePath());
+        if (auto logger = spdlog::default_logger())
+            logger->error("UserConfig: the transcription states {} cannot be read; kept as {}",
+                          manager.FilePath().toStdString(), aside.toStdString());
+    }
 }
 
 void Publish(std::shared_ptr<TranscribeInfoManager> manager)
@@ -116,7 +130,7 @@ void UserConfig::SetCurrentUser(const LoginUserInfo& user)
     const std::shared_ptr<TranscribeInfoManager> published = Manager();
     if (!published) {
         auto manager = std::make_shared<TranscribeInfoManager>(path);
-        manager->LoadConfig();
+        LoadTranscribeInfos(*manager);
         Publish(std::move(manager));
         return;
     }
@@ -124,7 +138,7 @@ void UserConfig::SetCurrentUser(const LoginUserInfo& user)
     // Loading under its lock keeps an update of this moment from being lost or misplaced.
     std::lock_guard<std::mutex> lock(published->Mutex());
     TranscribeInfoManager loaded(path);
-    loaded.LoadConfig();
+    LoadTranscribeInfos(loaded);
     published->SetConfig(loaded.GetConfig());
     published->SetFilePath(path);
 }

@@ -1,5 +1,6 @@
 #include "BackService/AsrBackService/RecordingFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -32,6 +33,16 @@ QString MakeUniqueFilePath(const QString& path)
             return candidate;
     }
     return QString();
+}
+
+QString KeepUnreadableFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return QString();
+    QString aside = path + QStringLiteral(".unreadable");
+    for (int i = 1; QFileInfo::exists(aside) && i <= kMaxUniqueSuffix; ++i)
+        aside = path + QStringLiteral(".unreadable-") + QString::number(i);
+    return QFile::rename(path, aside) ? aside : QString();
 }
 
 std::mutex& RecordingNamesLock()

@@ -13,6 +13,11 @@ QString CreateUpperUuid();
 // without the dot when there is none); empty when all are taken.
 QString MakeUniqueFilePath(const QString& path);
 
+// Moves a file that exists but could not be read aside, to "<path>.unreadable" (or
+// "<path>.unreadable-<n>" when that is taken), so that the next save does not replace what it
+// held; the new name, or empty when it could not be moved.
+QString KeepUnreadableFile(const QString& path);
+
 // Held while a stored recording's files change their names (and the recordings list with them)
 // and while a file is written under a recording's current name, so that no file is written
 // under a name that is going.

@@ -158,6 +158,7 @@ private slots:
     void usersInTurnKeepSeparateFiles();
     void usersWithoutAnEmailKeepSeparateFilesToo();
     void updatesReplaceInPlaceOrAppend();
+    void anUnreadableStatesFileIsKeptAside();
     void removalTakesTheFirstMatchAndAlwaysSaves();
     void removalByRecordingLeavesOtherRecordingsAlone();
     void updatesFromWorkersLandWholeInOneUsersFile();
@@ -339,6 +340,27 @@ void UserConfigTest::updatesReplaceInPlaceOrAppend()
     // What a later run reads back.
     SignIn(User("u-1", "ada@example.com", "tok-1"));
     QCOMPARE(Ids(UserConfig::GetAsrTranscribeInfos()), expected);
+}
+
+void UserConfigTest::anUnreadableStatesFileIsKeptAside()
+{
+    const LoginUserInfo ada = User("u-7", "ada7@example.com", "tok-7");
+    const QString path = UserConfig::TranscribeInfoFilePath(ada);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::remove(path + ".unreadable");
+    const QByteArray unreadable = "{\"AsrTranscribeInfos\":[{\"AsrAudioInfoId\":\"a\",";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(unreadable);
+    }
+    SignIn(ada);
+    UserConfig::UpdateAsrTranscribeInfo(Info("b", "2"));
+    QCOMPARE(Ids(UserConfig::GetAsrTranscribeInfos()), QStringList{"b/0"});
+    // The states that could not be read are still there for whoever repairs them.
+    QFile kept(path + ".unreadable");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), unreadable);
 }
 
 void UserConfigTest::removalTakesTheFirstMatchAndAlwaysSaves()

@@ -2,6 +2,7 @@
 
 #include "BackService/AsrBackService/AsrRecordingInfoConfig.h"
 #include "BackService/AsrBackService/AsrTranscribeToolManager.h"
+#include "BackService/AsrBackService/RecordingFiles.h"
 #include "BackService/AsrBackService/RecordingProcessing.h"
 #include "BackService/AsrBackService/RecordingSalvage.h"
 #include "BackService/UserConfig.h"
@@ -81,9 +82,12 @@ AsrView::AsrView(QWidget* parent) : HXMaskWidget(parent)
 
     m_recordings = std::make_shared<ConfigManager<AsrAudioInfoConfig>>(DataPath::GetConfigsPath() +
                                                                        "/AsrAudioInfoConfig.json");
-    if (QFileInfo::exists(m_recordings->FilePath()) && !m_recordings->LoadConfig())
-        HXLOG_ERROR(m_logger, "AsrView: the recordings list {} cannot be read",
-                    m_recordings->FilePath().toStdString());
+    if (QFileInfo::exists(m_recordings->FilePath()) && !m_recordings->LoadConfig()) {
+        // Kept aside: the next recording's save would replace it with a list of one.
+        const QString aside = KeepUnreadableFile(m_recordings->FilePath());
+        HXLOG_ERROR(m_logger, "AsrView: the recordings list {} cannot be read; kept as {}",
+                    m_recordings->FilePath().toStdString(), aside.toStdString());
+    }
 
     BuildLayout();
     InitMenu();

@@ -369,6 +369,7 @@ private slots:
     void aFailedProcessingKeepsTheRecord();
     void thePageWaitsForItsSalvage();
     void closingWhileProcessing();
+    void anUnreadableListIsKeptAside();
     void aKilledProcessingLeavesNothingStale_data();
     void aKilledProcessingLeavesNothingStale();
     void aProcessingThatWroteItsFilesIsListed_data();
@@ -997,6 +998,21 @@ void AsrViewTest::closingWhileProcessing()
     QCOMPARE(listed.MixPath, Folder() + "/Interrupted.wav");
     QCOMPARE(FolderContents(), (QStringList{"Cache/", "Cache/" + QFileInfo(listed.ZipPath).fileName(), "Interrupted.wav"}));
     QCOMPARE(QFileInfo(listed.MixPath).size(), qint64(44 + 12 * 1024 * 1024));
+}
+
+void AsrViewTest::anUnreadableListIsKeptAside()
+{
+    const AsrRecordingInfo record = LeftMeeting("5A1E0C3B-0000-4000-8000-00000000AB07", 32000);
+    QVERIFY(!record.Id.isEmpty());
+    SaveList({Stored("OLD", "Old", Meeting)});
+    const QByteArray unreadable = ReadAll(ListFile()).left(40);
+    Write(ListFile(), unreadable);
+    QFile::remove(ListFile() + ".unreadable");
+    auto view = std::make_unique<AsrView>();
+    QTRY_VERIFY_WITH_TIMEOUT(!view->IsSalvaging() && !view->FileList()->IsProcessing(), 60000);
+    // The salvaged recording is stored in a new list; the old one waits aside.
+    QCOMPARE(StoredIds(), QStringList{record.Id});
+    QCOMPARE(ReadAll(ListFile() + ".unreadable"), unreadable);
 }
 
 void AsrViewTest::aKilledProcessingLeavesNothingStale_data()
