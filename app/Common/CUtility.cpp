@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QSerialPortInfo>
 #include <QSettings>
@@ -123,6 +124,23 @@ bool ReadSecret(const QString& path, const QString& key, QString& value)
     }
     // Without a Secret Service nothing is remembered: the key reads as missing.
     return SecretStore::Read(key, value) != SecretStore::Result::Failed;
+}
+
+// Runs answer on the GUI thread after the current event, unless context has gone by then.
+void AnswerLater(QObject* context, std::function<void()> answer)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    const QPointer<QObject> guard(context);
+    const bool withContext = context != nullptr;
+    QMetaObject::invokeMethod(
+        application,
+        [guard, withContext, answer] {
+            if (!withContext || guard)
+                answer();
+        },
+        Qt::QueuedConnection);
 }
 
 bool WriteSecret(const QString& path, const QString& key, const QString& value)
@@ -675,6 +693,52 @@ bool CUtility::writeUserValue(const QString& file, const QString& key, const QSt
     if (IsSecretKey(key))
         return WriteSecret(path, key, value);
     return UserSettings::WriteValue(path, key, value);
+}
+
+void CUtility::readUserSecret(const QString& file, const QString& key, QObject* context,
+                              std::function<void(bool, const QString&)> done)
+{
+    const QString path = UserSettings::FilePath(file);
+    QString legacy;
+    if (!file.isEmpty() && IsSecretKey(key) && UserSettings::Contains(path, key) &&
+        UserSettings::ReadValue(path, key, legacy)) {
+        // An older value still in the INI file moves to the Secret Service once.
+        writeUserSecret(file, key, legacy);
+        AnswerLater(context, [done, legacy] {
+            if (done)
+                done(true, legacy);
+        });
+        return;
+    }
+    if (file.isEmpty() || !IsSecretKey(key)) {
+        AnswerLater(context, [done] {
+            if (done)
+                done(false, QString());
+        });
+        return;
+    }
+    // Without a Secret Service nothing is remembered: the key reads as missing.
+    SecretStore::ReadAsync(key, context, [done](SecretStore::Result result, const QString& value) {
+        if (done)
+            done(result != SecretStore::Result::Failed, value);
+    });
+}
+
+void CUtility::writeUserSecret(const QString& file, const QString& key, const QString& value)
+{
+    if (file.isEmpty() || !IsSecretKey(key))
+        return;
+    const QString path = UserSettings::FilePath(file);
+    if (UserSettings::Contains(path, key))
+        UserSettings::RemoveValue(path, key);
+    const auto logged = [key](SecretStore::Result result) {
+        if (result == SecretStore::Result::Failed)
+            qWarning().noquote() << "user settings: the secret" << key << "was not stored";
+    };
+    if (value.isEmpty())
+        SecretStore::RemoveAsync(key, nullptr, logged);
+    else
+        SecretStore::WriteAsync(key, value, nullptr, logged);
 }
 
 bool CUtility::readDeviceValue(const QString& id, const QString& key, QString& value)

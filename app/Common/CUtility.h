@@ -182,6 +182,13 @@ public:
     static bool readUserValue(const QString& file, const QString& key, QString& value);
     // False for an empty file name or key, or when the value could not be stored.
     static bool writeUserValue(const QString& file, const QString& key, const QString& value);
+    // The secrets of those two without waiting for the Secret Service, for the GUI thread: done
+    // runs later on the GUI thread, unless context has gone, with whether the secret could be
+    // asked (false: no answer in time or refused) and its value (empty when there is none).
+    static void readUserSecret(const QString& file, const QString& key, QObject* context,
+                               std::function<void(bool ok, const QString& value)> done);
+    // An empty value forgets the secret. Failures are logged.
+    static void writeUserSecret(const QString& file, const QString& key, const QString& value);
     // The same on "datainfo_" + id + ".ini", shared with the device library.
     static bool readDeviceValue(const QString& id, const QString& key, QString& value);
     static bool writeDeviceValue(const QString& id, const QString& key, const QString& value);

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QObject>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <qt5keychain/keychain.h>
 
@@ -88,34 +90,79 @@ Result FromJob(const QKeychain::Job* job)
     }
 }
 
-// Starts the job on the worker thread; the answer comes when it finishes.
+// Starts the job on the worker thread; answer runs there once, with the job's answer or with
+// Failed when the time-out passes first.
 template <typename Make>
-Answer Run(const char* operation, const QString& key, Make make)
+bool Start(const char* operation, const QString& key, Make make, std::function<void(const Answer&)> answer)
 {
     QObject* worker = Worker();
     if (!worker)
-        return {Result::NoService, {}};
-    auto promise = std::make_shared<std::promise<Answer>>();
-    std::future<Answer> future = promise->get_future();
-    QMetaObject::invokeMethod(worker, [promise, make, key] {
+        return false;
+    const int timeoutMs = g_timeoutMs.load();
+    QMetaObject::invokeMethod(worker, [worker, operation, make, key, answer, timeoutMs] {
+        auto answered = std::make_shared<bool>(false);
         QKeychain::Job* job = make();
         job->setAutoDelete(true);
         job->setKey(key);
-        QObject::connect(job, &QKeychain::Job::finished, [promise](QKeychain::Job* done) {
-            Answer answer{FromJob(done), {}};
+        QObject::connect(job, &QKeychain::Job::finished, [answer, answered](QKeychain::Job* done) {
+            Answer result{FromJob(done), {}};
             if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done))
-                answer.value = QString::fromUtf8(read->binaryData());
-            if (answer.result != Result::Ok && answer.result != Result::NotFound)
+                result.value = QString::fromUtf8(read->binaryData());
+            if (result.result != Result::Ok && result.result != Result::NotFound)
                 qWarning().noquote() << "secret store:" << done->errorString();
-            promise->set_value(answer);
+            if (*answered)
+                return;
+            *answered = true;
+            answer(result);
+        });
+        QTimer::singleShot(timeoutMs, worker, [operation, key, answer, answered] {
+            if (*answered)
+                return;
+            *answered = true;
+            qWarning().noquote() << "secret store:" << operation << key << "had no answer in time";
+            answer({Result::Failed, {}});
         });
         job->start();
     });
-    if (future.wait_for(std::chrono::milliseconds(g_timeoutMs.load())) != std::future_status::ready) {
-        qWarning().noquote() << "secret store:" << operation << key << "had no answer in time";
+    return true;
+}
+
+// Waits for the answer; the time-out on the worker's side ends the wait at the latest.
+template <typename Make>
+Answer Run(const char* operation, const QString& key, Make make)
+{
+    auto promise = std::make_shared<std::promise<Answer>>();
+    std::future<Answer> future = promise->get_future();
+    if (!Start(operation, key, make, [promise](const Answer& answer) { promise->set_value(answer); }))
+        return {Result::NoService, {}};
+    // A worker stopped meanwhile never answers.
+    if (future.wait_for(std::chrono::milliseconds(g_timeoutMs.load() + 1000)) != std::future_status::ready)
         return {Result::Failed, {}};
-    }
     return future.get();
+}
+
+// The answer handed to done on the GUI thread, unless context has gone by then.
+template <typename Make>
+void RunAsync(const char* operation, const QString& key, Make make, QObject* context,
+              std::function<void(const Answer&)> done)
+{
+    const QPointer<QObject> guard(context);
+    const bool withContext = context != nullptr;
+    auto deliver = [guard, withContext, done](const Answer& answer) {
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!done || !application)
+            return;
+        // Posted to the application object: context is only looked at on its own thread.
+        QMetaObject::invokeMethod(
+            application,
+            [guard, withContext, done, answer] {
+                if (!withContext || guard)
+                    done(answer);
+            },
+            Qt::QueuedConnection);
+    };
+    if (!Start(operation, key, make, deliver))
+        deliver({Result::NoService, {}});
 }
 
 } // namespace
@@ -146,6 +193,40 @@ Result Remove(const QString& key)
     return Run("remove", key, [] {
         return new QKeychain::DeletePasswordJob(QString::fromLatin1(kService));
     }).result;
+}
+
+void ReadAsync(const QString& key, QObject* context, std::function<void(Result, const QString&)> done)
+{
+    RunAsync("read", key, [] { return new QKeychain::ReadPasswordJob(QString::fromLatin1(kService)); }, context,
+             [done](const Answer& answer) {
+                 if (done)
+                     done(answer.result, answer.result == Result::Ok ? answer.value : QString());
+             });
+}
+
+void WriteAsync(const QString& key, const QString& value, QObject* context, std::function<void(Result)> done)
+{
+    RunAsync(
+        "write", key,
+        [value] {
+            auto* job = new QKeychain::WritePasswordJob(QString::fromLatin1(kService));
+            job->setBinaryData(value.toUtf8());
+            return job;
+        },
+        context,
+        [done](const Answer& answer) {
+            if (done)
+                done(answer.result);
+        });
+}
+
+void RemoveAsync(const QString& key, QObject* context, std::function<void(Result)> done)
+{
+    RunAsync("remove", key, [] { return new QKeychain::DeletePasswordJob(QString::fromLatin1(kService)); }, context,
+             [done](const Answer& answer) {
+                 if (done)
+                     done(answer.result);
+             });
 }
 
 void SetTimeoutMs(int timeoutMs)

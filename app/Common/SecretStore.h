@@ -4,10 +4,15 @@
 // nothing is stored: there is no fallback to a plain file.
 //
 // QtKeychain runs its jobs one at a time on the thread that first used it, so every job of the
-// program runs on one thread of this store; callers on any other thread wait for the answer, at
-// most the time-out. Values are never logged. Use nothing else of QtKeychain in the program.
+// program runs on one thread of this store, in the order asked for. Read, Write and Remove wait
+// for the answer, at most the time-out: never call them on the GUI thread, whose calls go
+// through the Async forms. Values are never logged. Use nothing else of QtKeychain in the program.
 
 #include <QString>
+
+#include <functional>
+
+class QObject;
 
 namespace SecretStore {
 
@@ -21,6 +26,14 @@ enum class Result {
 Result Read(const QString& key, QString& value);
 Result Write(const QString& key, const QString& value);
 Result Remove(const QString& key);
+
+// The same without waiting: the job is queued and done runs on the GUI thread once the answer is
+// there, or with Failed once the time-out has passed without one (logged); never when context (a
+// GUI-thread object, or null for none) is gone by then. done may be empty.
+void ReadAsync(const QString& key, QObject* context, std::function<void(Result, const QString&)> done);
+void WriteAsync(const QString& key, const QString& value, QObject* context = nullptr,
+                std::function<void(Result)> done = {});
+void RemoveAsync(const QString& key, QObject* context = nullptr, std::function<void(Result)> done = {});
 
 // How long a caller waits for the Secret Service (10 s unless set).
 void SetTimeoutMs(int timeoutMs);

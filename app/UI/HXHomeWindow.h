@@ -502,6 +502,8 @@ private:
     void connectInstall(QObject* dialog);
     void createGuides();
     void signInRemembered();
+    // The remembered sign-in once the password (empty: the token) has come.
+    void signInWithPassword(const QString& password);
     // Opens the side panel's page of a panel button (0 device, 1 image, 2 light, 3 sound), or
     // closes it when it shows.
     void togglePanel(int button);

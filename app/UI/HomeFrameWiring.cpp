@@ -132,13 +132,25 @@ void HXHomeWindow::signInRemembered()
     bool isNumber = false;
     if (!CUtility::readUserValue("user.ini", "pcStatus", status) || status.toInt(&isNumber) != 1 || !isNumber)
         return;
+    // The secrets come from the Secret Service, which may be slow to answer (an unlock prompt, a
+    // stuck daemon): the window starts signed out and signs in once they are there.
+    CUtility::readUserSecret("user.ini", "pcdata", this, [this](bool ok, const QString& password) {
+        if (!ok) {
+            qWarning().noquote() << "remembered sign-in: the Secret Service did not answer; signed out";
+            return;
+        }
+        signInWithPassword(CUtility::decryptText(password));
+    });
+}
+
+void HXHomeWindow::signInWithPassword(const QString& password)
+{
     const auto read = [](const char* key) {
         QString value;
         CUtility::readUserValue("user.ini", key, value);
         return CUtility::decryptText(value);
     };
     const QString name = read("pcName");
-    const QString password = read("pcdata");
     const QString mobile = read("pcMobile");
     stLogin request;
     request.country = AppConfig::GetCountry().toStdString();
@@ -154,17 +166,23 @@ void HXHomeWindow::signInRemembered()
         }
         return;
     }
-    const QString token = read("pcToken");
-    if (token.isEmpty()) {
-        // Nothing to refresh with (no Secret Service, or nothing kept in it): an empty token
-        // would only be refused as expired and open the sign-in dialog at start.
-        qDebug().noquote() << "remembered sign-in: no token";
-        return;
-    }
-    stUpdataUser refresh;
-    refresh.token = token.toStdString();
-    refresh.uid = read("pcUID").toStdString();
-    QLoginSyn::GetInstance()->updatauser(refresh);
+    CUtility::readUserSecret("user.ini", "pcToken", this, [this, read](bool ok, const QString& scrambled) {
+        if (!ok) {
+            qWarning().noquote() << "remembered sign-in: the Secret Service did not answer; signed out";
+            return;
+        }
+        const QString token = CUtility::decryptText(scrambled);
+        if (token.isEmpty()) {
+            // Nothing to refresh with (no Secret Service, or nothing kept in it): an empty token
+            // would only be refused as expired and open the sign-in dialog at start.
+            qDebug().noquote() << "remembered sign-in: no token";
+            return;
+        }
+        stUpdataUser refresh;
+        refresh.token = token.toStdString();
+        refresh.uid = read("pcUID").toStdString();
+        QLoginSyn::GetInstance()->updatauser(refresh);
+    });
 }
 
 HXTipPictureWidget* HXHomeWindow::sceneModeGuide() const { return m_sceneModeGuide; }

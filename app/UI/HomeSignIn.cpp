@@ -18,9 +18,14 @@ namespace {
 
 const char* const kUserFile = "user.ini";
 
+// The secrets go to the Secret Service without waiting for it.
 void WriteScrambled(const char* key, const QString& value)
 {
-    CUtility::writeUserValue(kUserFile, key, CUtility::encryptText(value));
+    const QString scrambled = CUtility::encryptText(value);
+    if (qstrcmp(key, "pcdata") == 0 || qstrcmp(key, "pcToken") == 0)
+        CUtility::writeUserSecret(kUserFile, key, scrambled);
+    else
+        CUtility::writeUserValue(kUserFile, key, scrambled);
 }
 
 // "popLogin" set to a non-zero number: the first start's prompt has been shown.
@@ -55,8 +60,8 @@ void HXHomeWindow::onLoginResult(bool ok)
     CUtility::writeUserValue(kUserFile, "pcStatus", QString::number(ok ? 1 : 0));
     if (!ok) {
         // Nothing reads the secrets of a signed-out user: an empty value forgets them.
-        CUtility::writeUserValue(kUserFile, "pcdata", QString());
-        CUtility::writeUserValue(kUserFile, "pcToken", QString());
+        CUtility::writeUserSecret(kUserFile, "pcdata", QString());
+        CUtility::writeUserSecret(kUserFile, "pcToken", QString());
         return;
     }
     const stUserInf user = QLoginSyn::GetInstance()->getUserInf();

@@ -464,8 +464,9 @@ bool HXConfigDevNetworkView::RunSetupSequence()
                 continue;
             if (result != 0)
                 break;
-            SecretStore::Write(QString::fromLatin1(kPrivateUserKey), login->UserName());
-            SecretStore::Write(QString::fromLatin1(kPrivatePasswordKey), login->Password());
+            // Not waited for: a slow Secret Service must not hold the window.
+            SecretStore::WriteAsync(QString::fromLatin1(kPrivateUserKey), login->UserName());
+            SecretStore::WriteAsync(QString::fromLatin1(kPrivatePasswordKey), login->Password());
             login->ClearPassword();
             onDeploySettingChanged(PrivateDeployment, login->ServerAddress());
         } else {

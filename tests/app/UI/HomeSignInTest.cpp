@@ -16,11 +16,17 @@
 
 #include "hxtest/QtTestMain.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 using uitest::WindowRig;
 
@@ -48,6 +54,33 @@ QList<QPair<QString, QByteArray>> DataFiles()
     return files;
 }
 
+// Holds the Secret Service's daemon stopped while it lives, as a keyring with an open unlock
+// prompt or a stuck daemon would be: its D-Bus calls then wait unanswered.
+class StoppedSecretService {
+public:
+    StoppedSecretService()
+    {
+        // Asked once so that the daemon is there and owns its name.
+        QString warm;
+        SecretStore::Read("pcStatusProbe", warm);
+        const QDBusReply<uint> pid =
+            QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.freedesktop.secrets"));
+        if (pid.isValid() && pid.value() > 0 && ::kill(pid_t(pid.value()), SIGSTOP) == 0)
+            m_pid = pid_t(pid.value());
+    }
+    ~StoppedSecretService() { Resume(); }
+    bool IsStopped() const { return m_pid > 0; }
+    void Resume()
+    {
+        if (m_pid > 0)
+            ::kill(m_pid, SIGCONT);
+        m_pid = 0;
+    }
+
+private:
+    pid_t m_pid = 0;
+};
+
 } // namespace
 
 class HomeSignInTest : public QObject {
@@ -64,6 +97,8 @@ private slots:
     void aFailedSignInForgetsTheSecrets();
     void aBoundNumberReplacesTheRememberedOne();
     void theNextStartSignsInAgain();
+    void aSlowSecretServiceDoesNotHoldTheWindowAndSignsInLater();
+    void aSecretServiceThatNeverAnswersLeavesTheWindowSignedOut();
 
 private:
     // Signs in through the worker and waits until the window has stored the result.
@@ -295,6 +330,58 @@ void HomeSignInTest::theNextStartSignsInAgain()
     QCOMPARE(sent.last().JsonBody().value("password").toString(), QString(kPassword));
     NotLogged(kPassword);
     NotLogged(QLoginSyn::GetInstance()->getUserInf().token);
+}
+
+void HomeSignInTest::aSlowSecretServiceDoesNotHoldTheWindowAndSignsInLater()
+{
+    {
+        WindowRig rig(false);
+        SignIn("fay@example.com", "13800000006");
+    }
+    const int before = LoginCalls();
+    // Long enough for the answer to come once the daemon goes on.
+    SecretStore::SetTimeoutMs(30000);
+    StoppedSecretService stopped;
+    QVERIFY(stopped.IsStopped());
+    QSignalSpy signedIn(QLoginSyn::GetInstance(), &QLoginSyn::s_loginSuc);
+    WindowRig restarted(false);
+    // The window is there, not yet signed in, while the Secret Service has not answered.
+    QCoreApplication::processEvents();
+    QVERIFY(signedIn.isEmpty());
+    QCOMPARE(LoginCalls(), before);
+    stopped.Resume();
+    QTRY_VERIFY_WITH_TIMEOUT(!signedIn.isEmpty(), 30000);
+    QCOMPARE(signedIn.at(0).at(0).toBool(), true);
+    QCOMPARE(LoginCalls(), before + 1);
+    QCOMPARE(m_cloud->RequestsUnder("/v1//user/login").last().JsonBody().value("email").toString(),
+             QString("fay@example.com"));
+    SecretStore::SetTimeoutMs(10000);
+}
+
+void HomeSignInTest::aSecretServiceThatNeverAnswersLeavesTheWindowSignedOut()
+{
+    {
+        WindowRig rig(false);
+        SignIn("gus@example.com", "13800000007");
+    }
+    const int before = LoginCalls();
+    SecretStore::SetTimeoutMs(300);
+    StoppedSecretService stopped;
+    QVERIFY(stopped.IsStopped());
+    m_log->Clear();
+    QSignalSpy signedIn(QLoginSyn::GetInstance(), &QLoginSyn::s_loginSuc);
+    WindowRig restarted(false);
+    QVERIFY(!m_log->Contains("remembered sign-in: the Secret Service did not answer"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->Contains("remembered sign-in: the Secret Service did not answer; signed out"),
+                             10000);
+    // The answer that comes late signs nobody in.
+    stopped.Resume();
+    SecretStore::SetTimeoutMs(10000);
+    QString probe;
+    SecretStore::Read("pcName", probe);
+    QCoreApplication::processEvents();
+    QVERIFY(signedIn.isEmpty());
+    QCOMPARE(LoginCalls(), before);
 }
 
 HX_QTEST_MAIN(HomeSignInTest)

@@ -11,6 +11,7 @@
 #include "Camera/QCameraSettingSyn.h"
 #include "Camera/QtCamera.h"
 #include "Common/CUtility.h"
+#include "Common/SecretStore.h"
 #include "ConfigManager/DataPath.h"
 #include "Controls/HXTipDoublePictureWidget.h"
 #include "Controls/HXTipPictureWidget.h"
@@ -577,6 +578,13 @@ void CameraFrameWiringTest::rememberedSignInByStoredKeys()
     QSignalSpy refreshes(account, &QLoginSyn::s_updatauser);
     {
         WindowRig rig;
+        // The secrets come from the Secret Service after the window's start: once the store has
+        // answered everything asked before, the sign-in has gone out or never will.
+        QString flushed;
+        SecretStore::Read("pcStatus", flushed);
+        QCoreApplication::processEvents();
+        SecretStore::Read("pcStatus", flushed);
+        QCoreApplication::processEvents();
         QCOMPARE(emailSignIns.size() + phoneSignIns.size() + refreshes.size(), request.isEmpty() ? 0 : 1);
         if (!request.isEmpty()) {
             QTRY_VERIFY(!accountRequests().isEmpty());
