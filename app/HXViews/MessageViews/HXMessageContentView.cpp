@@ -27,9 +27,12 @@ namespace {
 
 const char* const kEmptyPicture = ":/Images/Images/Common/NoInformation.png";
 const char* const kLoadingAnimation = ":/Images/Images/Dongle6150/animations/loading_mini.webp";
-// Rows are added (made, polished and shown) for about this long before the event loop gets its
-// turn, so that a pass of the loop stays within a frame.
+// Rows are added (made, polished and shown) for at most this long before the event loop gets its
+// turn, and less when the rest of the loop's pass (the list's layout, the paint) takes longer, so
+// that a whole pass stays within a frame.
 constexpr int kSliceMs = 8;
+constexpr int kMinSliceMs = 2;
+constexpr int kPassMs = 13;
 constexpr int kEndSpacerHeight = 31;
 
 // Runs the work on the GUI thread if the page still exists then; the guard is read only there.
@@ -198,11 +201,14 @@ void HXMessageContentView::RefreshList()
     m_pending = std::move(entries);
     m_next = 0;
     m_building = true;
+    m_sinceSlice.invalidate();
     AddRowSlice();
 }
 
 void HXMessageContentView::AddRowSlice()
 {
+    const qint64 rest = m_sinceSlice.isValid() ? m_sinceSlice.elapsed() : 0;
+    const qint64 budget = qBound<qint64>(kMinSliceMs, kPassMs - rest, kSliceMs);
     QElapsedTimer slice;
     slice.start();
     while (m_next < m_pending.size()) {
@@ -214,10 +220,11 @@ void HXMessageContentView::AddRowSlice()
         // Polished and shown here, inside the slice's time, not all together in the next pass.
         if (m_list->isVisible())
             row->show();
-        if (slice.elapsed() >= kSliceMs)
+        if (slice.elapsed() >= budget)
             break;
     }
     if (m_next < m_pending.size()) {
+        m_sinceSlice.start();
         m_sliceTimer->start();
         return;
     }

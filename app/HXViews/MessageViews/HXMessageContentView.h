@@ -11,6 +11,7 @@
 #include "Controls/HXWidgetBase.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <atomic>
@@ -74,6 +75,8 @@ private:
     std::vector<UserMessageItemEx> m_pending;
     std::size_t m_next = 0;
     QTimer* m_sliceTimer = nullptr;
+    // Since the last slice ended: the rest of the event loop's pass (layout, paint) between two.
+    QElapsedTimer m_sinceSlice;
 
     QWidget* m_loadingRow = nullptr;
     HXAnimationControl* m_loadingAnimation = nullptr;
