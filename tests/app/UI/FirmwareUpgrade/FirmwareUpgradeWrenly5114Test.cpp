@@ -5,6 +5,7 @@
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgradeWrenly5114.h"
+#include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
 #include "UI/FirmwareUpgrade/Xmos/XMOSLib.h"
 
@@ -15,6 +16,9 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+
+#include <algorithm>
 
 using hxemu::XmosDfuDevice;
 using LegacyOta::XMOSLib;
@@ -64,6 +68,7 @@ private slots:
     void updatesTheSpeakerphoneEndToEnd_data();
     void updatesTheSpeakerphoneEndToEnd();
     void theBarScalesTheWrittenShare();
+    void downloadReportsAreCheckedOffTheWindowsThread();
     void withoutTheResultTheClimbFailsAt100();
     void aFailedWriteEndsInTheInstallationError();
     void aWrongSizeShowsTheInstallationError();
@@ -229,6 +234,45 @@ void FirmwareUpgradeWrenly5114Test::updatesTheSpeakerphoneEndToEnd()
     QTRY_COMPARE_WITH_TIMEOUT(hxtest::EventCount(*m_cloud, "OTA_SUCCESS"), 1, 15000);
     QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_START"), 1);
     QCOMPARE(hxtest::EventCount(*m_cloud, "OTA_FAIL"), 0);
+}
+
+void FirmwareUpgradeWrenly5114Test::downloadReportsAreCheckedOffTheWindowsThread()
+{
+    plug(0x5114, XmosDfuDevice::record(0x5114, "hidraw0", 2, "R16-1"));
+    const QByteArray package = hxtest::PatternBytes(6000);
+    auto dialog = makeDialog(0x5114);
+    auto* download = dialog->findChild<LegacyPackageDownload*>();
+    auto* bar = child<QProgressBar>(dialog.get(), "progressBar");
+    QVERIFY(download && bar);
+    // The bar right after the dialog's own handling of each report: a check of the speakerphone
+    // made on the window's thread would have shown the report already.
+    QList<QPair<qint64, int>> atReport;
+    connect(download, &LegacyPackageDownload::progress, dialog.get(),
+            [&](qint64 received, qint64) { atReport.append({received, bar->value()}); });
+    QSignalSpy barValues(bar, &QProgressBar::valueChanged);
+    QSignalSpy cancelled(dialog.get(), &FirmwareUpgradeWrenly5114::cancel);
+    QVERIFY(hxtest::Release(*m_cloud, multiDevInf::GetInstance()->getModelCode(), package, {}));
+    QVERIFY(m_cloud->Script(QJsonObject{{"host", "storage"}, {"prefix", "/firmware/"},
+                                        {"body_b64", QString::fromLatin1(package.toBase64())},
+                                        {"trickle", QJsonObject{{"chunk_bytes", 2000}, {"interval_ms", 100}}}}));
+    dialog->startToCheckUpdate(false);
+    QTRY_VERIFY(shown(dialog.get(), "btnUpdate"));
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "btnUpdate"), Qt::LeftButton);
+    const auto firstReport = [&] {
+        for (const auto& report : atReport)
+            if (report.first > 0 && report.first < package.size())
+                return report;
+        return QPair<qint64, int>{0, 0};
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(firstReport().first > 0, 10000);
+    const QPair<qint64, int> report = firstReport();
+    QVERIFY2(report.second != int(report.first), qPrintable(QString::number(report.first)));
+    // The check's answer shows it.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::any_of(barValues.begin(), barValues.end(), [&](const QList<QVariant>& v) { return v.value(0).toInt() == report.first; }),
+        10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 20000);
+    QCOMPARE(m_answerer->texts, QStringList{"Upgrade successfully."});
 }
 
 void FirmwareUpgradeWrenly5114Test::theBarScalesTheWrittenShare()
