@@ -128,6 +128,9 @@ AsrView::~AsrView()
             loop.exec();
         m_salvage.join();
     }
+    // A processing that ends now is stored now; one that does not is salvaged at the next start.
+    if (m_fileList->StoreProcessingAtExit())
+        QFile::remove(RecordFilePath());
     m_audioDevice.reset();
 }
 

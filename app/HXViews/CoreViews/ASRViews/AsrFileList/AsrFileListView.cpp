@@ -148,6 +148,16 @@ AsrFileListView::~AsrFileListView()
     RemoveRegistrations();
 }
 
+bool AsrFileListView::StoreProcessingAtExit()
+{
+    AsrRecordingListItem* row = RecordingRow();
+    AsrModels::AsrAudioInfo info;
+    if (!row || !row->FinishAtExit(info))
+        return false;
+    return m_recordings->UpdateConfig(
+        [&info](AsrAudioInfoConfig& config) { config.AsrAudioInfos.insert(config.AsrAudioInfos.begin(), info); });
+}
+
 void AsrFileListView::onEvent(EventModels::TranscribeEnableEvent& event)
 {
     // The rows made later start as the made ones are now.

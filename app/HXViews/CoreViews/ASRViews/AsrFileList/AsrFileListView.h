@@ -45,6 +45,10 @@ public:
                     std::shared_ptr<IEventTrack> tracker, QWidget* parent = nullptr);
     ~AsrFileListView() override;
 
+    // At the end of the program: waits for a processing that runs and stores the recording it
+    // made, without showing or emitting anything; true when one was stored.
+    bool StoreProcessingAtExit();
+
     void RetranslateUi() override;
     void onEvent(EventModels::TranscribeEnableEvent& event) override;
 

@@ -986,15 +986,16 @@ void AsrViewTest::closingWhileProcessing()
         Page page;
         QTRY_VERIFY_WITH_TIMEOUT(!page.view->IsSalvaging(), 60000);
         QVERIFY(page.view->FileList()->IsProcessing());
-        // Gone while its processing runs, as at the end of the program.
+        // Gone while its processing runs, as at the end of the program: the processing ends
+        // and the recording is stored.
     }
-    // Whatever the processing had done, the next start lists the recording once, and the folder
-    // holds its mix and its archive only.
-    Page page;
-    QTRY_VERIFY_WITH_TIMEOUT(!page.view->IsSalvaging() && !page.view->FileList()->IsProcessing(), 60000);
     QCOMPARE(StoredIds(), QStringList{record.Id});
     QVERIFY(!QFile::exists(RecordFile()));
-    const AsrAudioInfo listed = page.Row(record.Id)->AudioInfo();
+    // The next start lists it once, and the folder holds its mix and its archive only.
+    AsrView view;
+    QVERIFY(!view.IsSalvaging());
+    QCOMPARE(view.FileList()->Rows().size(), 1);
+    const AsrAudioInfo listed = view.FileList()->Rows().at(0)->AudioInfo();
     QCOMPARE(listed.MixPath, Folder() + "/Interrupted.wav");
     QCOMPARE(FolderContents(), (QStringList{"Cache/", "Cache/" + QFileInfo(listed.ZipPath).fileName(), "Interrupted.wav"}));
     QCOMPARE(QFileInfo(listed.MixPath).size(), qint64(44 + 12 * 1024 * 1024));

@@ -98,6 +98,20 @@ AsrRecordingListItem::~AsrRecordingListItem()
     m_task.waitForFinished();
 }
 
+bool AsrRecordingListItem::FinishAtExit(AsrModels::AsrAudioInfo& info)
+{
+    m_closing = true;
+    m_watcher->disconnect(this);
+    if (!m_processing || !m_info || m_task.isCanceled())
+        return false;
+    m_task.waitForFinished();
+    m_processing = false;
+    if (!m_task.resultCount() || !m_task.result().ok)
+        return false;
+    info = *m_info;
+    return true;
+}
+
 void AsrRecordingListItem::SetIdSource(std::function<QString()> source)
 {
     m_idSource = source ? std::move(source) : std::function<QString()>(&CreateUpperUuid);

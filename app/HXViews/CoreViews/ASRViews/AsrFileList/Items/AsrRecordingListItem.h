@@ -43,7 +43,10 @@ public:
     RecordingState State() const { return m_state; }
     bool IsProcessing() const { return m_processing; }
     int Progress() const { return m_progress.load(); }
-    // Where the ids of the archive and of the temporary folder come from (CreateUpperUuid).
+    // At the end of the program: waits for a running attempt, without a retry; true with the
+    // entry when it processed the recording. Nothing is emitted afterwards.
+    bool FinishAtExit(AsrModels::AsrAudioInfo& info);
+    // Where the id of the archive comes from (CreateUpperUuid).
     void SetIdSource(std::function<QString()> source);
 
     void RetranslateUi() override;
