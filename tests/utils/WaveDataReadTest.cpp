@@ -79,6 +79,44 @@ TEST_F(WaveDataReadTest, SecondAmplitudesScaleByThePeakAndCoverTheShortLastSecon
     EXPECT_EQ(wave.readSampleMaxRange(3, 4, 11000), 0);
 }
 
+// The seconds read in one pass give what one call per second gives, the short last second
+// included; a start beyond the data gives none, a count beyond it stops at the end.
+TEST_F(WaveDataReadTest, SecondsInOnePassMatchOneCallPerSecond)
+{
+    uint32_t seed = 7;
+    auto next = [&seed]() { return seed = seed * 1103515245u + 12345u; };
+    for (uint16_t bits : {16, 24}) {
+        wavefix::Format format;
+        format.bitsPerSample = bits;
+        format.sampleRate = 4000;
+        std::vector<int32_t> values;
+        const int64_t limit = int64_t(1) << (bits - 2);
+        for (int i = 0; i < 4000 * 9 + 1500; ++i)
+            values.push_back(static_cast<int32_t>(static_cast<int64_t>(next() % uint64_t(2 * limit)) - limit));
+        WaveData wave(write(format, values, wavefix::maxiChunk(int32_t(limit))).c_str(), nullptr);
+        ASSERT_FALSE(wave.existError()) << bits;
+        ASSERT_EQ(wave.getDurationSec(), 10u);
+        struct Case {
+            int first;
+            int count;
+            int given;
+        };
+        for (const Case& c : {Case{0, 10, 10}, Case{3, 4, 4}, Case{7, 20, 3}, Case{10, 2, 0}, Case{-1, 3, 0}}) {
+            std::vector<std::pair<int, int>> seen;
+            EXPECT_EQ(wave.readSecondsMaxRange(c.first, c.count, 10000,
+                                               [&seen](int second, int value) { seen.emplace_back(second, value); }),
+                      c.given)
+                << bits << " bits from " << c.first;
+            ASSERT_EQ(int(seen.size()), c.given);
+            for (int i = 0; i < c.given; ++i) {
+                EXPECT_EQ(seen[i].first, c.first + i);
+                EXPECT_EQ(seen[i].second, wave.readSampleMaxRange(c.first + i, 1, 10000))
+                    << bits << " bits, second " << c.first + i;
+            }
+        }
+    }
+}
+
 TEST_F(WaveDataReadTest, ZeroPeakOrSilenceGivesZero)
 {
     wavefix::Format format;

@@ -295,7 +295,11 @@ int WaveData::readSampleMaxRange(int index, int count, int height)
         report(nullptr, "read file fail!");
         return 0;
     }
-    const int64_t span = window.span();
+    return scaledSpan(window.span(), height);
+}
+
+int WaveData::scaledSpan(int64_t span, int height) const
+{
     if (m_maxiValue == NoPeakValue)
         return static_cast<int>(std::min<int64_t>(height, span));
     if (m_maxiValue <= 0)
@@ -303,6 +307,27 @@ int WaveData::readSampleMaxRange(int index, int count, int height)
     const float scaled = static_cast<float>(span) / static_cast<float>(m_maxiValue)
         * static_cast<float>(height);
     return clampToInt(static_cast<int64_t>(scaled));
+}
+
+int WaveData::readSecondsMaxRange(int first, int count, int height, const std::function<void(int, int)>& sink)
+{
+    std::lock_guard<std::mutex> lock(m_fileMutex);
+    if (m_fd < 0 || m_channels * m_bytesPerSample == 0 || first < 0 || count <= 0 || m_sampleRate == 0)
+        return 0;
+    const uint64_t firstFrame = uint64_t(first) * m_sampleRate;
+    if (firstFrame >= m_sampleNum)
+        return 0;
+    const uint64_t frames = std::min<uint64_t>(uint64_t(count) * m_sampleRate, m_sampleNum - firstFrame);
+    const HXUtilsWave::FrameFormat format{m_dataStart, m_sampleNum, frameSize(),
+                                          static_cast<unsigned>(m_bytesPerSample)};
+    HXUtilsWave::WaveScanner scanner(m_fd, format);
+    int given = 0;
+    // The same windows as one call per second: a second each, the last cut at the end.
+    scanner.scan(firstFrame, frames, m_sampleRate, [&](uint64_t bucket, const HXUtilsWave::SampleRange& r) {
+        sink(first + int(bucket), scaledSpan(r.span(), height));
+        given = int(bucket) + 1;
+    });
+    return given;
 }
 
 int WaveData::copySamples(int outFd, uint64_t begin, uint64_t bytes,

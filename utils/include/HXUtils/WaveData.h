@@ -50,6 +50,10 @@ public:
     // Peak-to-peak amplitude of seconds [index × count, index × count + count) of the first
     // channel, scaled to height; 0 on failure or outside the data.
     int readSampleMaxRange(int index, int count, int height);
+    // readSampleMaxRange(second, 1, height) of count seconds from first on, in one pass over the
+    // file: sink(second, value) for each, in order. The seconds given (fewer when a read fails or
+    // the data ends).
+    int readSecondsMaxRange(int first, int count, int height, const std::function<void(int, int)>& sink);
     // 1 done, -1 not possible, -2 copy failed, -3 cancelled by progress.
     int exportWavePart(const char* path, int begBytePos, int endBytePos,
                        ProgressCallback progress);
@@ -75,6 +79,8 @@ private:
     bool readAt(uint64_t offset, void* buffer, size_t bytes) const;
     void readMaxiAndMarks(uint64_t from);
     void closeFile();
+    // A peak-to-peak span scaled to height against the recording's stated maximum.
+    int scaledSpan(int64_t span, int height) const;
     unsigned frameSize() const { return static_cast<unsigned>(m_blockAlign); }
     void runAsynchronousRead(int interval, int height);
     int copySamples(int outFd, uint64_t begin, uint64_t bytes, const ProgressCallback& progress,

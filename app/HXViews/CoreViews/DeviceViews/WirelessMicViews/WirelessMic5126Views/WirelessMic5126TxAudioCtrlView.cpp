@@ -18,10 +18,18 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
 #include <vector>
+
+namespace {
+
+// Seconds of peaks per pass over the file.
+constexpr int kSecondsPerRead = 8;
+
+} // namespace
 
 // Shared with the computing tasks, which may outlive the view's widgets by a step.
 struct WirelessMic5126TxAudioCtrlView::PeakStore {
@@ -63,11 +71,19 @@ struct WirelessMic5126TxAudioCtrlView::PeakStore {
         const auto resume = resumeIndex.find(wave);
         int second = resume != resumeIndex.end() ? resume->second : 0;
         const int limit = (wave == current.load() || resume != resumeIndex.end()) ? n : kPrecomputeSeconds;
+        auto computed = [&](int at, int value) {
+            (*peaks)[size_t(at)].store(value, std::memory_order_relaxed);
+            resumeIndex[wave] = at;
+            readIndex = at;
+        };
         while (second < limit && second < n && !destroying && !stopComputing) {
-            (*peaks)[size_t(second)].store(wave->readSampleMaxRange(second, 1, 10000), std::memory_order_relaxed);
-            resumeIndex[wave] = second;
-            readIndex = second;
-            ++second;
+            // A few seconds per pass over the file, so that a stop waits for no more than those.
+            const int batch = std::min({kSecondsPerRead, limit - second, n - second});
+            const int given = wave->readSecondsMaxRange(second, batch, 10000, computed);
+            // The seconds a failed read left out, one by one (0 where they fail too).
+            for (int at = second + given; at < second + batch; ++at)
+                computed(at, wave->readSampleMaxRange(at, 1, 10000));
+            second += batch;
         }
         readIndex = second;
         static const std::shared_ptr<HXLog::HXLogger> logger = HXLog::CreateLogger("WirelessMic5126TxAudio");
