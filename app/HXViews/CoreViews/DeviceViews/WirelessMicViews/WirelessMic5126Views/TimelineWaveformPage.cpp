@@ -2,17 +2,98 @@
 
 #include "Controls/TimelineControl.h"
 
+#include <QHash>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 const QColor kBandColour(34, 34, 34);
 const QColor kBarColour(186, 186, 186);
 const QColor kMarkerColour(235, 79, 0);
+// Bar pictures for x starting at a 1/64 of a pixel: the rasteriser places edges no finer.
+constexpr int kPhases = 64;
+// Rows of a rounded end (the radius, 2.5, and the row it ends in).
+constexpr int kEndRows = 3;
+constexpr int kPictureWidth = TimelineWaveformPage::kBarWidth + 2;
+constexpr int kMiddleRows = 256;
+
+QImage BarPicture(int phase, int height)
+{
+    QImage picture(kPictureWidth, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(double(phase) / kPhases, 0, TimelineWaveformPage::kBarWidth, height), 2.5, 2.5);
+    painter.fillPath(path, kBarColour);
+    return picture;
+}
+
+struct BarParts {
+    QImage top;
+    QImage middle;
+    QImage bottom;
+};
+
+// GUI thread, as painting.
+const BarParts& PartsAt(int phase)
+{
+    static std::vector<BarParts> parts(kPhases);
+    BarParts& found = parts[size_t(phase)];
+    if (found.top.isNull()) {
+        const QImage whole = BarPicture(phase, 4 * kEndRows);
+        found.top = whole.copy(0, 0, kPictureWidth, kEndRows);
+        // Tall enough for any band: the rows between the ends are copied from it unscaled.
+        found.middle = whole.copy(0, 2 * kEndRows, kPictureWidth, 1).scaled(kPictureWidth, kMiddleRows);
+        found.bottom = whole.copy(0, 3 * kEndRows, kPictureWidth, kEndRows);
+    }
+    return found;
+}
+
+// Bars too short for a straight row between their ends, whole.
+const QImage& ShortBar(int phase, int height)
+{
+    static QHash<int, QImage> bars;
+    const int key = height * kPhases + phase;
+    auto found = bars.find(key);
+    if (found == bars.end())
+        found = bars.insert(key, BarPicture(phase, height));
+    return found.value();
+}
+
 } // namespace
+
+void TimelineWaveformPage::DrawBar(QPainter& painter, double x, int bandHeight, int value)
+{
+    const QRectF bar = BarRect(x, bandHeight, value);
+    int left = int(std::floor(bar.x()));
+    int phase = int(std::lround((bar.x() - left) * kPhases));
+    if (phase == kPhases) {
+        ++left;
+        phase = 0;
+    }
+    const int top = int(bar.y());
+    const int height = int(bar.height());
+    if (height <= 2 * kEndRows) {
+        painter.drawImage(QPoint(left, top), ShortBar(phase, height));
+        return;
+    }
+    const BarParts& parts = PartsAt(phase);
+    painter.drawImage(QPoint(left, top), parts.top);
+    const int middle = height - 2 * kEndRows;
+    for (int done = 0; done < middle; done += kMiddleRows)
+        painter.drawImage(QPoint(left, top + kEndRows + done), parts.middle,
+                          QRect(0, 0, kPictureWidth, std::min(kMiddleRows, middle - done)));
+    painter.drawImage(QPoint(left, top + height - kEndRows), parts.bottom);
+}
 
 TimelineWaveformPage::TimelineWaveformPage(QWidget* parent) : QWidget(parent)
 {
@@ -113,9 +194,7 @@ void TimelineWaveformPage::paintEvent(QPaintEvent*)
             if (value < 0)
                 continue;
             const double barX = x + kBarPitch * i;
-            QPainterPath path;
-            path.addRoundedRect(BarRect(barX, bandHeight, value), 2.5, 2.5);
-            painter.fillPath(path, kBarColour);
+            DrawBar(painter, barX, bandHeight, value);
             if (m_markSeconds.contains(int(index))) {
                 painter.setPen(QPen(kMarkerColour, 1));
                 const int lineX = MarkerX(barX);

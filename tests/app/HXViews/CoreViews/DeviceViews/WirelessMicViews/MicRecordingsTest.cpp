@@ -28,9 +28,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <sys/stat.h>
 #include <utime.h>
@@ -507,6 +512,42 @@ private slots:
         QFETCH(int, value);
         QFETCH(QRectF, bar);
         QCOMPARE(TimelineWaveformPage::BarRect(10, 100, value), bar);
+    }
+
+    // A bar drawn from the kept pictures looks as the rounded rectangle filled in place: at
+    // starts between pixels, and for the shortest, short and tall bars.
+    void waveformBarsFromPicturesMatchTheFill()
+    {
+        const QColor band(34, 34, 34);
+        for (const int value : {0, 300, 600, 1500, 5000, 10000}) {
+            for (const double x : {10.0, 10.015625, 10.3, 10.5, 10.77, 10.99, 11.999}) {
+                QImage filled(40, 110, QImage::Format_ARGB32_Premultiplied);
+                filled.fill(band);
+                QImage drawn = filled;
+                {
+                    QPainter painter(&filled);
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    QPainterPath path;
+                    path.addRoundedRect(TimelineWaveformPage::BarRect(x, 100, value), 2.5, 2.5);
+                    painter.fillPath(path, QColor(186, 186, 186));
+                }
+                {
+                    QPainter painter(&drawn);
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    TimelineWaveformPage::DrawBar(painter, x, 100, value);
+                }
+                int worst = 0;
+                for (int py = 0; py < filled.height(); ++py) {
+                    for (int px = 0; px < filled.width(); ++px) {
+                        const QColor a = filled.pixelColor(px, py);
+                        const QColor b = drawn.pixelColor(px, py);
+                        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                          std::abs(a.blue() - b.blue())});
+                    }
+                }
+                QVERIFY2(worst <= 2, qPrintable(QString("value %1 at %2: %3").arg(value).arg(x).arg(worst)));
+            }
+        }
     }
 
     void waveformPaintsBarsAndOneLinePerMarkedSecond()
