@@ -308,9 +308,12 @@ AsrFileItem* AsrFileListView::getAsrFileItem(QString audioId)
 
 void AsrFileListView::AddItem(AsrModels::AsrAudioInfo asrAudioInfo, bool bShowTranscribeButton, bool bfirst)
 {
+    // Filled before it joins the list: changes after would each tell the view.
     auto* item = new QListWidgetItem;
     item->setData(kIdRole, asrAudioInfo.Id);
     item->setData(kModeRole, asrAudioInfo.RecordingMode);
+    const QSize hint = ItemSize();
+    item->setSizeHint(hint);
     {
         std::lock_guard<std::mutex> lock(m_listLock);
         m_list->insertItem(bfirst ? 0 : m_list->count() - 1, item);
@@ -320,12 +323,14 @@ void AsrFileListView::AddItem(AsrModels::AsrAudioInfo asrAudioInfo, bool bShowTr
         MakeRow(item, asrAudioInfo, bShowTranscribeButton);
     } else {
         m_pending.insert(item, PendingRow{asrAudioInfo, bShowTranscribeButton});
-        m_inViewTimer->start();
+        if (!m_inViewTimer->isActive())
+            m_inViewTimer->start();
     }
     itemCountChanged();
-    // Every item has the same size: only the new one and the blank last one need it.
-    item->setSizeHint(ItemSize());
-    m_list->item(m_list->count() - 1)->setSizeHint(ItemSize());
+    // Every item has the same size: the blank last one too.
+    QListWidgetItem* blank = m_list->item(m_list->count() - 1);
+    if (blank->sizeHint() != hint)
+        blank->setSizeHint(hint);
 }
 
 void AsrFileListView::BeginRecording(std::shared_ptr<AsrModels::AsrRecordingInfo> asrRecordingInfo)
