@@ -104,7 +104,7 @@ void HXUserManualViewNew::MakeRetryBar()
     m_retryBarButton = new QPushButton(m_retryBar);
     m_retryBarButton->setObjectName(QStringLiteral("ButtonStyle1"));
     m_retryBarButton->setCursor(Qt::PointingHandCursor);
-    m_retryBarButton->setMinimumSize(96, 32);
+    m_retryBarButton->setMinimumSize(120, 32);
     layout->addWidget(m_retryBarButton, 0, Qt::AlignVCenter);
     connect(m_retryBarButton, &QPushButton::clicked, this, &HXUserManualViewNew::Reload);
     m_retryBar->hide();

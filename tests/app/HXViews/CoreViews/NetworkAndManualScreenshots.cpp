@@ -203,6 +203,8 @@ private slots:
             {"manual", QJsonObject()},
             {"not-available", QJsonObject{{"host", "storage"}, {"method", "GET"}, {"status", 403}}},
             {"network-error", QJsonObject{{"host", "storage"}, {"method", "GET"}, {"drop", "no_reply"}}},
+            // An older manual on disk, the newer one not fetched: shown with the retry over it.
+            {"older-manual", QJsonObject{{"host", "storage"}, {"method", "GET"}, {"drop", "no_reply"}}},
         };
         for (const State& state : states) {
             QVERIFY(m_cloud->Clear());
@@ -217,12 +219,22 @@ private slots:
             auto host = Host(content);
             view->SetProductCode("A5126");
             QDir(QFileInfo(view->Service()->GetLocalFilePath()).path()).removeRecursively();
+            const bool older = QString(state.name) == "older-manual";
+            if (older) {
+                const QString path = view->Service()->GetLocalFilePath();
+                QDir().mkpath(QFileInfo(path).path());
+                QFile file(path);
+                // Other bytes than the stored one, so that it is not taken as current.
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(MakePdf() + "% older copy\n") > 0);
+            }
             content->ShowUserManualView();
             content->UpdateImageLayout();
             view->Reload();
-            if (QString(state.name) == "manual")
+            if (QString(state.name) == "manual" || older)
                 QTRY_VERIFY_WITH_TIMEOUT(view->PdfControl()->PageSizes().size() == 1 && !view->PdfControl()->IsRendering(),
                                          15000);
+            if (older)
+                QTRY_VERIFY_WITH_TIMEOUT(view->RetryBar()->isVisible(), 15000);
             else if (QString(state.name) != "loading")
                 QTRY_VERIFY_WITH_TIMEOUT(!view->LoadingAnimation()->isVisible(), 15000);
             Save(host.get(), QString("manual-%1-%2").arg(state.name, language));
