@@ -757,7 +757,7 @@ void HXHomeSettingMode::onRangeAnswer(RangeInf range)
         return;
     qDebug() << "轮盘模式zoom" << "set property_propBrightness min:" << range.minimum << " max:" << range.maximum
              << " value:" << range.value << " stepdata" << range.step;
-    if (range.step == 0)
+    if (range.step <= 0 || range.minimum > range.maximum)
         return;
     QSlider* slider = m_form->zoom;
     const QSignalBlocker block(slider);
@@ -769,6 +769,11 @@ void HXHomeSettingMode::onRangeAnswer(RangeInf range)
 void HXHomeSettingMode::onZoomTimeout()
 {
     m_zoomTimer.stop();
+    // Until the camera's zoom range is read the slider's position stands for no zoom value.
+    if (m_zoomStep <= 0) {
+        qDebug() << "zoom range not read: the zoom is not written";
+        return;
+    }
     const int value = m_form->zoom->value() * m_zoomStep;
     QCameraSettingSyn::GetInstance()->setProperty(PROPERTY_ZOOM, value, kPropertyFlagManual);
     CUtility::writeDeviceValue(deviceSn(), "zoomSlider", QString::number(value));

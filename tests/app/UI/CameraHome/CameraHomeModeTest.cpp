@@ -86,6 +86,8 @@ private slots:
     void theFineTuningRecordFollowsPresetAndModel_data();
     void theFineTuningRecordFollowsPresetAndModel();
     void zoomIsScaledAndSentOncePerPause();
+    void zoomWithoutARangeWritesNothing_data();
+    void zoomWithoutARangeWritesNothing();
     void panAndTiltStepsStoreTheirReadBack();
     void aStepWhileTheReadBackWaitsIsDropped();
     void resetChecksTheMiddlePreset();
@@ -382,6 +384,44 @@ void CameraHomeModeTest::zoomIsScaledAndSentOncePerPause()
     QCOMPARE(stored, QString("300"));
     m_fixture.roundTrip();
     QTRY_COMPARE(m_fixture.writesOf(V4L2_CID_ZOOM_ABSOLUTE).back(), 300);
+}
+
+void CameraHomeModeTest::zoomWithoutARangeWritesNothing_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<int>("step");
+    QTest::newRow("range not read") << false << 100;
+    QTest::newRow("step 0") << true << 0;
+    QTest::newRow("negative step") << true << -100;
+}
+
+void CameraHomeModeTest::zoomWithoutARangeWritesNothing()
+{
+    QFETCH(bool, success);
+    QFETCH(int, step);
+    auto panel = makePanel(DEVICE_5230);
+    panel->setZoomDelayMs(20);
+    auto* slider = Child<QSlider>(*panel, "zoomSlider");
+    emit m_fixture.worker()->s_finishRangeProperty([&] {
+        RangeInf r;
+        r.success = success;
+        r.property = PROPERTY_ZOOM;
+        r.minimum = 100;
+        r.maximum = 400;
+        r.step = step;
+        r.value = 200;
+        return r;
+    }());
+    QCoreApplication::processEvents();
+    QCOMPARE(panel->zoomStep(), 0);
+    CUtility::writeDeviceValue(CurrentModel(), "zoomSlider", QString());
+    QSignalSpy writes(m_fixture.worker(), &QCameraSettingSyn::s_setProperty);
+    slider->setValue(slider->value() == slider->minimum() ? slider->maximum() : slider->minimum());
+    QTest::qWait(100);
+    QCOMPARE(writes.count(), 0);
+    QString stored;
+    CUtility::readDeviceValue(CurrentModel(), "zoomSlider", stored);
+    QCOMPARE(stored, QString());
 }
 
 void CameraHomeModeTest::panAndTiltStepsStoreTheirReadBack()
