@@ -108,7 +108,11 @@ HttpResult ReadOutcome(QNetworkReply* reply)
     const QVariant reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute);
     if (reason.isValid())
         result.message = reason.toString();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply->error() == QNetworkReply::ContentReSendError) {
+        // A request whose body is sent once met a connection that closed before the reply.
+        result.code = QNetworkReply::RemoteHostClosedError;
+        result.message = QStringLiteral("Connection closed before the reply (not sent again)");
+    } else if (reply->error() != QNetworkReply::NoError) {
         result.code = reply->error();
         result.message = reply->errorString();
     } else {

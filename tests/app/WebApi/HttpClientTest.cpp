@@ -213,7 +213,8 @@ void HttpClientTest::aPostGoesOutOnceWhenTheConnectionClosesBeforeTheReply()
     } else {
         result = client.Upload("POST", url, QByteArray(5000, 'x'), nullptr);
     }
-    QVERIFY(result.code != 200);
+    // Read as the closed connection it was.
+    QCOMPARE(result.code, int(QNetworkReply::RemoteHostClosedError));
     // Give a resend the time to arrive.
     QTest::qWait(300);
     QCOMPARE(m_cloud->RequestsUnder(path).size(), 1);
