@@ -795,7 +795,7 @@ void FeedBack::submitFinished(bool ok, QString message)
         qDebug().noquote() << "submitFinished --- dropped a second result";
         return;
     }
-    qDebug().noquote() << "submitFinished --- " << ok << message;
+    qDebug().noquote() << "submitFinished --- " << ok << message.left(200);
     m_ui->pushButton_4->setEnabled(true);
     m_busy = false;
     reFreashSubmit();

@@ -1,5 +1,6 @@
 #include "UI/HelpUpload.h"
 
+#include "Common/InputLimits.h"
 #include "WebApi/HttpExchange.h"
 #include "WebApi/SendOnceBody.h"
 #include "WebApi/WebSecurity.h"
@@ -40,7 +41,17 @@ Reply Post(const QString& url, const Headers& headers, QHttpMultiPart* body)
     bool stalled = false;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &idle, [&idle] { idle.start(); });
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &idle, [&idle] { idle.start(); });
+    // A reply longer than any JSON answer ends the exchange at once.
+    const qint64 maxBytes = InputLimits::JsonReplyBytes();
+    bool tooLong = false;
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &idle,
+                     [&](qint64 received, qint64 total) {
+                         idle.start();
+                         if (received <= maxBytes && total <= maxBytes)
+                             return;
+                         tooLong = true;
+                         loop.quit();
+                     });
     QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
         stalled = true;
         loop.quit();
@@ -50,6 +61,12 @@ Reply Post(const QString& url, const Headers& headers, QHttpMultiPart* body)
         loop.exec();
     }
     Reply result;
+    if (tooLong) {
+        reply->disconnect();
+        reply->abort();
+        result.errorText = QStringLiteral("reply longer than %1 bytes").arg(maxBytes);
+        return result;
+    }
     if (!reply->isFinished()) {
         reply->disconnect();
         reply->abort();

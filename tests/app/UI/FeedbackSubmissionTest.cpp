@@ -71,6 +71,7 @@ private slots:
     void repliesAreReadStrictly();
     void aStalledUploadFails();
     void aFeedbackGoesOutOnceWhenTheConnectionDropsBeforeTheAnswer();
+    void aReplyOverTheReplyLimitIsAFailure();
     void refusedSubmissionsShowWhy_data();
     void refusedSubmissionsShowWhy();
     void acceptedSubmissionSendsFeedbackAndTheApplicationLog();
@@ -322,6 +323,22 @@ void FeedbackSubmissionTest::aFeedbackGoesOutOnceWhenTheConnectionDropsBeforeThe
     QCOMPARE(finished[0][0].toBool(), false);
     QTest::qWait(300);
     QCOMPARE(cloud().RequestsUnder("/v1//help/feedback/file/").size(), 1);
+}
+
+void FeedbackSubmissionTest::aReplyOverTheReplyLimitIsAFailure()
+{
+    struct Restore {
+        hxtest::FakeCloud& cloud;
+        ~Restore() { cloud.SetSetting("Limits/JsonReplyMaxBytes", "4194304"); }
+    } restore{cloud()};
+    cloud().SetSetting("Limits/JsonReplyMaxBytes", "2000");
+    QVERIFY(cloud().Script(QJsonObject{{"prefix", "/v1//help/feedback/file/"},
+                                       {"json", QJsonObject{{"res_code", 1}, {"message", QString(5000, 'm')}}}}));
+    TaskSubmitLog task;
+    QSignalSpy finished(&task, &TaskSubmitLog::finished);
+    task.submit("S", "1", "A5230", kEmail, "x", "", "{}", nullptr, 0);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][0].toBool(), false);
 }
 
 void FeedbackSubmissionTest::refusedSubmissionsShowWhy_data()
