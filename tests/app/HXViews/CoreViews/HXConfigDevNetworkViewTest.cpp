@@ -80,9 +80,10 @@ public:
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!box || m_seen.contains(box) || m_steps.isEmpty())
+            // A box is marked, not remembered by address: a new box may take a freed one's.
+            if (!box || box->property(kHandled).toBool() || m_steps.isEmpty())
                 return;
-            m_seen.insert(box);
+            box->setProperty(kHandled, true);
             ++shown;
             // From a timer of its own: a step that opens a nested box must not hold this one.
             QTimer::singleShot(0, box, [step = m_steps.takeFirst(), box] { step(box); });
@@ -93,9 +94,9 @@ public:
     bool Done() const { return m_steps.isEmpty(); }
 
 private:
+    static constexpr const char* kHandled = "boxScriptHandled";
     QTimer m_timer;
     QList<Step> m_steps;
-    QSet<QWidget*> m_seen;
 };
 
 // Clicks the visible button of the box with that text.

@@ -63,13 +63,13 @@ void OnBoxes(QList<std::function<void(QWidget*)>> steps)
 {
     auto* timer = new QTimer;
     timer->setInterval(50);
-    auto seen = std::make_shared<QSet<QWidget*>>();
     auto remaining = std::make_shared<QList<std::function<void(QWidget*)>>>(std::move(steps));
-    QObject::connect(timer, &QTimer::timeout, [timer, seen, remaining] {
+    QObject::connect(timer, &QTimer::timeout, [timer, remaining] {
         QWidget* box = QApplication::activeModalWidget();
-        if (!box || seen->contains(box))
+        // A box is marked, not remembered by address: a new box may take a freed one's.
+        if (!box || box->property("onBoxesHandled").toBool())
             return;
-        seen->insert(box);
+        box->setProperty("onBoxesHandled", true);
         auto step = remaining->takeFirst();
         if (remaining->isEmpty()) {
             timer->stop();

@@ -47,6 +47,7 @@ class AsrOrderViewTest : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void cleanupTestCase();
 
     void englishIsTickedAndTheChoiceIsExclusive();
     void continueDisablesTheDialogUntilTheJobStarted();
@@ -91,6 +92,13 @@ void AsrOrderViewTest::init()
     WebTimeouts::Reset();
     AsrWebApi::GetInstance()->SetBaseUrl(m_cloud->Url("app", "/v1"));
     QTRY_COMPARE_WITH_TIMEOUT(AsrTranscribeToolManager::GetInstance()->LiveJobCount(), 0, 60000);
+}
+
+// As the program does at quit: the start tasks' threads are joined before the process ends.
+void AsrOrderViewTest::cleanupTestCase()
+{
+    AsrTranscribeToolManager::StopInstance();
+    QCOMPARE(AsrTranscribeToolManager::GetInstance()->RunningStartTasks(), 0);
 }
 
 AsrAudioInfo AsrOrderViewTest::Recording(bool withFile)
