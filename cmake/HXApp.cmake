@@ -87,15 +87,16 @@ target_precompile_headers(hx_qt_test_pch PRIVATE ${HX_PCH_QTTEST})
 target_compile_options(hx_qt_test_pch PRIVATE ${HX_TEST_COMPILE_OPTIONS})
 
 # hx_qt_test(<name> SOURCES <src...> [LIBS <libs...>] [LABELS <labels...>] [XVFB] [UMOCKDEV]
-#            [SECRET_SERVICE] [SESSION_BUS] [ENV <NAME=value...>] [TIMEOUT <s>])
+#            [SECRET_SERVICE] [SESSION_BUS] [NO_GL_PRELOAD] [ENV <NAME=value...>] [TIMEOUT <s>])
 # A QtTest program of the program's libraries, registered with ctest (label "app"). It runs on
 # the offscreen platform at scale 1 with a private HOME (see hxtest/QtTestMain.h); XVFB runs it
 # on the xcb platform under xvfb-run instead (label "xvfb"). UMOCKDEV runs it under
 # umockdev-wrapper (label "umockdev"); SECRET_SERVICE on a private D-Bus session with an unlocked
 # gnome-keyring of its own (label "keyring"); SESSION_BUS on a private D-Bus session alone.
+# NO_GL_PRELOAD: a test of when the GL driver loads gets no preloaded driver under AddressSanitizer.
 # ENV adds environment variables.
 function(hx_qt_test name)
-  cmake_parse_arguments(A "XVFB;UMOCKDEV;SECRET_SERVICE;SESSION_BUS" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(A "XVFB;UMOCKDEV;SECRET_SERVICE;SESSION_BUS;NO_GL_PRELOAD" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   # One precompiled header for every test program (a test has one or two sources; a header of
   # its own would cost more than it saves). The same Qt modules keep its macros valid.
@@ -126,8 +127,10 @@ function(hx_qt_test name)
     list(APPEND prefix dbus-run-session --)
   endif()
   # Under AddressSanitizer, Mesa's software driver is loaded ahead of the program: unloaded at
-  # exit before the leak check, it left blocks that no suppression can name.
-  if(A_XVFB AND HX_SANITIZE STREQUAL "address" AND EXISTS "${HX_MESA_SWRAST}")
+  # exit before the leak check, it left blocks that no suppression can name. A test of when the
+  # driver loads goes without; its main keeps a loaded driver until the process ends
+  # (hxtest::KeepGlDriverLoaded).
+  if(A_XVFB AND NOT A_NO_GL_PRELOAD AND HX_SANITIZE STREQUAL "address" AND EXISTS "${HX_MESA_SWRAST}")
     list(APPEND A_ENV "LD_PRELOAD=${HX_MESA_SWRAST}")
   endif()
   if(A_XVFB)

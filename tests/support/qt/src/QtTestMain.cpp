@@ -6,6 +6,9 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -67,6 +70,21 @@ void SetUpQtTestApplication()
             QApplication::setFont(font);
         }
     }
+}
+
+void KeepGlDriverLoaded()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's drivers are the shared objects named "*_dri.so". Opened again with RTLD_NODELETE and
+    // never closed: the open only marks the loaded object.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && QByteArray(info->dlpi_name).endsWith("_dri.so"))
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 QString TestHome()

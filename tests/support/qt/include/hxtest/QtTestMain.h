@@ -16,6 +16,10 @@ void PrepareQtTestEnvironment(const char* programName);
 void SetUpQtTestApplication();
 // The private home folder of this test program.
 QString TestHome();
+// Under AddressSanitizer: a GL driver loaded by now stays mapped until the process ends, so
+// that the leak check still sees what it holds (unloaded with its display, it left blocks that
+// no suppression can name). Call after the tests, before the application object goes.
+void KeepGlDriverLoaded();
 
 } // namespace hxtest
 
@@ -27,5 +31,7 @@ QString TestHome();
         hxtest::SetUpQtTestApplication();                                                          \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+        const int failures = QTest::qExec(&tc, argc, argv);                                        \
+        hxtest::KeepGlDriverLoaded();                                                              \
+        return failures;                                                                           \
     }
