@@ -27,18 +27,24 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(TEST_JOBS)
 
+# ThreadSanitizer's options for both runs. Qt, glib and the other system libraries are not built
+# with it: ignore_noninstrumented_modules leaves their memory accesses through the C library
+# (malloc, free, memcpy) as unseen as their own code, and keeps their pthread synchronisation.
+TSAN_OPTIONS_SUITE = halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 \
+  suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt
+
 # The device libraries' tests under ThreadSanitizer (tests labelled "tsan").
 check-tsan: deps
 	@cmake -S . -B build-tsan -G "$(GENERATOR)" -DHX_SANITIZE=thread -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_tests
-	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt" ctest --output-on-failure -j $(TEST_JOBS) -L '^tsan$$'
+	@cd build-tsan && TSAN_OPTIONS="$(TSAN_OPTIONS_SUITE)" ctest --output-on-failure -j $(TEST_JOBS) -L '^tsan$$'
 
 # The threaded tests of the widget kit, the device pages and the windows under ThreadSanitizer
 # (label "tsan_widgets"): they build the whole widget stack with it, so CI leaves them out.
 check-tsan-widgets: deps
 	@cmake -S . -B build-tsan -G "$(GENERATOR)" -DHX_SANITIZE=thread -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_widget_tests
-	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt" ctest --output-on-failure -j $(TEST_JOBS) -L '^tsan_widgets$$'
+	@cd build-tsan && TSAN_OPTIONS="$(TSAN_OPTIONS_SUITE)" ctest --output-on-failure -j $(TEST_JOBS) -L '^tsan_widgets$$'
 
 # The whole suite under AddressSanitizer and UBSan, leaks included (the fuzz replays with it).
 # umockdev-wrapper preloads its library ahead of the ASan runtime, which ASan accepts with

@@ -1,5 +1,7 @@
 #include "HelmixConnect.h"
 
+#include "Common/HandOff.h"
+
 #include "AppQuit.h"
 #include "HttpsAddress.h"
 #include "Common/CUtility.h"
@@ -301,7 +303,7 @@ void HelmixConnect::refreshAgreementText()
     if (QThread::currentThread() == thread())
         refresh();
     else
-        QMetaObject::invokeMethod(this, [refresh] { refresh(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, HandOff::Post([refresh] { refresh(); }), Qt::QueuedConnection);
 }
 
 // --- buttons and window events ---

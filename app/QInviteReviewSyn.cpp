@@ -1,5 +1,7 @@
 #include "QInviteReviewSyn.h"
 
+#include "Common/HandOff.h"
+
 #include "AppcastVersion.h"
 #include "HttpsAddress.h"
 #include "InviteReviewJson.h"
@@ -12,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
-#include <QMutexLocker>
 #include <QTimer>
 
 #include <mutex>
@@ -48,7 +49,8 @@ bool Succeeded(const HttpResult& result, const char* path)
 
 // One wrapper's wait: the loop to quit and the answer to its own request.
 struct QInviteReviewSyn::Waiter {
-    QMutex lock;
+    // A standard mutex: ThreadSanitizer sees its order (a QMutex only when uncontended).
+    std::mutex lock;
     QEventLoop* loop = nullptr;
     bool done = false;
     stInviteState inviteState;
@@ -96,18 +98,18 @@ void QInviteReviewSyn::runAndWait(const std::shared_ptr<Waiter>& waiter, std::fu
     // The answer is copied right after the work, before any later request can change it.
     const auto answer = [this, waiter, work = std::move(work)] {
         work();
-        QMutexLocker lock(&waiter->lock);
+        std::lock_guard<std::mutex> lock(waiter->lock);
         {
-            QMutexLocker answers(&m_answerLock);
+            std::lock_guard<std::mutex> answers(m_answerLock);
             waiter->inviteState = m_inviteState;
             waiter->popState = m_popState;
             waiter->needUpgrade = m_needUpgrade;
         }
         waiter->done = true;
         if (QEventLoop* loop = waiter->loop)
-            QMetaObject::invokeMethod(loop, [loop] { loop->quit(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(loop, HandOff::Post([loop] { loop->quit(); }), Qt::QueuedConnection);
     };
-    QMetaObject::invokeMethod(this, [this, answer] { runInTurn(answer); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, HandOff::Post([this, answer] { runInTurn(answer); }), Qt::QueuedConnection);
 
     QEventLoop loop;
     QTimer limit;
@@ -115,14 +117,14 @@ void QInviteReviewSyn::runAndWait(const std::shared_ptr<Waiter>& waiter, std::fu
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     {
-        QMutexLocker lock(&waiter->lock);
+        std::lock_guard<std::mutex> lock(waiter->lock);
         if (waiter->done)
             return;
         waiter->loop = &loop;
     }
     limit.start(WebTimeouts::RequestMs());
     loop.exec();
-    QMutexLocker lock(&waiter->lock);
+    std::lock_guard<std::mutex> lock(waiter->lock);
     waiter->loop = nullptr;
     if (!waiter->done)
         qDebug() << "QInviteReviewSyn: no answer within" << WebTimeouts::RequestMs() << "ms; the stored one is used";
@@ -132,7 +134,7 @@ stInviteState QInviteReviewSyn::queryInviteState(const stInviteStateQue& query)
 {
     auto waiter = std::make_shared<Waiter>();
     runAndWait(waiter, [this, query] { queryInviteStateNow(query); });
-    QMutexLocker lock(&waiter->lock);
+    std::lock_guard<std::mutex> lock(waiter->lock);
     return waiter->done ? waiter->inviteState : lastInviteState();
 }
 
@@ -140,7 +142,7 @@ stRtnIvMsg QInviteReviewSyn::queryInviteStateAsync(const stInviteStateQue& query
 {
     auto waiter = std::make_shared<Waiter>();
     runAndWait(waiter, [this, query] { queryInviteStateNow(query); });
-    QMutexLocker lock(&waiter->lock);
+    std::lock_guard<std::mutex> lock(waiter->lock);
     return waiter->done ? waiter->popState : lastPopState();
 }
 
@@ -148,10 +150,10 @@ bool QInviteReviewSyn::querySrvVer()
 {
     auto waiter = std::make_shared<Waiter>();
     runAndWait(waiter, [this] { querySrvVerNow(); });
-    QMutexLocker lock(&waiter->lock);
+    std::lock_guard<std::mutex> lock(waiter->lock);
     if (waiter->done)
         return waiter->needUpgrade;
-    QMutexLocker answers(&m_answerLock);
+    std::lock_guard<std::mutex> answers(m_answerLock);
     return m_needUpgrade;
 }
 
@@ -162,13 +164,13 @@ void QInviteReviewSyn::chgPopState(const stInviteStateChg& report)
 
 stInviteState QInviteReviewSyn::lastInviteState() const
 {
-    QMutexLocker lock(&m_answerLock);
+    std::lock_guard<std::mutex> lock(m_answerLock);
     return m_inviteState;
 }
 
 stRtnIvMsg QInviteReviewSyn::lastPopState() const
 {
-    QMutexLocker lock(&m_answerLock);
+    std::lock_guard<std::mutex> lock(m_answerLock);
     return m_popState;
 }
 
@@ -228,7 +230,7 @@ HttpHeaderMap QInviteReviewSyn::headers(const QString& userAgent) const
 void QInviteReviewSyn::queryInviteStateNow(const stInviteStateQue& query)
 {
     {
-        QMutexLocker lock(&m_answerLock);
+        std::lock_guard<std::mutex> lock(m_answerLock);
         m_inviteState = stInviteState();
     }
     qDebug().noquote() << "request" << kQueryPath;
@@ -242,13 +244,13 @@ void QInviteReviewSyn::queryInviteStateNow(const stInviteStateQue& query)
         if (query.kind == InviteReviewJson::RevType_Need) {
             stInviteState answer;
             if (InviteReviewJson::ParseInvitation(result.body, answer)) {
-                QMutexLocker lock(&m_answerLock);
+                std::lock_guard<std::mutex> lock(m_answerLock);
                 m_inviteState = answer;
             }
         } else if (query.kind == InviteReviewJson::RevType_PopState) {
             stRtnIvMsg answer;
             if (InviteReviewJson::ParsePopState(result.body, answer)) {
-                QMutexLocker lock(&m_answerLock);
+                std::lock_guard<std::mutex> lock(m_answerLock);
                 m_popState = answer;
             }
         }
@@ -271,7 +273,7 @@ void QInviteReviewSyn::chgPopStateNow(const stInviteStateChg& report)
     stRtnIvMsg answer;
     const bool answered = Succeeded(result, kReportPath) && InviteReviewJson::ParsePopState(result.body, answer);
     if (answered) {
-        QMutexLocker lock(&m_answerLock);
+        std::lock_guard<std::mutex> lock(m_answerLock);
         m_popState = answer;
     }
     qDebug().noquote() << "chgPopState in" << QString::fromUtf8(body) << report.userAgent;
@@ -296,7 +298,7 @@ void QInviteReviewSyn::querySrvVerNow()
         const QString version = AppcastVersion::Highest(result.body);
         const bool newer = !version.isEmpty() && CUtility::isVersionNewer(QLatin1String(CUtility::kAppVersion), version);
         {
-            QMutexLocker lock(&m_answerLock);
+            std::lock_guard<std::mutex> lock(m_answerLock);
             m_needUpgrade = newer;
         }
         qDebug().noquote() << "sparkle_version " << version << " local_version" << CUtility::kAppVersion

@@ -12,13 +12,13 @@
 #include "InviteReviewRecords.h"
 #include "WebApi/HttpClient.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThread>
 
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <memory>
 
 class QInviteReviewSyn : public QObject {
@@ -82,7 +82,7 @@ private:
     // Worker thread only.
     std::deque<std::function<void()>> m_queue;
     bool m_running = false;
-    mutable QMutex m_answerLock;
+    mutable std::mutex m_answerLock;
     stInviteState m_inviteState;
     stRtnIvMsg m_popState;
     bool m_needUpgrade = false;

@@ -1,5 +1,7 @@
 #include "Common/Dispatcher.h"
 
+#include "Common/HandOff.h"
+
 #include <QDebug>
 #include <QMetaObject>
 
@@ -26,9 +28,22 @@ Dispatcher::Dispatcher(QObject* parent) : QObject(parent)
 
 void Dispatcher::PostTask(Dispatcher* dispatcher, Task task)
 {
-    Task::MetaTypeId();
-    QMetaObject::invokeMethod(dispatcher, "dispatch", Qt::QueuedConnection,
-                              Q_ARG(QVariant, QVariant::fromValue(std::move(task))));
+    // The event holds the only copy of the task: it is made here and run and freed on the
+    // dispatcher's thread (or freed with the dispatcher).
+    QMetaObject::invokeMethod(
+        dispatcher, HandOff::Post([task = std::move(task)]() mutable { RunPosted(task); }),
+        Qt::QueuedConnection);
+}
+
+void Dispatcher::RunPosted(Task& task)
+{
+    try {
+        task.Run();
+    } catch (const std::exception& error) {
+        qCritical() << "Dispatcher: a posted task threw:" << error.what();
+    } catch (...) {
+        qCritical() << "Dispatcher: a posted task threw an unknown exception";
+    }
 }
 
 void Dispatcher::InvokeTask(Dispatcher* dispatcher, Task& task)
@@ -41,7 +56,10 @@ void Dispatcher::InvokeTask(Dispatcher* dispatcher, Task& task)
     const Qt::ConnectionType type = dispatcher->thread() == QThread::currentThread()
                                         ? Qt::DirectConnection
                                         : Qt::BlockingQueuedConnection;
+    // The caller waits on a semaphore inside Qt: the task's address orders its run both ways.
+    HandOff::Release(&task);
     QMetaObject::invokeMethod(dispatcher, "dispatch", type, Q_ARG(QVariant, address));
+    HandOff::Acquire(&task);
 }
 
 void Dispatcher::dispatch(QVariant value)
@@ -49,18 +67,15 @@ void Dispatcher::dispatch(QVariant value)
     // Only the exact integer type that invoke() sends counts as an address.
     if (value.userType() == QMetaType::ULongLong) {
         auto* task = reinterpret_cast<Task*>(static_cast<std::uintptr_t>(value.toULongLong()));
-        if (task)
+        if (task) {
+            HandOff::Acquire(task);
             task->Run();
+            HandOff::Release(task);
+        }
         return;
     }
     if (value.userType() != Task::MetaTypeId())
         return;
     Task task = value.value<Task>();
-    try {
-        task.Run();
-    } catch (const std::exception& error) {
-        qCritical() << "Dispatcher: a posted task threw:" << error.what();
-    } catch (...) {
-        qCritical() << "Dispatcher: a posted task threw an unknown exception";
-    }
+    RunPosted(task);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs function objects on the thread a Dispatcher lives in: post() without waiting, invoke()
-// waiting for the result. Tasks travel as queued invocations of dispatch() and run in the order
+// waiting for the result. Tasks travel through the dispatcher's event queue (a posted one as a
+// queued callable, a waited-for one as a queued invocation of dispatch()) and run in the order
 // posted.
 
 #include <QMetaType>
@@ -102,6 +103,8 @@ public:
 
 private:
     static void PostTask(Dispatcher* dispatcher, Task task);
+    // Runs a posted task; an exception leaving it is logged and dropped.
+    static void RunPosted(Task& task);
     static void InvokeTask(Dispatcher* dispatcher, Task& task);
 };
 

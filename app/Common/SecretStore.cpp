@@ -1,5 +1,7 @@
 #include "Common/SecretStore.h"
 
+#include "Common/HandOff.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QObject>
@@ -99,7 +101,7 @@ bool Start(const char* operation, const QString& key, Make make, std::function<v
     if (!worker)
         return false;
     const int timeoutMs = g_timeoutMs.load();
-    QMetaObject::invokeMethod(worker, [worker, operation, make, key, answer, timeoutMs] {
+    QMetaObject::invokeMethod(worker, HandOff::Post([worker, operation, make, key, answer, timeoutMs] {
         auto answered = std::make_shared<bool>(false);
         QKeychain::Job* job = make();
         job->setAutoDelete(true);
@@ -123,7 +125,7 @@ bool Start(const char* operation, const QString& key, Make make, std::function<v
             answer({Result::Failed, {}});
         });
         job->start();
-    });
+    }));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "Controls/HXPDFControl.h"
 
+#include "Common/HandOff.h"
+
 #include "Controls/HXListPanel.h"
 #include "Controls/PdfPages.h"
 
@@ -67,7 +69,7 @@ void HXPDFControl::Load(const QString& fileName)
         ClearPagesLocked();
     }
     Dispatcher* dispatcher = GetDispatcher().data();
-    m_render = QtConcurrent::run(QThreadPool::globalInstance(), [this, dispatcher] { RenderPages(dispatcher); });
+    m_render = QtConcurrent::run(QThreadPool::globalInstance(), HandOff::Post([this, dispatcher] { RenderPages(dispatcher); }));
 }
 
 void HXPDFControl::ClearPages()

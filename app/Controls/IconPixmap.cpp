@@ -1,5 +1,7 @@
 #include "Controls/IconPixmap.h"
 
+#include "Common/HandOff.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFuture>
@@ -109,7 +111,7 @@ QFuture<QImage> DecodeAhead(const QString& path)
     const auto found = decoding.constFind(path);
     if (found != decoding.constEnd())
         return found.value();
-    QFuture<QImage> future = QtConcurrent::run([path] { return DecodeAsPixmapImage(path); });
+    QFuture<QImage> future = QtConcurrent::run(HandOff::Post([path] { return DecodeAsPixmapImage(path); }));
     decoding.insert(path, future);
     QTimer::singleShot(0, QCoreApplication::instance(), [path] { decoding.remove(path); });
     return future;

@@ -1,5 +1,7 @@
 #include "Controls/OpenGLRgbRenderWidget1.h"
 
+#include "Common/HandOff.h"
+
 #include "Controls/GlDriverWarmUp.h"
 
 #include <QCoreApplication>
@@ -160,7 +162,7 @@ void OpenGLRgbRenderWidget1::RequestRepaint()
     // One request is enough until the paint has taken the picture.
     if (m_frameWaiting.exchange(true))
         return;
-    QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, HandOff::Post([this] { update(); }), Qt::QueuedConnection);
 }
 
 void OpenGLRgbRenderWidget1::AllocateBuffer(int width, int height)

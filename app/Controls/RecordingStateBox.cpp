@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -84,7 +83,7 @@ void RecordingStateBox::AddLevel(float value)
     // Out-of-range values are held at the ends of the 16-bit range.
     const float held = std::clamp(value, -32768.0f, 32767.0f);
     {
-        QMutexLocker lock(&m_levelsMutex);
+        std::lock_guard<std::mutex> lock(m_levelsMutex);
         m_levels.append(qint16(std::trunc(held)));
     }
     if (m_paused.exchange(false))
@@ -146,7 +145,7 @@ void RecordingStateBox::Tick()
     const QString time = FormatDuration(m_elapsedMs);
     const bool timeChanged = time != m_timeLabel->text();
     m_timeLabel->setText(time);
-    QMutexLocker lock(&m_levelsMutex);
+    std::lock_guard<std::mutex> lock(m_levelsMutex);
     if (m_levels.isEmpty()) {
         // Checked under the lock: a level added from now on sees the pause and resumes the ticks.
         if (!timeChanged && !isVisible()) {

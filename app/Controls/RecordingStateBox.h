@@ -6,10 +6,10 @@
 // not woken ten times a second.
 
 #include <QList>
-#include <QMutex>
 #include <QWidget>
 
 #include <atomic>
+#include <mutex>
 
 class HXButton;
 class HXPcmSpectrum;
@@ -61,7 +61,8 @@ private:
     QLabel* m_micIcon = nullptr;
     HXPcmSpectrum* m_meter = nullptr;
     qint64 m_elapsedMs = 0;
-    QMutex m_levelsMutex;
+    // A standard mutex: ThreadSanitizer sees its order (a QMutex only when uncontended).
+    std::mutex m_levelsMutex;
     QList<qint16> m_levels;
     QWidget* m_iconHolder = nullptr;
     HXButton* m_issueButton = nullptr;

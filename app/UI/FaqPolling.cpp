@@ -1,5 +1,7 @@
 #include "UI/FaqPolling.h"
 
+#include "Common/HandOff.h"
+
 #include "Controls/loadingCtrlTips.h"
 #include "UI/QNetWorkOpSyn.h"
 
@@ -30,9 +32,9 @@ void FaqPolling::Start(loadingCtrlTips* toast, const QString& productCode, QObje
         }
         if (!result.loaded || !toast->isShowing())
             return;
-        QMetaObject::invokeMethod(qApp, [guard, result, productCode, deliver] {
+        QMetaObject::invokeMethod(qApp, HandOff::Post([guard, result, productCode, deliver] {
             if (guard)
                 deliver(result, productCode);
-        }, Qt::QueuedConnection);
+        }), Qt::QueuedConnection);
     });
 }

@@ -1,5 +1,7 @@
 #include "UI/V35LogRead.h"
 
+#include "Common/HandOff.h"
+
 #include <HXDevice/CameraDevice5236.h>
 
 #include <QCoreApplication>
@@ -26,11 +28,11 @@ void V35LogRead::Start(CameraDevice5236& camera, QObject* receiver,
         }
         const bool ok = code == 0 && buffer;
         // The reader may call from its own thread: the receiver is reached on the GUI thread only.
-        QMetaObject::invokeMethod(qApp, [guard, deliver, ok, buffer, length] {
+        QMetaObject::invokeMethod(qApp, HandOff::Post([guard, deliver, ok, buffer, length] {
             if (guard)
                 deliver(ok, buffer, length);
             else
                 delete[] buffer;
-        }, Qt::QueuedConnection);
+        }), Qt::QueuedConnection);
     });
 }

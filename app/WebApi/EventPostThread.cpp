@@ -1,5 +1,7 @@
 #include "WebApi/EventPostThread.h"
 
+#include "Common/HandOff.h"
+
 #include "WebApi/EventLogService.h"
 #include "WebApi/HttpExchange.h"
 #include "WebApi/SendOnceBody.h"
@@ -99,7 +101,7 @@ void EventPostThread::Post(EventRecord record)
     ++m_inFlight;
     EventPostWorker* worker = m_worker;
     QMetaObject::invokeMethod(
-        worker, [worker, record = std::move(record)] { worker->Send(record); },
+        worker, HandOff::Post([worker, record = std::move(record)] { worker->Send(record); }),
         Qt::QueuedConnection);
 }
 

@@ -27,7 +27,7 @@ void QtMessageLog::Handler(QtMsgType type, const QMessageLogContext& context, co
     if (!log)
         return;
     {
-        QMutexLocker lock(&log->m_mutex);
+        std::lock_guard<std::mutex> lock(log->m_mutex);
         log->m_lines.append(text);
     }
     if (log->m_previous)
@@ -36,13 +36,13 @@ void QtMessageLog::Handler(QtMsgType type, const QMessageLogContext& context, co
 
 QStringList QtMessageLog::Lines() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_lines;
 }
 
 bool QtMessageLog::Contains(const QString& text) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (const QString& line : m_lines) {
         if (line.contains(text))
             return true;
@@ -52,7 +52,7 @@ bool QtMessageLog::Contains(const QString& text) const
 
 void QtMessageLog::Clear()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_lines.clear();
 }
 

@@ -2,11 +2,12 @@
 // Records every line written through Qt's message handler (qDebug, qWarning, ...) while it
 // lives, from any thread, and passes them on to the handler it replaced.
 
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 
 #include <QtGlobal>
+
+#include <mutex>
 
 namespace hxtest {
 
@@ -25,7 +26,8 @@ public:
 private:
     static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
-    mutable QMutex m_mutex;
+    // A standard mutex: ThreadSanitizer sees its order (a QMutex only when uncontended).
+    mutable std::mutex m_mutex;
     QStringList m_lines;
     QtMessageHandler m_previous = nullptr;
 };

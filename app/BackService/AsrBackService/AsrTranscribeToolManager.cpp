@@ -1,5 +1,7 @@
 #include "BackService/AsrBackService/AsrTranscribeToolManager.h"
 
+#include "Common/HandOff.h"
+
 #include "BackService/AsrBackService/AsrAudioInfoConfig.h"
 #include "BackService/AsrBackService/AsrTranscribeTool.h"
 #include "BackService/UserConfig.h"
@@ -280,7 +282,7 @@ void AsrTranscribeToolManager::StartTask(AsrAudioInfo recording, QString languag
         auto handled = std::make_shared<bool>(false);
         QMetaObject::invokeMethod(
             this,
-            [this, dispatcher, onResult, result, handled] {
+            HandOff::Post([this, dispatcher, onResult, result, handled] {
                 if (dispatcher && onResult)
                     Dispatcher::invoke(dispatcher.data(), [&onResult, result] { onResult(result); });
                 {
@@ -288,7 +290,7 @@ void AsrTranscribeToolManager::StartTask(AsrAudioInfo recording, QString languag
                     *handled = true;
                 }
                 m_taskCondition.notify_all();
-            },
+            }),
             Qt::QueuedConnection);
         {
             std::unique_lock<std::mutex> wait(m_lock);

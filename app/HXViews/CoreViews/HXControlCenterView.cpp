@@ -1,5 +1,7 @@
 #include "HXViews/CoreViews/HXControlCenterView.h"
 
+#include "Common/HandOff.h"
+
 #include "BackService/UserConfig.h"
 #include "Camera/CameraLog.h"
 #include "Camera/multiDevInf.h"
@@ -318,7 +320,8 @@ void HXControlCenterView::onEvent(EventModels::DeviceDetectedEvent& event)
     const bool connected = event.Detected;
     const QString code = QString::fromLocal8Bit(event.ProductCode.c_str());
     QMetaObject::invokeMethod(
-        this, [this, connected, code] { OnSolutionDeviceDetected(connected, code); }, Qt::QueuedConnection);
+        this, HandOff::Post([this, connected, code] { OnSolutionDeviceDetected(connected, code); }),
+        Qt::QueuedConnection);
 }
 
 void HXControlCenterView::onEvent(EventModels::LoginEvent& event)

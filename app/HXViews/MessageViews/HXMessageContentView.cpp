@@ -1,5 +1,7 @@
 #include "HXViews/MessageViews/HXMessageContentView.h"
 
+#include "Common/HandOff.h"
+
 #include "HXViews/MessageViews/HXMessageItemView.h"
 #include "HXViews/MessageViews/MessageClock.h"
 #include "HXViews/MessageViews/MessageLoader.h"
@@ -43,10 +45,10 @@ void PostToPage(const QPointer<HXMessageContentView>& page, std::function<void(H
         return;
     QMetaObject::invokeMethod(
         application,
-        [page, work = std::move(work)] {
+        HandOff::Post([page, work = std::move(work)] {
             if (page)
                 work(page.data());
-        },
+        }),
         Qt::QueuedConnection);
 }
 
@@ -163,11 +165,11 @@ void HXMessageContentView::StartLoad()
     m_loading = true;
     const QPointer<HXMessageContentView> page(this);
     auto loader = std::make_shared<MessageLoader>(m_category, m_store, m_logger, m_abort);
-    QtConcurrent::run(QThreadPool::globalInstance(), [page, loader] {
+    QtConcurrent::run(QThreadPool::globalInstance(), HandOff::Post([page, loader] {
         PostToPage(page, [](HXMessageContentView* view) { view->m_loadingRow->show(); });
         const bool succeeded = loader->UpdateMessages();
         PostToPage(page, [succeeded](HXMessageContentView* view) { view->FinishLoad(succeeded); });
-    });
+    }));
 }
 
 void HXMessageContentView::FinishLoad(bool succeeded)

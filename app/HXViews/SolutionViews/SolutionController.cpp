@@ -1,5 +1,7 @@
 #include "HXViews/SolutionViews/SolutionController.h"
 
+#include "Common/HandOff.h"
+
 #include "WebApi/SolutionWebApi.h"
 
 #include <QCoreApplication>
@@ -144,7 +146,7 @@ void SolutionController::FetchPrices()
     const QByteArray skus = SkuList();
     const std::shared_ptr<SolutionWebApi> shop = m_shop;
     const QPointer<SolutionController> guard(this);
-    QtConcurrent::run(QThreadPool::globalInstance(), [token, skus, shop, guard] {
+    QtConcurrent::run(QThreadPool::globalInstance(), HandOff::Post([token, skus, shop, guard] {
         auto result = std::make_shared<FetchResult>();
         result->variants = shop->GetVariants(skus);
         result->variantsOk = result->variants.res_code == 0;
@@ -157,12 +159,12 @@ void SolutionController::FetchPrices()
             return;
         QMetaObject::invokeMethod(
             application,
-            [token, result, guard] {
+            HandOff::Post([token, result, guard] {
                 if (guard)
                     guard->ApplyFetch(token, *result);
-            },
+            }),
             Qt::QueuedConnection);
-    });
+    }));
 }
 
 void SolutionController::ApplyFetch(const QString& token, const FetchResult& result)

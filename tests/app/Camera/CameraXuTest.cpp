@@ -2,6 +2,7 @@
 #include "Camera/QCameraSettingSyn.h"
 #include "Camera/UVCCtrlBase.h"
 #include "Camera/multiDevInf.h"
+#include "Common/HandOff.h"
 
 #include "CameraHomeTestSupport.h"
 
@@ -65,8 +66,15 @@ private:
 template <typename F> auto CameraXuTest::onWorker(F f) -> decltype(f())
 {
     decltype(f()) result{};
+    // The wait is on a semaphore inside Qt: the call and its result are handed over explicitly.
     QMetaObject::invokeMethod(
-        m_worker->controller(), [&] { result = f(); }, Qt::BlockingQueuedConnection);
+        m_worker->controller(),
+        HandOff::Post([&] {
+            result = f();
+            HandOff::Release(&result);
+        }),
+        Qt::BlockingQueuedConnection);
+    HandOff::Acquire(&result);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <HXTransfer/HXTransferExport.h>
 #include <HXTransfer/IHXTransfer.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +51,7 @@ public:
 private:
     std::string m_portName;
     int m_baudRate;
-    bool m_open = false;
+    // Read by command threads while the owner closes the port.
+    std::atomic<bool> m_open{false};
     std::unique_ptr<UartBase> m_port;
 };

@@ -70,10 +70,9 @@ bool UartPosix::applyLine(int baudRate)
 
 void UartPosix::close()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    const int fd = m_fd.exchange(-1);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 bool UartPosix::write(const uint8_t* data, int length)

@@ -3,6 +3,8 @@
 
 #include "UartBase.h"
 
+#include <atomic>
+
 class UartPosix final : public UartBase {
 public:
     ~UartPosix() override;
@@ -19,5 +21,6 @@ public:
 private:
     bool applyLine(int baudRate);
 
-    int m_fd = -1;
+    // Closed by the port's owner while a command thread may still ask it.
+    std::atomic<int> m_fd{-1};
 };

@@ -1,5 +1,7 @@
 #include "HXViews/CoreViews/ASRViews/AsrRecording/AsrRecordingView.h"
 
+#include "Common/HandOff.h"
+
 #include "BackService/AsrBackService/AsrRecordingInfoConfig.h"
 #include "BackService/AsrBackService/RecordingFiles.h"
 #include "ConfigManager/AppConfig.h"
@@ -277,7 +279,7 @@ std::shared_ptr<AsrModels::AsrRecordingInfo> AsrRecordingView::BeginRecoder(AsrM
     // The device is asked on the pool; this thread keeps serving events meanwhile.
     QPointer<Dispatcher> dispatcher = GetDispatcher();
     QPointer<RecordingStateBox> stateBox = m_stateBox;
-    m_startTask = QtConcurrent::run(pool, [device, dispatcher, stateBox, mode]() {
+    m_startTask = QtConcurrent::run(pool, HandOff::Post([device, dispatcher, stateBox, mode]() {
         StartResult result;
         const bool microphone = device->MicrophoneAvailable();
         Dispatcher::post(dispatcher.data(), [stateBox, microphone] {
@@ -304,7 +306,7 @@ std::shared_ptr<AsrModels::AsrRecordingInfo> AsrRecordingView::BeginRecoder(AsrM
             break;
         }
         return result;
-    });
+    }));
     {
         QEventLoop loop;
         QFutureWatcher<StartResult> watcher;

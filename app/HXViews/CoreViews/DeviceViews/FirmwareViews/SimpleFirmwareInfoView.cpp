@@ -1,5 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/SimpleFirmwareInfoView.h"
 
+#include "Common/HandOff.h"
+
 #include "BackService/FirmwareUpdateService.h"
 #include "ConfigManager/DataPath.h"
 #include "Controls/HXButton.h"
@@ -314,10 +316,10 @@ void SimpleFirmwareInfoView::StartDownload()
     std::shared_ptr<HttpClient> client = m_downloadClient;
     std::shared_ptr<Gate> gate = m_gate;
     // The destructor waits for this task, so it may use the page's members.
-    m_downloadTask = QtConcurrent::run([this, package, client, gate] {
+    m_downloadTask = QtConcurrent::run(HandOff::Post([this, package, client, gate] {
         const int code = RunDownload(package, client);
         gate->Post([this, code] { OnDownloadFinished(code); });
-    });
+    }));
 }
 
 bool SimpleFirmwareInfoView::IsPackageDownloaded() const
@@ -429,7 +431,7 @@ void SimpleFirmwareInfoView::StartInstall()
     const QString path = m_package.path;
     std::shared_ptr<Gate> gate = m_gate;
     // Not awaited: the task holds its own references and reaches the page through the gate.
-    m_installTask = QtConcurrent::run([this, update, path, gate] {
+    m_installTask = QtConcurrent::run(HandOff::Post([this, update, path, gate] {
         int code = HXFirmwareUpdateFileOpenFailed;
         if (update) {
             const QByteArray localPath = path.toLocal8Bit();
@@ -439,7 +441,7 @@ void SimpleFirmwareInfoView::StartInstall()
         }
         QFile::remove(path);
         gate->Post([this, code] { OnUpgradeFinished(code, QString()); });
-    });
+    }));
 }
 
 void SimpleFirmwareInfoView::WaitForInstallTask()
@@ -517,10 +519,10 @@ bool SimpleFirmwareInfoView::onRestoreConfirm(HXButton* button)
     BaseFirmwareInfoView::onRestoreBtnClicked();
     std::shared_ptr<IDeviceFirmwareUpdate> update = m_update;
     std::shared_ptr<Gate> gate = m_gate;
-    QtConcurrent::run([this, update, gate] {
+    QtConcurrent::run(HandOff::Post([this, update, gate] {
         const bool ok = update && update->RestoreDevice();
         gate->Post([this, ok] { OnRestoreFinished(ok); });
-    });
+    }));
     TrackEvent(HXEventTrackType::APP_SETTING_RESET_CLICK, 0, QVariant());
     return true;
 }

@@ -1,5 +1,7 @@
 #include "HXViews/CoreViews/ASRViews/AsrFileList/Items/AsrRecordingListItem.h"
 
+#include "Common/HandOff.h"
+
 #include "BackService/AsrBackService/AsrRecordingInfoConfig.h"
 #include "BackService/AsrBackService/RecordingFiles.h"
 #include "BackService/AsrBackService/RecordingProcessing.h"
@@ -290,13 +292,13 @@ void AsrRecordingListItem::StartAttempt()
     ShowProgress(0);
     m_ticker->start();
     const std::shared_ptr<const AsrModels::AsrAudioInfo> info = m_info;
-    m_task = QtConcurrent::run(QThreadPool::globalInstance(), [info] {
+    m_task = QtConcurrent::run(QThreadPool::globalInstance(), HandOff::Post([info] {
         Attempt attempt;
         const QString folder = PackingFolder(*info);
         attempt.ok = ProcessRecordingFiles(*info, folder, &attempt.error);
         QDir(folder).removeRecursively();
         return attempt;
-    });
+    }));
     m_watcher->setFuture(m_task);
 }
 

@@ -1,5 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/DongleViews/Dongle6160Views/Dongle6160SettingView.h"
 
+#include "Common/HandOff.h"
+
 #include "ConfigManager/DataPath.h"
 #include "Controls/BaseMessageBox.h"
 #include "Controls/ComboBoxDongleItem.h"
@@ -343,7 +345,7 @@ void Dongle6160SettingView::onSNInputBoxClicked(QString sn)
     m_serialInput->SetConnectState(1);
     std::shared_ptr<PagePostGate> gate = m_gate;
     std::shared_ptr<HXLog::HXLogger> logger = m_logger;
-    m_macCheckFuture = QtConcurrent::run([gate, logger, sn, this] {
+    m_macCheckFuture = QtConcurrent::run(HandOff::Post([gate, logger, sn, this] {
         HXLOG_INFO(logger, "fetching the MAC address of {} from the server", sn.toStdString());
         const DeviceWebModels::SerialNumberCheckRespone reply =
             DeviceWebApi::GetInstance()->CheckSerialNumber(sn, QString());
@@ -380,7 +382,7 @@ void Dongle6160SettingView::onSNInputBoxClicked(QString sn)
             m_serialInput->SetConnectState(0);
             m_serialInput->SetTipText(text);
         });
-    });
+    }));
 }
 
 void Dongle6160SettingView::PairWithMac(QByteArray mac)

@@ -1,5 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/SettingContainerView.h"
 
+#include "Common/HandOff.h"
+
 #include "Controls/BaseMessageBox.h"
 #include "Controls/HXMessageBoxEx.h"
 #include "Controls/RollStackWidget.h"
@@ -140,7 +142,7 @@ void SettingContainerView::StartInfoRead()
         std::shared_ptr<PagePostGate> gate = m_gate;
         QPointer<SettingContainerView> self = this;
         const int retryMs = m_timing.infoRetryMs;
-        m_infoRead = QtConcurrent::run([device, state, gate, self, retryMs] {
+        m_infoRead = QtConcurrent::run(HandOff::Post([device, state, gate, self, retryMs] {
             BtDevice6150Info info;
             for (;;) {
                 {
@@ -158,7 +160,7 @@ void SettingContainerView::StartInfoRead()
                 if (self)
                     self->ApplyInfo(productCode, info);
             });
-        });
+        }));
     }
     ShowIdentity();
 }
@@ -219,7 +221,7 @@ void SettingContainerView::StartSmartMuteCheck(const QString& productCode, const
     std::shared_ptr<PagePostGate> gate = m_gate;
     QPointer<SettingContainerView> self = this;
     const int pauseMs = m_timing.smartMutePauseMs;
-    QtConcurrent::run([request, device, logger, gate, self, pauseMs] {
+    QtConcurrent::run(HandOff::Post([request, device, logger, gate, self, pauseMs] {
         const SmartMuteResponse response = DeviceWebApi::GetInstance()->CloseSmartMute(request);
         std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         HXLOG_INFO(logger, "smart mute answer: message:{} res_code:{} is_close:{} is_exist:{}",
@@ -236,7 +238,7 @@ void SettingContainerView::StartSmartMuteCheck(const QString& productCode, const
             self->Track(HXEventTrackType::EARPHONE_SETTING_AUTO_SILENT_SUCCESS, 1, QString());
             emit self->SmartMuteSwitchedOff();
         });
-    });
+    }));
 }
 
 void SettingContainerView::Send(const QString& setting, std::function<bool(BtDevice6150&)> call,

@@ -1,5 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120Views/SubDevicesFirmwareInfoView.h"
 
+#include "Common/HandOff.h"
+
 #include "Controls/SubDeviceFirmwareInfoControl.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/FirmwareVersionRule.h"
 
@@ -91,7 +93,7 @@ void SubDevicesFirmwareInfoView::RefreshNow()
     if (m_shared->busy.exchange(true))
         return;
     std::shared_ptr<Shared> shared = m_shared;
-    QtConcurrent::run([shared] {
+    QtConcurrent::run(HandOff::Post([shared] {
         QMap<QString, QString> reading;
         {
             std::lock_guard<std::mutex> device(shared->deviceMutex);
@@ -108,7 +110,7 @@ void SubDevicesFirmwareInfoView::RefreshNow()
         if (shared->view)
             emit shared->view->subDevsNotify(reading);
         shared->busy = false;
-    });
+    }));
 }
 
 void SubDevicesFirmwareInfoView::OnReading(const QMap<QString, QString>& reading)

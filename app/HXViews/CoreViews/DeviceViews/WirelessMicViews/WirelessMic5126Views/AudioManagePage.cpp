@@ -1,5 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/AudioManagePage.h"
 
+#include "Common/HandOff.h"
+
 #include "Common/CUtility.h"
 #include "Controls/AudioItemControl.h"
 #include "Controls/BaseMaskWidget.h"
@@ -240,14 +242,14 @@ AudioManagePage::~AudioManagePage()
     m_deleteAllFuture.waitForFinished();
     m_exportOneFuture.waitForFinished();
     m_exportAllFuture.waitForFinished();
-    QMutexLocker lock(&m_waveMutex);
+    std::lock_guard<std::mutex> lock(m_waveMutex);
     qDeleteAll(m_waves);
     m_waves.clear();
 }
 
 QString AudioManagePage::RootPath() const
 {
-    QMutexLocker lock(&m_waveMutex);
+    std::lock_guard<std::mutex> lock(m_waveMutex);
     return m_rootPath;
 }
 
@@ -258,7 +260,7 @@ QString AudioManagePage::PathOf(const QString& name) const
 
 WaveData* AudioManagePage::Wave(const QString& name) const
 {
-    QMutexLocker lock(&m_waveMutex);
+    std::lock_guard<std::mutex> lock(m_waveMutex);
     return m_waves.value(name);
 }
 
@@ -336,7 +338,7 @@ void AudioManagePage::LoadRecordings()
     m_loadingFinished = false;
     m_loadingTimer->start();
     if (!m_listingFuture.isRunning())
-        m_listingFuture = QtConcurrent::run([this] { ListingTask(); });
+        m_listingFuture = QtConcurrent::run(HandOff::Post([this] { ListingTask(); }));
     ScheduleStorageRefresh();
 }
 
@@ -356,7 +358,7 @@ void AudioManagePage::ListingTask()
         return;
     }
     {
-        QMutexLocker lock(&m_waveMutex);
+        std::lock_guard<std::mutex> lock(m_waveMutex);
         m_rootPath = root;
     }
     HXLOG_INFO(Logger(), "root path {}", root.toStdString());
@@ -369,7 +371,7 @@ void AudioManagePage::ListingTask()
     }
     QList<WaveData*> waves;
     {
-        QMutexLocker lock(&m_waveMutex);
+        std::lock_guard<std::mutex> lock(m_waveMutex);
         waves = m_waves.values();
     }
     for (WaveData* wave : waves) {
@@ -383,7 +385,7 @@ void AudioManagePage::ListingTask()
 
 bool AudioManagePage::OpenWave(const QString& fileName)
 {
-    QMutexLocker lock(&m_waveMutex);
+    std::lock_guard<std::mutex> lock(m_waveMutex);
     if (m_waves.contains(fileName)) {
         HXLOG_INFO(Logger(), "[file] tile exsited");
         return false;
@@ -570,7 +572,7 @@ void AudioManagePage::DeleteRecording(const QString& name, bool showToast)
     const QString path = PathOf(name);
     bool removed = false;
     {
-        QMutexLocker lock(&m_waveMutex);
+        std::lock_guard<std::mutex> lock(m_waveMutex);
         removed = QFile::remove(path);
         // A recording that cannot be removed stays listed and open.
         if (removed)
@@ -602,7 +604,7 @@ void AudioManagePage::DeleteAllRecordings(bool showToast)
         return;
     const QStringList names = m_items.keys();
     {
-        QMutexLocker lock(&m_waveMutex);
+        std::lock_guard<std::mutex> lock(m_waveMutex);
         m_failedDeletions.clear();
     }
     if (names.isEmpty()) {
@@ -610,7 +612,7 @@ void AudioManagePage::DeleteAllRecordings(bool showToast)
         return;
     }
     ProgressDialog* dialog = m_deleteDialog;
-    m_deleteAllFuture = QtConcurrent::run([this, names, showToast, dialog] {
+    m_deleteAllFuture = QtConcurrent::run(HandOff::Post([this, names, showToast, dialog] {
         const int n = names.size();
         for (int i = 0; i < n; ++i) {
             dialog->Sync();
@@ -618,7 +620,7 @@ void AudioManagePage::DeleteAllRecordings(bool showToast)
                 return;
             const QString& name = names[i];
             {
-                QMutexLocker lock(&m_waveMutex);
+                std::lock_guard<std::mutex> lock(m_waveMutex);
                 if (QFile::remove(m_rootPath + "/" + name))
                     delete m_waves.take(name);
                 else
@@ -626,7 +628,7 @@ void AudioManagePage::DeleteAllRecordings(bool showToast)
             }
             emit refreshDelProgress(int(float(i + 1) / n * 100), name, showToast);
         }
-    });
+    }));
 }
 
 void AudioManagePage::onRefreshDelProgress(int percent, QString name, bool showToast)
@@ -634,7 +636,7 @@ void AudioManagePage::onRefreshDelProgress(int percent, QString name, bool showT
     bool failed = false;
     bool anyFailed = false;
     {
-        QMutexLocker lock(&m_waveMutex);
+        std::lock_guard<std::mutex> lock(m_waveMutex);
         failed = m_failedDeletions.contains(name);
         anyFailed = !m_failedDeletions.isEmpty();
     }
@@ -738,7 +740,7 @@ void AudioManagePage::onExportOne(QString name, QString folder, QString fileName
     const bool whole = start <= 0 && end >= int(wave->getDataLength());
     const bool removeAfter = deleteAfter && whole;
     ProgressDialog* dialog = m_exportDialog;
-    m_exportOneFuture = QtConcurrent::run([this, wave, name, folder, fileName, extension, start, end, removeAfter,
+    m_exportOneFuture = QtConcurrent::run(HandOff::Post([this, wave, name, folder, fileName, extension, start, end, removeAfter,
                                            dialog] {
         const QString target = FreeTarget(folder, fileName, extension);
         const int result = wave->exportWavePart(QFile::encodeName(target).constData(), start, end,
@@ -754,7 +756,7 @@ void AudioManagePage::onExportOne(QString name, QString folder, QString fileName
         }
         emit refreshExportOneProgress(name, result < 0 ? result : -1, false);
         QFile::remove(target);
-    });
+    }));
 }
 
 void AudioManagePage::onExportAll(QString folder, bool deleteAfter)
@@ -768,7 +770,7 @@ void AudioManagePage::onExportAll(QString folder, bool deleteAfter)
     const QStringList names = m_items.keys();
     const QString root = RootPath();
     ProgressDialog* dialog = m_exportDialog;
-    m_exportAllFuture = QtConcurrent::run([this, names, root, folder, deleteAfter, dialog] {
+    m_exportAllFuture = QtConcurrent::run(HandOff::Post([this, names, root, folder, deleteAfter, dialog] {
         const int n = names.size();
         for (int i = 0; i < n; ++i) {
             dialog->Sync();
@@ -790,7 +792,7 @@ void AudioManagePage::onExportAll(QString folder, bool deleteAfter)
         if (n == 0)
             emit refreshExportAllProgress(100, deleteAfter, QString());
         m_exportAllRunning = false;
-    });
+    }));
 }
 
 void AudioManagePage::onRefreshExportOneProgress(QString name, int value, bool deleteAfter)

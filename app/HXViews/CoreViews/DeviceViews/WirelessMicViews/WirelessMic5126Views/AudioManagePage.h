@@ -14,13 +14,13 @@
 
 #include <QFuture>
 #include <QMap>
-#include <QMutex>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class AudioItemControl;
 class HXAnimationControl;
@@ -137,7 +137,8 @@ private:
     int m_subDeviceIndex = 1;
     QString m_subDeviceName;
 
-    mutable QMutex m_waveMutex;   // m_waves and m_rootPath
+    // A standard mutex: ThreadSanitizer sees its order (a QMutex only when uncontended).
+    mutable std::mutex m_waveMutex;   // m_waves and m_rootPath
     QString m_rootPath;
     QMap<QString, WaveData*> m_waves;
     QMap<QString, AudioItemControl*> m_items;

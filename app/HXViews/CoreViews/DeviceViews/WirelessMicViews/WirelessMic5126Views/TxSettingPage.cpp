@@ -1,5 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/TxSettingPage.h"
 
+#include "Common/HandOff.h"
+
 #include "Common/Dispatcher.h"
 #include "Controls/CheckBoxSettingItem.h"
 #include "Controls/HXCardControl.h"
@@ -422,7 +424,7 @@ void TxSettingPage::onRefreshStorageUI()
     auto closing = m_closing;
     QString knownRoot = m_rootPath;
     QPointer<TxSettingPage> self(this);
-    m_storageFuture = QtConcurrent::run([dispatcher, weak, closing, knownRoot, self] {
+    m_storageFuture = QtConcurrent::run(HandOff::Post([dispatcher, weak, closing, knownRoot, self] {
         QString root = knownRoot;
         HXLOG_INFO(Logger(), "[Tx Setting] root path {}", root.toStdString());
         for (int i = 0; i < kStorageTries; ++i) {
@@ -448,7 +450,7 @@ void TxSettingPage::onRefreshStorageUI()
             self->m_rootPath = root;
             self->ShowStorage(freeBytes);
         });
-    });
+    }));
 }
 
 void TxSettingPage::ShowStorage(qint64 freeBytes)

@@ -1,5 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/WirelessMic5126TxAudioCtrlView.h"
 
+#include "Common/HandOff.h"
+
 #include "Controls/HXButton.h"
 #include "Controls/HXSliderNoMouseEvent.h"
 #include "Controls/IconPixmap.h"
@@ -256,10 +258,10 @@ void WirelessMic5126TxAudioCtrlView::Play(QString path, WaveData* wave)
     std::shared_ptr<PeakStore> store = m_store;
     const int generation = store->generation.load();
     ++store->running;
-    QtConcurrent::run([store, wave, generation] {
+    QtConcurrent::run(HandOff::Post([store, wave, generation] {
         store->Compute(wave, generation);
         --store->running;
-    });
+    }));
 }
 
 void WirelessMic5126TxAudioCtrlView::ComputePeaks(WaveData* wave)
