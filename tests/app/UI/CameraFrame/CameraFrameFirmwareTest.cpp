@@ -52,12 +52,19 @@ bool LoadIdentity(HXHomeWindow& window, const QString& sn, const QString& versio
     QSignalSpy answers(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer);
     window.loadDeviceInfo();
     const QString tag = window.deviceInfoRequestId();
-    if (!QTest::qWaitFor([&] { return !answers.isEmpty(); }, kWaitMs))
+    // The answer to this request (the worker may answer another one around it).
+    const auto answered = [&] {
+        for (const QList<QVariant>& answer : answers)
+            if (answer.value(0).toString() == tag)
+                return true;
         return false;
-    // The window's queued slot runs after the worker's answer.
+    };
+    if (!QTest::qWaitFor(answered, kWaitMs))
+        return false;
+    // The window's queued slot runs after the worker's answer (later on a loaded machine).
     QTest::qWait(50);
-    return answers.last().at(0).toString() == tag && window.deviceSerialNumber() == sn &&
-           window.deviceFirmwareVersion() == version;
+    return QTest::qWaitFor(
+        [&] { return window.deviceSerialNumber() == sn && window.deviceFirmwareVersion() == version; }, kWaitMs);
 }
 
 QString LabelText(QWidget* page, const char* name)
@@ -639,8 +646,9 @@ void CameraFrameFirmwareTest::theOfferClosesWithItsCamera()
         }
     });
     unplug.start(10);
-    // The unplug may come before the identity's check ends: its result is not asked.
-    LoadIdentity(window, "SN-UNPLUG", "1.0");
+    // The unplug may come before the identity is taken: no wait on it.
+    IdentifiedKit::SetIdentity("SN-UNPLUG", "1.0");
+    window.loadDeviceInfo();
     QTRY_VERIFY_WITH_TIMEOUT(shown, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(window.findChildren<QWidget*>("BaseMessageBox").isEmpty() ||
                                  !window.findChild<QWidget*>("BaseMessageBox")->isVisible(),
