@@ -163,8 +163,17 @@ void HXToolTip::ShowAt(QWidget* anchor, int side, int xOffset, int yOffset)
     default:
         break;
     }
+    position += QPoint(xOffset, yOffset);
+    // Across its side the bubble stays on the anchor's window (a tip of a button at the window's
+    // edge would hang out of it).
+    QWidget* window = anchor->window();
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    if ((side == Above || side == Below) && tw <= area.width())
+        position.setX(qBound(area.left(), position.x(), area.right() + 1 - tw));
+    if ((side == Left || side == Right) && th <= area.height())
+        position.setY(qBound(area.top(), position.y(), area.bottom() + 1 - th));
     showNormal();
-    move(position + QPoint(xOffset, yOffset));
+    move(position);
 }
 
 void HXToolTip::resizeEvent(QResizeEvent* event)

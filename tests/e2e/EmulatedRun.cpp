@@ -136,6 +136,17 @@ bool EmulatedRun::WaitFor(const std::function<bool()>& condition, int timeoutMs)
 
 void EmulatedRun::PlayScenario()
 {
+    // The first start's sign-in prompt is closed as by a user who goes on without an account;
+    // every other dialog stays for the scenario's pictures.
+    connect(&m_dialogWatch, &QTimer::timeout, this, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && modal->objectName() == QLatin1String("LoginWid") && !m_signInPromptSeen) {
+            m_signInPromptSeen = true;
+            modal->close();
+            m_dialogWatch.stop();
+        }
+    });
+    m_dialogWatch.start(100);
     for (const QString& device : m_options.devices) {
         std::string error;
         if (!m_devices.IsPlugged(device.toStdString()) && !m_devices.Plug(device.toStdString(), error))
@@ -177,6 +188,10 @@ void EmulatedRun::RunStep(const ScenarioStep& step)
         if (m_options.screenshotDir.isEmpty())
             m_options.screenshotDir = QDir::current().filePath(QStringLiteral("screenshots/emulated"));
         Shot(step.values.value("name").toString());
+    } else if (kind == QLatin1String("start_update")) {
+        const QString problem = StartUpdate(step);
+        done = problem.isEmpty();
+        error = problem.toStdString();
     } else if (kind == QLatin1String("firmware_offer")) {
         const QString problem = OfferFirmware(step);
         done = problem.isEmpty();
@@ -221,6 +236,23 @@ void EmulatedRun::ExpectPage(const ScenarioStep& step)
         timer->deleteLater();
     });
     timer->start();
+}
+
+// The user's click on the Update button of the device's firmware page.
+QString EmulatedRun::StartUpdate(const ScenarioStep& step)
+{
+    for (const TourFamily& family : TourFamilies()) {
+        if (family.device != step.device)
+            continue;
+        const auto page = PageOfType(family.deviceType);
+        const QPointer<IUpgradeView> firmware = page ? page->GetUpgradeView() : nullptr;
+        auto* button = firmware ? firmware->findChild<QAbstractButton*>(QStringLiteral("UpgradeButton")) : nullptr;
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return QStringLiteral("%1 shows no Update button to click").arg(step.device);
+        QTest::mouseClick(button, Qt::LeftButton);
+        return QString();
+    }
+    return QStringLiteral("%1 has no page").arg(step.device);
 }
 
 QString EmulatedRun::OfferFirmware(const ScenarioStep& step)
@@ -293,7 +325,8 @@ bool EmulatedRun::PageShown(const std::shared_ptr<IHXDeviceView>& page) const
 
 bool EmulatedRun::ShowPage(const std::shared_ptr<IHXDeviceView>& page)
 {
-    if (WaitFor([&] { return PageShown(page); }, kPageWaitMs))
+    // A page the program brings to the front does so at once; any other is gone to as a user would.
+    if (WaitFor([&] { return PageShown(page); }, 2000))
         return true;
     auto* centre = m_window->findChild<HXControlCenterView*>();
     // A page of the shown group (a headset behind the dongle): the shown page's arrows.
@@ -652,6 +685,15 @@ QString EmulatedRun::TourFirmwareUpdate()
     if (!WaitFor([&] { return firmware->GetSubDeviceCount() > 0; }, kPageWaitMs))
         return QStringLiteral("the offered update shows no sub-units of the speakerphone");
     Shot(QStringLiteral("speaker5120-firmware-offered"));
+    std::string error;
+    if (m_options.brief) { // the installing and updated pages in the full tour only
+        page.reset();
+        if (!m_devices.Unplug("speaker5120", error))
+            return QStringLiteral("unplug speaker5120: ") + QString::fromStdString(error);
+        return WaitFor([&] { return !PageOfType(HXDeviceType::Speakerphone5120); }, kPageWaitMs)
+                   ? QString()
+                   : QStringLiteral("speaker5120 unplugged: its page stays in the main window");
+    }
     auto* button = firmware->findChild<QAbstractButton*>(QStringLiteral("UpgradeButton"));
     if (!button || !button->isVisible() || !button->isEnabled())
         return QStringLiteral("the firmware page has no update button to click");
@@ -670,7 +712,6 @@ QString EmulatedRun::TourFirmwareUpdate()
     if (!m_devices.Speaker5120ImageComplete() ||
         QByteArray(reinterpret_cast<const char*>(image.data()), int(image.size())) != package)
         return QStringLiteral("the speakerphone holds %1 bytes, not the package's %2").arg(image.size()).arg(package.size());
-    std::string error;
     page.reset();
     if (!m_devices.Unplug("speaker5120", error))
         return QStringLiteral("unplug speaker5120: ") + QString::fromStdString(error);

@@ -41,6 +41,7 @@ private:
     // Watches for the device's page (or its absence) until the step's time runs out.
     void ExpectPage(const ScenarioStep& step);
     QString OfferFirmware(const ScenarioStep& step);
+    QString StartUpdate(const ScenarioStep& step);
     // Stores a package on the fake cloud's storage and offers it for the product code.
     QString Release(const QString& productCode, const QString& version, const QByteArray& bytes,
                     const QString& changeLog, bool forced);

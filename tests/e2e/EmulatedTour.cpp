@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -96,7 +98,11 @@ private slots:
     {
         m_windowManager = std::make_unique<hxtest::XvfbWindowManager>();
         QVERIFY(m_windowManager->IsRunning());
-        QDir(ScreenshotFolder()).removeRecursively();
+        // A language's run (a test of its own, maybe at the same time) keeps to its own folder.
+        if (qEnvironmentVariableIsEmpty("HX_TOUR_LANGUAGE") && qEnvironmentVariableIsEmpty("HX_TOUR_SCENARIOS"))
+            QDir(ScreenshotFolder()).removeRecursively();
+        if (!qEnvironmentVariableIsEmpty("HX_TOUR_SCENARIOS"))
+            QDir(ScreenshotFolder() + "-scenarios").removeRecursively();
     }
 
     void cleanupTestCase() { m_windowManager.reset(); }
@@ -116,6 +122,53 @@ private slots:
                                     "camera-5230-firmware-offered", "camera-5230-firmware-checked", "two-devices-dongle",
                                     "two-devices-headset6154"})
             QVERIFY2(QFile::exists(ScreenshotFolder() + "/" + picture + ".png"), picture);
+    }
+
+    // The tour in one more language (HX_TOUR_LANGUAGE, one ctest test each): every family's
+    // pages as the program shows them in that language, with no cut text.
+    void everyFamilyInItsLanguage()
+    {
+        const QString language = qEnvironmentVariable("HX_TOUR_LANGUAGE");
+        if (language.isEmpty())
+            QSKIP("the languages' tours run as tests of their own (EmulatedTour_<language>)");
+        const QString folder = ScreenshotFolder() + "-" + language;
+        QDir(folder).removeRecursively();
+        const Run run = Start({"--tour", "--cloud", "--brief", "--language", language, "--screenshot-dir", folder},
+                              true, kTourTimeoutMs);
+        QVERIFY2(run.finished, Failure(run, folder).constData());
+        QVERIFY2(run.exitCode == 0, Failure(run, folder).constData());
+        for (const char* picture : {"main-device-selection", "main-settings", "main-help", "dongle-page", "headset6150-settings",
+                                    "headset6154-page", "speaker5120-firmware-offered", "micset-page", "camera-5248-page",
+                                    "camera5236-page", "camera-5230-firmware", "two-devices-dongle"})
+            QVERIFY2(QFile::exists(folder + "/" + picture + ".png"), picture);
+    }
+
+    // The scenarios of tests/e2e/scenarios (HX_TOUR_SCENARIOS, a test of its own): each plays to
+    // its end with its expectations held and no cut text, and saves its pictures.
+    void theScenariosPlayToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir folder(qEnvironmentVariable("HX_SOURCE_DIR") + "/tests/e2e/scenarios");
+        for (const QString& name : folder.entryList({"*.json"}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    }
+
+    void theScenariosPlayToTheirEnd()
+    {
+        QFETCH(QString, file);
+        if (qEnvironmentVariableIsEmpty("HX_TOUR_SCENARIOS"))
+            QSKIP("the scenarios run as a test of their own (EmulatedScenarios)");
+        const QString folder = ScreenshotFolder() + "-scenarios";
+        const Run run = Start({"--cloud", "--scenario", file, "--screenshot-dir", folder}, true, 180000);
+        QVERIFY2(run.finished, Failure(run, folder).constData());
+        QVERIFY2(run.exitCode == 0, Failure(run, folder).constData());
+        QFile steps(file);
+        QVERIFY(steps.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : steps.readAll().split('\n')) {
+            const QJsonObject step = QJsonDocument::fromJson(line).object();
+            if (step.value("step").toString() == "screenshot")
+                QVERIFY2(QFile::exists(folder + "/" + step.value("name").toString() + ".png"), qPrintable(step.value("name").toString()));
+        }
     }
 
     // A scripted run: the steps happen at their times and the expectations hold.

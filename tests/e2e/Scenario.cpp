@@ -30,6 +30,7 @@ const QList<StepRule>& Rules()
         {"button", true, {"dongle", "headset6154"}, {"value"}},
         {"firmware_offer", true, {}, {}},
         {"stop_answering", true, {"headset6150", "headset6154", "speaker5102", "speaker5110", "speaker5120", "micset"}, {}},
+        {"start_update", true, {}, {}},
         {"expect_page", true, {}, {}},
         {"screenshot", false, {}, {}},
         {"quit", false, {}, {}},

@@ -110,6 +110,11 @@ void BaseDeviceContentView::SetTitle(const QString& deviceName)
     m_titleLabel->setText(title);
 }
 
+QString BaseDeviceContentView::Title() const
+{
+    return m_titleLabel->text();
+}
+
 void BaseDeviceContentView::HideDefaultContent()
 {
     m_backgroundLabel->hide();

@@ -27,6 +27,7 @@ public:
     void SetDeviceImage(const QString& path, int scale);
     // The device's name without "Helmix ".
     void SetTitle(const QString& deviceName);
+    QString Title() const;
     // Hides the pictures and the title lines (for pages that draw their own content).
     void HideDefaultContent();
     // Re-fits and re-centres both pictures and stretches the overlay over the page.

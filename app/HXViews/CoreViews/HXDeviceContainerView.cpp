@@ -364,11 +364,20 @@ void HXDeviceContainerView::DeactivateDeviceView(const std::shared_ptr<IHXDevice
     m_buttonBox->SetUserManualButtonVisible(false);
 }
 
+// A page that is its firmware page alone covers the container: the device strip would sit over
+// its title, and with one device it offers no switch.
+bool HXDeviceContainerView::SwitcherWanted() const
+{
+    const std::shared_ptr<IHXDeviceView> shown = m_upgradeOwner ? m_upgradeOwner : m_currentView;
+    return !shown || shown->GetViewKind() != IHXDeviceView::FirmwareOnlyView ||
+           DeviceGroup::Hosted(m_groupViews).size() > 1;
+}
+
 void HXDeviceContainerView::UpdateVisibility()
 {
     const bool showing = m_currentView || m_upgradeOwner;
     m_buttonBox->setVisible(showing);
-    m_switcher->setVisible(showing);
+    m_switcher->setVisible(showing && SwitcherWanted());
     m_emptyImage->setVisible(!showing);
     m_noDeviceLabel->setVisible(!showing);
 }
@@ -520,7 +529,7 @@ void HXDeviceContainerView::ResetCurrentDeviceState()
 void HXDeviceContainerView::OnExistDeviceConnectChanged(bool exists)
 {
     m_buttonBox->setVisible(exists);
-    m_switcher->setVisible(exists);
+    m_switcher->setVisible(exists && SwitcherWanted());
     m_emptyImage->setVisible(!exists);
     m_noDeviceLabel->setVisible(!exists);
 }

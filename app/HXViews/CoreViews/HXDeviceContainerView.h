@@ -94,6 +94,7 @@ private:
     void DeactivateDeviceView(const std::shared_ptr<IHXDeviceView>& page);
     void UpdateArrowButtons();
     void UpdateVisibility();
+    bool SwitcherWanted() const;
     void StartTourHold(const std::shared_ptr<IHXDeviceView>& page);
     void ReleaseTourHold();
     void ChooseAudioSource();

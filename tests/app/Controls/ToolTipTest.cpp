@@ -68,6 +68,8 @@ private slots:
     void aSmallerTargetIsRenderedAtTheImageSizeAndScaledDown();
     void showAtPlacesTheBubbleBesideTheAnchor_data();
     void showAtPlacesTheBubbleBesideTheAnchor();
+    void showAtKeepsTheBubbleInsideTheWindow_data();
+    void showAtKeepsTheBubbleInsideTheWindow();
     void showAtWithoutContentOrAnchorShowsNothing();
     void updateTextChangesOnlyATextContent();
     void theBackgroundIsTheSidesNinePatch();
@@ -216,6 +218,40 @@ void ToolTipTest::showAtPlacesTheBubbleBesideTheAnchor()
     QVERIFY(tip.isVisible());
     QCOMPARE(tip.pos(), expected);
     QCOMPARE(tip.Direction(), side);
+}
+
+void ToolTipTest::showAtKeepsTheBubbleInsideTheWindow_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QPoint>("anchorAt"); // in the window 400 x 200 at (200, 300)
+    QTest::addColumn<QPoint>("expected");
+    // Content 144 x 8: 160 x 30 above or below, 166 x 24 beside; the anchor is 40 x 40.
+    QTest::newRow("below, at the left edge") << int(HXToolTip::Below) << QPoint(0, 0) << QPoint(200, 344);
+    QTest::newRow("below, at the right edge") << int(HXToolTip::Below) << QPoint(360, 0) << QPoint(440, 344);
+    QTest::newRow("below, room on both sides") << int(HXToolTip::Below) << QPoint(180, 0) << QPoint(320, 344);
+    QTest::newRow("above, at the left edge") << int(HXToolTip::Above) << QPoint(0, 100) << QPoint(200, 366);
+    QTest::newRow("right, over the top edge") << int(HXToolTip::Right) << QPoint(0, -20) << QPoint(244, 300);
+    QTest::newRow("left, at the bottom edge") << int(HXToolTip::Left) << QPoint(360, 180) << QPoint(390, 476);
+}
+
+// A bubble whose anchor sits at the window's edge stays inside the window along that edge.
+void ToolTipTest::showAtKeepsTheBubbleInsideTheWindow()
+{
+    QFETCH(int, side);
+    QFETCH(QPoint, anchorAt);
+    QFETCH(QPoint, expected);
+    QWidget window;
+    window.setGeometry(200, 300, 400, 200);
+    auto* anchor = new QWidget(&window);
+    anchor->setGeometry(QRect(anchorAt, QSize(40, 40)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    HXToolTip tip(&window);
+    auto* content = new QWidget;
+    content->setFixedSize(144, 8);
+    tip.SetWidget(content);
+    tip.ShowAt(anchor, side);
+    QCOMPARE(tip.pos(), expected);
 }
 
 void ToolTipTest::showAtWithoutContentOrAnchorShowsNothing()

@@ -304,6 +304,8 @@ private slots:
         QCOMPARE(speaker->firmware->geometry(), QRect(0, 0, 1280, 760));
         QVERIFY(!speaker->isVisible());
         QVERIFY(!ButtonBox()->UpgradeButton()->isVisible());
+        // The page reads as one: no device strip of a group of one over its title.
+        QVERIFY(!Switcher()->isVisible());
     }
 
     void buttonsFollowTheShownPage()

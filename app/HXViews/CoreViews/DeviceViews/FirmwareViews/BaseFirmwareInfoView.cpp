@@ -411,6 +411,18 @@ void BaseFirmwareInfoView::ApplyVersionTexts()
     m_curVersionLabel->setText(tr("Current version") + QStringLiteral(": ") + m_currentVersion);
 }
 
+void BaseFirmwareInfoView::SetProductName(const QString& name)
+{
+    m_productName = name;
+    if (!name.isEmpty())
+        m_title1->setText(name);
+}
+
+QString BaseFirmwareInfoView::ShownName() const
+{
+    return m_title1->text();
+}
+
 void BaseFirmwareInfoView::SetDeviceImage(const QPixmap& pixmap)
 {
     m_deviceImage->setPixmap(pixmap);
@@ -762,7 +774,7 @@ void BaseFirmwareInfoView::ShowDeviceInfo(const QString& productCode, const QStr
                                           const QString& mac)
 {
     m_currentVersion = version;
-    m_title1->setText(name);
+    m_title1->setText(m_productName.isEmpty() ? name : m_productName);
     m_snCopy->SetText(serialNumber);
     m_macCopy->SetText(mac);
     m_productCode = productCode;

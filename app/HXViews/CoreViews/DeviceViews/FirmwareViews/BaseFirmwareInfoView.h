@@ -70,6 +70,9 @@ public:
 
     int UpdateState() const { return m_state; }
     QString CurrentVersion() const { return m_currentVersion; }
+    // The product's name as its device page shows it; it wins over the name the device reports.
+    void SetProductName(const QString& name);
+    QString ShownName() const;
     QString ProductCode() const { return m_productCode; }
 
     void SetDeviceImage(const QPixmap& pixmap);
@@ -213,6 +216,7 @@ private:
     QWidget* m_content = nullptr;
     QLabel* m_deviceImage = nullptr;
     QLabel* m_title1 = nullptr;
+    QString m_productName;
     QWidget* m_identityRow = nullptr;
     QGridLayout* m_identityGrid = nullptr;
     QWidget* m_identityPart = nullptr;

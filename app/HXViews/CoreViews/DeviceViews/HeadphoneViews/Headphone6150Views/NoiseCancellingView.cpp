@@ -1,6 +1,7 @@
 #include "HXViews/CoreViews/DeviceViews/HeadphoneViews/Headphone6150Views/NoiseCancellingView.h"
 
 #include "Controls/HXButton.h"
+#include "Controls/HXIconButton.h"
 #include "Controls/HXToggleButton.h"
 #include "Controls/HXToolButton.h"
 #include "WebApi/HXEventTrackType.h"
@@ -9,8 +10,14 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int kLevelGapPx = 8;
+constexpr int kLevelSwitchMinPx = 200;
+} // namespace
 
 NoiseCancellingView::NoiseCancellingView(QWidget* parent, std::shared_ptr<IEventTrack> tracker)
     : HXWidgetBase(parent), m_tracker(std::move(tracker))
@@ -21,7 +28,9 @@ NoiseCancellingView::NoiseCancellingView(QWidget* parent, std::shared_ptr<IEvent
     auto* placeholder = new QWidget(this);
     placeholder->setObjectName(QStringLiteral("ContentPlaceholder"));
     placeholder->setAttribute(Qt::WA_StyledBackground, true);
-    placeholder->setFixedHeight(191);
+    // 191 high, or as high as the modes, a gap and the level switch need.
+    placeholder->setMinimumHeight(191);
+    placeholder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* column = new QVBoxLayout(placeholder);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(0);
@@ -54,6 +63,7 @@ NoiseCancellingView::NoiseCancellingView(QWidget* parent, std::shared_ptr<IEvent
     }
     column->addLayout(modes);
     column->addItem(new QSpacerItem(1, 1, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    column->addSpacing(kLevelGapPx);
 
     auto* levelRow = new QHBoxLayout;
     levelRow->setContentsMargins(0, 0, 0, 0);
@@ -61,7 +71,7 @@ NoiseCancellingView::NoiseCancellingView(QWidget* parent, std::shared_ptr<IEvent
     m_levelSwitch = new HXToggleButton(placeholder);
     m_levelSwitch->setObjectName(QStringLiteral("NoiseLevelSwitch"));
     m_levelSwitch->setFixedHeight(32);
-    m_levelSwitch->setMinimumWidth(200);
+    m_levelSwitch->setMinimumWidth(kLevelSwitchMinPx);
     m_levelSwitch->SetIcon(0, QStringLiteral(":/Images/Images/Dongle6150/icons/low.svg"));
     m_levelSwitch->SetIcon(1, QStringLiteral(":/Images/Images/Dongle6150/icons/high.svg"));
     levelRow->addWidget(m_levelSwitch);
@@ -90,10 +100,34 @@ void NoiseCancellingView::RetranslateUi()
     m_title->setText(tr("Noise Cancelling Modes"));
     m_levelSwitch->SetText(0, tr("Low"));
     m_levelSwitch->SetText(1, tr("High"));
+    FitLevelSwitch();
     m_noiseCancelling->SetText(tr("Noise Cancelling"));
     m_transparency->SetText(tr("Transparency"));
     m_normal->SetText(tr("Normal"));
     m_hint->setText(tr("Low power consumption state"));
+}
+
+void NoiseCancellingView::showEvent(QShowEvent* event)
+{
+    HXWidgetBase::showEvent(event);
+    FitLevelSwitch(); // in the window's fonts
+}
+
+void NoiseCancellingView::FitLevelSwitch()
+{
+    int half = 0;
+    for (int index = 0; index < 2; ++index) {
+        HXIconButton* button = m_levelSwitch->Button(index);
+        for (QWidget* part : button->findChildren<QWidget*>())
+            part->ensurePolished();
+        button->ensurePolished();
+        if (QLayout* layout = button->layout()) {
+            layout->invalidate();
+            half = qMax(half, layout->minimumSize().width());
+        }
+        half = qMax(half, button->sizeHint().width());
+    }
+    m_levelSwitch->setMinimumWidth(qMax(kLevelSwitchMinPx, 2 * half));
 }
 
 HXToolButton* NoiseCancellingView::ModeButton(int mode) const

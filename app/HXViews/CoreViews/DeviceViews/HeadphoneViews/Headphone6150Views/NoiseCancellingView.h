@@ -46,7 +46,12 @@ public slots:
     void ANCModeChecked(int mode, bool checked);
     void ANCSunModeChecked(int level, bool checked);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Both halves of the level switch as wide as the wider of its texts needs.
+    void FitLevelSwitch();
     void Track(int eventId, const QString& value) const;
 
     bool m_updating = false;

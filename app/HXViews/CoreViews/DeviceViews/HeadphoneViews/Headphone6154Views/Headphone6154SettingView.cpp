@@ -2,6 +2,7 @@
 
 #include "Common/CoreLinks.h"
 #include "ConfigManager/AppConfig.h"
+#include "Controls/BaseMessageBox.h"
 #include "Controls/HXLoadingControl.h"
 #include "Controls/HXMessageBoxEx.h"
 #include "Controls/HXToastControl.h"
@@ -570,7 +571,8 @@ void Headphone6154SettingView::ShowSetupFailed()
 {
     if (!m_device)
         return;
-    HXMessageBoxEx::Exec(this, tr("Warning"), tr("Setup failed. Please try again or restart the device."), 4);
+    // The headsets' one setup warning (the 6150's and the dongle's too).
+    ShowMessageBox(this, tr("Setup failed. Please try again or restart the device."), tr("Warning"));
 }
 
 void Headphone6154SettingView::Track(int eventId, const QVariant& value)

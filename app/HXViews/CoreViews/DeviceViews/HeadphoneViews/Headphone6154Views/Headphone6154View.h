@@ -22,6 +22,7 @@ class Headphone6154View : public IHXDeviceView {
     Q_OBJECT
 public:
     static constexpr const char* kSelectImage = ":/Images/Images/Common/DeviceImage/Headphone6154/DeviceSelectImage@3x.png";
+    static constexpr const char* kProductImage = ":/Images/Images/Common/DeviceImage/Headphone6154/ProductImage@3x.png";
     static constexpr const char* kSelectImageMini =
         ":/Images/Images/Common/DeviceImage/Headphone6154/DeviceSelectImageMini@3x.png";
 

@@ -9,6 +9,7 @@
 #include "Controls/HXIconButton.h"
 #include "Controls/HXToggleButton.h"
 #include "Controls/HXToolButton.h"
+#include "Controls/StyleSheetFiles.h"
 #include "Controls/ToggleButtonGroupSettingItem.h"
 #include "RecordingTracker.h"
 #include "WebApi/HXEventTrackType.h"
@@ -18,6 +19,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using headsettest::RecordingTracker;
@@ -72,6 +74,8 @@ private slots:
     void wearingChoiceIsAnnouncedOnceAndOutOfRangeShowsNormal();
     void eachSwitchAnnouncesOnlyTheUsersClick();
     void languageChangeKeepsTheStates();
+    void theLevelSwitchStandsClearOfTheModes_data();
+    void theLevelSwitchStandsClearOfTheModes();
 };
 
 void Headphone6150TabsTest::reportedNoiseValueShowsWithoutAnnouncing_data()
@@ -365,6 +369,47 @@ void Headphone6150TabsTest::languageChangeKeepsTheStates()
     QVERIFY(settings.SidetoneRow()->IsChecked());
     QCOMPARE(noise.CheckedMode(), 32);
     QCOMPARE(noise.LevelSwitch()->CheckedId(), 1);
+}
+
+
+void Headphone6150TabsTest::theLevelSwitchStandsClearOfTheModes_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("en-US") << QString();
+    QTest::newRow("de-DE") << QString(":/Language/Helmix_de_DE.qm");
+    QTest::newRow("ja-JP") << QString(":/Language/Helmix_ja_JP.qm");
+}
+
+// At the page's width the Low/High switch shows its texts whole and keeps a gap below the
+// captions of the mode buttons, in the longer languages too.
+void Headphone6150TabsTest::theLevelSwitchStandsClearOfTheModes()
+{
+    QFETCH(QString, translation);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    NoiseCancellingView view(nullptr, nullptr);
+    view.setStyleSheet(LoadStyleSheetsFromDir(":/QSS/QSS/"));
+    view.RetranslateUi();
+    view.SetANCValue(32);
+    view.setFixedWidth(468);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::removeTranslator(&translator);
+    HXToggleButton* level = view.LevelSwitch();
+    for (int index = 0; index < 2; ++index)
+        for (QLabel* label : level->Button(index)->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                QVERIFY2(label->width() >= label->sizeHint().width(),
+                         qPrintable(QString("\"%1\" %2 < %3").arg(label->text()).arg(label->width()).arg(label->sizeHint().width())));
+    const int levelTop = level->mapTo(&view, QPoint(0, 0)).y();
+    for (int mode : {16, 32, 48}) {
+        QWidget* button = view.ModeButton(mode);
+        const int bottom = button->mapTo(&view, QPoint(0, button->height())).y();
+        QVERIFY2(levelTop - bottom >= 6, qPrintable(QString("mode %1 ends at %2, the switch starts at %3").arg(mode).arg(bottom).arg(levelTop)));
+    }
 }
 
 HX_QTEST_MAIN(Headphone6150TabsTest)

@@ -248,6 +248,13 @@ void Headphone6154PagesTest::theShellBuildsThePagesAndTheyFollowTheTransports()
     Headphone6154ContentView* content = page->Content();
     Headphone6154SettingView* settings = page->Settings();
     QTRY_VERIFY_WITH_TIMEOUT(content->IsStatusRead(), kWaitMs);
+    // One name and one drawing for the product: the firmware page names it as its device page
+    // does (not as the headset reports itself) and shows the product, not the selection icon.
+    QTRY_VERIFY_WITH_TIMEOUT(!page->Firmware()->CurrentVersion().isEmpty(), kWaitMs);
+    QCOMPARE(page->Firmware()->ShownName(), content->Title());
+    const QPixmap drawing = page->Firmware()->findChild<QLabel*>("DeviceImageLabel")->pixmap(Qt::ReturnByValue);
+    QVERIFY(!drawing.isNull());
+    QVERIFY(drawing.toImage() != QPixmap(QString(Headphone6154View::kSelectImage)).toImage());
     QVERIFY(!content->BluetoothLabel()->isHidden());
     QVERIFY(content->UsbLabel()->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(settings->ConnectionsStack()->currentIndex(), 1, kWaitMs);
@@ -517,7 +524,7 @@ void Headphone6154PagesTest::removingAPartnerAsksFirst()
     ConnectionsView* list = settings->Connections();
     list->onEditButtonClicked(true);
     m_bt->flagReply = flag;
-    MessageBoxAnswerer answerer({answer, "OK"});
+    MessageBoxAnswerer answerer({answer, "msgBoxOkBtn"}); // the setup warning as on the 6150
     QTest::mouseClick(RowOf(list, kBob)->CloseButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!answerer.Texts().isEmpty(), kWaitMs);
     QCOMPARE(answerer.Texts().first(),
@@ -585,7 +592,7 @@ void Headphone6154PagesTest::settingsAreReadOnceAndPutBackOnRefusal()
     // Refused: each control goes back to what the headset took, with the warning.
     m_bt->flagReply = 0;
     m_bt->numberDelta = 1;
-    MessageBoxAnswerer answerer({"OK", "OK", "OK"});
+    MessageBoxAnswerer answerer({"msgBoxOkBtn", "msgBoxOkBtn", "msgBoxOkBtn"}); // the 6150's warning
     QTest::mouseClick(settings->TabButtons().at(Headphone6154SettingView::MoreSettingsTab), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(more->MuteIndicatorRow()->Switch()->isVisible(), kWaitMs);
     ClickSwitch(more->MuteIndicatorRow()->Switch());
