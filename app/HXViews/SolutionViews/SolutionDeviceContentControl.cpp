@@ -8,9 +8,12 @@
 #include "WebApi/HXEventTrackType.h"
 
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -56,11 +59,16 @@ QWidget* SolutionDeviceContentControl::BuildPicturePanel()
     return panel;
 }
 
+namespace {
+constexpr int kInfoHeight = 170;
+} // namespace
+
 QWidget* SolutionDeviceContentControl::BuildInfoColumn()
 {
     auto* column = new QWidget(this);
-    column->setFixedHeight(170);
+    column->setFixedHeight(kInfoHeight);
     auto* layout = new QVBoxLayout(column);
+    m_infoLayout = layout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
@@ -110,6 +118,32 @@ QWidget* SolutionDeviceContentControl::BuildInfoColumn()
     buttonRow->addWidget(m_linkButton);
     layout->addLayout(buttonRow);
     return column;
+}
+
+void SolutionDeviceContentControl::showEvent(QShowEvent* event)
+{
+    HXWidgetBase::showEvent(event);
+    FitDetail(); // in the window's fonts
+}
+
+void SolutionDeviceContentControl::FitDetail()
+{
+    int others = 0;
+    int items = 0;
+    for (int i = 0; i < m_infoLayout->count(); ++i) {
+        QLayoutItem* item = m_infoLayout->itemAt(i);
+        if (item->widget())
+            item->widget()->ensurePolished();
+        ++items;
+        if (item->widget() != m_detail && !item->spacerItem())
+            others += item->sizeHint().height();
+    }
+    const int room = kInfoHeight - others - (items - 1) * m_infoLayout->spacing();
+    const int line = QFontMetrics(m_detail->font()).lineSpacing();
+    const int chrome = 2 * int(m_detail->document()->documentMargin()) + 2 * m_detail->frameWidth();
+    if (line <= 0 || room <= chrome + line)
+        return;
+    m_detail->setFixedHeight((room - chrome) / line * line + chrome);
 }
 
 void SolutionDeviceContentControl::RetranslateUi()

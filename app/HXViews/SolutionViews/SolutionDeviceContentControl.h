@@ -15,6 +15,7 @@ class HXButton;
 class HXIconButton;
 class QLabel;
 class QTextEdit;
+class QVBoxLayout;
 class SolutionCouponControl;
 
 // The states of a card's bundle button; the owner chooses one.
@@ -55,8 +56,13 @@ public slots:
     void onLinkBtnClicked();
     void onPlayBtnClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* BuildPicturePanel();
+    // The feature text's box takes whole lines of what the column leaves it (the rest scrolls).
+    void FitDetail();
     QWidget* BuildInfoColumn();
 
     int m_solutionCategory = 0;
@@ -73,6 +79,7 @@ private:
     QLabel* m_connected = nullptr;
     QLabel* m_brief = nullptr;
     QTextEdit* m_detail = nullptr;
+    QVBoxLayout* m_infoLayout = nullptr;
     HXIconButton* m_addButton = nullptr;
     QLabel* m_price = nullptr;
     HXButton* m_linkButton = nullptr;

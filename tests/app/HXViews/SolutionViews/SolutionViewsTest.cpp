@@ -19,6 +19,7 @@
 #include "Controls/HXButton.h"
 #include "Controls/HXIconButton.h"
 #include "Controls/HXLoadingControl.h"
+#include "Controls/StyleSheetFiles.h"
 #include "WebApi/ServiceHosts.h"
 #include "WebApi/WebTimeouts.h"
 
@@ -32,6 +33,7 @@
 #include <QStackedLayout>
 #include <QThreadPool>
 #include <QElapsedTimer>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -87,6 +89,7 @@ private slots:
     void cardPriceAndCoupon_data();
     void cardPriceAndCoupon();
     void cardLinksReportTheirEvents();
+    void cardFeatureTextEndsOnAWholeLine();
     void deviceListShowsPricedDevicesByLevel();
     void deviceListWithoutPricedDevicesIsEmpty();
     void deviceListFollowsTheBundle();
@@ -132,6 +135,27 @@ void SolutionViewsTest::cleanup()
 {
     QThreadPool::globalInstance()->waitForDone();
     m_window.reset();
+}
+
+// The feature list of a card shows whole lines (the rest scrolls), never a line cut through,
+// and ends above the buttons.
+void SolutionViewsTest::cardFeatureTextEndsOnAWholeLine()
+{
+    SolutionDeviceModle device = Camera("A5230", 0);
+    device.brief = "Simplify your workspace";
+    device.detail = "1. 4-in-1 video bar\n2. Array of 4 microphones\n3. A good picture in every light\n4. One cable";
+    SolutionDeviceContentControl card(0, device);
+    card.setStyleSheet(LoadStyleSheetsFromDir(":/QSS/QSS/"));
+    card.RetranslateUi();
+    card.resize(800, 240);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    auto* detail = card.findChild<QTextEdit*>("DeviceDetailEdit");
+    QVERIFY(detail);
+    const int line = QFontMetrics(detail->font()).lineSpacing();
+    const int text = detail->viewport()->height() - 2 * int(detail->document()->documentMargin());
+    QVERIFY2(text >= line && text % line == 0, qPrintable(QString("%1 px of %2 px lines").arg(text).arg(line)));
+    QVERIFY(detail->geometry().bottom() < AddButton(card)->geometry().top());
 }
 
 void SolutionViewsTest::cardStates_data()
