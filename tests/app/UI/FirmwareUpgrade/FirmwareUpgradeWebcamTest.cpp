@@ -61,6 +61,7 @@ private slots:
     void installationFailures_data();
     void installationFailures();
     void closeButton();
+    void aPackageCheckOfAPageTheUserLeftStartsNothing();
     void failuresOfOtherTypesAreIgnored();
     void languageChangeKeepsTheValues();
 
@@ -437,6 +438,27 @@ void FirmwareUpgradeWebcamTest::languageChangeKeepsTheValues()
     QCOMPARE(child<QLabel>(dialog.get(), "label_3")->text(), QString("1.0.0"));
     QCOMPARE(child<QLabel>(dialog.get(), "label_7")->text(), QString("SN5230A"));
     QCOMPARE(child<QLabel>(dialog.get(), "label_5")->text(), QString("2.0.0"));
+}
+
+void FirmwareUpgradeWebcamTest::aPackageCheckOfAPageTheUserLeftStartsNothing()
+{
+    auto dialog = makeDialog();
+    QSignalSpy installs(dialog.get(), &FirmwareUpgrade::install);
+    QSignalSpy cancelled(dialog.get(), &FirmwareUpgrade::cancel);
+    offerPackage(*dialog, hxtest::PackageBytes(4000));
+    download(*dialog);
+    QTRY_VERIFY(child<QPushButton>(dialog.get(), "installButton")->isEnabled());
+    {
+        // Install checks the package again; the user closes the page while it runs.
+        hxtest::PoolBlocker pool;
+        QTest::mouseClick(child<QPushButton>(dialog.get(), "installButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog.get(), "closeButton"), Qt::LeftButton);
+        QCOMPARE(cancelled.count(), 1);
+    }
+    QTest::qWait(50);
+    QCOMPARE(installs.count(), 0);
+    QVERIFY(!CUtility::GetInstance()->isUpdating());
+    QVERIFY(hxtest::TitleBarEnabled(*m_window));
 }
 
 HX_QTEST_MAIN(FirmwareUpgradeWebcamTest)
