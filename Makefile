@@ -79,14 +79,16 @@ check-asan-fuzz: deps
 	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
 	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(TEST_JOBS) -L fuzz
 
-# The parsers' libFuzzer programs (clang), each run for FUZZ_SECONDS; FUZZ_TARGETS picks some.
+# The parsers' libFuzzer programs (clang), each run for FUZZ_SECONDS, FUZZ_JOBS of them at once;
+# FUZZ_TARGETS picks some.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
+FUZZ_JOBS ?= $(shell nproc)
 fuzz: deps
 	@cmake -S . -B build-fuzz -G "$(GENERATOR)" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DHX_FUZZ=ON -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target hx_fuzz_all
-	@tests/fuzz/run-fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+	@FUZZ_JOBS=$(FUZZ_JOBS) tests/fuzz/run-fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 install: build
 	@cmake --install $(BUILD_DIR)
