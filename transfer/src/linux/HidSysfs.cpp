@@ -87,19 +87,25 @@ std::string ComposeUsbParentText(const std::string& usbDeviceSysPath)
     if (!device)
         return {};
     const char* sysname = udev_device_get_sysname(device.get());
-    std::string name = sysname ? sysname : "";
+    const std::string name = sysname ? sysname : "";
+    if (name.empty() || name.compare(0, 3, "usb") == 0)
+        return UsbParentTextOf(name, {}, {}, {});
+    return UsbParentTextOf(name, attribute(device.get(), "idVendor"), attribute(device.get(), "idProduct"),
+                           attribute(device.get(), "serial"));
+}
+
+std::string UsbParentTextOf(const std::string& name, const std::string& idVendor, const std::string& idProduct,
+                            const std::string& serial)
+{
     if (name.empty())
         return {};
     if (name.compare(0, 3, "usb") == 0)
         return "USB\\ROOT_HUB\\" + name;
-    std::string vid = attribute(device.get(), "idVendor");
-    std::string pid = attribute(device.get(), "idProduct");
-    if (vid.empty() || pid.empty())
+    if (idVendor.empty() || idProduct.empty())
         return {};
     char ids[32];
-    std::snprintf(ids, sizeof ids, "VID_%04lX&PID_%04lX", std::strtoul(vid.c_str(), nullptr, 16),
-                  std::strtoul(pid.c_str(), nullptr, 16));
-    std::string serial = attribute(device.get(), "serial");
+    std::snprintf(ids, sizeof ids, "VID_%04lX&PID_%04lX", std::strtoul(idVendor.c_str(), nullptr, 16),
+                  std::strtoul(idProduct.c_str(), nullptr, 16));
     return std::string("USB\\") + ids + "\\" + (serial.empty() ? name : serial);
 }
 

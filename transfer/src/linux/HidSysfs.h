@@ -18,4 +18,9 @@ struct HidNodeSysfs {
 // nodePath: "/dev/hidraw3".
 HidNodeSysfs ReadHidNodeSysfs(const std::string& nodePath);
 
+// The USB parent text (see ComposeUsbParentText) of a USB device's kernel name and its
+// "idVendor", "idProduct" and "serial" attributes as sysfs gives them.
+std::string UsbParentTextOf(const std::string& name, const std::string& idVendor, const std::string& idProduct,
+                            const std::string& serial);
+
 } // namespace HXHid
