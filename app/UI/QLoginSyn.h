@@ -85,6 +85,9 @@ public:
     stUserInf getUserInf() const;
     // The reading of the latest reply.
     stRtnMsg lastMsg() const;
+    // Reads one reply as a request of that kind expects it: a sign-in reply sets the last signed-in
+    // user, res_code 1005 forgets the sign-in and emits s_tokenTimeout.
+    stRtnMsg parseRtnMsg(const AccountReply& reply, RtnType kind);
 
     // Looks the account service's host up and waits in a nested event loop for the answer, at
     // most AccountTransfer::LookupTimeoutMs() (then offline). Call it on a thread with an event
@@ -151,7 +154,6 @@ private slots:
 private:
     // One request and the reading of its reply.
     stRtnMsg exchange(const AccountRequest& request, RtnType kind);
-    stRtnMsg parseRtnMsg(const AccountReply& reply, RtnType kind);
     // A reading counts as the success of its request.
     static bool succeeded(const stRtnMsg& msg);
     // Keeps the reading as the latest one.
