@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const LegacyOta::OtaReply& reply : replies) {
         if (reply.count < 8 || reply.count > LegacyOta::OtaReply::kCapacity)
             std::abort();
-        uint8_t sum = 0x09 + 0xFF;
+        uint8_t sum = static_cast<uint8_t>(0x09 + 0xFF);
         for (int i = 0; i + 1 < reply.count; ++i)
             sum = static_cast<uint8_t>(sum + reply.buffer[size_t(i)]);
         if (sum != reply.buffer[size_t(reply.count - 1)] || (reply.buffer[5] | (reply.buffer[6] << 8)) != reply.count + 2)
