@@ -53,9 +53,11 @@ void NetworkConfigInfo::FromJson(const QJsonObject& object)
     Json::Read(object, QStringLiteral("host"), host);
     const auto portValue = object.constFind(QStringLiteral("port"));
     if (portValue != object.constEnd()) {
-        // Some platforms send the port as a number; a whole number keeps its digits.
+        // Some platforms send the port as a number; a whole number keeps its digits (one beyond
+        // the 64-bit range reads as no port, as a fraction does).
         const double number = portValue->toDouble(std::nan(""));
-        if (portValue->isDouble() && std::isfinite(number) && number == std::floor(number))
+        if (portValue->isDouble() && std::isfinite(number) && number == std::floor(number) &&
+            std::fabs(number) < 9223372036854775808.0)
             port = QString::number(static_cast<qint64>(number));
         else
             port = portValue->toString();

@@ -240,6 +240,8 @@ private slots:
                                           << "8883";
         QTest::newRow("port as a number")
             << QJsonObject{{"json", QJsonObject{{"code", 1}, {"data", QJsonObject{{"port", 1883}}}}}} << true << "1883";
+        QTest::newRow("port as a number beyond any integer")
+            << QJsonObject{{"json", QJsonObject{{"code", 1}, {"data", QJsonObject{{"port", 7.8e58}}}}}} << true << "";
         QTest::newRow("code 1 without data") << QJsonObject{{"json", QJsonObject{{"code", 1}}}} << false << "";
         QTest::newRow("code as text") << QJsonObject{{"json", QJsonObject{{"code", "1"}, {"data", data}}}} << false
                                       << "";
