@@ -5,9 +5,12 @@
 #include "Controls/TipMask.h"
 
 #include "Common/CUtility.h"
+#include "Common/DeploymentSettings.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QEventLoop>
+#include <QImageReader>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -17,6 +20,22 @@
 #include <QTimer>
 
 namespace {
+
+// The message centre's picture limits (deployment settings "Messages/PictureMaxBytes" and
+// "Messages/PictureMaxSide").
+qint64 PictureMaxBytes()
+{
+    bool ok = false;
+    const qint64 value = DeploymentSettings::Value(QStringLiteral("Messages/PictureMaxBytes")).toLongLong(&ok);
+    return ok && value > 0 ? value : 10 * 1024 * 1024;
+}
+
+int PictureMaxSide()
+{
+    bool ok = false;
+    const int value = DeploymentSettings::Value(QStringLiteral("Messages/PictureMaxSide")).toInt(&ok);
+    return ok && value > 0 ? value : 4096;
+}
 
 bool IsHttps(const QUrl& url)
 {
@@ -99,14 +118,42 @@ bool ImgNotificationWindow::LoadImage(const QString& url)
         qWarning().noquote() << "image pop-up: picture not loaded:" << reply->errorString();
         return false;
     }
-    QPixmap picture;
-    picture.loadFromData(reply->readAll());
+    const QPixmap picture = DecodePicture(reply->readAll());
     m_picture->setScaledContents(true);
     m_picture->setPixmap(picture);
     m_picture->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     if (picture.isNull())
         qWarning().noquote() << "image pop-up: the reply is no picture:" << logged;
     return !picture.isNull();
+}
+
+QPixmap ImgNotificationWindow::DecodePicture(const QByteArray& body)
+{
+    // The message centre's picture rules: its limits, and a picture of a known kind read from
+    // the content, whose announced size is checked before anything is decoded. (Qt's icon reader
+    // allocates what a 30-byte file announces, 2 GiB.)
+    static const QList<QByteArray> kinds{"png", "jpeg", "gif", "webp", "bmp"};
+    if (body.isEmpty() || body.size() > PictureMaxBytes())
+        return QPixmap();
+    QBuffer buffer;
+    buffer.setData(body);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    if (!kinds.contains(reader.format()))
+        return QPixmap();
+    const int maxSide = PictureMaxSide();
+    auto tooLarge = [maxSide](const QSize& size) { return size.width() > maxSide || size.height() > maxSide; };
+    const QSize size = reader.size();
+    if (!size.isValid() || tooLarge(size))
+        return QPixmap();
+    // Qt's GIF reader makes its picture the size of the logical screen (bytes 6-9), whatever the
+    // frame's size it announces.
+    if (reader.format() == "gif" && body.size() >= 10 &&
+        tooLarge(QSize(uchar(body[6]) | uchar(body[7]) << 8, uchar(body[8]) | uchar(body[9]) << 8)))
+        return QPixmap();
+    const QImage image = reader.read();
+    return tooLarge(image.size()) ? QPixmap() : QPixmap::fromImage(image);
 }
 
 void ImgNotificationWindow::SetLinkUrl(const QUrl& url)

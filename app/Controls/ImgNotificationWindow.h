@@ -7,6 +7,7 @@
 #include "Controls/MaskWin.h"
 
 #include <QDialog>
+#include <QPixmap>
 #include <QPointer>
 #include <QUrl>
 
@@ -25,6 +26,9 @@ public:
     // Fetches the picture (https only) and shows it; waits at most the load limit (15 s) in a
     // local event loop. Any failure clears the picture. Returns whether a picture was loaded.
     bool LoadImage(const QString& url);
+    // The picture of a reply body; null when it is no picture of a known kind (PNG, JPEG, GIF,
+    // WebP, BMP) within the message centre's picture limits.
+    static QPixmap DecodePicture(const QByteArray& body);
     // The link a click on the picture opens (http and https only).
     void SetLinkUrl(const QUrl& url);
     QUrl LinkUrl() const { return m_linkUrl; }

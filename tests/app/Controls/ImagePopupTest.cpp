@@ -157,6 +157,27 @@ void ImagePopupTest::aFailedLoadLeavesNoPicture_data()
     QTest::newRow("not found") << m_cloud->Url("app", bad) << QJsonObject{{"path", bad}, {"status", 404}} << true;
     QTest::newRow("not a picture") << m_cloud->Url("app", bad) << QJsonObject{{"path", bad}, {"text", "<html>offer</html>"}}
                                    << true;
+    // Pictures are read only as the message centre reads them: a known kind, within its limits.
+    auto served = [&bad](const QByteArray& body) {
+        return QJsonObject{{"path", bad}, {"body_b64", QString::fromLatin1(body.toBase64())}};
+    };
+    QByteArray icon;
+    {
+        QBuffer buffer(&icon);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(QSize(32, 32), QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(&buffer, "ICO"));
+    }
+    QTest::newRow("an icon file") << m_cloud->Url("app", bad) << served(icon) << true;
+    QTest::newRow("wider than the picture limit") << m_cloud->Url("app", bad) << served(PngOf(QSize(4097, 2), Qt::red))
+                                                  << true;
+    QTest::newRow("taller than the picture limit") << m_cloud->Url("app", bad) << served(PngOf(QSize(2, 4097), Qt::red))
+                                                   << true;
+    // A 2x2 frame on a 55551x216 logical screen, which Qt's reader makes the picture's size.
+    QTest::newRow("a GIF wider than the picture limit")
+        << m_cloud->Url("app", bad)
+        << served(QByteArray::fromBase64("R0lGODlh/9jYAIAAAAAAAP///yHHBAAAAAAALAAAAAACAAIAAAICRNgAOw==")) << true;
     QTest::newRow("connection dropped") << m_cloud->Url("app", bad) << QJsonObject{{"path", bad}, {"drop", "no_reply"}}
                                         << true;
     QTest::newRow("certificate of another CA") << m_cloud->Url("untrusted", bad) << QJsonObject{} << false;
