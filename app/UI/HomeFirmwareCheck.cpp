@@ -23,6 +23,7 @@
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/HXHomeSettingMode.h"
 #include "UI/HXHomeSettingWidget.h"
+#include "UI/HomeFirmwarePackage.h"
 #include "UI/Ui_HXHomeWindow.h"
 #include "WebApi/HXEventTrackCommon.h"
 #include "WebApi/HXEventTrackManager.h"
@@ -64,30 +65,6 @@ int CurrentType()
 bool PlatformHasFirmwareUpdates()
 {
     return true;
-}
-
-// "host" or "host:port" as the deployment settings name a host.
-QString HostAndPort(const QUrl& url)
-{
-    const QString host = url.host().toLower();
-    return url.port() < 0 ? host : host + QLatin1Char(':') + QString::number(url.port());
-}
-
-// A package is fetched only over https from a host the deployment settings name: one of the
-// app API's hosts or the object storage.
-bool IsAcceptedPackageUrl(const QUrl& url)
-{
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() || !url.userInfo().isEmpty())
-        return false;
-    const QString candidate = HostAndPort(url);
-    for (const char* key : {"WebHosts/AppApiCi", "WebHosts/AppApiBeta", "WebHosts/AppApiMp", "WebHosts/AppApiChinaCi",
-                            "WebHosts/AppApiChinaMp"}) {
-        const QString host = DeploymentSettings::Value(QString::fromLatin1(key)).trimmed().toLower();
-        if (!host.isEmpty() && host == candidate)
-            return true;
-    }
-    const QUrl storage(AppTables::ObjectStorageBaseUrl());
-    return storage.scheme() == QLatin1String("https") && !storage.host().isEmpty() && HostAndPort(storage) == candidate;
 }
 
 QString SizeText(float mebibytes)
@@ -281,25 +258,15 @@ void HXHomeWindow::checkFirmwareUpdate()
 
 bool HXHomeWindow::storePackage(const QJsonObject& package)
 {
-    const QString url = package.value(QStringLiteral("url")).toString();
-    if (!IsAcceptedPackageUrl(QUrl(url))) {
-        qWarning().noquote() << "firmware package refused, not an https address of the service:"
-                             << QUrl(url).adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)
-                                    .toString();
+    HomeFirmwarePackage read;
+    if (!HomeFirmwarePackage::Read(package, read))
         return false;
-    }
-    // Without its MD5 a package can't be checked once downloaded: not an offer.
-    const QString md5 = package.value(QStringLiteral("md5")).toString().trimmed();
-    if (!FirmwarePackage::IsMd5Text(md5)) {
-        qWarning().noquote() << "firmware package refused, no valid MD5:" << FirmwarePackage::UrlForLog(url);
-        return false;
-    }
-    m_packageMd5 = md5;
-    m_packageChangeLog = package.value(QStringLiteral("change_log")).toString();
-    m_packageVersion = package.value(QStringLiteral("version")).toString();
-    m_packageSize = package.value(QStringLiteral("size")).toInt();
+    m_packageMd5 = read.md5;
+    m_packageChangeLog = read.changeLog;
+    m_packageVersion = read.version;
+    m_packageSize = read.size;
     m_packageSizeMb = float(m_packageSize) / 1024.0f / 1024.0f;
-    m_packageUrl = url;
+    m_packageUrl = read.url;
     return true;
 }
 
