@@ -420,7 +420,9 @@ void AsrRecordingView::EndRecording()
         HXLOG_WARN(m_logger, "dongle is not connected ");
     std::shared_ptr<IHXAudioDevice> device = m_device;
     std::shared_ptr<HXLog::HXLogger> logger = m_logger;
-    m_worker->Post([this, device, logger] {
+    QPointer<Dispatcher> dispatcher = GetDispatcher();
+    QPointer<AsrRecordingView> self = this;
+    m_worker->Post([this, device, logger, dispatcher, self] {
         if (device)
             device->Stop();
         HXLOG_INFO(logger, "AsrRecordingView::FinishRecording");
@@ -432,7 +434,11 @@ void AsrRecordingView::EndRecording()
         HXLOG_INFO(logger, "AsrRecordingView::FinishRecording: {} ms of uplink{}{}",
                    GetWaveDuration(m_channels.UpFileBytes(), 16000, 16, 1), finish.discarded ? ", no audio: removed" : "",
                    finish.complete ? "" : ", a final write failed");
-        emit RecordingFinished();
+        // Told on the GUI thread, where its receivers live.
+        Dispatcher::post(dispatcher.data(), [self] {
+            if (self)
+                emit self->RecordingFinished();
+        });
     });
 }
 

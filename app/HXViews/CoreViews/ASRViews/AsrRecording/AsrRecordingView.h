@@ -65,7 +65,7 @@ public slots:
     void EditFileNameFinished();
 
 signals:
-    // The channel files are final (or removed when they held no audio); from the worker thread.
+    // The channel files are final (or removed when they held no audio); on the GUI thread.
     void RecordingFinished();
     void RecordingStatusChanged(RecordingState state);
     void NameChanged(QString name);

@@ -13,15 +13,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMap>
-#include <QMutex>
 #include <QStorageInfo>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <mutex>
+
 namespace MicSetPageSupport {
 
 namespace {
-QMutex g_probeMutex;
+// A standard mutex: ThreadSanitizer sees its order (a QMutex only when uncontended).
+std::mutex g_probeMutex;
 FreeSpaceProbe g_probe;
 TrackerFactory g_trackers;
 
@@ -59,7 +61,7 @@ std::shared_ptr<IEventTrack> CreateTracker(const QString& productCode, const QSt
 
 void SetFreeSpaceProbe(FreeSpaceProbe probe)
 {
-    QMutexLocker lock(&g_probeMutex);
+    std::lock_guard<std::mutex> lock(g_probeMutex);
     g_probe = std::move(probe);
 }
 
@@ -67,7 +69,7 @@ qint64 FreeBytes(const QString& path)
 {
     FreeSpaceProbe probe;
     {
-        QMutexLocker lock(&g_probeMutex);
+        std::lock_guard<std::mutex> lock(g_probeMutex);
         probe = g_probe;
     }
     return probe ? probe(path) : QStorageInfo(path).bytesAvailable();
