@@ -27,6 +27,7 @@
 #include "WebApi/UserWebApi.h"
 
 #include "hxtest/QtTestMain.h"
+#include "hxtest/XvfbWindowManager.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -34,12 +35,13 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QLabel>
-#include <QProcess>
 #include <QScrollArea>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -111,22 +113,22 @@ private slots:
 private:
     void useLanguage(const QString& code);
 
-    QProcess m_windowManager;
+    std::unique_ptr<hxtest::XvfbWindowManager> m_windowManager;
     std::unique_ptr<QTranslator> m_translator;
 };
 
 void HomeWindowScreenshots::initTestCase()
 {
-    m_windowManager.start("openbox", {"--sm-disable"});
-    QVERIFY2(m_windowManager.waitForStarted(), "openbox did not start");
-    QTest::qWait(500);
+    // Waits until openbox manages the screen: a window manager that takes over later moves and
+    // resizes the windows under a shot (half a second was not enough under load).
+    m_windowManager = std::make_unique<hxtest::XvfbWindowManager>();
+    QVERIFY2(m_windowManager->IsRunning(), "openbox did not start");
     AppConfig::Init();
 }
 
 void HomeWindowScreenshots::cleanupTestCase()
 {
-    m_windowManager.terminate();
-    m_windowManager.waitForFinished(3000);
+    m_windowManager.reset();
 }
 
 void HomeWindowScreenshots::useLanguage(const QString& code)
