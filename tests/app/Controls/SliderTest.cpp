@@ -206,13 +206,17 @@ void SliderTest::theValueTipStandsBesideTheHandle()
 {
     QFETCH(int, value);
     QFETCH(int, offset);
+    // In a window with room around it, as on a page: a tip stays inside its window.
+    QWidget window;
+    window.setGeometry(200, 100, 400, 500);
     HXSliderNoWheelEvent slider;
+    slider.setParent(&window);
     slider.setRange(-6, 6);
     slider.setFixedSize(20, 200);
-    slider.move(300, 300);
+    slider.move(100, 200);
     slider.setValue(value);
-    slider.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(slider.TipOffsetY(), offset);
 
     kittest::Enter(&slider);
