@@ -117,6 +117,11 @@ void HXHomeWindow::onDeviceInfoWhileTour(QString tag, QString sn, QString versio
 void HXHomeWindow::loadDeviceInfoFin(QString tag, QString sn, QString version)
 {
     qDebug().noquote() << "load device info fin:" << tag << sn << version;
+    if (!m_firmwareCheckRequestId.isEmpty() && tag == m_firmwareCheckRequestId && sn.isEmpty() && version.isEmpty()) {
+        // The camera did not tell its identity: no check without it, and what is known stays.
+        qDebug().noquote() << "firmware check: the camera gave no serial number or version";
+        return;
+    }
     TrackEvent(HXEventTrackType::DEVICE_START_USE, 1, version);
     CUtility::writeUserValue("user.ini", "deviceSn", sn);
     CUtility::writeUserValue("user.ini", "deviceVer", version);

@@ -343,6 +343,20 @@ void CameraFrameFirmwareTest::theUpdateCheckersAskRunsTheQuery()
     QString stored;
     CUtility::readUserValue("deviceUpgrade.ini", "SN-OTA", stored);
     QCOMPARE(stored, QString());
+
+    // A camera that does not tell its identity: no check with empty values, nothing forgotten.
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QNetworkAccessManager*>("FirmwareCheckNetwork")
+                                 ->findChildren<QNetworkReply*>()
+                                 .isEmpty(),
+                             kWaitMs);
+    IdentifiedKit::SetIdentity("", "");
+    answers.clear();
+    window.checkOtaInfo();
+    QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), kWaitMs);
+    QTest::qWait(300);
+    QCOMPARE(queries(), 1);
+    QCOMPARE(window.deviceSerialNumber(), QString("SN-OTA"));
+    QCOMPARE(window.deviceFirmwareVersion(), QString("1.2"));
 }
 
 void CameraFrameFirmwareTest::aNewerPackageIsOffered_data()
