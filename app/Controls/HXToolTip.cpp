@@ -165,12 +165,12 @@ void HXToolTip::ShowAt(QWidget* anchor, int side, int xOffset, int yOffset)
     }
     position += QPoint(xOffset, yOffset);
     // Across its side the bubble stays on the anchor's window (a tip of a button at the window's
-    // edge would hang out of it).
+    // edge would hang out of it); a window's own tip stands beside it as asked.
     QWidget* window = anchor->window();
     const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
-    if ((side == Above || side == Below) && tw <= area.width())
+    if (window != anchor && (side == Above || side == Below) && tw <= area.width())
         position.setX(qBound(area.left(), position.x(), area.right() + 1 - tw));
-    if ((side == Left || side == Right) && th <= area.height())
+    if (window != anchor && (side == Left || side == Right) && th <= area.height())
         position.setY(qBound(area.top(), position.y(), area.bottom() + 1 - th));
     showNormal();
     move(position);

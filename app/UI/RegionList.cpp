@@ -48,9 +48,14 @@ bool ChineseDisplay()
     return AppConfig::GetLanguage().contains(QLatin1String("zh-CN"));
 }
 
+// The list's Chinese name in Chinese, else the English name translated like every other text
+// (the English name stays what is stored).
 QString ShownName(const QVariantMap& entry)
 {
-    return entry.value(ChineseDisplay() ? QStringLiteral("chinese") : QStringLiteral("english")).toString();
+    if (ChineseDisplay())
+        return entry.value(QStringLiteral("chinese")).toString();
+    const QByteArray english = entry.value(QStringLiteral("english")).toString().toUtf8();
+    return english.isEmpty() ? QString() : QCoreApplication::translate("RegionNames", english.constData());
 }
 
 QVariantMap EntryByAbbr(const QMap<QString, QVariant>& countries, const QString& abbr)

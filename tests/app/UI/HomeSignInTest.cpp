@@ -186,7 +186,7 @@ void HomeSignInTest::theSignInDialogMadeLaterStartsAsTheWindowStartedIt()
     // As made with the window: the account field as the start read it (signed in, so empty),
     // the stored region and the current language.
     QCOMPARE(dialog->form()->EditEmail->text(), QString());
-    QCOMPARE(dialog->form()->btnRegion->text(), QString("Germany>>"));
+    QCOMPARE(dialog->form()->btnRegion->text(), QString("Deutschland>>"));
     QCOMPARE(dialog->form()->btnLogin->text(), QString("Anmelden"));
     rig.window().onChangeLanguage("en-US");
     QCOMPARE(dialog->form()->btnLogin->text(), QString("Log In"));

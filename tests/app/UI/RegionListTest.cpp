@@ -24,6 +24,7 @@
 
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTranslator>
 #include <QtTest>
 
 using hxtest::FakeCloud;
@@ -71,6 +72,8 @@ private slots:
     void searchMatchesTheStartLiterally();
     void aSwitchAppliesItsStepsInOrder();
     void recommendedRegionAndCancel();
+    void regionNamesAreTranslated_data();
+    void regionNamesAreTranslated();
     void cleanupTestCase();
 
 private:
@@ -91,6 +94,41 @@ void RegionListTest::initTestCase()
     CoreLinks::Install(links);
     AppConfig::Init();
     AppConfig::SetLanguage("en_US");
+}
+
+void RegionListTest::regionNamesAreTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("de-DE") << "de-DE" << "Vereinigte Staaten";
+    QTest::newRow("ja-JP") << "ja-JP" << "米国";
+    QTest::newRow("ko-KR") << "ko-KR" << "미국";
+    QTest::newRow("zh-TW") << "zh-TW" << "美國";
+    QTest::newRow("zh-CN") << "zh-CN" << "美国";
+    QTest::newRow("en-US") << "en-US" << "United States";
+}
+
+// The region button and the list show the region in the program's language; the stored region
+// stays the English name.
+void RegionListTest::regionNamesAreTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    QTranslator translator;
+    QVERIFY(translator.load(":/Language/Helmix_" + QString(language).replace('-', '_') + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    AppConfig::SetLanguage(language);
+    CUtility::writeUserValue("user.ini", "Region", "United States");
+    CUtility::writeUserValue("user.ini", "RegionAbbr", "US");
+    Dialog()->RetranslateUi();
+    const QString button = Ui().btnRegion->text();
+    const QStringList rows = ShownRows();
+    QCoreApplication::removeTranslator(&translator);
+    AppConfig::SetLanguage("en_US");
+    Dialog()->RetranslateUi();
+    QCOMPARE(button, shown + ">>");
+    QVERIFY(rows.contains(shown));
+    QCOMPARE(Stored("Region"), QString("United States"));
 }
 
 void RegionListTest::cleanupTestCase()
