@@ -178,20 +178,9 @@ void TextListView::MakeSlice()
 {
     QElapsedTimer clock;
     clock.start();
-    // A row at a time: a whole page of rows takes longer than a slice.
-    while (!m_discarded.isEmpty() && clock.elapsed() < kSliceMs) {
-        QWidget* page = m_discarded.last().data();
-        auto* row = page ? page->findChild<TextListItemView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-        if (row) {
-            delete row;
-        } else {
-            delete page;
-            m_discarded.removeLast();
-        }
-    }
-    while (m_discarded.isEmpty() && m_made < int(m_lines.size()) && clock.elapsed() < kSliceMs)
+    while (m_made < int(m_lines.size()) && clock.elapsed() < kSliceMs)
         MakeRowsUpTo(m_made + 1);
-    if (!m_discarded.isEmpty() || m_made < int(m_lines.size()))
+    if (m_made < int(m_lines.size()))
         m_sliceTimer->start();
 }
 
@@ -203,8 +192,9 @@ void TextListView::DiscardRows()
     if (pages.isEmpty())
         return;
     m_panel->Clear(false);
-    for (QWidget* page : pages)
-        m_discarded << page;
+    // Deleted now, under the mask that follows: freed in slices, the rows' memory now and then
+    // costs one slice the allocator's consolidation of everything freed before.
+    qDeleteAll(pages);
 }
 
 void TextListView::SetResult(std::shared_ptr<AsrResultConfig> result)
@@ -235,7 +225,7 @@ void TextListView::SetResult(std::shared_ptr<AsrResultConfig> result)
         // What a user sees first now, the rest between events.
         MakeRowsUpTo(kRowsAtOnce);
     }
-    if (!m_discarded.isEmpty() || m_made < int(m_lines.size()))
+    if (m_made < int(m_lines.size()))
         m_sliceTimer->start();
     if (window)
         window->hidMask(loading);

@@ -6,7 +6,6 @@
 
 #include "Controls/HXWidgetBase.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -77,7 +76,7 @@ private:
     // Makes the rows of the lines before index.
     void MakeRowsUpTo(int index);
     void MakeSlice();
-    // Takes the pages out of the panel; they are deleted in the slices.
+    // Takes the pages out of the panel and deletes them.
     void DiscardRows();
 
     HXListPanel* m_panel = nullptr;
@@ -87,7 +86,6 @@ private:
     std::vector<Line> m_lines;
     int m_made = 0;
     QTimer* m_sliceTimer = nullptr;
-    QList<QPointer<QWidget>> m_discarded;
     // The rows in list order, in pages of the panel: a page lays out its own rows only, so that
     // a row added or shown lays out one page, not the whole list.
     QList<TextListItemView*> m_rows;
