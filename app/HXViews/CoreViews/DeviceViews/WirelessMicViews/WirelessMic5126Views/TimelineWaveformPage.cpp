@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -23,12 +24,12 @@ constexpr int kPhases = 64;
 // Rows of a rounded end (the radius, 2.5, and the row it ends in).
 constexpr int kEndRows = 3;
 constexpr int kPictureWidth = TimelineWaveformPage::kBarWidth + 2;
-constexpr int kMiddleRows = 256;
 
+// A bar of that height filled on the band's colour, as the band would draw it in place.
 QImage BarPicture(int phase, int height)
 {
     QImage picture(kPictureWidth, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+    picture.fill(kBandColour);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
@@ -37,10 +38,9 @@ QImage BarPicture(int phase, int height)
     return picture;
 }
 
+// The rows of a bar: its rounded ends, and the one row every row between them repeats.
 struct BarParts {
-    QImage top;
-    QImage middle;
-    QImage bottom;
+    QImage ends;
 };
 
 // GUI thread, as painting.
@@ -48,13 +48,8 @@ const BarParts& PartsAt(int phase)
 {
     static std::vector<BarParts> parts(kPhases);
     BarParts& found = parts[size_t(phase)];
-    if (found.top.isNull()) {
-        const QImage whole = BarPicture(phase, 4 * kEndRows);
-        found.top = whole.copy(0, 0, kPictureWidth, kEndRows);
-        // Tall enough for any band: the rows between the ends are copied from it unscaled.
-        found.middle = whole.copy(0, 2 * kEndRows, kPictureWidth, 1).scaled(kPictureWidth, kMiddleRows);
-        found.bottom = whole.copy(0, 3 * kEndRows, kPictureWidth, kEndRows);
-    }
+    if (found.ends.isNull())
+        found.ends = BarPicture(phase, 4 * kEndRows);
     return found;
 }
 
@@ -71,7 +66,7 @@ const QImage& ShortBar(int phase, int height)
 
 } // namespace
 
-void TimelineWaveformPage::DrawBar(QPainter& painter, double x, int bandHeight, int value)
+void TimelineWaveformPage::DrawBar(QImage& band, double x, int bandHeight, int value)
 {
     const QRectF bar = BarRect(x, bandHeight, value);
     int left = int(std::floor(bar.x()));
@@ -82,17 +77,33 @@ void TimelineWaveformPage::DrawBar(QPainter& painter, double x, int bandHeight, 
     }
     const int top = int(bar.y());
     const int height = int(bar.height());
-    if (height <= 2 * kEndRows) {
-        painter.drawImage(QPoint(left, top), ShortBar(phase, height));
+    // The picture's columns inside the band.
+    const int from = std::max(0, -left);
+    const int to = std::min(kPictureWidth, band.width() - left);
+    if (from >= to || band.depth() != 32)
         return;
+    const size_t bytes = size_t(to - from) * sizeof(QRgb);
+    const QImage& picture = height <= 2 * kEndRows ? ShortBar(phase, height) : PartsAt(phase).ends;
+    const uchar* pictureBits = picture.constBits();
+    const qsizetype pictureStride = picture.bytesPerLine();
+    auto pictureRow = [&](int row) {
+        return reinterpret_cast<const QRgb*>(pictureBits + pictureStride * row) + from;
+    };
+    uchar* bandBits = band.bits();
+    const qsizetype bandStride = band.bytesPerLine();
+    const int last = std::min(height, band.height() - top);
+    for (int row = std::max(0, -top); row < last; ++row) {
+        int source = row;
+        if (height > 2 * kEndRows) {
+            // The ends' rows, and the one row between them for every row in the middle.
+            if (row >= height - kEndRows)
+                source = 3 * kEndRows + row - (height - kEndRows);
+            else if (row >= kEndRows)
+                source = 2 * kEndRows;
+        }
+        std::memcpy(reinterpret_cast<QRgb*>(bandBits + bandStride * (top + row)) + left + from, pictureRow(source),
+                    bytes);
     }
-    const BarParts& parts = PartsAt(phase);
-    painter.drawImage(QPoint(left, top), parts.top);
-    const int middle = height - 2 * kEndRows;
-    for (int done = 0; done < middle; done += kMiddleRows)
-        painter.drawImage(QPoint(left, top + kEndRows + done), parts.middle,
-                          QRect(0, 0, kPictureWidth, std::min(kMiddleRows, middle - done)));
-    painter.drawImage(QPoint(left, top + height - kEndRows), parts.bottom);
 }
 
 TimelineWaveformPage::TimelineWaveformPage(QWidget* parent) : QWidget(parent)
@@ -177,12 +188,9 @@ void TimelineWaveformPage::paintEvent(QPaintEvent*)
     const int bandHeight = height() - 2 * kRulerHeight;
     if (bandHeight <= 0 || width() <= 0)
         return;
-    QPixmap band(width(), bandHeight);
+    QImage band(width(), bandHeight, QImage::Format_RGB32);
     band.fill(kBandColour);
-    QPainter painter(&band);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kBarColour);
+    std::vector<int> markerX;
     for (auto it = m_scalePoints.constBegin(); it != m_scalePoints.constEnd(); ++it) {
         const qint64 t = it.key();
         const double x = it.value();
@@ -194,19 +202,22 @@ void TimelineWaveformPage::paintEvent(QPaintEvent*)
             if (value < 0)
                 continue;
             const double barX = x + kBarPitch * i;
-            DrawBar(painter, barX, bandHeight, value);
-            if (m_markSeconds.contains(int(index))) {
-                painter.setPen(QPen(kMarkerColour, 1));
-                const int lineX = MarkerX(barX);
-                // Through the middle of its pixel column, so the line stays one sharp pixel wide.
-                painter.drawLine(QLineF(lineX + 0.5, 0, lineX + 0.5, bandHeight));
-                painter.setPen(Qt::NoPen);
-            }
+            DrawBar(band, barX, bandHeight, value);
+            if (m_markSeconds.contains(int(index)))
+                markerX.push_back(MarkerX(barX));
         }
     }
-    painter.end();
+    // Over the bars, which never reach the next one's marker.
+    if (!markerX.empty()) {
+        QPainter painter(&band);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kMarkerColour, 1));
+        // Through the middle of its pixel column, so the line stays one sharp pixel wide.
+        for (const int lineX : markerX)
+            painter.drawLine(QLineF(lineX + 0.5, 0, lineX + 0.5, bandHeight));
+    }
     QPainter widgetPainter(this);
-    widgetPainter.drawPixmap(0, kRulerHeight, band);
+    widgetPainter.drawImage(0, kRulerHeight, band);
 }
 
 void TimelineWaveformPage::resizeEvent(QResizeEvent* event)

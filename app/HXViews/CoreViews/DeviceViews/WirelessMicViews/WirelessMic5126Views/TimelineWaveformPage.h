@@ -11,7 +11,7 @@
 #include <atomic>
 #include <vector>
 
-class QPainter;
+class QImage;
 class TimelineControl;
 
 class TimelineWaveformPage : public QWidget {
@@ -37,10 +37,11 @@ public:
     // The bar of one second in a band of the given height: its rectangle relative to the band,
     // for a bar that starts at x.
     static QRectF BarRect(double x, int bandHeight, int value);
-    // Draws that bar with the painter: from pictures of its rounded ends and of one row between
-    // them, made once for each 1/64 of a pixel that x may start at, so that a bar costs a few
-    // copies and not a path fill.
-    static void DrawBar(QPainter& painter, double x, int bandHeight, int value);
+    // Draws that bar into a band of 32-bit pixels filled with the band's colour: its rows copied
+    // from pictures of its rounded ends and of one row between them, made on that colour once
+    // for each 1/64 of a pixel that x may start at, so that a bar costs a few row copies and not
+    // a path fill.
+    static void DrawBar(QImage& band, double x, int bandHeight, int value);
     // Where the marker line of a bar starting at x is drawn.
     static int MarkerX(double x) { return int(x + 3); }
 
