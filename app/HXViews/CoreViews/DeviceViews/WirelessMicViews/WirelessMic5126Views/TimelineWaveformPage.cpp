@@ -68,41 +68,71 @@ const QImage& ShortBar(int phase, int height)
 
 void TimelineWaveformPage::DrawBar(QImage& band, double x, int bandHeight, int value)
 {
-    const QRectF bar = BarRect(x, bandHeight, value);
-    int left = int(std::floor(bar.x()));
-    int phase = int(std::lround((bar.x() - left) * kPhases));
-    if (phase == kPhases) {
-        ++left;
-        phase = 0;
-    }
-    const int top = int(bar.y());
-    const int height = int(bar.height());
-    // The picture's columns inside the band.
-    const int from = std::max(0, -left);
-    const int to = std::min(kPictureWidth, band.width() - left);
-    if (from >= to || band.depth() != 32)
+    DrawBars(band, {{x, value}}, bandHeight);
+}
+
+void TimelineWaveformPage::DrawBars(QImage& band, const std::vector<std::pair<double, int>>& bars, int bandHeight)
+{
+    if (band.depth() != 32)
         return;
-    const size_t bytes = size_t(to - from) * sizeof(QRgb);
-    const QImage& picture = height <= 2 * kEndRows ? ShortBar(phase, height) : PartsAt(phase).ends;
-    const uchar* pictureBits = picture.constBits();
-    const qsizetype pictureStride = picture.bytesPerLine();
-    auto pictureRow = [&](int row) {
-        return reinterpret_cast<const QRgb*>(pictureBits + pictureStride * row) + from;
+    struct Span {
+        int left = 0;
+        int from = 0;
+        int top = 0;
+        int height = 0;
+        int count = 0;
+        const uchar* picture = nullptr;
+        qsizetype stride = 0;
     };
+    std::vector<Span> spans;
+    spans.reserve(bars.size());
+    for (const auto& entry : bars) {
+        const QRectF bar = BarRect(entry.first, bandHeight, entry.second);
+        Span span;
+        span.left = int(std::floor(bar.x()));
+        int phase = int(std::lround((bar.x() - span.left) * kPhases));
+        if (phase == kPhases) {
+            ++span.left;
+            phase = 0;
+        }
+        span.top = int(bar.y());
+        span.height = int(bar.height());
+        // The picture's columns inside the band.
+        span.from = std::max(0, -span.left);
+        const int to = std::min(kPictureWidth, band.width() - span.left);
+        if (span.from >= to)
+            continue;
+        span.count = to - span.from;
+        const QImage& picture = span.height <= 2 * kEndRows ? ShortBar(phase, span.height) : PartsAt(phase).ends;
+        span.picture = picture.constBits();
+        span.stride = picture.bytesPerLine();
+        spans.push_back(span);
+    }
+    // Row by row through the band, every bar's part of the row: the band is written in order.
     uchar* bandBits = band.bits();
     const qsizetype bandStride = band.bytesPerLine();
-    const int last = std::min(height, band.height() - top);
-    for (int row = std::max(0, -top); row < last; ++row) {
-        int source = row;
-        if (height > 2 * kEndRows) {
-            // The ends' rows, and the one row between them for every row in the middle.
-            if (row >= height - kEndRows)
-                source = 3 * kEndRows + row - (height - kEndRows);
-            else if (row >= kEndRows)
-                source = 2 * kEndRows;
+    for (int y = 0; y < band.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(bandBits + bandStride * y);
+        for (const Span& span : spans) {
+            const int row = y - span.top;
+            if (row < 0 || row >= span.height)
+                continue;
+            int source = row;
+            if (span.height > 2 * kEndRows) {
+                // The ends' rows, and the one row between them for every row in the middle.
+                if (row >= span.height - kEndRows)
+                    source = 3 * kEndRows + row - (span.height - kEndRows);
+                else if (row >= kEndRows)
+                    source = 2 * kEndRows;
+            }
+            const QRgb* from = reinterpret_cast<const QRgb*>(span.picture + span.stride * source) + span.from;
+            QRgb* to = line + span.left + span.from;
+            // A whole bar's row is a copy of known size, done in place rather than by a call.
+            if (span.count == kPictureWidth)
+                std::memcpy(to, from, kPictureWidth * sizeof(QRgb));
+            else
+                std::memcpy(to, from, size_t(span.count) * sizeof(QRgb));
         }
-        std::memcpy(reinterpret_cast<QRgb*>(bandBits + bandStride * (top + row)) + left + from, pictureRow(source),
-                    bytes);
     }
 }
 
@@ -191,6 +221,7 @@ void TimelineWaveformPage::paintEvent(QPaintEvent*)
     QImage band(width(), bandHeight, QImage::Format_RGB32);
     band.fill(kBandColour);
     std::vector<int> markerX;
+    std::vector<std::pair<double, int>> bars;
     for (auto it = m_scalePoints.constBegin(); it != m_scalePoints.constEnd(); ++it) {
         const qint64 t = it.key();
         const double x = it.value();
@@ -202,11 +233,12 @@ void TimelineWaveformPage::paintEvent(QPaintEvent*)
             if (value < 0)
                 continue;
             const double barX = x + kBarPitch * i;
-            DrawBar(band, barX, bandHeight, value);
+            bars.emplace_back(barX, value);
             if (m_markSeconds.contains(int(index)))
                 markerX.push_back(MarkerX(barX));
         }
     }
+    DrawBars(band, bars, bandHeight);
     // Over the bars, which never reach the next one's marker.
     if (!markerX.empty()) {
         QPainter painter(&band);

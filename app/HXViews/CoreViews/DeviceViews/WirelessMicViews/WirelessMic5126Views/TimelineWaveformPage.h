@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -42,6 +43,8 @@ public:
     // for each 1/64 of a pixel that x may start at, so that a bar costs a few row copies and not
     // a path fill.
     static void DrawBar(QImage& band, double x, int bandHeight, int value);
+    // The same for bars given as (x, value), written into the band row by row.
+    static void DrawBars(QImage& band, const std::vector<std::pair<double, int>>& bars, int bandHeight);
     // Where the marker line of a bar starting at x is drawn.
     static int MarkerX(double x) { return int(x + 3); }
 
