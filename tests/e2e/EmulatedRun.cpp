@@ -579,12 +579,19 @@ QString EmulatedRun::VisitFamily(const TourFamily& family)
     std::weak_ptr<IHXDeviceView> gone = page;
     page.reset();
     std::string error;
+    QElapsedTimer unplugged;
+    unplugged.start();
     if (!m_devices.Unplug(family.device.toStdString(), error))
         return QStringLiteral("unplug %1: %2").arg(family.device, QString::fromStdString(error));
     if (!WaitFor([&] { return !PageOfType(family.deviceType); }, kPageWaitMs))
         return QStringLiteral("%1 unplugged: its page stays in the main window").arg(family.device);
+    const qint64 pageGoneMs = unplugged.elapsed();
     if (!WaitFor([&] { return WindowSettled(); }, kPageWaitMs))
         return QStringLiteral("%1 unplugged: the window does not settle (%2)").arg(family.device, WhatIsShown());
+    Say(QStringLiteral("%1 unplugged: its page gone after %2 ms, the window settled after %3 ms")
+            .arg(family.device)
+            .arg(pageGoneMs)
+            .arg(unplugged.elapsed()));
     Shot(PictureName(family.device) + QStringLiteral("-unplugged"));
     // The next family starts alone.
     if (IsBluetoothDevice(family.device) && !m_devices.Unplug("dongle", error))
@@ -645,12 +652,19 @@ QString EmulatedRun::VisitCamera(const TourFamily& family)
         if (!failed.isEmpty())
             Fail(QStringLiteral("%1-%2: %3").arg(family.device, state.name, failed));
     }
+    QElapsedTimer unplugged;
+    unplugged.start();
     if (!m_devices.Unplug(family.device.toStdString(), error))
         return QStringLiteral("unplug %1: %2").arg(family.device, QString::fromStdString(error));
     if (!WaitFor([&] { return stack->currentIndex() != 1; }, kPageWaitMs))
         return QStringLiteral("%1 unplugged: the camera frame stays").arg(family.device);
+    const qint64 frameGoneMs = unplugged.elapsed();
     if (!WaitFor([&] { return WindowSettled(); }, kPageWaitMs))
         return QStringLiteral("%1 unplugged: the window does not settle (%2)").arg(family.device, WhatIsShown());
+    Say(QStringLiteral("%1 unplugged: the camera frame gone after %2 ms, the window settled after %3 ms")
+            .arg(family.device)
+            .arg(frameGoneMs)
+            .arg(unplugged.elapsed()));
     Shot(PictureName(family.device) + QStringLiteral("-unplugged"));
     return QString();
 }
