@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package's checks:
-#   package-checks.sh build|lintian|desktop-data|contents|command|metadata|resources|installed-run
+#   package-checks.sh build|lintian|desktop-data|contents|command|hardening|metadata|resources|installed-run
 # HX_BINARY_DIR, HX_SOURCE_DIR, HX_APP_ID, HX_MULTIARCH, HX_PACKAGE_VERSION and
 # HX_SOURCE_DATE_EPOCH come from ctest (and HX_RCC, the build's resource compiler, for resources).
 set -euo pipefail
@@ -28,8 +28,11 @@ build)
 
 lintian)
   [[ -f "$deb" ]] || fail "no package $deb"
-  # Errors and warnings fail; the package's overrides, if any, say why each one stands.
+  # Errors and warnings fail; the package's overrides, if any, say why each one stands. The
+  # hardening tags are informational: they fail too.
   lintian --allow-root --fail-on error,warning "$deb"
+  tags=$(lintian --allow-root --pedantic -I "$deb" || true)
+  if grep -E '^.: helmix: hardening-' <<<"$tags"; then fail "lintian finds unhardened binaries"; fi
   ;;
 
 desktop-data)
@@ -78,11 +81,28 @@ command)
   root="$work/root"
   [[ -f "$root/usr/bin/helmix" && ! -L "$root/usr/bin/helmix" ]] || fail "/usr/bin/helmix is not the program"
   [[ "$(readlink "$root/usr/bin/Helmix")" == helmix ]] || fail "/usr/bin/Helmix is no link to helmix"
-  zcat "$root/usr/share/man/man1/helmix.1.gz" | grep -q '^\.B helmix' || fail "helmix.1 does not show the command helmix"
+  grep -q '^\.B helmix' <<<"$(zcat "$root/usr/share/man/man1/helmix.1.gz")" || fail "helmix.1 does not show the command helmix"
   [[ "$(readlink "$root/usr/share/man/man1/Helmix.1.gz")" == helmix.1.gz ]] || fail "Helmix.1.gz is no link to helmix.1.gz"
   # The CJK font is the system's (a dependency), not a copy in the program: no font collection
   # ("ttcf") is compiled in.
   if grep -q -a ttcf "$root/usr/bin/helmix"; then fail "the program holds a font collection"; fi
+  ;;
+
+hardening)
+  # Every ELF file of the package is hardened as Debian's own: full RELRO with immediate binding,
+  # control-flow protection marks in its code, and, where it calls them, fortified libc calls and
+  # the stack protector.
+  extract
+  root="$work/root"
+  while read -r elf; do
+    name=${elf#"$root"}
+    grep -q GNU_RELRO <<<"$(readelf -lW "$elf")" || fail "$name has no RELRO segment"
+    grep -q -E '\((FLAGS|FLAGS_1)\).*(BIND_NOW|NOW)' <<<"$(readelf -dW "$elf")" || fail "$name is not bound at load (-z now)"
+    grep -q endbr64 <<<"$(objdump -d --no-show-raw-insn "$elf")" || fail "$name has no control-flow protection marks"
+  done < <(find "$root" -type f -exec sh -c 'file -b "$1" | grep -q ^ELF' _ {} \; -print)
+  imports=$(nm -D --undefined-only "$root/usr/bin/helmix")
+  grep -q ' __stack_chk_fail' <<<"$imports" || fail "the program has no stack protector"
+  grep -q -E ' __[a-z]+_chk(@|$)' <<<"$imports" || fail "the program calls no fortified libc function"
   ;;
 
 metadata)

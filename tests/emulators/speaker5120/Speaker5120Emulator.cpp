@@ -19,7 +19,9 @@ Speaker5120Emulator::~Speaker5120Emulator()
 {
     m_stop = true;
     uint64_t one = 1;
-    (void)::write(m_wakeFd, &one, sizeof one);
+    // A wake-up that fails leaves the thread to its next poll time-out.
+    if (::write(m_wakeFd, &one, sizeof one) < 0) {
+    }
     m_thread.join();
     ::close(m_wakeFd);
 }
