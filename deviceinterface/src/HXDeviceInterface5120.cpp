@@ -49,6 +49,23 @@ bool HXDeviceInterface5120::getDeviceInfo(DeviceType& type, std::string& product
     return true;
 }
 
+bool HXDeviceInterface5120::refreshFirmwareVersion()
+{
+    DeviceType type = 0;
+    std::string productCode, version, sn, mac;
+    if (!getDeviceInfo(type, productCode, version, sn, mac))
+        return false;
+    std::lock_guard<std::mutex> lock(m_versionMutex);
+    m_firmwareVersion = version;
+    return true;
+}
+
+std::string HXDeviceInterface5120::getFirmwareVersion()
+{
+    std::lock_guard<std::mutex> lock(m_versionMutex);
+    return HXDeviceInterface::getFirmwareVersion();
+}
+
 int HXDeviceInterface5120::readSubDeviceInfo()
 {
     unsigned char buffer[1024] = {};

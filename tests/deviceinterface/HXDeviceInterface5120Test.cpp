@@ -219,6 +219,21 @@ TEST_F(Speaker5120Test, WrongAnswersFailAndTheLinkRecovers)
     }
 }
 
+TEST_F(Speaker5120Test, RefreshKeepsTheVersionTheDeviceReportsNow)
+{
+    openWithoutSubUnits();
+    auto state = emulator->state();
+    state.version = "003005000";
+    emulator->setState(state);
+    EXPECT_EQ(speaker->getFirmwareVersion(), "2.0.7");
+    ASSERT_TRUE(speaker->refreshFirmwareVersion());
+    EXPECT_EQ(speaker->getFirmwareVersion(), "3.5.0");
+    // No answer: the version kept last stays.
+    emulator->setFault(Fault::Silence);
+    EXPECT_FALSE(speaker->refreshFirmwareVersion());
+    EXPECT_EQ(speaker->getFirmwareVersion(), "3.5.0");
+}
+
 TEST_F(Speaker5120Test, LateReplyDoesNotSpoilTheNextRequest)
 {
     openWithoutSubUnits();

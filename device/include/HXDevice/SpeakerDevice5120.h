@@ -43,6 +43,10 @@ public:
     // reports the speakerphone sends.
     virtual std::map<std::string, std::string> GetSubDeviceVersions(int mode);
 
+    // Asks the speakerphone for its version again (after an update) and keeps what it says, which
+    // FirmwareVersion returns from then on; empty when it does not answer. Blocks for the request.
+    std::string ReadFirmwareVersion();
+
     // context: address of a std::string holding the target version.
     void Update(std::string packagePath, void* context,
                 std::function<void(HXFirmwareUpdateErrorCode, std::string)> resultCallback,

@@ -40,6 +40,15 @@ HXDeviceType::DeviceType SpeakerDevice5120::DeviceType() { return static_cast<HX
 std::string SpeakerDevice5120::FirmwareVersion() { return m_interface->getFirmwareVersion(); }
 std::string SpeakerDevice5120::SN() { return m_interface->getSN(); }
 
+std::string SpeakerDevice5120::ReadFirmwareVersion()
+{
+    if (!m_interface->refreshFirmwareVersion()) {
+        HXLOG_WARN(m_logger, "SpeakerDevice5120::ReadFirmwareVersion no answer");
+        return std::string();
+    }
+    return m_interface->getFirmwareVersion();
+}
+
 bool SpeakerDevice5120::Open()
 {
     HXLOG_INFO(m_logger, "SpeakerDevice5120::Open {}", DeviceId());

@@ -6,6 +6,7 @@
 #include <HXDeviceInterface/HXDeviceInterface.h>
 
 #include <map>
+#include <mutex>
 #include <string>
 
 class HXDEVICEINTERFACE_EXPORT HXDeviceInterface5120 : public HXDeviceInterface {
@@ -23,10 +24,16 @@ public:
     // six reads of 100 ms; returns the number of entries.
     int readSubDeviceInfo();
     SubDeviceMap getSubDeviceList();
+    // Asks the device for its identity again and keeps the firmware version it reports; false
+    // (the kept version unchanged) when it does not answer.
+    bool refreshFirmwareVersion();
+    std::string getFirmwareVersion() override;
 
 private:
     void parseDeviceInfo(const unsigned char* data, int length, DeviceType& type, std::string& productCode,
                          std::string& firmwareVersion, std::string& sn, std::string& mac);
 
     SubDeviceMap m_subDevices;
+    // The kept version may be read while a refresh replaces it.
+    std::mutex m_versionMutex;
 };

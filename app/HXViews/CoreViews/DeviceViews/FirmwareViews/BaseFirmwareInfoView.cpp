@@ -758,10 +758,7 @@ void BaseFirmwareInfoView::OnUpgradeResult(bool success)
         if (!m_latestVersion.isEmpty())
             m_currentVersion = m_latestVersion;
         ApplyVersionTexts();
-        m_upgradeButton->setProperty("hasUpdate", false);
-        m_upgradeButton->SetText(tr("Inspection Update"));
-        RePolish(m_upgradeButton);
-        SetUpdateState(UpToDate);
+        SetUpToDateState();
     } else {
         SetUpdateState(Updatable);
     }
@@ -779,6 +776,20 @@ void BaseFirmwareInfoView::ShowDeviceInfo(const QString& productCode, const QStr
     m_macCopy->SetText(mac);
     m_productCode = productCode;
     ApplyVersionTexts();
+}
+
+void BaseFirmwareInfoView::SetCurrentVersion(const QString& version)
+{
+    m_currentVersion = version;
+    ApplyVersionTexts();
+}
+
+void BaseFirmwareInfoView::SetUpToDateState()
+{
+    m_upgradeButton->setProperty("hasUpdate", false);
+    m_upgradeButton->SetText(tr("Inspection Update"));
+    RePolish(m_upgradeButton);
+    SetUpdateState(UpToDate);
 }
 
 void BaseFirmwareInfoView::SetVersionInfo(const QString& version, const QString& description,

@@ -148,6 +148,9 @@ protected:
     void OnUpgradeResult(bool success);
     void ShowDeviceInfo(const QString& productCode, const QString& name, const QString& version,
                         const QString& serialNumber, const QString& mac);
+    void SetCurrentVersion(const QString& version);
+    // State 0 with the button in its check role.
+    void SetUpToDateState();
     // Ignored while an update runs unless it is for the version already shown.
     void SetVersionInfo(const QString& version, const QString& description, qint64 size, bool isForced);
     // Takes the "Resetting" control away and shows the reset result.

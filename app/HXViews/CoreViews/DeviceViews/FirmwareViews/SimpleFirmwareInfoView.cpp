@@ -7,6 +7,7 @@
 #include "Controls/HXButton.h"
 #include "Controls/HXMessageBoxEx.h"
 #include "Controls/IconPixmap.h"
+#include "HXViews/CoreViews/DeviceViews/FirmwareViews/FirmwareVersionRule.h"
 #include "WebApi/HXEventTrackCommon.h"
 #include "WebApi/HXEventTrackType.h"
 #include "WebApi/HttpClient.h"
@@ -154,6 +155,22 @@ void SimpleFirmwareInfoView::RestartVersionCheck(QString productCode, QString ve
 {
     m_versionService->SetDeviceInfo(version, serialNumber, productCode);
     m_versionService->Start();
+}
+
+void SimpleFirmwareInfoView::ShowReportedVersion(const QString& version)
+{
+    if (IsUpgrading() || version.isEmpty())
+        return;
+    SetCurrentVersion(version);
+    const QString latest = GetLatestVersion();
+    if (!latest.isEmpty() && FirmwareVersionRule::IsVersionAbove(latest, version)) {
+        if (m_update)
+            SetUpdatableState();
+        else
+            SetNewVersionState();
+    } else {
+        SetUpToDateState();
+    }
 }
 
 void SimpleFirmwareInfoView::SetUpgradeTipText(QString text)

@@ -60,6 +60,10 @@ public:
                        QString mac);
     // Starts the version check again for another version of the device.
     void RestartVersionCheck(QString productCode, QString version, QString serialNumber);
+    // The version the device reports once an update is over, shown as the current one: a latest
+    // version above it is offered again, else the page reads up to date. Nothing while an update
+    // runs or for an empty version.
+    void ShowReportedVersion(const QString& version);
     // Replaces the warning shown on the error line while an update runs.
     void SetUpgradeTipText(QString text);
 

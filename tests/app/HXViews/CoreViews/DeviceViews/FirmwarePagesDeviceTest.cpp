@@ -141,6 +141,8 @@ private slots:
     void cleanup();
 
     void the5120IsUpdatedWithItsSubUnitsMarked();
+    void the5120ShowsTheVersionItReportsAfterTheUpdate_data();
+    void the5120ShowsTheVersionItReportsAfterTheUpdate();
     void theMicrophoneSetNamesEachUnitInTurn();
     void aMicrophoneUnitThatFailsIsNamed();
 
@@ -268,6 +270,57 @@ void FirmwarePagesDeviceTest::the5120IsUpdatedWithItsSubUnitsMarked()
     firmware->show();
     firmware->hide();
     QVERIFY(!toast || !toast->isVisible());
+}
+
+void FirmwarePagesDeviceTest::the5120ShowsTheVersionItReportsAfterTheUpdate_data()
+{
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("offersUpdate");
+    QTest::newRow("the package's version") << "003005000" << "3.5.0" << 0 << false;
+    QTest::newRow("still the old version") << "002000007" << "2.0.7" << 2 << true;
+    QTest::newRow("above the package's") << "003006001" << "3.6.1" << 0 << false;
+}
+
+void FirmwarePagesDeviceTest::the5120ShowsTheVersionItReportsAfterTheUpdate()
+{
+    QFETCH(QString, reported);
+    QFETCH(QString, shown);
+    QFETCH(int, state);
+    QFETCH(bool, offersUpdate);
+    hxtest::PtyPair pty;
+    hxemu::Speaker5120Emulator emulator(pty.masterFd());
+    hxemu::LegacyOtaDevice::Config config;
+    config.flow = hxemu::LegacyOtaDevice::Flow::SinglePass;
+    hxemu::LegacyOtaDevice target(config);
+    auto speaker = std::make_shared<RoutedSpeaker>(pty.slaveName(), m_logs.logger("SpeakerDevice"), target);
+    speaker->setOtaTiming(0.001, 0.01);
+    speaker->setCompletionDelay(20ms);
+    QVERIFY(speaker->Open());
+    Release("A5120", "3.5.0", "/fw/a5120_3.5.0.bin", RandomBytes(6000, 5121));
+
+    Speakerphone5120View page(speaker);
+    OTAFlowFirmwareInfoView* firmware = page.FirmwarePage();
+    QSignalSpy begin(firmware, &IUpgradeView::BeginUpgrade);
+    QSignalSpy read(&page, &Speakerphone5120View::deviceVersionRead);
+    QTRY_COMPARE_WITH_TIMEOUT(firmware->UpdateState(), 2, 15000);
+    QTest::mouseClick(firmware->findChild<HXButton*>("UpgradeButton"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(begin.count(), 1, 15000);
+    // What the speakerphone says once it has restarted.
+    hxemu::Speaker5120State device = emulator.state();
+    device.version = reported.toStdString();
+    emulator.setState(device);
+    QVERIFY(WaitForTheEnd(*firmware));
+    QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, 15000);
+
+    QCOMPARE(read.first().at(0).toString(), shown);
+    QCOMPARE(speaker->FirmwareVersion(), shown.toStdString());
+    QCOMPARE(firmware->findChild<QLabel*>("CurVersionLabel")->text(), "Current version: " + shown);
+    QCOMPARE(firmware->UpdateState(), state);
+    QCOMPARE(firmware->findChild<HXButton*>("UpgradeButton")->property("hasUpdate").toBool(), offersUpdate);
+    QCOMPARE(firmware->findChild<QLabel*>("NoNewVersionLabel")->isVisibleTo(firmware), !offersUpdate);
+    QCOMPARE(page.EffectiveFirmwareVersion(), shown);
 }
 
 QByteArray FirmwarePagesDeviceTest::MicPackage()

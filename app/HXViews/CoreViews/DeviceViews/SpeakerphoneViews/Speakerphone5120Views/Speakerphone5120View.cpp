@@ -1,10 +1,13 @@
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120Views/Speakerphone5120View.h"
 
+#include "HXViews/CoreViews/DeviceCommandQueue.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/FirmwareVersionRule.h"
+#include "HXViews/CoreViews/DeviceViews/HeadphoneViews/PagePostGate.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/OTAFlowFirmwareInfoView.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120Views/Speakerphone5120ContentView.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120Views/Speakerphone5120SettingView.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120Views/SubDevicesFirmwareInfoView.h"
+#include "BackService/FirmwareUpdateService.h"
 #include "WebApi/HXEventTrackCommon.h"
 
 #include <HXDevice/SpeakerDevice5120.h>
@@ -39,6 +42,23 @@ Speakerphone5120View::Speakerphone5120View(std::shared_ptr<SpeakerDevice5120> de
     m_strip->SetRefreshInterval(kStripRefreshMs);
     connect(m_strip, &SubDevicesFirmwareInfoView::subDevsNotify, this, &Speakerphone5120View::onSubDevsNotify,
             Qt::QueuedConnection);
+    connect(m_firmware, &IUpgradeView::UpdateStstusChanged, this, &Speakerphone5120View::OnUpdateStatusChanged);
+    m_device = device;
+    m_commands = std::make_unique<DeviceCommandQueue>(GetDispatcher(), device);
+    m_gate = PagePostGate::Make(GetDispatcher().data());
+    if (device) {
+        std::shared_ptr<PagePostGate> gate = m_gate;
+        m_stateChanged = device->DeviceStateChangedObservable().subscribe([gate, this](const IHXDevice::DeviceState& state) {
+            if (state == IHXDevice::Normal)
+                gate->Post([this] { ReadVersionWhenBack(); });
+        });
+    }
+}
+
+Speakerphone5120View::~Speakerphone5120View()
+{
+    m_gate->Close();
+    m_stateChanged.unsubscribe();
 }
 
 QPixmap Speakerphone5120View::GetDeviceMiniImage()
@@ -58,6 +78,7 @@ QString Speakerphone5120View::GetDeviceImagePath()
 
 void Speakerphone5120View::OnDeviceRemoved()
 {
+    m_commands->DeviceGone();
     IHXDeviceView::OnDeviceRemoved();
     if (m_firmware)
         m_firmware->CancelDownload();
@@ -93,4 +114,37 @@ void Speakerphone5120View::onSubDevsNotify(QMap<QString, QString> subDevs)
     m_effectiveVersion = candidate;
     if (m_firmware)
         m_firmware->RestartVersionCheck(m_productCode, candidate, m_serialNumber);
+}
+
+void Speakerphone5120View::OnUpdateStatusChanged(int status)
+{
+    // 1 ends an attempt; state 0 after it is a success.
+    if (status != 1 || !m_firmware || m_firmware->UpdateState() != BaseFirmwareInfoView::UpToDate)
+        return;
+    m_versionReadPending = true;
+    ReadVersionWhenBack();
+}
+
+void Speakerphone5120View::ReadVersionWhenBack()
+{
+    std::shared_ptr<SpeakerDevice5120> device = m_device.lock();
+    if (!m_versionReadPending || !device || device->GetDeviceState() != IHXDevice::Normal)
+        return;
+    m_versionReadPending = false;
+    m_commands->Call<SpeakerDevice5120>(
+        this, [](SpeakerDevice5120& speaker) { return speaker.ReadFirmwareVersion(); },
+        [this](std::optional<std::string> version) { OnVersionRead(version); });
+}
+
+void Speakerphone5120View::OnVersionRead(const std::optional<std::string>& version)
+{
+    const QString read = version ? QString::fromStdString(*version) : QString();
+    if (!read.isEmpty() && m_firmware) {
+        m_mainVersion = read;
+        m_effectiveVersion = read;
+        m_firmware->ShowReportedVersion(read);
+        if (m_firmware->VersionService())
+            m_firmware->VersionService()->SetDeviceInfo(read, m_serialNumber, m_productCode);
+    }
+    emit deviceVersionRead(read);
 }
