@@ -5,12 +5,11 @@
 #include "Controls/TipMask.h"
 
 #include "Common/CUtility.h"
+#include "Common/CheckedPicture.h"
 #include "Common/DeploymentSettings.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QEventLoop>
-#include <QImageReader>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -129,31 +128,12 @@ bool ImgNotificationWindow::LoadImage(const QString& url)
 
 QPixmap ImgNotificationWindow::DecodePicture(const QByteArray& body)
 {
-    // The message centre's picture rules: its limits, and a picture of a known kind read from
-    // the content, whose announced size is checked before anything is decoded. (Qt's icon reader
-    // allocates what a 30-byte file announces, 2 GiB.)
-    static const QList<QByteArray> kinds{"png", "jpeg", "gif", "webp", "bmp"};
+    // The message centre's picture rules: its limits, a known kind read from the content, its
+    // announced size checked before anything is decoded.
     if (body.isEmpty() || body.size() > PictureMaxBytes())
         return QPixmap();
-    QBuffer buffer;
-    buffer.setData(body);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    if (!kinds.contains(reader.format()))
-        return QPixmap();
-    const int maxSide = PictureMaxSide();
-    auto tooLarge = [maxSide](const QSize& size) { return size.width() > maxSide || size.height() > maxSide; };
-    const QSize size = reader.size();
-    if (!size.isValid() || tooLarge(size))
-        return QPixmap();
-    // Qt's GIF reader makes its picture the size of the logical screen (bytes 6-9), whatever the
-    // frame's size it announces.
-    if (reader.format() == "gif" && body.size() >= 10 &&
-        tooLarge(QSize(uchar(body[6]) | uchar(body[7]) << 8, uchar(body[8]) | uchar(body[9]) << 8)))
-        return QPixmap();
-    const QImage image = reader.read();
-    return tooLarge(image.size()) ? QPixmap() : QPixmap::fromImage(image);
+    const QImage image = CheckedPicture::Decode(body, PictureMaxSide());
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 void ImgNotificationWindow::SetLinkUrl(const QUrl& url)

@@ -1,6 +1,7 @@
 #include "UI/QNetWorkOpSyn.h"
 
 #include "Common/CUtility.h"
+#include "Common/CheckedPicture.h"
 #include "Common/InputLimits.h"
 #include "HXViews/MessageViews/MessagePictureCache.h"
 #include "HttpsAddress.h"
@@ -10,10 +11,8 @@
 #include "WebApi/WebSecurity.h"
 #include "WebApi/WebTimeouts.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QEventLoop>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -230,19 +229,7 @@ QImage QNetWorkOpSyn::DecodeIcon(const QByteArray& body)
     const int maxSide = MessagePictureCache::MaxSide();
     if (body.size() > maxBytes)
         return QImage();
-    QBuffer buffer;
-    buffer.setData(body);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > maxSide || size.height() > maxSide)
-        return QImage();
-    QImage image;
-    if (!reader.read(&image))
-        return QImage();
-    if (image.width() > maxSide || image.height() > maxSide)
-        return QImage();
-    return image;
+    return CheckedPicture::Decode(body, maxSide);
 }
 
 void QNetWorkOpSyn::parseRtnMsg(const QByteArray& body, bool transferOk, QNetworkAccessManager& manager)

@@ -1,6 +1,7 @@
 #include "HXViews/MessageViews/MessagePictureCache.h"
 
 #include "BackService/AsrBackService/FileMd5.h"
+#include "Common/CheckedPicture.h"
 #include "Common/DeploymentSettings.h"
 #include "ConfigManager/AtomicFile.h"
 #include "WebApi/HttpClient.h"
@@ -30,15 +31,7 @@ QByteArray FormatOfSuffix(const QString& suffix)
 
 QImage Decode(QIODevice* device, const QString& suffix)
 {
-    QImageReader reader(device);
-    reader.setDecideFormatFromContent(true);
-    if (reader.format() != FormatOfSuffix(suffix))
-        return QImage();
-    const QSize size = reader.size();
-    const int maxSide = MessagePictureCache::MaxSide();
-    if (!size.isValid() || size.width() > maxSide || size.height() > maxSide)
-        return QImage();
-    return reader.read();
+    return CheckedPicture::Decode(device, MessagePictureCache::MaxSide(), {FormatOfSuffix(suffix)});
 }
 
 } // namespace

@@ -275,6 +275,12 @@ void FaqWorkerTest::iconsDecodeOnlyWithinTheirLimits_data()
     QTest::newRow("wider than the limit") << Png(MessagePictureCache::MaxSide() + 1, 8) << false;
     QTest::newRow("not a picture") << QByteArray("not a picture") << false;
     QTest::newRow("empty") << QByteArray() << false;
+    // Qt's icon reader allocates the 2 GiB this 30-byte file announces.
+    QTest::newRow("icon file announcing 2 GiB")
+        << QByteArray::fromHex("00000200020002000200800000000000ffffff2100ff89504e470d0a1a0a") << false;
+    // A 2x2 frame on a 55551x216 logical screen, which Qt's reader makes the picture's size.
+    QTest::newRow("GIF screen wider than the limit")
+        << QByteArray::fromBase64("R0lGODlh/9jYAIAAAAAAAP///yHHBAAAAAAALAAAAAACAAIAAAICRNgAOw==") << false;
     QTest::newRow("too many bytes") << Png(8, 8) + QByteArray(MessagePictureCache::MaxBytes(), '\0') << false;
 }
 

@@ -388,6 +388,10 @@ void MessageLoadTest::aPictureThatCannotBeCachedDropsItsMessage_data()
     QTest::newRow("JPEG bytes named png") << "/msg/kind.png" << PictureBytes(60, 30, Qt::yellow, "JPEG")
                                           << "<storage>/msg/kind.png" << true << QString();
     QTest::newRow("wider than the limit") << "/msg/wide.png" << png << "<storage>/msg/wide.png" << true << "40";
+    // A 2x2 frame on a 55551x216 logical screen, which Qt's reader makes the picture's size.
+    QTest::newRow("GIF screen wider than the limit")
+        << "/msg/screen.gif" << QByteArray::fromBase64("R0lGODlh/9jYAIAAAAAAAP///yHHBAAAAAAALAAAAAACAAIAAAICRNgAOw==")
+        << "<storage>/msg/screen.gif" << true << QString();
     QTest::newRow("http") << "/msg/plain.png" << png << "http://127.0.0.1:9/msg/plain.png" << false << QString();
     QTest::newRow("svg suffix") << "/msg/vector.svg" << png << "<storage>/msg/vector.svg" << false << QString();
     QTest::newRow("no suffix") << "/msg/picture" << png << "<storage>/msg/picture" << false << QString();
