@@ -156,6 +156,10 @@ bool EmulatedDevices::Plug(const std::string& name, std::string& error)
             config.installDelayMs = 1000;
             m_speaker5120Update = std::make_shared<hxemu::LegacyOtaDevice>(config);
             m_bed->Speaker5120()->attachUpdateTarget(m_speaker5120Update);
+            // The tour's offer is 3.5.0: the speakerphone runs it once the image is in.
+            hxemu::Speaker5120State state = m_bed->Speaker5120()->state();
+            state.versionAfterUpdate = "003005000";
+            m_bed->Speaker5120()->setState(state);
         }
         HotplugMonitor::Default().PostHotplugEvent(Arrived, record);
     } else {

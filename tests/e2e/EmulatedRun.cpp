@@ -16,6 +16,7 @@
 #include "UI/QTitleBar.h"
 #include "Controls/HXIconButton.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/BaseFirmwareInfoView.h"
+#include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120Views/Speakerphone5120View.h"
 
 #include <HXDevice/HXDeviceType.h>
 
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -715,8 +717,17 @@ QString EmulatedRun::TourFirmwareUpdate()
     if (!WaitFor([&] { return firmware->UpdateState() == 5; }, kPageWaitMs))
         return QStringLiteral("the update does not start installing (state %1)").arg(firmware->UpdateState());
     Shot(QStringLiteral("speaker5120-firmware-installing"));
+    auto* speakerPage = dynamic_cast<Speakerphone5120View*>(page.get());
+    QSignalSpy versionRead(speakerPage, &Speakerphone5120View::deviceVersionRead);
     if (!WaitFor([&] { return !firmware->IsUpgrading(); }, kUpdateWaitMs))
         return QStringLiteral("the update did not end within %1 s").arg(kUpdateWaitMs / 1000);
+    // The page shows what the speakerphone reports once it is back.
+    if (!WaitFor([&] { return !versionRead.isEmpty(); }, kPageWaitMs))
+        return QStringLiteral("the page did not ask the speakerphone for its version after the update");
+    if (versionRead.first().at(0).toString() != QLatin1String("3.5.0") ||
+        firmware->CurrentVersion() != QLatin1String("3.5.0"))
+        return QStringLiteral("after the update the speakerphone reports \"%1\", the page shows %2")
+            .arg(versionRead.first().at(0).toString(), firmware->CurrentVersion());
     Shot(QStringLiteral("speaker5120-firmware-updated"));
     if (firmware->UpdateState() != 0 || firmware->IsErrorTextVisible())
         return QStringLiteral("the page shows no success: state %1, error \"%2\"")

@@ -255,7 +255,9 @@ std::vector<uint8_t> Speaker5120Emulator::answer(const HostFrame& frame)
         m_state.clock = static_cast<uint32_t>(littleEndian(items[0].value));
         return {0};
     case 0x29: {
-        SubUnit self{m_state.deviceType, m_state.productCode, m_state.version, m_state.sn, m_state.mac};
+        const bool updated = !m_state.versionAfterUpdate.empty() && m_updateTarget && m_updateTarget->transferComplete();
+        SubUnit self{m_state.deviceType, m_state.productCode, updated ? m_state.versionAfterUpdate : m_state.version,
+                     m_state.sn, m_state.mac};
         return identityPayload(self);
     }
     case 0x42: {

@@ -30,6 +30,8 @@ struct Speaker5120State {
     uint32_t deviceType = 10;
     std::string productCode = "A5120";
     std::string version = "002000007";
+    // Reported instead once the attached update target holds a whole image (empty: no change).
+    std::string versionAfterUpdate;
     std::string sn = "SP5120000042";
     std::vector<uint8_t> mac{0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F};
     std::vector<SubUnit> subUnits{
