@@ -39,6 +39,10 @@ enum TaskState { kNothingYet = -1, kFailed = 0, kChunkWritten = 1, kDone = 2 };
 
 // What every XMOSLib object and the upgrade task share.
 struct Shared {
+    // A connection check opens a handle, makes it the shared one (closing the one before) and
+    // asks it; two checks at once (the dialog's worker and the window's thread) would ask a
+    // handle the other had closed. One check, or check and use, at a time.
+    std::recursive_mutex connection;
     std::mutex lock;                 // the two handles and the timing
     hid_device* handle = nullptr;    // the last successful connection
     hid_device* taskHandle = nullptr;
@@ -242,6 +246,7 @@ XMOSLib::Timing XMOSLib::timing()
 
 void XMOSLib::closeSharedConnection()
 {
+    std::lock_guard<std::recursive_mutex> checking(shared().connection);
     replaceHandle(nullptr);
     shared().connected = false;
 }
@@ -249,6 +254,7 @@ void XMOSLib::closeSharedConnection()
 bool XMOSLib::checkConnection()
 {
     Shared& s = shared();
+    std::lock_guard<std::recursive_mutex> checking(s.connection);
     if (hid_init() != 0)
         return false;
     HXHid::hid_device_info* list = HXHid::hid_enumerate(ushort(m_vendorId), ushort(m_productId));
@@ -281,6 +287,7 @@ bool XMOSLib::isConnected()
     // query between its chunks would go to a flash being written.
     if (taskRunning())
         return true;
+    std::lock_guard<std::recursive_mutex> checking(shared().connection);
     shared().connected = false;
     checkConnection();
     return shared().connected;
@@ -291,6 +298,7 @@ QString XMOSLib::getVersion()
     m_version.clear();
     if (m_sending || taskRunning())
         return QString();
+    std::lock_guard<std::recursive_mutex> checking(shared().connection);
     checkConnection();
     if (!shared().connected)
         return QString();
@@ -316,6 +324,7 @@ bool XMOSLib::startUpgrade()
     if (m_sending || taskRunning())
         return false;
     Shared& s = shared();
+    std::lock_guard<std::recursive_mutex> checking(s.connection);
     s.connected = false;
     checkConnection();
     if (!s.connected)
