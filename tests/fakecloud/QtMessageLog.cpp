@@ -1,37 +1,51 @@
 #include "QtMessageLog.h"
 
-#include <atomic>
+#include <mutex>
 
 namespace hxtest {
 namespace {
 
-std::atomic<QtMessageLog*> g_current{nullptr};
+// The log being filled, and the lock that keeps it alive while a message of another thread is
+// added: the log goes only once no handler call holds it.
+std::mutex g_lock;
+QtMessageLog* g_current = nullptr;
 
 } // namespace
 
 QtMessageLog::QtMessageLog()
 {
-    g_current = this;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        g_current = this;
+    }
     m_previous = qInstallMessageHandler(&QtMessageLog::Handler);
 }
 
 QtMessageLog::~QtMessageLog()
 {
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        g_current = nullptr;
+    }
     qInstallMessageHandler(m_previous);
-    g_current = nullptr;
 }
 
 void QtMessageLog::Handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    QtMessageLog* log = g_current.load();
-    if (!log)
-        return;
+    QtMessageHandler previous = nullptr;
     {
-        std::lock_guard<std::mutex> lock(log->m_mutex);
-        log->m_lines.append(text);
+        std::lock_guard<std::mutex> guard(g_lock);
+        QtMessageLog* log = g_current;
+        if (!log)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(log->m_mutex);
+            log->m_lines.append(text);
+        }
+        previous = log->m_previous;
     }
-    if (log->m_previous)
-        log->m_previous(type, context, text);
+    if (previous)
+        previous(type, context, text);
 }
 
 QStringList QtMessageLog::Lines() const
