@@ -155,7 +155,9 @@ int FakeHidDevice::Read(uint8_t* buffer, size_t length, int timeoutMs, ReadWake*
     Report report = std::move(m_input.front());
     m_input.pop_front();
     size_t n = std::min(length, report.size());
-    std::memcpy(buffer, report.data(), n);
+    // An empty report has no data to copy (and may have no storage).
+    if (n > 0)
+        std::memcpy(buffer, report.data(), n);
     return static_cast<int>(n);
 }
 
