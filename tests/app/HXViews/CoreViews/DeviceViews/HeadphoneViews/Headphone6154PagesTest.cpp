@@ -625,7 +625,8 @@ void Headphone6154PagesTest::aSlowHeadsetLeavesTheWindowPaintingAndQueuesTheNext
     const int muteBefore = model->muteLight;
     QTest::mouseClick(settings->TabButtons().at(Headphone6154SettingView::MoreSettingsTab), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(more->BusyLightRow()->Switch()->isVisible(), kWaitMs);
-    m_bt->answerDelayMs = 900;
+    // Well above the pauses a loaded machine gives the process, so that the ticks tell them apart.
+    m_bt->answerDelayMs = 2500;
     // The ticks at which the headset took each change: a GUI thread that waited for the headset
     // would paint no tick between the click and either of them.
     int ticks = 0;
