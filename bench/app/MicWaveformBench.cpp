@@ -13,6 +13,7 @@
 #include "Controls/TimelineControl.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/TimelineWaveformPage.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/WirelessMic5126TxAudioCtrlView.h"
+#include "ListBenchSupport.h"
 #include "WidgetBenchMain.h"
 #include "utils/WaveBenchRecording.h"
 
@@ -37,49 +38,16 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using listbench::Clock;
 
 constexpr int kPageWidth = 1280;
 constexpr int kPageHeight = 300;
 constexpr int kPositions = 96;
 constexpr int kMarkEverySeconds = 60;
 
-double Seconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
-// Wall and thread CPU seconds of one timed step.
-struct Times {
-    double wall = 0;
-    double cpu = 0;
-};
-
-double ThreadCpuSeconds()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-template <class Step>
-Times Measure(Step step)
-{
-    const double cpuStart = ThreadCpuSeconds();
-    const Clock::time_point start = Clock::now();
-    step();
-    const Clock::time_point end = Clock::now();
-    return {Seconds(start, end), ThreadCpuSeconds() - cpuStart};
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
+using listbench::Measure;
+using listbench::Median;
+using listbench::Times;
 
 // The medians of both sides (wall and CPU, scaled to the unit of the names) and their ratios.
 void Report(benchmark::State& state, const std::vector<Times>& subject, const std::vector<Times>& anchor,
