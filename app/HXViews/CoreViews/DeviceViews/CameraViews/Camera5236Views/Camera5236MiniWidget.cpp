@@ -59,11 +59,12 @@ QCheckBox* MakeToggle(QWidget* parent)
     return box;
 }
 
+// A label as high as its text needs (13-15 px at 10 px type, by the language's font).
 QLabel* MakeSmallLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setStyleSheet("font-size: 10px;");
-    label->setMinimumHeight(10);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return label;
 }
 
@@ -286,7 +287,8 @@ QWidget* Camera5236MiniWidget::BuildFocusColumn()
     m_focusColumn = new QWidget(this);
     m_focusColumn->setObjectName("AutoFocusWidget");
     auto* column = new QVBoxLayout(m_focusColumn);
-    column->setContentsMargins(0, 8, 8, 8);
+    // 4 px above and below (not 8) leave the focus panel room for its three rows' texts.
+    column->setContentsMargins(0, 4, 8, 4);
     column->setSpacing(4);
     column->addWidget(BuildFocusPanel());
     column->addWidget(BuildSoundModeButton());
@@ -301,7 +303,8 @@ QWidget* Camera5236MiniWidget::BuildFocusPanel()
     panel->setStyleSheet("HXWidgetBase{border-radius: 4px;background: #333;}");
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(8, 4, 8, 4);
-    column->setSpacing(0);
+    // The slider keeps a gap to the texts above and below it.
+    column->setSpacing(2);
 
     auto* autoRow = new QHBoxLayout;
     autoRow->setContentsMargins(0, 0, 0, 0);
@@ -323,8 +326,9 @@ QWidget* Camera5236MiniWidget::BuildFocusPanel()
     m_focusSlider->setCursor(Qt::PointingHandCursor);
     m_focusValue = new QLabel(panel);
     m_focusValue->setObjectName("FocusValue");
-    m_focusValue->setFixedSize(30, 10);
+    m_focusValue->setFixedWidth(30);
     m_focusValue->setStyleSheet("#FocusValue{font-size: 10px;}");
+    m_focusValue->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_focusValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     focusRow->addWidget(m_focusSlider);
     focusRow->addWidget(m_focusValue);

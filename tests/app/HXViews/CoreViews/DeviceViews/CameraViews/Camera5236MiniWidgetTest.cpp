@@ -20,6 +20,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QTranslator>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -87,6 +90,9 @@ private slots:
     void cleanup();
 
     void theWindowAndItsParts();
+    void theFocusPanelsPartsStandApart_data();
+    void theFocusPanelsPartsStandApart();
+    void theWindowButtonsIconsStayInsideTheRoundedWindow();
     void refreshReadsTheCamera();
     void zoomStepsAndStopsAtItsLimits_data();
     void zoomStepsAndStopsAtItsLimits();
@@ -243,6 +249,100 @@ void Camera5236MiniWidgetTest::theWindowAndItsParts()
     m_widget->hide();
     m_widget->show();
     QCOMPARE(m_widget->pos(), placed);
+}
+
+void Camera5236MiniWidgetTest::theFocusPanelsPartsStandApart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("autoFocus");
+    for (const char* language : {"en_US", "de_DE", "ja_JP"})
+        for (bool autoFocus : {true, false})
+            QTest::newRow(qPrintable(QString("%1 %2").arg(language, autoFocus ? "auto" : "manual")))
+                << QString(language) << autoFocus;
+}
+
+// Every text of the focus panel gets the height of its text, nothing overlaps, and the slider
+// keeps a gap to the rows above and below it; the slider paints one groove over the panel.
+void Camera5236MiniWidgetTest::theFocusPanelsPartsStandApart()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, autoFocus);
+    QTranslator translator;
+    QVERIFY(translator.load(":/Language/Helmix_" + language + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    m_widget->RetranslateUi();
+    m_a->device->writeConfigFile("autoFocus", autoFocus ? "1" : "0");
+    m_a->device->writeConfigFile("focusValue", "1023");
+    update(m_a->device, {m_a->device});
+    m_widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(child<QLabel>("FocusValue")->text(), QString("1023"));
+    auto area = [this](QWidget* part) { return QRect(part->mapTo(m_widget.get(), QPoint(0, 0)), part->size()); };
+    const QList<QWidget*> parts = {child<QWidget>("MiniAutoFocusLabel"), m_widget->findChildren<QCheckBox*>().at(0),
+                                   child<QWidget>("MiniSlider"), child<QWidget>("FocusValue"),
+                                   child<QWidget>("MiniFaceFocusLabel"), m_widget->findChildren<QCheckBox*>().at(1)};
+    QStringList problems;
+    for (QWidget* part : parts) {
+        if (!part->isVisibleTo(m_widget.get()))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(part))
+            if (label->height() < label->sizeHint().height() || label->width() < label->sizeHint().width())
+                problems << QString("%1 is %2x%3 for a text of %4x%5")
+                                .arg(label->text())
+                                .arg(label->width())
+                                .arg(label->height())
+                                .arg(label->sizeHint().width())
+                                .arg(label->sizeHint().height());
+        if (!area(child<QWidget>("MiniWidgetFocusPanel")).contains(area(part)))
+            problems << part->objectName() + " leaves the panel";
+        for (QWidget* other : parts)
+            if (other != part && other->isVisibleTo(m_widget.get()) && area(part).intersects(area(other)) &&
+                parts.indexOf(part) < parts.indexOf(other))
+                problems << part->objectName() + " overlaps " + other->objectName();
+    }
+    const QRect slider = area(child<QWidget>("MiniSlider"));
+    for (const char* name : {"MiniAutoFocusLabel", "MiniFaceFocusLabel"}) {
+        QWidget* row = child<QWidget>(name);
+        if (!row->isVisibleTo(m_widget.get()))
+            continue;
+        const QRect text = area(row);
+        const int gap = text.top() > slider.top() ? text.top() - slider.bottom() - 1 : slider.top() - text.bottom() - 1;
+        if (gap < 2)
+            problems << QString("%1 stands %2 px from the slider").arg(name).arg(gap);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+
+    // Right of the handle the slider's top and bottom rows show the panel, not a second groove.
+    const QImage picture = m_widget->grab().toImage();
+    const QRgb panel = picture.pixel(slider.left() - 4, slider.center().y());
+    for (int y : {slider.top(), slider.bottom()})
+        QCOMPARE(QColor(picture.pixel(slider.right() - 2, y)).name(), QColor(panel).name());
+}
+
+// The close, minimise and restore icons are drawn inside the window's rounded corners.
+void Camera5236MiniWidgetTest::theWindowButtonsIconsStayInsideTheRoundedWindow()
+{
+    m_widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+    // The window's background: a 1 px border, 8 px corners.
+    QPainterPath inside;
+    inside.addRoundedRect(QRectF(m_widget->rect()).adjusted(1, 1, -1, -1), 7, 7);
+    for (const char* name : {"MiniWidgetCloseBtn", "MiniWidgetMinBtn", "MiniWidgetMaxBtn"}) {
+        auto* button = child<QPushButton>(name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect icon = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRectF drawn(button->mapTo(m_widget.get(), icon.topLeft()), QSizeF(icon.size()));
+        QVERIFY2(inside.contains(drawn), qPrintable(QString("%1's icon at %2,%3 %4x%5")
+                                                        .arg(name)
+                                                        .arg(drawn.x())
+                                                        .arg(drawn.y())
+                                                        .arg(drawn.width())
+                                                        .arg(drawn.height())));
+        QVERIFY(icon.width() >= 10 && icon.height() >= 10);
+    }
 }
 
 void Camera5236MiniWidgetTest::refreshReadsTheCamera()
