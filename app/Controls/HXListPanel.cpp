@@ -1,5 +1,6 @@
 #include "Controls/HXListPanel.h"
 
+#include "Controls/HXListLayout.h"
 #include "Controls/HXScrollArea.h"
 
 #include <QGridLayout>
@@ -7,7 +8,6 @@
 #include <QPropertyAnimation>
 #include <QScrollBar>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace {
@@ -26,7 +26,7 @@ HXListPanel::HXListPanel(QWidget* parent) : QWidget(parent)
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(0, 0, 0, 0)));
     m_content->setPalette(palette);
     m_content->setAutoFillBackground(true);
-    m_itemLayout = new QVBoxLayout(m_content);
+    m_itemLayout = new HXListLayout(m_content);
     m_itemLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_itemLayout->setContentsMargins(0, 0, 4, 0);
     m_itemLayout->setSpacing(0);
@@ -74,8 +74,9 @@ void HXListPanel::AddItem(QWidget* widget)
 void HXListPanel::Clear(bool deleteItems)
 {
     const QList<QWidget*> items = Items();
+    // All at once: taking the rows out one by one searches the layout for each.
+    m_itemLayout->RemoveAll();
     for (QWidget* widget : items) {
-        m_itemLayout->removeWidget(widget);
         widget->hide();
         if (deleteItems)
             widget->deleteLater();

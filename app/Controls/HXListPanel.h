@@ -7,11 +7,11 @@
 #include <QMutex>
 #include <QWidget>
 
+class HXListLayout;
 class HXScrollArea;
 class QGridLayout;
 class QPropertyAnimation;
 class QTimer;
-class QVBoxLayout;
 
 class HXListPanel : public QWidget {
     Q_OBJECT
@@ -60,7 +60,7 @@ private:
 
     HXScrollArea* m_scrollArea = nullptr;
     QWidget* m_content = nullptr;
-    QVBoxLayout* m_itemLayout = nullptr;
+    HXListLayout* m_itemLayout = nullptr;
     QGridLayout* m_outerLayout = nullptr;
     QList<QWidget*> m_items;
     mutable QMutex m_itemsMutex;

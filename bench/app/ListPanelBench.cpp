@@ -1,6 +1,8 @@
 // Resizing a list panel of 2,000 rows against a QListWidget that shows the same rows as item
 // widgets (goal: at most 1.5 times the QListWidget). Each step widens or narrows the list by
-// 20 px and lets the layouts settle.
+// 20 px and lets the layouts settle. And adding rows one at a time to a shown list of 2,000,
+// each followed by the event loop's pass, as a list built in slices does (goal: at most 1.5
+// times the QListWidget; the pass must not grow with the rows already there).
 
 #include "Controls/HXListPanel.h"
 
@@ -73,6 +75,48 @@ void BM_HXListPanelResize(benchmark::State& state)
     RunResizes(state, panel, [&panel](int width) { panel.resize(width, 600); });
 }
 BENCHMARK(BM_HXListPanelResize)->Unit(benchmark::kMillisecond);
+
+template <typename Add>
+void RunAppends(benchmark::State& state, QWidget& list, Add add)
+{
+    list.setGeometry(100, 100, 400, 600);
+    list.show();
+    Settle();
+    int index = kRows;
+    for (auto _ : state) {
+        add(Row(index++));
+        Settle();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_QListWidgetAppend(benchmark::State& state)
+{
+    QListWidget list;
+    for (int i = 0; i < kRows; ++i) {
+        auto* item = new QListWidgetItem(&list);
+        item->setSizeHint(QSize(0, kRowHeightPx));
+        list.setItemWidget(item, Row(i));
+    }
+    RunAppends(state, list, [&list](QWidget* row) {
+        auto* item = new QListWidgetItem(&list);
+        item->setSizeHint(QSize(0, kRowHeightPx));
+        list.setItemWidget(item, row);
+    });
+}
+BENCHMARK(BM_QListWidgetAppend)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+void BM_HXListPanelAppend(benchmark::State& state)
+{
+    HXListPanel panel;
+    for (int i = 0; i < kRows; ++i)
+        panel.AddItem(Row(i));
+    RunAppends(state, panel, [&panel](QWidget* row) {
+        panel.AddItem(row);
+        row->show();
+    });
+}
+BENCHMARK(BM_HXListPanelAppend)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 } // namespace
 

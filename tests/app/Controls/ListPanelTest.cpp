@@ -1,5 +1,5 @@
-// The list panel: item widths, where scrolling to an item ends, the pause after a user scroll,
-// clearing, and wheel turns that never reach the page behind.
+// The list panel: item widths, where the rows stand after a change, where scrolling to an item
+// ends, the pause after a user scroll, clearing, and wheel turns that never reach the page behind.
 
 #include "Controls/HXListPanel.h"
 #include "Controls/HXScrollArea.h"
@@ -8,6 +8,7 @@
 #include "KitTestSupport.h"
 #include "hxtest/QtTestMain.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -48,6 +49,8 @@ private slots:
     void itemsTakeThePanelWidthLessTheScrollBar();
     void marginsSetOnAnEmptyPanelReachItsFirstItem_data();
     void marginsSetOnAnEmptyPanelReachItsFirstItem();
+    void rowsFollowEveryChangeAboveThem_data();
+    void rowsFollowEveryChangeAboveThem();
     void scrollingToAnItemPutsItsTopAtTheTop_data();
     void scrollingToAnItemPutsItsTopAtTheTop();
     void anAnimatedScrollRunsHalfASecondWithAnOutQuartCurve();
@@ -118,6 +121,90 @@ void ListPanelTest::marginsSetOnAnEmptyPanelReachItsFirstItem()
     QCOMPARE(row->width(), width);
     panel.SetItemMargins(0, 0, 0, 0);
     QCOMPARE(row->width(), width + 4);
+}
+
+void ListPanelTest::rowsFollowEveryChangeAboveThem_data()
+{
+    // Rows of 60, 80 and 40 px, 8 px apart under a top margin of 6; then the change. The tops
+    // of the rows after it (-1: hidden) and the height of the list's content.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QList<int>>("tops");
+    QTest::addColumn<int>("contentHeight");
+    QTest::newRow("none") << "" << QList<int>{6, 74, 162} << 202;
+    QTest::newRow("the first row grows") << "grow" << QList<int>{6, 114, 202} << 242;
+    QTest::newRow("the middle row hides") << "hide" << QList<int>{6, -1, 74} << 114;
+    QTest::newRow("it shows again") << "hide,show" << QList<int>{6, 74, 162} << 202;
+    QTest::newRow("a row is added") << "add" << QList<int>{6, 74, 162, 210} << 260;
+    QTest::newRow("the first row goes") << "remove" << QList<int>{6, 94} << 134;
+    // A wrapping text is as tall as its lines at the row's width: a narrower panel moves the
+    // rows below it down.
+    QTest::newRow("a wrapping row, narrower panel") << "wrap,narrow" << QList<int>{6, 74, 162, 210} << 0;
+}
+
+void ListPanelTest::rowsFollowEveryChangeAboveThem()
+{
+    QFETCH(QString, change);
+    QFETCH(QList<int>, tops);
+    QFETCH(int, contentHeight);
+    PanelHost host;
+    host.panel->SetItemMargins(0, 6, 4, 0);
+    host.panel->SetItemSpacing(8);
+    for (int height : {60, 80, 40})
+        host.panel->AddItem(Row(height));
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    QLabel* wrapping = nullptr;
+    int wrappedHeight = 0;
+    for (const QString& step : change.split(',', Qt::SkipEmptyParts)) {
+        QList<QWidget*> items = host.panel->Items();
+        if (step == "grow")
+            items[0]->setFixedHeight(100);
+        if (step == "hide")
+            items[1]->hide();
+        if (step == "show")
+            items[1]->show();
+        if (step == "add")
+            host.panel->AddItem(Row(50));
+        if (step == "remove") {
+            // What the rows' owners do to take one row out: the panel keeps the others in order.
+            const QList<QWidget*> rest = items.mid(1);
+            host.panel->Clear(true);
+            for (QWidget* row : rest) {
+                host.panel->AddItem(row);
+                row->show();
+            }
+        }
+        if (step == "wrap") {
+            wrapping = new QLabel(QString("words that wrap ").repeated(20));
+            wrapping->setWordWrap(true);
+            host.panel->AddItem(wrapping);
+            wrapping->show();
+            QTRY_VERIFY(wrapping->height() > 0);
+            wrappedHeight = wrapping->height();
+        }
+        if (step == "narrow") {
+            host.panel->setGeometry(0, 0, 200, 100);
+            QTRY_VERIFY(wrapping->height() > wrappedHeight);
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    const QList<QWidget*> items = host.panel->Items();
+    if (wrapping) {
+        // The wrapping row's height decides the content's; the rows above it stay.
+        tops[3] = 210;
+        contentHeight = 210 + wrapping->height();
+        QCOMPARE(wrapping->height(), wrapping->heightForWidth(wrapping->width()));
+    }
+    QCOMPARE(items.size(), tops.size());
+    for (int i = 0; i < items.size(); ++i) {
+        if (tops[i] < 0) {
+            QVERIFY(items[i]->isHidden());
+            continue;
+        }
+        QCOMPARE(items[i]->y(), tops[i]);
+        QCOMPARE(items[i]->width(), host.panel->ItemWidth());
+    }
+    QCOMPARE(host.panel->ContentWidget()->height(), contentHeight);
 }
 
 void ListPanelTest::scrollingToAnItemPutsItsTopAtTheTop_data()
