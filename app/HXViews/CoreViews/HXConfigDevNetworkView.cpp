@@ -632,16 +632,19 @@ void HXConfigDevNetworkView::OnRequestFinished(const QString& sn, bool ok, const
     const std::string user = info.userName.toStdString();
     // Held by the call only until the device has it.
     auto password = std::make_shared<std::string>(info.password.toStdString());
+    // The certificate goes first and the server last: the server write is what the device
+    // connects by and what stamps its configuration time, so a certificate the device refuses
+    // leaves it on its previous server, and configured as it was. It cannot be read back.
     commands->Call(this,
         [host, port, user, password, certificate](IHXDevice& device) mutable {
-            const bool server = device.configServer(host, static_cast<short>(static_cast<quint16>(port)), user, *password);
+            QByteArray bytes = certificate;
+            bool written = device.configCertification(reinterpret_cast<unsigned char*>(bytes.data()),
+                                                      static_cast<short>(bytes.size()));
+            if (written)
+                written = device.configServer(host, static_cast<short>(static_cast<quint16>(port)), user, *password);
             password->assign(password->size(), '\0');
             password->clear();
-            if (!server)
-                return false;
-            QByteArray bytes = certificate;
-            return device.configCertification(reinterpret_cast<unsigned char*>(bytes.data()),
-                                              static_cast<short>(bytes.size()));
+            return written;
         },
         [this, sn, isPrivate](std::optional<bool> written) {
             FinishRun(sn, written.value_or(false) ? 100 : DeviceFailed, isPrivate);

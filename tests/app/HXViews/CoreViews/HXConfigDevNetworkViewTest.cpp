@@ -701,6 +701,59 @@ private slots:
         }
         rig.bed->Speaker5120()->setFault(hxemu::Fault::None, false);
     }
+
+    void aCertificateTheDeviceDoesNotTakeLeavesItsServerAsItWas_data()
+    {
+        QTest::addColumn<int>("certificateChars");
+        QTest::addColumn<int>("silentFromPackage");
+        QTest::newRow("its only package unanswered") << 200 << 0;
+        QTest::newRow("its second package unanswered") << 1500 << 1;
+    }
+
+    void aCertificateTheDeviceDoesNotTakeLeavesItsServerAsItWas()
+    {
+        QFETCH(int, certificateChars);
+        QFETCH(int, silentFromPackage);
+        PublicSettings();
+        ViewManagerRig rig;
+        HXConfigDevNetworkView page;
+        rig.Start();
+        rig.Post(Arrived, rig.bed->Speaker5120Record());
+        QTRY_VERIFY_WITH_TIMEOUT(page.Cards().contains("SP5120000042"), kWaitMs);
+        HXNetworkConfigDevControl* card = page.Cards().value("SP5120000042");
+        // Configured before, by an earlier run.
+        auto before = rig.bed->Speaker5120()->state();
+        before.host = "mqtt.previous.example.com";
+        before.port = 1883;
+        before.user = "previous-user";
+        before.password = "previous-password";
+        before.configTime = 1600000000;
+        rig.bed->Speaker5120()->setState(before);
+        const QString certificate = "-----BEGIN CERTIFICATE-----\n" + QString(certificateChars, 'A') +
+                                    "\n-----END CERTIFICATE-----\n";
+        QVERIFY(cloud->Script(QJsonObject{
+            {"path", kConfigPath},
+            {"json", QJsonObject{{"code", 1},
+                                 {"data", QJsonObject{{"host", "mqtt.business.example.com"}, {"port", "8883"},
+                                                      {"user_name", "u"}, {"password", "p"},
+                                                      {"cert_ca", certificate}}}}}}));
+        rig.bed->Speaker5120()->setSilentFromPackage(silentFromPackage);
+        QSignalSpy progress(&page, &HXConfigDevNetworkView::refreshConfigProgress);
+        card->ConfigButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(1).toInt() < 0, kWaitMs);
+        QCOMPARE(progress.last().at(1).toInt(), int(HXConfigDevNetworkView::DeviceFailed));
+        QTRY_VERIFY_WITH_TIMEOUT(!card->IsConfiguring(), kWaitMs);
+
+        // The device still connects where it did, and the page still shows its old date.
+        const auto after = rig.bed->Speaker5120()->state();
+        QCOMPARE(QString::fromStdString(after.host), QString::fromStdString(before.host));
+        QCOMPARE(int(after.port), int(before.port));
+        QCOMPARE(QString::fromStdString(after.user), QString::fromStdString(before.user));
+        QCOMPARE(QString::fromStdString(after.password), QString::fromStdString(before.password));
+        QCOMPARE(after.configTime, before.configTime);
+        QTRY_COMPARE_WITH_TIMEOUT(card->ConfigTime(), 1600000000, kWaitMs);
+        QVERIFY(rig.tracking->EventsOf(HXEventTrackType::DEVICE_NETWORK_SUCCESS).empty());
+    }
 };
 
 HX_QTEST_MAIN(HXConfigDevNetworkViewTest)
