@@ -213,16 +213,22 @@ void HXMessageContentView::AddRowSlice()
     const qint64 budget = qBound<qint64>(kMinSliceMs, kPassMs - rest, kSliceMs);
     QElapsedTimer slice;
     slice.start();
+    // The slowest row of this slice so far: the next one is not begun when it would likely end
+    // past the budget (long texts make rows of several ms).
+    qint64 slowestNs = 0;
     while (m_next < m_pending.size()) {
         const UserMessageItemEx& entry = m_pending[m_next++];
         if (MessageClock::HasExpired(entry.MessageItem.end_time))
             continue;
+        const qint64 rowStart = slice.nsecsElapsed();
         auto* row = new HXMessageItemView(entry);
         m_list->AddItem(row);
         // Polished and shown here, inside the slice's time, not all together in the next pass.
         if (m_list->isVisible())
             row->show();
-        if (slice.elapsed() >= budget)
+        const qint64 now = slice.nsecsElapsed();
+        slowestNs = std::max(slowestNs, now - rowStart);
+        if (now + slowestNs >= budget * 1000000)
             break;
     }
     if (m_next < m_pending.size()) {

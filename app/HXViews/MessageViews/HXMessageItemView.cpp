@@ -38,6 +38,10 @@ constexpr int kTitleMaxWidth = 520;
 // A shown line holds fewer characters than this, so a text's first lines lie in its first
 // lines x kLineCharsBound characters.
 constexpr int kLineCharsBound = 400;
+// Most shown lines hold fewer: the first try lays out this many characters a line.
+constexpr int kLineCharsFirstTry = 100;
+// The shown lines are taken from a start of the text only when they end this far inside it.
+constexpr int kLineCutMargin = 64;
 // The title shows on one line, elided by its label.
 constexpr int kTitleShownChars = 300;
 
@@ -368,38 +372,63 @@ QImage HXMessageItemView::BuildCornerMask(const QSize& size, int topLeft, int to
     return mask;
 }
 
-QString HXMessageItemView::ShownText(const QString& text, const QFont& font, int width, int maxLines)
+namespace {
+
+struct TextLines {
+    QStringList lines;
+    int end = 0;           // where the last kept line ends
+    int nextStart = -1;    // where the line after the kept ones starts; -1 when there is none
+};
+
+// The first maxLines lines of the text's first chars characters at that width.
+TextLines LayOutStart(const QString& text, int chars, const QFont& font, int width, int maxLines)
 {
-    if (text.isEmpty() || width <= 0 || maxLines <= 0)
-        return QString();
-    const QString head = text.left(maxLines * kLineCharsBound);
+    const QString head = text.left(chars);
     QString prepared = head;
     prepared.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(prepared, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    QStringList lines;
-    int end = 0;
-    bool more = false;
+    TextLines result;
     layout.beginLayout();
     for (;;) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width);
-        if (lines.size() == maxLines) {
-            more = true;
+        if (result.lines.size() == maxLines) {
+            result.nextStart = line.textStart();
             break;
         }
         QString shown = head.mid(line.textStart(), line.textLength());
         while (!shown.isEmpty() && shown.back().isSpace())
             shown.chop(1);
-        lines << shown;
-        end = line.textStart() + line.textLength();
+        result.lines << shown;
+        result.end = line.textStart() + line.textLength();
     }
     layout.endLayout();
-    if (!more && end >= text.size())
+    return result;
+}
+
+} // namespace
+
+QString HXMessageItemView::ShownText(const QString& text, const QFont& font, int width, int maxLines)
+{
+    if (text.isEmpty() || width <= 0 || maxLines <= 0)
+        return QString();
+    // A start of the text is laid out, four times longer each time, until the shown lines end
+    // well inside it (the line breaks and the shaping near its cut can differ from the whole
+    // text's) or it is the whole bounded start.
+    const int bound = std::min(int(text.size()), maxLines * kLineCharsBound);
+    TextLines laid;
+    for (int chars = std::min(bound, maxLines * kLineCharsFirstTry);; chars = std::min(bound, chars * 4)) {
+        laid = LayOutStart(text, chars, font, width, maxLines);
+        if (chars >= bound || (laid.nextStart >= 0 && laid.nextStart + kLineCutMargin <= chars))
+            break;
+    }
+    QStringList lines = laid.lines;
+    if (laid.nextStart < 0 && laid.end >= text.size())
         return lines.join(QLatin1Char('\n'));
     const QFontMetrics metrics(font);
     const QString ellipsis(QChar(0x2026));

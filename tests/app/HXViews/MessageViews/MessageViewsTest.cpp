@@ -86,6 +86,8 @@ private slots:
     void aThumbnailArrivesAfterTheRowShows();
     void aRowShowsTheTextCutToItsLines_data();
     void aRowShowsTheTextCutToItsLines();
+    void aLongTextsLinesAreFullUpToTheLast_data();
+    void aLongTextsLinesAreFullUpToTheLast();
     void anExpiredRowHidesItselfOnItsTimer();
     void redDotsFollowTheServiceFlags_data();
     void redDotsFollowTheServiceFlags();
@@ -404,6 +406,49 @@ void MessageViewsTest::aRowShowsTheTextCutToItsLines()
     // No more lines than a row shows, and each fits the text's width.
     QVERIFY(shown.split('\n').size() <= HXMessageItemView::kTextMaxLines);
     QVERIFY(row.TextLabel()->height() <= metrics.lineSpacing() * (HXMessageItemView::kTextMaxLines + 1));
+}
+
+void MessageViewsTest::aLongTextsLinesAreFullUpToTheLast_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("short words") << QString("a row of words ").repeated(4000) << 500;
+    QTest::newRow("long words") << QString("Konferenzlautsprecher Mikrofonanordnung ").repeated(1500) << 500;
+    // Ten lines that end just past the first thousand characters.
+    QTest::newRow("lines near a thousand characters") << QString("w ").repeated(30000) << 1500;
+    QTest::newRow("words of every length") << [] {
+        QString text;
+        for (int i = 0; text.size() < 60000; ++i)
+            text += QString(1 + i % 23, QChar('a' + i % 26)) + ' ';
+        return text;
+    }() << 400;
+}
+
+void MessageViewsTest::aLongTextsLinesAreFullUpToTheLast()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    const QFont font;
+    const QFontMetrics metrics(font);
+    const QStringList lines = HXMessageItemView::ShownText(text, font, width, HXMessageItemView::kTextMaxLines)
+                                  .split('\n');
+    QCOMPARE(lines.size(), HXMessageItemView::kTextMaxLines);
+    QVERIFY(lines.last().endsWith(QChar(0x2026)));
+    int at = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = i + 1 < lines.size() ? lines[i] : lines[i].chopped(1);
+        QVERIFY2(metrics.horizontalAdvance(lines[i]) <= width, qPrintable(lines[i]));
+        // The text, line after line.
+        QCOMPARE(text.mid(at, line.size()), line);
+        at += line.size();
+        while (at < text.size() && text[at] == ' ')
+            ++at;
+        if (i + 1 == lines.size())
+            break;
+        // The next word did not fit on this line: no line ends early.
+        const QString next = text.mid(at, text.indexOf(' ', at) - at);
+        QVERIFY2(metrics.horizontalAdvance(line + ' ' + next) > width, qPrintable(line));
+    }
 }
 
 void MessageViewsTest::anExpiredRowHidesItselfOnItsTimer()
