@@ -116,6 +116,7 @@ void FirmwareUpgradeWrenlyTest::initTestCase()
 void FirmwareUpgradeWrenlyTest::init()
 {
     QVERIFY(m_cloud->Clear());
+    LegacyUpgradeTiming::Set(hxtest::FastTiming());
     m_window->clearCalls();
     m_quits = 0;
     m_answerer = std::make_unique<hxtest::ModalAnswerer>();
@@ -350,8 +351,14 @@ void FirmwareUpgradeWrenlyTest::downloadFailures()
 
 void FirmwareUpgradeWrenlyTest::quittingDuringTheUpdateSendsTheAbandonFrame()
 {
+    // The device takes the package but never reports its installation, so the update is still
+    // running whenever the quit comes (a loaded machine once let a quick one finish first).
     LegacyOtaDevice::Config config = speakerphone();
     config.faults.writeDelayUs = 2000;
+    config.faults.silentAfterFrames = 200;
+    LegacyUpgradeTiming timing = hxtest::FastTiming();
+    timing.installSilenceMs = 120 * 1000;
+    LegacyUpgradeTiming::Set(timing);
     SerialOtaRig rig(kBase + 4, {{0x4B5D, 0x5110, "SNS"}}, config);
     hxtest::ReleaseOtaFirst releaseOta;
     auto dialog = makeDialog();
