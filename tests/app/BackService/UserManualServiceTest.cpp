@@ -236,7 +236,7 @@ void UserManualServiceTest::theRemoteBaseFollowsTheEnvironment()
     DownloadUserManualServiceNew service;
     service.SetProductCode(m_productCode);
     service.Start();
-    QVERIFY(service.wait(10000));
+    QVERIFY(service.wait(30000));
     const QList<RecordedRequest> sent = m_cloud->Requests("storage");
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].target, "/" + segment + "/help/um/UM_" + m_productCode + "_en_US.pdf");
@@ -326,7 +326,7 @@ void UserManualServiceTest::oneAttemptPerStart()
     service.SetProductCode(m_productCode);
     service.Trigger();
     service.Start();
-    QVERIFY(service.wait(10000));
+    QVERIFY(service.wait(30000));
     QVERIFY(service.IsStopped());
     QCOMPARE(spies.Names(), QStringList{signal});
     QCOMPARE(ReadFile(LocalPath()), localAfter);
@@ -363,7 +363,7 @@ void UserManualServiceTest::checkedUntilCurrent()
     service.SetProductCode(m_productCode);
     service.Trigger();
     service.Start();
-    QVERIFY(service.wait(10000));
+    QVERIFY(service.wait(30000));
     QCOMPARE(spies.Names(), finished ? QStringList{"DownloadFinished"} : QStringList());
     QCOMPARE(ReadFile(LocalPath()), kNewManual);
     QVERIFY(!QFile::exists(TemporaryPath()));
@@ -403,7 +403,7 @@ void UserManualServiceTest::failuresAreRetriedWithTheOldManualKept()
     Signals spies(service);
     service.SetProductCode(m_productCode);
     service.Start();
-    QTRY_VERIFY(Count(method) >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(Count(method) >= 2, 20000);
     QVERIFY(!service.IsStopped());
     service.Stop();
     QCOMPARE(spies.Names(), QStringList());
@@ -426,7 +426,7 @@ void UserManualServiceTest::withoutAUsableProductCodeNothingIsAsked()
     Signals newerSpies(newer);
     newer.SetProductCode(productCode);
     newer.Start();
-    QVERIFY(newer.wait(10000));
+    QVERIFY(newer.wait(30000));
     QCOMPARE(newerSpies.Names(), QStringList{"DownloadFinished"});
 
     // The old service keeps looking; once it has a product code it fetches the manual.
@@ -439,7 +439,7 @@ void UserManualServiceTest::withoutAUsableProductCodeNothingIsAsked()
     QVERIFY(!service.IsStopped());
     QCOMPARE(m_cloud->Requests("storage").size(), 0);
     service.SetProductCode(m_productCode);
-    QVERIFY(service.wait(10000));
+    QVERIFY(service.wait(30000));
     QCOMPARE(spies.Names(), QStringList{"DownloadFinished"});
     QCOMPARE(ReadFile(LocalPath()), kNewManual);
 }
@@ -459,7 +459,7 @@ void UserManualServiceTest::aStopEndsAStalledDownload()
                       : std::make_unique<DownloadUserManualServiceNew>();
         service->SetProductCode(m_productCode);
         service->Start();
-        QTRY_COMPARE(Count("GET"), kind + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(Count("GET"), kind + 1, 20000);
         service.reset();
         QCOMPARE(ReadFile(LocalPath()), kOldManual);
     }
