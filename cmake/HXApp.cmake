@@ -73,6 +73,9 @@ function(hx_app_library target)
   target_link_libraries(${target} PUBLIC ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS})
 endfunction()
 
+# Runs a program on a private X server of its own (tests labelled "xvfb").
+set(HX_WITH_XVFB ${CMAKE_SOURCE_DIR}/tests/support/qt/with-xvfb.sh)
+
 # Mesa's software GL driver, as the X server's programs load it.
 set(HX_MESA_SWRAST "/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri/swrast_dri.so")
 
@@ -90,7 +93,7 @@ target_compile_options(hx_qt_test_pch PRIVATE ${HX_TEST_COMPILE_OPTIONS})
 #            [SECRET_SERVICE] [SESSION_BUS] [NO_GL_PRELOAD] [ENV <NAME=value...>] [TIMEOUT <s>])
 # A QtTest program of the program's libraries, registered with ctest (label "app"). It runs on
 # the offscreen platform at scale 1 with a private HOME (see hxtest/QtTestMain.h); XVFB runs it
-# on the xcb platform under xvfb-run instead (label "xvfb"). UMOCKDEV runs it under
+# on the xcb platform on a private Xvfb instead (label "xvfb"). UMOCKDEV runs it under
 # umockdev-wrapper (label "umockdev"); SECRET_SERVICE on a private D-Bus session with an unlocked
 # gnome-keyring of its own (label "keyring"); SESSION_BUS on a private D-Bus session alone.
 # NO_GL_PRELOAD: a test of when the GL driver loads gets no preloaded driver under AddressSanitizer.
@@ -134,7 +137,7 @@ function(hx_qt_test name)
     list(APPEND A_ENV "LD_PRELOAD=${HX_MESA_SWRAST}")
   endif()
   if(A_XVFB)
-    add_test(NAME ${name} COMMAND ${prefix} xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${prefix} ${HX_WITH_XVFB} $<TARGET_FILE:${name}>)
     list(APPEND env "QT_QPA_PLATFORM=xcb")
     list(APPEND A_LABELS xvfb)
   else()

@@ -207,7 +207,7 @@ rc=$?
 RUN
   chmod +x "$work/run.sh"
   if ! env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
-      QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+      QT_QPA_PLATFORM=xcb "$(cd "$(dirname "$0")" && pwd)/../support/qt/with-xvfb.sh" \
       "$work/run.sh" "$program" "$wm_class" "$work/program.log"; then
     tail -40 "$work/program.log" >&2
     fail "the installed program did not run"

@@ -1,4 +1,4 @@
-// Screenshots of the privacy-consent window on a real X server (xvfb-run) in the six languages,
+// Screenshots of the privacy-consent window on a real X server (Xvfb) in the six languages,
 // saved as PNG under the build folder's screenshots/ for a person to look at. Each window is also
 // checked for texts cut by its layout and for texts left untranslated.
 

@@ -1,4 +1,4 @@
-// Screenshots of the account information dialog on a real X server (xvfb-run): every page (the
+// Screenshots of the account information dialog on a real X server (Xvfb): every page (the
 // password page with a marked field) in English and Chinese, saved as PNG under the build
 // folder's screenshots/ for a person to look at. Each shot is also checked for texts cut by the
 // layout.

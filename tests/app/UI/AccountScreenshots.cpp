@@ -1,4 +1,4 @@
-// Screenshots of the sign-in dialog on a real X server (xvfb-run): sign-in in both region modes,
+// Screenshots of the sign-in dialog on a real X server (Xvfb): sign-in in both region modes,
 // sign-up in both, the region page and the phone reset, in four languages, saved as PNG under
 // the build folder's screenshots/ for a person to look at. Each shot is also checked for texts
 // cut by the layout and for texts left untranslated.

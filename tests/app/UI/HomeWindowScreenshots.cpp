@@ -1,4 +1,4 @@
-// Screenshots of the main window on a real X server (xvfb-run) with openbox as window manager,
+// Screenshots of the main window on a real X server (Xvfb) with openbox as window manager,
 // saved as PNG under the build folder's screenshots/ui/ for a person to look at: the device
 // selection with two devices to choose, the title bar's new-device notice, the settings page
 // and the language list, in the six languages, the title bar in its states and the settings

@@ -1,4 +1,4 @@
-// Screenshots of the update checker's windows on a real X server (xvfb-run), saved as PNG under
+// Screenshots of the update checker's windows on a real X server (Xvfb), saved as PNG under
 // the build folder's screenshots/ for a person to look at: the offer, the download in progress,
 // "up to date" and an error, in English, German (the longest texts) and Japanese. Each window is
 // also checked for texts cut by its layout.

@@ -1,4 +1,4 @@
-// Screenshots of the guides on a real X server (xvfb-run), saved as PNG under the build folder's
+// Screenshots of the guides on a real X server (Xvfb), saved as PNG under the build folder's
 // screenshots/guides/ for a person to look at: the tour bubble on its four sides over a host
 // window (each nine-patch stretched to the bubble), the camera tour's frame and longest text,
 // the beginner guide's four pages and the feature explanation, in several languages. Each shot

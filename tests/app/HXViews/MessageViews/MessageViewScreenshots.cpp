@@ -1,4 +1,4 @@
-// Screenshots of the message centre on a real X server (xvfb-run): the Top tab with a picture
+// Screenshots of the message centre on a real X server (Xvfb): the Top tab with a picture
 // row, a picture-and-text row, a text row and a thumbnail row loaded from the fake cloud, the
 // System tab empty, a load in progress and the tab dots, in English, German and Japanese; saved
 // as PNG under the build folder's screenshots/messages/ for a person to look at. Each shot is

@@ -1,4 +1,4 @@
-// Screenshots of the solutions page on a real X server (xvfb-run): the questionnaire, a
+// Screenshots of the solutions page on a real X server (Xvfb): the questionnaire, a
 // workspace page with the store's prices, its quick switch open, its headset list, and a sold-out
 // card, in four languages, saved as PNG under the build folder's screenshots/ for a person to look
 // at. Each shot is also checked for single-line texts cut by the layout.

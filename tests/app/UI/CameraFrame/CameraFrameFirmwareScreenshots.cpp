@@ -1,4 +1,4 @@
-// Screenshots of the camera frame's firmware offer on a real X server (xvfb-run) with openbox,
+// Screenshots of the camera frame's firmware offer on a real X server (Xvfb) with openbox,
 // with the program's style sheets, saved under <build>/screenshots/camera-frame/: the update
 // prompt over the camera frame, and the frame on its firmware page with the package the fake
 // cloud offers. The page's labels and buttons are checked for cut texts.

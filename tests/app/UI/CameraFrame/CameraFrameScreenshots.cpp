@@ -1,4 +1,4 @@
-// Screenshots of the camera frame on a real X server (xvfb-run) with openbox, with the
+// Screenshots of the camera frame on a real X server (Xvfb) with openbox, with the
 // program's style sheets, saved under <build>/screenshots/camera-frame/ for a person to look at:
 // the frame with its preview, with the device and the image panel open, and in full screen.
 // The side panel's labels and buttons are checked for cut texts, and the bar for its place. The scene-mode

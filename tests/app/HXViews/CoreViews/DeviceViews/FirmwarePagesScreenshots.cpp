@@ -1,5 +1,5 @@
 // Screenshots of the firmware pages in their states, with their dialogs, and of the 5120 page's
-// sub-unit strip, on a real X server (xvfb-run), in English, German and simplified Chinese. Saved
+// sub-unit strip, on a real X server (Xvfb), in English, German and simplified Chinese. Saved
 // as PNG under <build>/screenshots/firmware/ for a person to look at; every shot is also checked
 // for texts cut by the layout and for texts left untranslated.
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/OTAFlowFirmwareInfoView.h"

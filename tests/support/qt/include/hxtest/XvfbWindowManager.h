@@ -1,5 +1,5 @@
 #pragma once
-// A window manager (openbox) on the X server of an xvfb-run test, so that screenshots show the
+// A window manager (openbox) on the X server of an Xvfb test, so that screenshots show the
 // windows as a desktop places and stacks them. It runs as long as the object and is ended by its
 // own process handle.
 

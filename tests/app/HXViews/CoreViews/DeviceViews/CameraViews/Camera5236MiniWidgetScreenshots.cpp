@@ -1,4 +1,4 @@
-// Screenshots of the 5236 mini window on a real X server (xvfb-run) with a window manager, in the
+// Screenshots of the 5236 mini window on a real X server (Xvfb) with a window manager, in the
 // six languages and its states, over two emulated 5236 cameras; saved as PNG under the build
 // folder's screenshots/ for a person to look at. Each state is also checked for texts cut by the
 // layout and for texts left untranslated.

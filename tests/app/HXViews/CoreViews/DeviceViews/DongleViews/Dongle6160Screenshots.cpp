@@ -1,4 +1,4 @@
-// Screenshots of the dongle's page on a real X server (xvfb-run) with a window manager, in
+// Screenshots of the dongle's page on a real X server (Xvfb) with a window manager, in
 // English, German and Chinese, over the real dongle object on the emulated dongle with a
 // headset linked: the pairing page with its history, each serial-number tip, the pairing
 // confirmation, the connected-elsewhere warning and the firmware page. Saved under the build

@@ -1,4 +1,4 @@
-// Screenshots of the dongle headset's page on a real X server (xvfb-run) with a window manager:
+// Screenshots of the dongle headset's page on a real X server (Xvfb) with a window manager:
 // the four settings tabs and the firmware page's notice, in the six languages, over the real
 // device objects on the emulated dongle; saved under the build folder's
 // screenshots/headset6150/ for a person to look at. Each state is also checked for texts cut by

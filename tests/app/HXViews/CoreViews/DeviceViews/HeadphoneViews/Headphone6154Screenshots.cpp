@@ -1,4 +1,4 @@
-// Screenshots of the 6154 headset's page on a real X server (xvfb-run) with a window manager, in
+// Screenshots of the 6154 headset's page on a real X server (Xvfb) with a window manager, in
 // English, German and Chinese, over the composite device the shell builds (Bluetooth behind the
 // emulated dongle, later the cable): the partner list and its edit mode, More Settings, the
 // equaliser, the firmware page's cable notice and the Bluetooth-only notice. Saved under the
