@@ -1,11 +1,12 @@
 // Small controls: the expandable text box, the titled menu, the flat radio row, the delegate
-// without a focus frame and the kit's icon style.
+// without a focus frame, the kit's icon style and the wrapping text label.
 
 #include "Controls/FlatRadioButton.h"
 #include "Controls/HXIconStyle.h"
 #include "Controls/HXTextEditA.h"
 #include "Controls/HXTitleMenu.h"
 #include "Controls/NoFocusFrameDelegate.h"
+#include "Controls/WrappedTextLabel.h"
 
 #include "ControlsTestSupport.h"
 #include "hxtest/QtTestMain.h"
@@ -56,6 +57,8 @@ private slots:
     void theFlatRadioButtonShowsItsTextInALabel();
     void theDelegateNeverDrawsAFocusFrame();
     void theIconStyleGivesTheSmallIconSize();
+    void aWrappedTextLabelIsSizedAndDrawnAsAQLabel_data();
+    void aWrappedTextLabelIsSizedAndDrawnAsAQLabel();
 };
 
 void SmallControlsTest::theExpandButtonAppearsForOverflowingText_data()
@@ -201,6 +204,68 @@ void SmallControlsTest::theIconStyleGivesTheSmallIconSize()
     HXIconStyle style(22);
     QCOMPARE(style.pixelMetric(QStyle::PM_SmallIconSize), 22);
     QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin), QProxyStyle().pixelMetric(QStyle::PM_ButtonMargin));
+}
+
+void SmallControlsTest::aWrappedTextLabelIsSizedAndDrawnAsAQLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<int>("margin");
+    const QString answer = QString("An answer with words, some of them rather long: Konferenzlautsprecher. ").repeated(70);
+    QTest::newRow("short") << QString("A short answer.") << QString() << 0;
+    QTest::newRow("long") << answer << QString() << 0;
+    QTest::newRow("long, paragraphs") << QString("A paragraph of the answer.\n").repeated(200) << QString() << 0;
+    // The help page's answers: a padded, coloured style and contents margins.
+    QTest::newRow("long, padded")
+        << answer << QString("background-color: rgba(40, 42, 50, 150); color: rgb(255, 255, 255); "
+                             "padding-left: 40px; padding-right: 40px;")
+        << 0;
+    QTest::newRow("long, with a margin") << answer << QString() << 5;
+}
+
+void SmallControlsTest::aWrappedTextLabelIsSizedAndDrawnAsAQLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, styleSheet);
+    QFETCH(int, margin);
+    QWidget window;
+    window.setStyleSheet("QWidget { background: #202020; }");
+    QLabel plain(&window);
+    WrappedTextLabel wrapped(&window);
+    for (QLabel* label : {&plain, static_cast<QLabel*>(&wrapped)}) {
+        QFont font = label->font();
+        font.setPixelSize(15);
+        label->setFont(font);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setStyleSheet(styleSheet);
+        label->setContentsMargins(0, 8, 0, 8);
+        label->setMargin(margin);
+        label->setText(text);
+        label->ensurePolished();
+    }
+    for (int width : {850, 613, 200}) {
+        QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
+    }
+    QCOMPARE(wrapped.sizeHint().height(), plain.sizeHint().height());
+    // The same pixels, in the label's whole height at the help page's width.
+    const QSize size(613, plain.heightForWidth(613));
+    plain.setGeometry(QRect(QPoint(0, 0), size));
+    wrapped.setGeometry(QRect(QPoint(0, size.height() + 10), size));
+    window.resize(613, 2 * size.height() + 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage expected = plain.grab().toImage();
+    const QImage drawn = wrapped.grab().toImage();
+    QCOMPARE(drawn.size(), expected.size());
+    QVERIFY(drawn == expected);
+    // And the text is there: not all of it has the background's colour.
+    const QRgb background = expected.pixel(expected.width() - 1, expected.height() / 2);
+    bool ink = false;
+    for (int y = 0; y < expected.height() && !ink; ++y)
+        for (int x = 0; x < expected.width() && !ink; ++x)
+            ink = expected.pixel(x, y) != background;
+    QVERIFY(ink);
 }
 
 HX_QTEST_MAIN(SmallControlsTest)
