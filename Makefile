@@ -24,8 +24,11 @@ run: build
 	else echo "The Helmix program is not built yet. Built so far:"; \
 	  find $(BUILD_DIR)/lib -name '*.so' 2>/dev/null | xargs -rn1 basename; fi
 
+# A failed test run ends with a short account of why each test failed.
+FAILURE_DIGEST = || { $(CURDIR)/scripts/test-failure-digest .; exit 1; }
+
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(TEST_JOBS)
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(TEST_JOBS) $(FAILURE_DIGEST)
 
 # ThreadSanitizer's options for both runs. Qt, glib and the other system libraries are not built
 # with it: ignore_noninstrumented_modules leaves their memory accesses through the C library
@@ -39,14 +42,14 @@ TSAN_OPTIONS_LIBRARIES = halt_on_error=1 second_deadlock_stack=1 ignore_noninstr
 check-tsan: deps
 	@cmake -S . -B build-tsan -G "$(GENERATOR)" -DHX_SANITIZE=thread -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_tests
-	@cd build-tsan && TSAN_OPTIONS="$(TSAN_OPTIONS_LIBRARIES)" ctest --output-on-failure -j $(TEST_JOBS) -L '^tsan$$'
+	@cd build-tsan && TSAN_OPTIONS="$(TSAN_OPTIONS_LIBRARIES)" ctest --output-on-failure -j $(TEST_JOBS) -L '^tsan$$' $(FAILURE_DIGEST)
 
 # The threaded tests of the widget kit, the device pages and the windows under ThreadSanitizer
 # (label "tsan_widgets"): they build the whole widget stack with it, so CI leaves them out.
 check-tsan-widgets: deps
 	@cmake -S . -B build-tsan -G "$(GENERATOR)" -DHX_SANITIZE=thread -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_widget_tests
-	@cd build-tsan && TSAN_OPTIONS="$(TSAN_OPTIONS_SUITE)" ctest --output-on-failure -j $(TEST_JOBS) -L '^tsan_widgets$$'
+	@cd build-tsan && TSAN_OPTIONS="$(TSAN_OPTIONS_SUITE)" ctest --output-on-failure -j $(TEST_JOBS) -L '^tsan_widgets$$' $(FAILURE_DIGEST)
 
 # The whole suite under AddressSanitizer and UBSan, leaks included (the fuzz replays with it).
 # umockdev-wrapper preloads its library ahead of the ASan runtime, which ASan accepts with
@@ -58,7 +61,7 @@ check-asan: deps
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1" \
 	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
-	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(TEST_JOBS) -LE '^package$$' $(ASAN_CTEST_ARGS)
+	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(TEST_JOBS) -LE '^package$$' $(ASAN_CTEST_ARGS) $(FAILURE_DIGEST)
 
 # The program's tests where teardown and device lifetimes live (the device shell, the firmware
 # pages, the device manager; label "asan_program") under AddressSanitizer and UBSan, leaks
@@ -70,7 +73,7 @@ check-asan-program: deps
 	@cmake --build build-asan -j $(JOBS) --target hx_asan_program_tests
 	@cd build-asan && QT_XCB_GL_INTEGRATION=none ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1" \
 	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
-	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(TEST_JOBS) -L '^asan_program$$'
+	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(TEST_JOBS) -L '^asan_program$$' $(FAILURE_DIGEST)
 
 # The fuzz targets' corpora and saved crash inputs under AddressSanitizer and UBSan: the
 # libraries and the replay tests only, which fits the CI budget where the whole suite does not.
@@ -79,7 +82,7 @@ check-asan-fuzz: deps
 	@cmake --build build-asan -j $(JOBS) --target hx_fuzz_replays
 	@cd build-asan && ASAN_OPTIONS="detect_leaks=1" \
 	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt" \
-	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(TEST_JOBS) -L fuzz
+	  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ctest --output-on-failure -j $(TEST_JOBS) -L fuzz $(FAILURE_DIGEST)
 
 # The parsers' libFuzzer programs (clang), each run for FUZZ_SECONDS, FUZZ_JOBS of them at once;
 # FUZZ_TARGETS picks some.

@@ -89,10 +89,7 @@ int OTACtrl5248::waitResult(int)
 void OTACtrl5248::noteLine(const char* line)
 {
     noteActivity();
-    if (std::strcmp(line, "PKG Upgrade Complete!\n") == 0)
-        m_sawComplete = true;
-    else if (std::strcmp(line, "Upgrade error!\n") == 0 || std::strcmp(line, "Upgrade Timout!\n") == 0)
-        m_sawError = true;
+    m_output.read(line);
     logLine(line);
 }
 
@@ -101,12 +98,11 @@ int OTACtrl5248::libraryLog(const char* format, ...)
     OTACtrl5248* controller = g_running.load();
     if (!controller || !format)
         return 0;
-    char line[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
+    const std::string line = XuflashOutput::Line(format, args);
     va_end(args);
-    controller->noteLine(line);
+    controller->noteLine(line.c_str());
     if (controller->m_stopped) {
         // A stop that came just before the run began (which clears the request) still counts.
         std::lock_guard<std::mutex> lock(controller->m_cancelMutex);
@@ -122,7 +118,7 @@ void OTACtrl5248::runLibraryUpgrade()
     using Cancel = void (*)();
     std::lock_guard<std::mutex> runLock(g_libraryMutex);
     g_running = this;
-    m_sawComplete = m_sawError = false;
+    m_output.clear();
     LoadedLibrary library(m_libraryPath);
     auto upgrade = reinterpret_cast<Upgrade>(library.symbol("upgrade"));
     auto it = m_filePaths.find("1");
@@ -146,7 +142,7 @@ void OTACtrl5248::runLibraryUpgrade()
         m_cancel = nullptr;
     }
     g_running = nullptr;
-    m_state = (m_sawComplete && !m_sawError) ? kResultSuccess : kResultFailure;
+    m_state = m_output.succeeded() ? kResultSuccess : kResultFailure;
 }
 
 } // namespace HXOTA

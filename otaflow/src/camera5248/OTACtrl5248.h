@@ -4,6 +4,7 @@
 // runs the package upgrade and forwards every printed line as a log line. The bar is paced by
 // time alone. The update succeeded only when the library reported the package upgrade complete.
 #include "OTACtrlBase.h"
+#include "camera5248/XuflashOutput.h"
 
 #include <atomic>
 #include <mutex>
@@ -39,8 +40,7 @@ private:
     std::string m_libraryPath;
     std::mutex m_cancelMutex;
     void (*m_cancel)() = nullptr;       // the loaded library's cancel entry, while it runs
-    std::atomic<bool> m_sawComplete{false};
-    std::atomic<bool> m_sawError{false};
+    XuflashOutput m_output;
 };
 
 } // namespace HXOTA

@@ -1,4 +1,5 @@
 #include "UI/FirmwareUpgrade/Xmos/XMOSLib.h"
+#include "UI/FirmwareUpgrade/Xmos/XmosAnswer.h"
 
 #include <HXTransfer/HidApiEx.h>
 
@@ -17,9 +18,9 @@ namespace LegacyOta {
 
 namespace {
 
-constexpr int kReportBytes = 64;
+constexpr int kReportBytes = XmosAnswer::kReportBytes;
 constexpr uchar kReportId = 0x41;
-constexpr int kMaxPayload = 60;
+constexpr int kMaxPayload = XmosAnswer::kMaxPayload;
 constexpr int kChunkBytes = 32;
 constexpr qint64 kImageAlignment = 256;
 constexpr uchar kControlVersion = 0x10;
@@ -108,10 +109,7 @@ bool readCommand(hid_device* h, uchar resource, uchar command, int length, uchar
     uchar input[kReportBytes] = {};
     input[0] = kReportId;
     const int read = hid_get_input_report(h, input, kReportBytes);
-    if (read < 1 + length)
-        return false;
-    std::memcpy(answer, input + 1, size_t(length));
-    return true;
+    return XmosAnswer::Payload(input, read, length, answer);
 }
 
 bool writeByte(hid_device* h, uchar command)
