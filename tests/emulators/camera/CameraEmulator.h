@@ -29,7 +29,8 @@ public:
     struct State {
         bool verticalScreen = false;
         bool faceExposure = false;
-        uint8_t faceExposureValue = 0;
+        // The exposure levels of a fresh camera: 0.00EV (level 35 of 0-100, 30 of 0-60).
+        uint8_t faceExposureValue = 35;
         std::string firmwareVersion = "V1.2.3";
         uint16_t deviceMode = 0x120;
         std::string serialNumber = "HX5236A0001";
@@ -48,7 +49,7 @@ public:
         bool metering = false;
         uint16_t meteringArea[4] = {0, 0, 0, 0};
         bool autoExposure = false;
-        uint8_t autoExposureValue = 0;
+        uint8_t autoExposureValue = 30;
         uint8_t usbProtocolVersion = 2;
         bool aiFocus = false;
         uint16_t frameOffset[4] = {0, 0, 0, 0};

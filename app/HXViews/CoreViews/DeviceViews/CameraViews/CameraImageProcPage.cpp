@@ -165,14 +165,27 @@ void CameraImageProcPage::ShowRange(int row, long value, const Range& range)
     m_ranges[row] = range;
     HXSlider* slider = m_sliders.at(row);
     slider->setEnabled(true);
-    {
-        const QSignalBlocker blocker(slider);
-        slider->setRange(static_cast<int>(range.minimum / range.step), static_cast<int>(range.maximum / range.step));
-        slider->setValue(static_cast<int>(value / range.step));
-        slider->setSingleStep(static_cast<int>(range.step));
-    }
+    range.Show(*slider, value);
     if (QLabel* label = m_valueLabels.value(row))
-        label->setText(QString::number(value / range.step));
+        label->setText(QString::number(slider->value()));
+}
+
+long CameraImageProcPage::ResetValueOf(int row) const
+{
+    // 50 on a 0-100 control; the same place, the middle, of any other range.
+    return row >= 0 && row < kRows ? m_ranges[row].AtPercent(kResetValue) : kResetValue;
+}
+
+int CameraImageProcPage::SnapSlider(int row, int position)
+{
+    if (row < 0 || row >= kRows || row >= m_sliders.size() || !m_ranges[row].known)
+        return position;
+    const int snapped = static_cast<int>(m_ranges[row].Snap(position));
+    if (snapped != position) {
+        const QSignalBlocker blocker(m_sliders.at(row));
+        m_sliders.at(row)->setValue(snapped);
+    }
+    return snapped;
 }
 
 void CameraImageProcPage::InitConnections()
@@ -185,6 +198,7 @@ void CameraImageProcPage::InitConnections()
 
 void CameraImageProcPage::OnSliderMoved(int row, int position)
 {
+    position = SnapSlider(row, position);
     SetDeviceValue(row, m_controlTypes.value(row, -1), position);
     if (QLabel* label = m_valueLabels.value(row))
         label->setText(QString::number(position));
@@ -200,8 +214,8 @@ void CameraImageProcPage::SetDeviceValue(int row, int type, int position)
     // Without the device's range a position stands for no value.
     if (!m_device || !ValidType(type) || row < 0 || row >= kRows || !m_ranges[row].known)
         return;
-    // The slider stands for position x step of the device's range.
-    const long value = static_cast<long>(position) * m_ranges[row].step;
+    // The slider counts in the device's units.
+    const long value = m_ranges[row].Snap(position);
     const Setter set = kControls[type].set;
     m_commands->Set<CameraDevice>(QString::fromLatin1(kControls[type].name), this,
                                   [set, value](CameraDevice& camera) { return (camera.*set)(static_cast<unsigned long>(value)); },
@@ -214,9 +228,7 @@ void CameraImageProcPage::ResetValues()
     for (int row = 0; row < m_sliders.size(); ++row) {
         if (row >= kRows || !m_ranges[row].known)
             continue;
-        const Range& range = m_ranges[row];
-        const long value = std::clamp<long>(kResetValue, range.minimum, range.maximum);
-        const int position = static_cast<int>(value / range.step);
+        const int position = static_cast<int>(ResetValueOf(row));
         SetDeviceValue(row, m_controlTypes.value(row, -1), position);
         // A position change writes again through the slider's own path (the latest write wins).
         m_sliders.at(row)->setValue(position);

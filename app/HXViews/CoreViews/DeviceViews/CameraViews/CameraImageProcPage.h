@@ -1,11 +1,12 @@
 #pragma once
 // The "Image" page of a camera: brightness, sharpness, saturation and contrast sliders with
-// their values, and a "Reset" button. A slider stands for position x step of the device's
-// range; moving it writes that value to the camera (the latest value of a drag wins) and shows
-// the position. Each changed control is reported once, two seconds after the last move, with
-// its final position, in row order. Reset asks for 50 on every control, kept inside the range
-// the camera reported.
+// their values, and a "Reset" button. A slider counts in the device's own units, from its
+// minimum to its maximum in whole steps; moving it writes that value to the camera (the latest
+// value of a drag wins) and its label shows the same value. Each changed control is reported
+// once, two seconds after the last move, with its final value, in row order. Reset asks for 50
+// on a 0-100 control and for the middle of any other range.
 
+#include "Controls/SliderRange.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/CameraPageView.h"
 
 #include <QList>
@@ -48,14 +49,15 @@ public:
     void SetReportDelayMs(int delayMs) { m_reportDelayMs = delayMs; }
 
 protected:
-    struct Range {
-        long minimum = 0;
-        long maximum = 0;
-        long step = 1;
+    struct Range : SliderRange {
         bool known = false;
     };
     void OnSliderMoved(int row, int position);
     void ShowRange(int row, long value, const Range& range);
+    // The value Reset asks for on a row.
+    long ResetValueOf(int row) const;
+    // Puts the row's slider on the nearest value its control takes; returns that value.
+    int SnapSlider(int row, int position);
 
     QWidget* m_resetWidget = nullptr;
     QWidget* m_pictureProcessWidget = nullptr;

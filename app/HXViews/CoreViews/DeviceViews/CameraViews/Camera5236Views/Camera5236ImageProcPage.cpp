@@ -409,22 +409,25 @@ void Camera5236ImageProcPage::ShowValues(const Values& values)
     {
         const QSignalBlocker rowBlocker(m_autoExposureRow);
         const QSignalBlocker sliderBlocker(m_exposureSlider);
+        // A level outside the range counts as 0.00EV, for the handle as for the text.
+        const int level = values.exposureLevel > 60 ? 30 : values.exposureLevel;
         m_exposureSlider->setRange(0, 60);
-        m_exposureSlider->setValue(values.exposureLevel);
+        m_exposureSlider->setValue(level);
         m_exposureSlider->setSingleStep(1);
         m_autoExposureRow->SetChecked(values.autoExposure);
-        m_compensationValue->setText(CompensationText(values.exposureLevel > 60 ? 30 : values.exposureLevel, 30));
+        m_compensationValue->setText(CompensationText(level, 30));
         ShowExposureState(values.autoExposure);
     }
     m_faceExposureWidget->setVisible(values.faceSupported);
     if (values.faceSupported) {
         const QSignalBlocker rowBlocker(m_faceExposureRow);
         const QSignalBlocker sliderBlocker(m_faceSlider);
+        const int level = values.faceLevel > 100 ? 35 : values.faceLevel;
         m_faceSlider->setRange(0, 100);
-        m_faceSlider->setValue(values.faceLevel);
+        m_faceSlider->setValue(level);
         m_faceSlider->setSingleStep(1);
         m_faceExposureRow->SetChecked(values.faceExposure);
-        m_faceCompensationValue->setText(CompensationText(values.faceLevel > 100 ? 35 : values.faceLevel, 35));
+        m_faceCompensationValue->setText(CompensationText(level, 35));
         ShowFaceExposureState(values.faceExposure);
     }
     ShowFocus(values.focus);
@@ -442,11 +445,10 @@ void Camera5236ImageProcPage::ShowValues(const Values& values)
         if (values.whiteBalanceRead && values.whiteBalanceStep != 0) {
             m_whiteBalanceStep = values.whiteBalanceStep;
             m_whiteBalanceDefault = values.whiteBalanceDefault;
-            const QSignalBlocker blocker(m_temperatureSlider);
-            m_temperatureSlider->setRange(int(values.whiteBalanceMin), int(values.whiteBalanceMax));
-            m_temperatureSlider->setValue(int(values.whiteBalance));
-            m_temperatureSlider->setSingleStep(int(values.whiteBalanceStep));
-            m_temperatureValue->setText(QString::number(values.whiteBalance) + QStringLiteral("k"));
+            m_whiteBalanceRange = {values.whiteBalanceMin, values.whiteBalanceMax, values.whiteBalanceStep};
+            m_whiteBalanceRange.Show(*m_temperatureSlider, values.whiteBalance);
+            m_temperatureValue->setText(QString::number(m_temperatureSlider->value()) + QStringLiteral("k"));
+            ShowTemperatureRange();
         }
         ShowWhiteBalanceState(values.autoWhiteBalance == 1);
         m_advancedWidget->setVisible(values.advanced);
@@ -472,10 +474,10 @@ void Camera5236ImageProcPage::ShowFocus(const FocusState& focus)
     m_faceFocusRow->setVisible(on);
     if (focus.rangeRead && focus.step != 0) {
         m_focusStep = focus.step;
-        const QSignalBlocker blocker(m_focusSlider);
-        m_focusSlider->setRange(int(focus.minimum), int(focus.maximum));
-        m_focusSlider->setValue(int(focus.value));
-        m_focusSlider->setSingleStep(int(focus.step));
+        m_focusRange = {focus.minimum, focus.maximum, focus.step};
+        m_focusRange.Show(*m_focusSlider, focus.value);
+        m_focusValue->setText(QString::number(m_focusSlider->value()));
+        return;
     }
     m_focusValue->setText(QString::number(focus.value));
 }
@@ -507,9 +509,22 @@ QString Camera5236ImageProcPage::CompensationText(int position, int offset)
     return QString::asprintf("%.2fEV", double(position - offset) / 10.0);
 }
 
-long Camera5236ImageProcPage::RoundDown(long position, long step)
+long Camera5236ImageProcPage::OnStep(HXSlider* slider, const SliderRange& range)
 {
-    return step == 0 ? position : position / step * step;
+    const long value = range.Snap(slider->value());
+    if (value != slider->value()) {
+        const QSignalBlocker blocker(slider);
+        slider->setValue(static_cast<int>(value));
+    }
+    return value;
+}
+
+void Camera5236ImageProcPage::ShowTemperatureRange()
+{
+    if (m_rangeLabels.size() < 2)
+        return;
+    m_rangeLabels.at(0)->setText(QString::number(m_whiteBalanceRange.minimum) + QStringLiteral("k"));
+    m_rangeLabels.at(1)->setText(QString::number(m_whiteBalanceRange.maximum) + QStringLiteral("k"));
 }
 
 void Camera5236ImageProcPage::ShowExposureState(bool autoExposure)
@@ -649,8 +664,9 @@ void Camera5236ImageProcPage::ApplyPendingValue()
         bool written = true;
         if (code < kRows) {
             if (code < m_sliders.size()) {
-                SetDeviceValue(code, m_controlTypes.value(code, -1), m_sliders.at(code)->value());
-                m_valueLabels.value(code)->setText(QString::number(m_sliders.at(code)->value()));
+                const int value = SnapSlider(code, m_sliders.at(code)->value());
+                SetDeviceValue(code, m_controlTypes.value(code, -1), value);
+                m_valueLabels.value(code)->setText(QString::number(value));
             }
         } else if (code == ExposureCompensation) {
             const auto level = static_cast<unsigned char>(m_exposureSlider->value());
@@ -659,14 +675,14 @@ void Camera5236ImageProcPage::ApplyPendingValue()
         } else if (code == Focus) {
             written = m_focusStep != 0;
             if (written) {
-                const long focus = RoundDown(m_focusSlider->value(), m_focusStep);
+                const long focus = OnStep(m_focusSlider, m_focusRange);
                 m_focusValue->setText(QString::number(focus));
                 Write(QStringLiteral("focus"), [focus](CameraDevice& camera) { return camera.setFocus(static_cast<unsigned long>(focus)); });
             }
         } else if (code == ColourTemperature) {
             written = m_whiteBalanceStep != 0;
             if (written) {
-                const long temperature = RoundDown(m_temperatureSlider->value(), m_whiteBalanceStep);
+                const long temperature = OnStep(m_temperatureSlider, m_whiteBalanceRange);
                 Write(QStringLiteral("whiteBalance"), [temperature](CameraDevice& camera) {
                     return camera.setWhiteBalance(static_cast<unsigned long>(temperature));
                 });
@@ -707,7 +723,7 @@ void Camera5236ImageProcPage::ReportChangedValues()
             Track(HXEventTrackType::APP_IMAGE_MODULE_AUTO_FOCUS_CLICK, m_focusValue->text());
         else if (code == ColourTemperature && m_whiteBalanceStep != 0)
             Track(HXEventTrackType::APP_IMAGE_MODULE_BALANCE_CLICK,
-                  QString::number(RoundDown(m_temperatureSlider->value(), m_whiteBalanceStep)));
+                  QString::number(m_whiteBalanceRange.Snap(m_temperatureSlider->value())));
         else if (code == Gains)
             TrackEvent(HXEventTrackType::APP_IMAGE_MODULE_BALANCE_CLOSE_VALUE_CLICK, 0,
                        QVariantMap{{"R", QString::number(m_gainSliders.at(0)->value())},
@@ -827,7 +843,8 @@ void Camera5236ImageProcPage::OnAutoFocusToggled(bool on)
         }
         SetProperty(m_autoFocusWidget, "AutoFocus", false);
         if (m_focusStep != 0) {
-            const long focus = RoundDown(m_focusSlider->value(), m_focusStep);
+            const long focus = OnStep(m_focusSlider, m_focusRange);
+            m_focusValue->setText(QString::number(focus));
             Write(QStringLiteral("focus"), [focus](CameraDevice& camera) { return camera.setFocus(static_cast<unsigned long>(focus)); });
         }
     }
@@ -894,7 +911,8 @@ void Camera5236ImageProcPage::ShowSimpleWhiteBalance(bool clicked)
     m_simpleWidget->show();
     if (m_autoWhiteBalanceRow->IsChecked() || m_whiteBalanceStep == 0)
         return;
-    const long temperature = RoundDown(m_temperatureSlider->value(), m_whiteBalanceStep);
+    const long temperature = OnStep(m_temperatureSlider, m_whiteBalanceRange);
+    m_temperatureValue->setText(QString::number(temperature) + QStringLiteral("k"));
     Write(QStringLiteral("whiteBalance"), [temperature](CameraDevice& camera) {
         return camera.setWhiteBalance(static_cast<unsigned long>(temperature));
     });
@@ -924,17 +942,20 @@ void Camera5236ImageProcPage::ResetAll()
     }
     if (!m_faceFocusRow->IsChecked())
         m_faceFocusRow->SetChecked(true);
-    m_focusSlider->setValue(128);
-    m_focusValue->setText(QStringLiteral("128"));
-    Write(QStringLiteral("focus"), [](CameraDevice& camera) { return camera.setFocus(128); });
+    // 128, or the nearest value a focus of another range takes.
+    const long focus = m_focusStep != 0 ? m_focusRange.Snap(128) : 128;
+    m_focusSlider->setValue(int(focus));
+    m_focusValue->setText(QString::number(focus));
+    Write(QStringLiteral("focus"), [focus](CameraDevice& camera) { return camera.setFocus(static_cast<unsigned long>(focus)); });
     if (m_autoFocusRow->IsChecked())
         OnAutoFocusToggled(true);
     else
         m_autoFocusRow->SetChecked(true);
     for (int row = 0; row < m_sliders.size(); ++row) {
-        SetDeviceValue(row, m_controlTypes.value(row, -1), kResetValue);
-        m_sliders.at(row)->setValue(kResetValue);
-        m_valueLabels.value(row)->setText(QString::number(kResetValue));
+        const int value = static_cast<int>(ResetValueOf(row));
+        SetDeviceValue(row, m_controlTypes.value(row, -1), value);
+        m_sliders.at(row)->setValue(value);
+        m_valueLabels.value(row)->setText(QString::number(value));
     }
     m_advancedWidget->hide();
     m_simpleWidget->show();

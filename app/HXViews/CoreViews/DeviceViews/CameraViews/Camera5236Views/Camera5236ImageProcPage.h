@@ -53,6 +53,8 @@ public:
     HXSlider* ExposureSlider() const { return m_exposureSlider; }
     HXSlider* FaceSlider() const { return m_faceSlider; }
     HXSlider* FocusSlider() const { return m_focusSlider; }
+    QLabel* TemperatureValue() const { return m_temperatureValue; }
+    QList<QLabel*> TemperatureRangeLabels() const { return m_rangeLabels; }
     HXSlider* TemperatureSlider() const { return m_temperatureSlider; }
     QList<HXSlider*> GainSliders() const { return m_gainSliders; }
     HXButton* ExposurePlus() const { return m_exposurePlus; }
@@ -96,7 +98,10 @@ private:
     void ShowExposureState(bool autoExposure);
     void ShowFaceExposureState(bool faceExposure);
     void ShowWhiteBalanceState(bool automatic);
-    static long RoundDown(long position, long step);
+    // Puts the slider on a value its control takes (at or below its position); returns it.
+    static long OnStep(HXSlider* slider, const SliderRange& range);
+    // Shows the colour temperature's range under its slider.
+    void ShowTemperatureRange();
     template <typename Work>
     void Write(const QString& setting, Work work);
 
@@ -139,6 +144,8 @@ private:
     CheckBoxSettingItem* m_grayHistogramRow = nullptr;
     long m_focusStep = 0;
     long m_whiteBalanceStep = 0;
+    SliderRange m_focusRange;
+    SliderRange m_whiteBalanceRange;
     long m_whiteBalanceDefault = 0;
     QTimer* m_pendingTimer = nullptr;
     uint32_t m_pendingControls = 0;

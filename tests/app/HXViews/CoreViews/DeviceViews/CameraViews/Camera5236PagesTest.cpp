@@ -211,6 +211,10 @@ private slots:
 
     void twoControlsWithinTheWindowAreBothWritten();
     void exposureTextsAndSteps();
+    void compensationHandleAndTextTellOneLevel_data();
+    void compensationHandleAndTextTellOneLevel();
+    void focusAndTemperatureStandOnTheirSteps_data();
+    void focusAndTemperatureStandOnTheirSteps();
     void faceExposureNeedsFirmware212_data();
     void faceExposureNeedsFirmware212();
     void hdrPrompts_data();
@@ -1125,6 +1129,113 @@ void Camera5236PagesTest::exposureTextsAndSteps()
     QVERIFY(!page.ExposureSlider()->isEnabled());
 }
 
+void Camera5236PagesTest::compensationHandleAndTextTellOneLevel_data()
+{
+    QTest::addColumn<int>("exposureLevel");
+    QTest::addColumn<int>("faceLevel");
+    QTest::addColumn<int>("exposureShown");
+    QTest::addColumn<QString>("exposureText");
+    QTest::addColumn<int>("faceShown");
+    QTest::addColumn<QString>("faceText");
+    QTest::newRow("lowest") << 0 << 0 << 0 << "-3.00EV" << 0 << "-3.50EV";
+    QTest::newRow("inside") << 45 << 60 << 45 << "1.50EV" << 60 << "2.50EV";
+    QTest::newRow("highest") << 60 << 100 << 60 << "3.00EV" << 100 << "6.50EV";
+    // A level past the range counts as 0.00EV, for the handle as for the text.
+    QTest::newRow("past the range") << 200 << 150 << 30 << "0.00EV" << 35 << "0.00EV";
+}
+
+void Camera5236PagesTest::compensationHandleAndTextTellOneLevel()
+{
+    QFETCH(int, exposureLevel);
+    QFETCH(int, faceLevel);
+    QFETCH(int, exposureShown);
+    QFETCH(QString, exposureText);
+    QFETCH(int, faceShown);
+    QFETCH(QString, faceText);
+    m_bed->change([&](auto& s) {
+        s.firmwareVersion = "2.12";
+        s.autoExposure = false;
+        s.autoExposureValue = uint8_t(exposureLevel);
+        s.faceExposure = true;
+        s.faceExposureValue = uint8_t(faceLevel);
+    });
+    m_bed->device->Close();
+    QVERIFY(m_bed->Open());
+    Camera5236ImageProcPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(page.ExposureSlider()->value(), exposureShown);
+    QCOMPARE(page.findChild<QLabel*>("CompensationValue")->text(), exposureText);
+    QCOMPARE(page.FaceSlider()->value(), faceShown);
+    QCOMPARE(page.findChild<QLabel*>("CompensationFaceValue")->text(), faceText);
+}
+
+void Camera5236PagesTest::focusAndTemperatureStandOnTheirSteps_data()
+{
+    QTest::addColumn<uint32_t>("control");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("movedTo");
+    QTest::addColumn<int>("written");
+    QTest::newRow("focus 0..1023") << uint32_t(V4L2_CID_FOCUS_ABSOLUTE) << 0 << 1023 << 1 << 300 << 123 << 123;
+    QTest::newRow("focus 0..1023 step 5") << uint32_t(V4L2_CID_FOCUS_ABSOLUTE) << 0 << 1023 << 5 << 300 << 123 << 120;
+    QTest::newRow("focus 10..250 step 4") << uint32_t(V4L2_CID_FOCUS_ABSOLUTE) << 10 << 250 << 4 << 50 << 123 << 122;
+    QTest::newRow("temperature 2800..6500 step 10")
+        << uint32_t(V4L2_CID_WHITE_BALANCE_TEMPERATURE) << 2800 << 6500 << 10 << 4600 << 4605 << 4600;
+    QTest::newRow("temperature 2500..7500 step 100")
+        << uint32_t(V4L2_CID_WHITE_BALANCE_TEMPERATURE) << 2500 << 7500 << 100 << 5000 << 3180 << 3100;
+}
+
+// The focus and colour-temperature labels show where the handle stands, on a step of the
+// camera's range; the temperature's end labels are the camera's own ends.
+void Camera5236PagesTest::focusAndTemperatureStandOnTheirSteps()
+{
+    QFETCH(uint32_t, control);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, step);
+    QFETCH(int, stored);
+    QFETCH(int, movedTo);
+    QFETCH(int, written);
+    const bool focus = control == V4L2_CID_FOCUS_ABSOLUTE;
+    vexlen::ControlInfo info;
+    info.id = control;
+    info.name = focus ? "Focus, Absolute" : "White Balance Temperature";
+    info.minimum = minimum;
+    info.maximum = maximum;
+    info.step = step;
+    info.defaultValue = minimum;
+    info.type = V4L2_CTRL_TYPE_INTEGER;
+    m_bed->node().addControl(info, stored);
+    m_bed->device->writeConfigFile(focus ? "autoFocus" : "autoWhiteBalance", "0");
+    m_bed->device->writeConfigFile(focus ? "focusValue" : "whiteBalance", std::to_string(stored));
+    Camera5236ImageProcPage page(m_bed->device);
+    QVERIFY(Settle(*page.Commands()));
+    m_bed->node().clearLog();
+    HXSlider* slider = focus ? page.FocusSlider() : page.findChild<HXSlider*>("WhiteBalanceSlider");
+    QLabel* label = focus ? page.findChild<QLabel*>("FocusValue") : page.TemperatureValue();
+    const QString unit = focus ? QString() : QString("k");
+    QVERIFY(slider->isEnabled());
+    QCOMPARE(slider->minimum(), minimum);
+    QCOMPARE(slider->maximum(), maximum);
+    QCOMPARE(slider->value(), stored);
+    QCOMPARE(label->text(), QString::number(stored) + unit);
+    if (!focus) {
+        QStringList ends;
+        for (QLabel* end : page.TemperatureRangeLabels())
+            ends << end->text();
+        QCOMPARE(ends, (QStringList{QString("%1k").arg(minimum), QString("%1k").arg(maximum)}));
+    }
+    slider->setValue(movedTo);
+    QSignalSpy tick(page.PendingTimer(), &QTimer::timeout);
+    QVERIFY(tick.wait(kWaitMs));
+    QVERIFY(Settle(*page.Commands()));
+    QCOMPARE(m_bed->writes(control), (QList<int>{written}));
+    QCOMPARE(slider->value(), written);
+    QCOMPARE(label->text(), QString::number(written) + unit);
+}
+
 void Camera5236PagesTest::faceExposureNeedsFirmware212_data()
 {
     QTest::addColumn<QString>("firmware");
@@ -1271,8 +1382,15 @@ void Camera5236PagesTest::resetEndsInTheDefaults()
     QVERIFY(page.FaceFocusRow()->IsChecked());
     QVERIFY(page.AutoFocusRow()->IsChecked());
     QCOMPARE(page.FocusSlider()->value(), 128);
+    // 50 on the 0..100 controls, the middle of the emulator's brightness (-64..64); each label
+    // shows its slider's value.
+    QStringList values, labels;
     for (HXSlider* slider : page.Sliders())
-        QCOMPARE(slider->value(), CameraImageProcPage::kResetValue);
+        values << QString::number(slider->value());
+    for (QLabel* label : page.ValueLabels())
+        labels << label->text();
+    QCOMPARE(values, (QStringList{"0", "50", "50", "50"}));
+    QCOMPARE(labels, values);
     QVERIFY(page.AutoWhiteBalanceRow()->IsChecked());
     QVERIFY(!page.SimpleWhiteBalanceWidget()->isHidden());
     QVERIFY(page.AdvancedWhiteBalanceWidget()->isHidden());

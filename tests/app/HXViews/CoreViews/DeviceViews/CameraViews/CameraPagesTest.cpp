@@ -556,18 +556,27 @@ void CameraPagesTest::imageRanges_data()
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("value");
-    QTest::addColumn<int>("position");
-    QTest::newRow("-64..64 step 1") << -64 << 64 << 1 << 10 << 10;
-    QTest::newRow("0..100 step 2") << 0 << 100 << 2 << 51 << 25;
+    QTest::addColumn<int>("movedTo");
+    // The value a move to movedTo writes and shows: a whole number of steps from the minimum.
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("reset");
+    QTest::newRow("0..100") << 0 << 100 << 1 << 60 << 30 << 30 << 50;
+    QTest::newRow("-64..64") << -64 << 64 << 1 << 10 << -30 << -30 << 0;
+    QTest::newRow("1..255 step 2") << 1 << 255 << 2 << 51 << 30 << 29 << 127;
+    QTest::newRow("0..100 step 2") << 0 << 100 << 2 << 52 << 31 << 30 << 50;
+    QTest::newRow("100..500 step 10") << 100 << 500 << 10 << 420 << 257 << 250 << 300;
 }
 
+// The slider counts in the device's units: its label, its handle and the device tell one value.
 void CameraPagesTest::imageRanges()
 {
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     QFETCH(int, step);
     QFETCH(int, value);
-    QFETCH(int, position);
+    QFETCH(int, movedTo);
+    QFETCH(int, written);
+    QFETCH(int, reset);
     vexlen::ControlInfo info;
     info.id = V4L2_CID_BRIGHTNESS;
     info.name = "Brightness";
@@ -582,19 +591,29 @@ void CameraPagesTest::imageRanges()
     m_bed->node().clearLog();
     auto page = MakePage<Camera5244ImageProcPage>();
     HXSlider* slider = page->Sliders().at(CameraImageProcPage::Brightness);
-    QCOMPARE(slider->minimum(), minimum / step);
-    QCOMPARE(slider->maximum(), maximum / step);
-    QCOMPARE(slider->value(), position);
+    QLabel* label = page->ValueLabels().at(CameraImageProcPage::Brightness);
+    QCOMPARE(slider->minimum(), minimum);
+    QCOMPARE(slider->maximum(), maximum);
     QCOMPARE(slider->singleStep(), step);
-    QCOMPARE(page->ValueLabels().at(0)->text(), QString::number(position));
-    // The slider stands for position x step.
-    slider->setValue(30);
+    QCOMPARE(slider->value(), value);
+    QCOMPARE(label->text(), QString::number(value));
+    slider->setValue(movedTo);
     QVERIFY(Settle(*page->Commands()));
-    QCOMPARE(m_bed->writes(V4L2_CID_BRIGHTNESS), (QList<int>{30 * step}));
-    QCOMPARE(page->ValueLabels().at(0)->text(), QString("30"));
+    QCOMPARE(m_bed->writes(V4L2_CID_BRIGHTNESS), (QList<int>{written}));
+    QCOMPARE(slider->value(), written);
+    QCOMPARE(label->text(), QString::number(written));
     // After a reload the page shows what it wrote.
-    auto reloaded = MakePage<Camera5244ImageProcPage>();
-    QCOMPARE(reloaded->Sliders().at(0)->value(), 30);
+    {
+        auto reloaded = MakePage<Camera5244ImageProcPage>();
+        QCOMPARE(reloaded->Sliders().at(0)->value(), written);
+        QCOMPARE(reloaded->ValueLabels().at(0)->text(), QString::number(written));
+    }
+    // Reset stands in the same place of every range: 50 of 0..100, the middle of another.
+    page->ResetButton()->click();
+    QVERIFY(Settle(*page->Commands()));
+    QCOMPARE(m_bed->node().controlValue(V4L2_CID_BRIGHTNESS), reset);
+    QCOMPARE(slider->value(), reset);
+    QCOMPARE(label->text(), QString::number(reset));
 }
 
 void CameraPagesTest::imageReportsAreCoalescedInRowOrder()
@@ -640,15 +659,16 @@ void CameraPagesTest::imageResetKeepsInsideTheRanges()
     page->SetReportDelayMs(200);
     page->ResetButton()->click();
     QVERIFY(Settle(*page->Commands()));
-    // Brightness -64..64, sharpness 0..40 step 2, saturation and contrast 0..100.
-    QCOMPARE(m_bed->node().controlValue(V4L2_CID_BRIGHTNESS), 50);
-    QCOMPARE(m_bed->node().controlValue(V4L2_CID_SHARPNESS), 40);
+    // Brightness -64..64 and sharpness 0..40 step 2 at their middles, saturation and contrast
+    // 0..100 at 50.
+    QCOMPARE(m_bed->node().controlValue(V4L2_CID_BRIGHTNESS), 0);
+    QCOMPARE(m_bed->node().controlValue(V4L2_CID_SHARPNESS), 20);
     QCOMPARE(m_bed->node().controlValue(V4L2_CID_SATURATION), 50);
     QCOMPARE(m_bed->node().controlValue(V4L2_CID_CONTRAST), 50);
     QStringList labels;
     for (QLabel* label : page->ValueLabels())
         labels << label->text();
-    QCOMPARE(labels, (QStringList{"50", "20", "50", "50"}));
+    QCOMPARE(labels, (QStringList{"0", "20", "50", "50"}));
     // A page built afresh shows what Reset left at the device.
     {
         auto reloaded = MakePage<Camera5244ImageProcPage>();
@@ -662,7 +682,7 @@ void CameraPagesTest::imageResetKeepsInsideTheRanges()
     const QString sharpness = EventName(HXEventTrackType::CAM_IMG_SHARP_CONFIG);
     const QString saturation = EventName(HXEventTrackType::CAM_IMG_SATURATION_CONFIG);
     // Contrast was at 50 already: its slider did not move.
-    const Events expected{{reset, ""}, {brightness, "50"}, {sharpness, "20"}, {saturation, "50"}};
+    const Events expected{{reset, ""}, {brightness, "0"}, {sharpness, "20"}, {saturation, "50"}};
     const QString contrast = EventName(HXEventTrackType::CAM_IMG_CONTRAST_CONFIG);
     QTRY_VERIFY_WITH_TIMEOUT(!page->ReportTimer()->isActive(), kWaitMs);
     QCOMPARE(Reported({reset, brightness, sharpness, saturation, contrast}), expected);
@@ -677,7 +697,7 @@ void CameraPagesTest::imageLoadWritesNothing()
     QVERIFY(!page->ReportTimer()->isActive());
     long value = 0, minimum = 0, maximum = 0, step = 0, def = 0;
     QVERIFY(m_bed->device->getSaturation(value, minimum, maximum, step, def));
-    QCOMPARE(page->ValueLabels().at(CameraImageProcPage::Saturation)->text(), QString::number(value / step));
+    QCOMPARE(page->ValueLabels().at(CameraImageProcPage::Saturation)->text(), QString::number(value));
 }
 
 void CameraPagesTest::imageRowsWhoseRangeWasNotReadWriteNothing()
