@@ -7,6 +7,7 @@
 #include "Controls/HXSlider.h"
 #include "Controls/HXTitleMenu.h"
 #include "Controls/HXWidgetBase.h"
+#include "Controls/SliderRange.h"
 #include "Controls/IconPixmap.h"
 #include "Controls/StyleSheetFiles.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -544,14 +546,12 @@ void Camera5236MiniWidget::ShowFocus(bool on, const Range& focus, bool face)
     m_autoFocusBox->setChecked(on);
     m_faceFocusBox->setChecked(face);
     m_focus = focus;
-    if (focus.known) {
-        m_focusSlider->setRange(int(focus.minimum), int(focus.maximum));
-        m_focusSlider->setSingleStep(int(focus.step));
-        m_focusSlider->setValue(int(focus.value));
-    }
+    if (focus.known)
+        FocusRange().Show(*m_focusSlider, focus.value);
     for (QObject* control : std::initializer_list<QObject*>{m_autoFocusBox, m_faceFocusBox, m_focusSlider})
         control->blockSignals(false);
-    m_focusValue->setText(focus.known ? QString::number(focus.value) : QString());
+    // The label tells where the handle stands.
+    m_focusValue->setText(focus.known ? QString::number(m_focusSlider->value()) : QString());
     ApplyFocusState(on);
 }
 
@@ -771,8 +771,22 @@ void Camera5236MiniWidget::WriteFocus(int value, bool latestOnly)
         Commands()->Call<CameraDevice>(this, work, [](std::optional<bool>) {});
 }
 
+SliderRange Camera5236MiniWidget::FocusRange() const
+{
+    return SliderRange{m_focus.minimum, m_focus.maximum, m_focus.step};
+}
+
 void Camera5236MiniWidget::OnFocusChanged(int value)
 {
+    // The handle lands on a focus the camera takes.
+    if (m_focus.known) {
+        const int onStep = static_cast<int>(FocusRange().Snap(value));
+        if (onStep != value) {
+            const QSignalBlocker blocker(m_focusSlider);
+            m_focusSlider->setValue(onStep);
+            value = onStep;
+        }
+    }
     if (m_device)
         WriteFocus(value, true);
     m_focusValue->setText(QString::number(value));

@@ -12,6 +12,7 @@
 // command queue of the current camera, so the window never waits for the camera.
 
 #include "Controls/HXDialogBase.h"
+#include "Controls/SliderRange.h"
 
 #include "HXViews/CoreViews/DeviceViews/CameraViews/CameraWheelTool.h"
 
@@ -120,6 +121,7 @@ private:
     void OnSoundModeClicked(bool checked);
     void OnAutoFocusToggled(bool on);
     void OnFocusChanged(int value);
+    SliderRange FocusRange() const;
     void OnFaceFocusToggled(bool on);
 
     // "Helmix V35 Webcam" shows as "V35".

@@ -104,6 +104,8 @@ private slots:
     void aLostCameraIsShownAndReported();
     void autoFocusOffWritesTheSliderAndClearsFaceFocus();
     void focusSliderAndNoiseReductionWriteTheCamera();
+    void theFocusLabelShowsWhereTheHandleStands_data();
+    void theFocusLabelShowsWhereTheHandleStands();
     void escapeIsIgnoredAndCloseAsksTheMainWindow();
     void leavingMiniModeAnnouncesTheCameraAndShowsTheMainWindow();
     void usageEventsReachTheEventService();
@@ -654,6 +656,50 @@ void Camera5236MiniWidgetTest::focusSliderAndNoiseReductionWriteTheCamera()
     QCOMPARE(int(m_a->unit().state().soundMode), 1);
     click("MiniWidgetSoundModeBtn");
     QCOMPARE(int(m_a->unit().state().soundMode), 0);
+}
+
+void Camera5236MiniWidgetTest::theFocusLabelShowsWhereTheHandleStands_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("movedTo");
+    QTest::addColumn<int>("written");
+    QTest::newRow("0..1023") << 0 << 1023 << 1 << 300 << 300 << 421 << 421;
+    QTest::newRow("0..1023 step 5") << 0 << 1023 << 5 << 300 << 300 << 423 << 420;
+    QTest::newRow("10..250 step 4") << 10 << 250 << 4 << 50 << 50 << 123 << 122;
+    // A stored focus past the range shows, and is, the range's end.
+    QTest::newRow("stored past the end") << 0 << 255 << 1 << 900 << 255 << 17 << 17;
+}
+
+void Camera5236MiniWidgetTest::theFocusLabelShowsWhereTheHandleStands()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, step);
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    QFETCH(int, movedTo);
+    QFETCH(int, written);
+    m_a->setRange(V4L2_CID_FOCUS_ABSOLUTE, minimum, maximum, step, std::min(stored, maximum));
+    m_a->device->writeConfigFile("autoFocus", "0");
+    m_a->device->writeConfigFile("focusValue", std::to_string(stored));
+    m_a->node().setControlValue(V4L2_CID_FOCUS_AUTO, 0);
+    update(m_a->device, {m_a->device});
+    m_a->node().clearLog();
+    auto* slider = child<HXSlider>("MiniSlider");
+    QCOMPARE(slider->minimum(), minimum);
+    QCOMPARE(slider->maximum(), maximum);
+    QCOMPARE(slider->value(), shown);
+    QCOMPARE(child<QLabel>("FocusValue")->text(), QString::number(shown));
+
+    slider->setValue(movedTo);
+    QVERIFY(settle());
+    QCOMPARE(m_a->writes(V4L2_CID_FOCUS_ABSOLUTE), QList<int>{written});
+    QCOMPARE(slider->value(), written);
+    QCOMPARE(child<QLabel>("FocusValue")->text(), QString::number(written));
 }
 
 void Camera5236MiniWidgetTest::escapeIsIgnoredAndCloseAsksTheMainWindow()
