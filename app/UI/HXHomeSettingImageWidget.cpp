@@ -3,6 +3,7 @@
 #include "Camera/QCameraSettingSyn.h"
 #include "Controls/FontHelper.h"
 #include "Controls/HXSliderNoWheel.h"
+#include "Controls/SliderRange.h"
 #include "WebApi/HXEventTrackCommon.h"
 #include "WebApi/HXEventTrackType.h"
 
@@ -11,6 +12,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -138,6 +141,14 @@ HXHomeSettingImageWidget::HXHomeSettingImageWidget(QWidget* parent)
         f.titles[row] = title;
 
         connect(slider, &QSlider::valueChanged, this, [this, row](int v) {
+            QSlider* moved = m_form->sliders[row];
+            const int onStep =
+                static_cast<int>(SliderRange{moved->minimum(), moved->maximum(), moved->singleStep()}.Snap(v));
+            if (onStep != v) {
+                // The slider moves on to the camera's step; that change announces the value.
+                moved->setValue(onStep);
+                return;
+            }
             qDebug().noquote() << QString("horizontalSlider_%1:").arg(kRows[row].name) << v;
             m_form->values[row]->setText(QString::number(v));
             switch (row) {
@@ -191,12 +202,25 @@ void HXHomeSettingImageWidget::onRangeAnswer(RangeInf range)
 
 namespace {
 
+// One step of the camera's range down (-1) or up (1).
 void Nudge(QSlider* slider, int by)
 {
-    slider->setValue(qBound(slider->minimum(), slider->value() + by, slider->maximum()));
+    const int step = std::max(1, slider->singleStep());
+    slider->setValue(qBound(slider->minimum(), slider->value() + by * step, slider->maximum()));
 }
 
 } // namespace
+
+int HXHomeSettingImageWidget::resetValue(enum_property property) const
+{
+    for (int row = 0; row < RowCount; ++row)
+        if (kRows[row].property == property) {
+            const QSlider* slider = m_form->sliders[row];
+            return static_cast<int>(
+                SliderRange{slider->minimum(), slider->maximum(), slider->singleStep()}.AtPercent(50));
+        }
+    return 50;
+}
 
 void HXHomeSettingImageWidget::setBrightnessValue(int value) { m_form->sliders[Brightness]->setValue(value); }
 void HXHomeSettingImageWidget::setContrastValue(int value) { m_form->sliders[Contrast]->setValue(value); }

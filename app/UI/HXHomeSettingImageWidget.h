@@ -2,7 +2,8 @@
 // The side panel's image section: brightness, sharpness, saturation and contrast, each a slider
 // with a decrease and an increase button and its number. Every value change is emitted at once;
 // the camera's range answers set each slider's range, step and value; a release of a slider is a
-// usage event with its value.
+// usage event with its value. A slider counts in the camera's units and stands on a whole step
+// from its minimum; the number shows the slider's value.
 
 #include "Camera/CameraSettingTypes.h"
 
@@ -22,6 +23,8 @@ public:
     void setContrastValue(int value);
     void setSaturationValue(int value);
     void setSharpnessValue(int value);
+    // What Reset gives the property's slider: 50 on a 0-100 range, the middle of another.
+    int resetValue(enum_property property) const;
 
 signals:
     void sigBrightnessValueChanged(int value);

@@ -651,6 +651,7 @@ void HXHomeSettingWidget::setBrightness(int value) { m_form->image->setBrightnes
 void HXHomeSettingWidget::setContrast(int value) { m_form->image->setContrastValue(value); }
 void HXHomeSettingWidget::setSaturation(int value) { m_form->image->setSaturationValue(value); }
 void HXHomeSettingWidget::setSharpness(int value) { m_form->image->setSharpnessValue(value); }
+int HXHomeSettingWidget::imageResetValue(enum_property property) const { return m_form->image->resetValue(property); }
 void HXHomeSettingWidget::setWhiteBalance(int value) { m_form->whiteBalance->setWhiteBalance(value); }
 void HXHomeSettingWidget::setAutoWhiteBalance(bool on) { m_form->whiteBalance->setAutoWhiteBalance(on); }
 void HXHomeSettingWidget::setFocusValue(int value) { m_form->focus->setFocusValue(value); }
@@ -770,10 +771,10 @@ void HXHomeSettingWidget::on_pushButton_reset_clicked()
     }
     emit sigReset();
     HXHomeSettingImageWidget* image = m_form->image;
-    image->setBrightnessValue(50);
-    image->setSaturationValue(50);
-    image->setSharpnessValue(50);
-    image->setContrastValue(50);
+    image->setBrightnessValue(image->resetValue(PROPERTY_BRIGHTNESS));
+    image->setSaturationValue(image->resetValue(PROPERTY_SATURATION));
+    image->setSharpnessValue(image->resetValue(PROPERTY_SHARPNESS));
+    image->setContrastValue(image->resetValue(PROPERTY_CONTRAST));
 }
 
 void HXHomeSettingWidget::onHFlipClicked(bool on)

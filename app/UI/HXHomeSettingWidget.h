@@ -48,6 +48,8 @@ public:
     void setContrast(int value);
     void setSaturation(int value);
     void setSharpness(int value);
+    // The image value Reset gives the property: 50 on a 0-100 range, the middle of another.
+    int imageResetValue(enum_property property) const;
     void setWhiteBalance(int value);
     void setAutoWhiteBalance(bool on);
     void setFocusValue(int value);

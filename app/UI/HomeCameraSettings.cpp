@@ -326,18 +326,27 @@ void HXHomeWindow::onLightTempChanged(int value)
 void HXHomeWindow::onRest()
 {
     qDebug().noquote() << "click reset";
+    // 50 on a 0-100 control, the middle of the range the panel took from the camera otherwise.
+    HXHomeSettingWidget* imagePanel = settingsPanel();
+    const auto resetValue = [imagePanel](enum_property property) {
+        return imagePanel ? imagePanel->imageResetValue(property) : 50;
+    };
+    const int brightness = resetValue(PROPERTY_BRIGHTNESS);
+    const int contrast = resetValue(PROPERTY_CONTRAST);
+    const int saturation = resetValue(PROPERTY_SATURATION);
+    const int sharpness = resetValue(PROPERTY_SHARPNESS);
     // Brightness and sharpness go also while the panel takes the camera's ranges.
-    if (SendValue(kBrightness, m_params, true, 50))
+    if (SendValue(kBrightness, m_params, true, brightness))
         saveDeviceImageState(true);
-    onContrastChanged(50);
-    if (SendValue(kSharpness, m_params, true, 50))
+    onContrastChanged(contrast);
+    if (SendValue(kSharpness, m_params, true, sharpness))
         saveDeviceImageState(true);
-    onSaturationChanged(50);
+    onSaturationChanged(saturation);
     if (HXHomeSettingWidget* panel = settingsPanel()) {
-        panel->setBrightness(50);
-        panel->setContrast(50);
-        panel->setSaturation(50);
-        panel->setSharpness(50);
+        panel->setBrightness(brightness);
+        panel->setContrast(contrast);
+        panel->setSaturation(saturation);
+        panel->setSharpness(sharpness);
         // The sections show automatic white balance and focus and brightening on; what they
         // announce goes to the camera below, once, also while a section is hidden.
         const QSignalBlocker quiet(panel);
@@ -350,10 +359,10 @@ void HXHomeWindow::onRest()
     onAutoWhiteBalanceChaged(true);
     onAutoFocusChaged(true);
     onBrighteningModeChanged(true);
-    m_params.brightness = 50;
-    m_params.saturation = 50;
-    m_params.sharpness = 50;
-    m_params.contrast = 50;
+    m_params.brightness = brightness;
+    m_params.saturation = saturation;
+    m_params.sharpness = sharpness;
+    m_params.contrast = contrast;
     m_params.whiteBalance = 4500;
     m_params.autoWhiteBalance = 1;
     m_params.focusValue = 350;
@@ -769,9 +778,27 @@ void HXHomeWindow::restoreStoredValues(bool wheelMode, bool hdr, int antiFlicker
     if (!readCurrent)
         readLocalValue(CUtility::GetInstance()->deviceSn());
     // Copies: the panel's setters announce their values back into the slots, which store.
-    const DeviceImageState stored = m_params;
+    DeviceImageState stored = m_params;
     QCameraSettingSyn* worker = Worker();
     HXHomeSettingWidget* panel = settingsPanel();
+    if (panel) {
+        // An image value the camera has none stored of starts where Reset puts it: 50 of a
+        // 0-100 control, the middle of another range (the panel holds the camera's ranges).
+        const QString sn = readCurrent ? CUtility::getCurrentDeviceSn() : CUtility::GetInstance()->deviceSn();
+        const struct {
+            const char* key;
+            int DeviceImageState::*field;
+            enum_property property;
+        } image[] = {{"brightness", &DeviceImageState::brightness, PROPERTY_BRIGHTNESS},
+                     {"sharpness", &DeviceImageState::sharpness, PROPERTY_SHARPNESS},
+                     {"contrast", &DeviceImageState::contrast, PROPERTY_CONTRAST},
+                     {"saturation", &DeviceImageState::saturation, PROPERTY_SATURATION}};
+        for (const auto& value : image) {
+            QString text;
+            if (!CUtility::readDeviceValue(sn, QLatin1String(value.key), text) || text.trimmed().isEmpty())
+                stored.*value.field = panel->imageResetValue(value.property);
+        }
+    }
 
     if (panel)
         panel->setBrightness(stored.brightness);

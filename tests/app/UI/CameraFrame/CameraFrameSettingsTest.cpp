@@ -11,6 +11,7 @@
 
 #include "hxtest/QtTestMain.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
@@ -97,6 +98,7 @@ private slots:
     void aStoredPresetModeRestartsTheCameraOnce();
     void rangesAreReadAtEverySetUpWithoutOverwritingTheFile();
     void resetAppliesWhatItStores();
+    void imageValuesStartAndResetInTheMiddleOfTheCamerasRange();
     void theFirmwareTipsOfferTheFirmwarePage_data();
     void theFirmwareTipsOfferTheFirmwarePage();
     void aRetranslationReloadsTheDeviceInfoWhileThePreviewRuns();
@@ -700,6 +702,39 @@ void CameraFrameSettingsTest::resetAppliesWhatItStores()
     QCOMPARE(file.brighteningMode, 0);
     QCOMPARE(file.brightness, 50);
     QTRY_VERIFY_WITH_TIMEOUT(uitest::ReceivedEventNames(*m_cloud).contains("APP_HOME_CLICK_IMAGE_RESET"), 10000);
+}
+
+// The emulated camera's brightness runs -64..64, its other image controls 0..100: without a
+// stored value, and after Reset, each stands where 50 stands on 0..100, and the panel's number,
+// its handle, the camera and the file tell the same value.
+void CameraFrameSettingsTest::imageValuesStartAndResetInTheMiddleOfTheCamerasRange()
+{
+    // Once the panel holds the camera's ranges, a camera without a file is set up.
+    auto* brightness = m_rig.panel().findChild<QSlider*>("horizontalSlider_brightness");
+    auto* number = m_rig.panel().findChild<QLabel*>("label_brightness_v");
+    m_rig.setUpAgain();
+    QTRY_COMPARE_WITH_TIMEOUT(brightness->minimum(), -64, 15000);
+    m_rig.removeFile();
+    m_rig.setUpAgain();
+    QCOMPARE(brightness->value(), 0);
+    QCOMPARE(number->text(), QString("0"));
+    QTRY_COMPARE(m_rig.camera().node()->controlValue(V4L2_CID_BRIGHTNESS), 0);
+    QCOMPARE(m_rig.camera().node()->controlValue(V4L2_CID_CONTRAST), 50);
+
+    brightness->setValue(40);
+    m_rig.roundTrip();
+    QTRY_COMPARE(m_rig.camera().node()->controlValue(V4L2_CID_BRIGHTNESS), 40);
+    QCOMPARE(number->text(), QString("40"));
+    window().onRest();
+    m_rig.roundTrip();
+    QTRY_COMPARE(m_rig.camera().node()->controlValue(V4L2_CID_BRIGHTNESS), 0);
+    QCOMPARE(brightness->value(), 0);
+    QCOMPARE(number->text(), QString("0"));
+    QCOMPARE(m_rig.camera().node()->controlValue(V4L2_CID_SATURATION), 50);
+    DeviceImageState file;
+    QVERIFY(m_rig.readFile(file));
+    QCOMPARE(file.brightness, 0);
+    QCOMPARE(file.saturation, 50);
 }
 
 void CameraFrameSettingsTest::theFirmwareTipsOfferTheFirmwarePage_data()

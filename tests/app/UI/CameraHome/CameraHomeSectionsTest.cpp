@@ -82,8 +82,10 @@ private slots:
 
     void imageSlidersTakeTheCamerasRanges();
     void imageSlidersIgnoreFailedAndForeignAnswersAndEmitClampedValues();
-    void imageButtonsStepByOneWithinTheRange_data();
-    void imageButtonsStepByOneWithinTheRange();
+    void imageButtonsStepByTheCamerasStepWithinTheRange_data();
+    void imageButtonsStepByTheCamerasStepWithinTheRange();
+    void anImageSliderStandsOnTheCamerasSteps_data();
+    void anImageSliderStandsOnTheCamerasSteps();
     void aReleasedImageSliderIsAUsageEventWithItsValue();
 
     void autoManualSwitchesAnnounceAndWriteTheManualValue_data();
@@ -246,21 +248,24 @@ void CameraHomeSectionsTest::imageSlidersIgnoreFailedAndForeignAnswersAndEmitCla
     QCOMPARE(sharpness.count(), 0);
 }
 
-void CameraHomeSectionsTest::imageButtonsStepByOneWithinTheRange_data()
+void CameraHomeSectionsTest::imageButtonsStepByTheCamerasStepWithinTheRange_data()
 {
     QTest::addColumn<int>("row");
+    QTest::addColumn<int>("step");
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("expected");
-    QTest::newRow("brightness up") << 0 << 10 << "right" << 11;
-    QTest::newRow("sharpness down") << 1 << 10 << "left" << 9;
-    QTest::newRow("saturation at the top") << 2 << 100 << "right" << 100;
-    QTest::newRow("contrast at the bottom") << 3 << 0 << "left" << 0;
+    QTest::newRow("brightness up") << 0 << 1 << 10 << "right" << 11;
+    QTest::newRow("brightness up by 5") << 0 << 5 << 10 << "right" << 15;
+    QTest::newRow("sharpness down by 5") << 1 << 5 << 10 << "left" << 5;
+    QTest::newRow("saturation at the top") << 2 << 5 << 100 << "right" << 100;
+    QTest::newRow("contrast at the bottom") << 3 << 5 << 0 << "left" << 0;
 }
 
-void CameraHomeSectionsTest::imageButtonsStepByOneWithinTheRange()
+void CameraHomeSectionsTest::imageButtonsStepByTheCamerasStepWithinTheRange()
 {
     QFETCH(int, row);
+    QFETCH(int, step);
     QFETCH(int, start);
     QFETCH(QString, button);
     QFETCH(int, expected);
@@ -268,14 +273,48 @@ void CameraHomeSectionsTest::imageButtonsStepByOneWithinTheRange()
     const QString name = kImageNames[row];
     const enum_property properties[] = {PROPERTY_BRIGHTNESS, PROPERTY_SHARPNESS, PROPERTY_SATURATION,
                                         PROPERTY_CONTRAST};
-    // A step of 5 from the camera; the buttons still step by 1.
-    emit m_fixture.worker()->s_finishRangeProperty(Range(true, properties[row], 0, 100, 5, start));
+    emit m_fixture.worker()->s_finishRangeProperty(Range(true, properties[row], 0, 100, step, start));
     auto* slider = Child<QSlider>(panel, "horizontalSlider_" + name);
     QSignalSpy changes(slider, &QSlider::valueChanged);
     Child<QPushButton>(panel, "pushButton_" + button + "_" + name)->click();
     QCOMPARE(slider->value(), expected);
     QCOMPARE(changes.count(), expected == start ? 0 : 1);
     QCOMPARE(Child<QLabel>(panel, "label_" + name + "_v")->text(), QString::number(expected));
+}
+
+void CameraHomeSectionsTest::anImageSliderStandsOnTheCamerasSteps_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("movedTo");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("reset");
+    QTest::newRow("0..100") << 0 << 100 << 1 << 33 << 33 << 50;
+    QTest::newRow("0..100 step 5") << 0 << 100 << 5 << 33 << 30 << 50;
+    QTest::newRow("-64..64") << -64 << 64 << 1 << -7 << -7 << 0;
+    QTest::newRow("1..255 step 2") << 1 << 255 << 2 << 30 << 29 << 127;
+}
+
+// The number shows the slider's value, on a step of the camera's range; Reset puts the slider in
+// the same place of any range (50 of 0..100).
+void CameraHomeSectionsTest::anImageSliderStandsOnTheCamerasSteps()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, step);
+    QFETCH(int, movedTo);
+    QFETCH(int, shown);
+    QFETCH(int, reset);
+    HXHomeSettingImageWidget panel;
+    emit m_fixture.worker()->s_finishRangeProperty(Range(true, PROPERTY_BRIGHTNESS, minimum, maximum, step, minimum));
+    auto* slider = Child<QSlider>(panel, "horizontalSlider_brightness");
+    QSignalSpy brightness(&panel, &HXHomeSettingImageWidget::sigBrightnessValueChanged);
+    slider->setValue(movedTo);
+    QCOMPARE(slider->value(), shown);
+    QCOMPARE(Child<QLabel>(panel, "label_brightness_v")->text(), QString::number(shown));
+    QCOMPARE(Ints(brightness), QList<int>{shown});
+    QCOMPARE(panel.resetValue(PROPERTY_BRIGHTNESS), reset);
 }
 
 void CameraHomeSectionsTest::aReleasedImageSliderIsAUsageEventWithItsValue()
