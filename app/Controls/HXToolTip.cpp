@@ -4,7 +4,48 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
+
+#include <cstdlib>
+
+namespace {
+
+// The side's nine-patch at width x height with its arrow `arrowAt` pixels along the arrow's side
+// (across the width when alongWidth) instead of in the middle: the part before the arrow's middle
+// from a patch twice that long, the part after it from a patch twice as long as the rest, each
+// with the arrow in its middle. The arrow comes no nearer to an end than half the patch; a
+// negative arrowAt, or a bubble too short to move it, keeps it in the middle.
+QPixmap ArrowedPatch(const QImage& patch, int width, int height, int arrowAt, bool alongWidth)
+{
+    const int length = alongWidth ? width : height;
+    const int patchLength = alongWidth ? patch.width() : patch.height();
+    const int half = (patchLength + 1) / 2;
+    if (arrowAt < 0 || length < 2 * half)
+        return NinePatchPixmap(patch, width, height);
+    arrowAt = qBound(half, arrowAt, length - half);
+    if (std::abs(2 * arrowAt - length) <= 3)
+        return NinePatchPixmap(patch, width, height);
+    const int rest = length - arrowAt;
+    const QPixmap before = alongWidth ? NinePatchPixmap(patch, 2 * arrowAt, height)
+                                      : NinePatchPixmap(patch, width, 2 * arrowAt);
+    const QPixmap after = alongWidth ? NinePatchPixmap(patch, 2 * rest, height) : NinePatchPixmap(patch, width, 2 * rest);
+    if (before.isNull() || after.isNull())
+        return NinePatchPixmap(patch, width, height);
+    QPixmap joined(width, height);
+    joined.fill(Qt::transparent);
+    QPainter painter(&joined);
+    if (alongWidth) {
+        painter.drawPixmap(0, 0, before, 0, 0, arrowAt, height);
+        painter.drawPixmap(arrowAt, 0, after, rest, 0, rest, height);
+    } else {
+        painter.drawPixmap(0, 0, before, 0, 0, width, arrowAt);
+        painter.drawPixmap(0, arrowAt, after, 0, rest, width, rest);
+    }
+    return joined;
+}
+
+} // namespace
 
 HXToolTip::HXToolTip(QWidget* owner) : QWidget(owner)
 {
@@ -165,15 +206,23 @@ void HXToolTip::ShowAt(QWidget* anchor, int side, int xOffset, int yOffset)
     }
     position += QPoint(xOffset, yOffset);
     // Across its side the bubble stays on the anchor's window (a tip of a button at the window's
-    // edge would hang out of it); a window's own tip stands beside it as asked.
+    // edge would hang out of it); a window's own tip stands beside it as asked. The arrow keeps
+    // pointing where it pointed before the move.
     QWidget* window = anchor->window();
     const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QPoint asked = position;
     if (window != anchor && (side == Above || side == Below) && tw <= area.width())
         position.setX(qBound(area.left(), position.x(), area.right() + 1 - tw));
     if (window != anchor && (side == Left || side == Right) && th <= area.height())
         position.setY(qBound(area.top(), position.y(), area.bottom() + 1 - th));
+    const int moved = (side == Above || side == Below) ? asked.x() - position.x() : asked.y() - position.y();
+    const int arrowAt = moved == 0 ? -1 : qMax(0, ((side == Above || side == Below) ? tw : th) / 2 + moved);
+    const bool redraw = arrowAt != m_arrowAt && isVisible();
+    m_arrowAt = arrowAt;
     showNormal();
     move(position);
+    if (redraw)
+        UpdateBackground();
 }
 
 void HXToolTip::resizeEvent(QResizeEvent* event)
@@ -204,6 +253,6 @@ void HXToolTip::UpdateBackground()
     if (m_current.isNull() || !isVisible())
         m_background->clear();
     else
-        m_background->setPixmap(NinePatchPixmap(m_current, 3 * m_background->width(),
-                                                3 * m_background->height()));
+        m_background->setPixmap(ArrowedPatch(m_current, 3 * m_background->width(), 3 * m_background->height(),
+                                             m_arrowAt < 0 ? -1 : 3 * m_arrowAt, m_side == Above || m_side == Below));
 }

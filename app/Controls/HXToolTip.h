@@ -50,6 +50,9 @@ private:
     QLabel* m_background = nullptr;
     QGridLayout* m_layout = nullptr;
     int m_side = -1;
+    // Where the arrow stands along its side, in pixels from the bubble's left or top edge; -1 in
+    // the middle. Off the middle when the bubble was moved to stay in the window.
+    int m_arrowAt = -1;
     QImage m_current;
     QImage m_left;
     QImage m_top;

@@ -223,23 +223,65 @@ void ToolTipTest::showAtPlacesTheBubbleBesideTheAnchor()
 void ToolTipTest::showAtKeepsTheBubbleInsideTheWindow_data()
 {
     QTest::addColumn<int>("side");
+    QTest::addColumn<QSize>("content");
     QTest::addColumn<QPoint>("anchorAt"); // in the window 400 x 200 at (200, 300)
     QTest::addColumn<QPoint>("expected");
-    // Content 144 x 8: 160 x 30 above or below, 166 x 24 beside; the anchor is 40 x 40.
-    QTest::newRow("below, at the left edge") << int(HXToolTip::Below) << QPoint(0, 0) << QPoint(200, 344);
-    QTest::newRow("below, at the right edge") << int(HXToolTip::Below) << QPoint(360, 0) << QPoint(440, 344);
-    QTest::newRow("below, room on both sides") << int(HXToolTip::Below) << QPoint(180, 0) << QPoint(320, 344);
-    QTest::newRow("above, at the left edge") << int(HXToolTip::Above) << QPoint(0, 100) << QPoint(200, 366);
-    QTest::newRow("right, over the top edge") << int(HXToolTip::Right) << QPoint(0, -20) << QPoint(244, 300);
-    QTest::newRow("left, at the bottom edge") << int(HXToolTip::Left) << QPoint(360, 180) << QPoint(390, 476);
+    QTest::addColumn<int>("arrowAt"); // along the arrow's side, from the bubble's left or top edge
+    // Content 144 x 8: 160 x 30 above or below, 166 x 24 beside; the anchor is 40 x 40. The arrow
+    // keeps pointing at the anchor's middle, no nearer to an end than half the patch (14 px); a
+    // bubble shorter than the patch keeps it in the middle.
+    const QSize wide(144, 8);
+    QTest::newRow("below, at the left edge") << int(HXToolTip::Below) << wide << QPoint(0, 0) << QPoint(200, 344) << 20;
+    QTest::newRow("below, at the right edge") << int(HXToolTip::Below) << wide << QPoint(360, 0) << QPoint(440, 344)
+                                              << 140;
+    QTest::newRow("below, room on both sides") << int(HXToolTip::Below) << wide << QPoint(180, 0) << QPoint(320, 344)
+                                               << 80;
+    QTest::newRow("below, in the corner") << int(HXToolTip::Below) << wide << QPoint(-30, 0) << QPoint(200, 344)
+                                          << 14;
+    QTest::newRow("above, at the left edge") << int(HXToolTip::Above) << wide << QPoint(0, 100) << QPoint(200, 366)
+                                             << 20;
+    QTest::newRow("right, over the top edge") << int(HXToolTip::Right) << wide << QPoint(0, -20) << QPoint(244, 300)
+                                              << 12;
+    QTest::newRow("left, at the bottom edge") << int(HXToolTip::Left) << wide << QPoint(360, 180) << QPoint(390, 476)
+                                              << 12;
+    // 166 x 76 beside the anchor.
+    QTest::newRow("right, tall, over the top edge") << int(HXToolTip::Right) << QSize(144, 60) << QPoint(0, 10)
+                                                    << QPoint(244, 300) << 30;
 }
 
-// A bubble whose anchor sits at the window's edge stays inside the window along that edge.
+// Where the arrow's tip stands along its side: the middle of the outermost opaque row (above or
+// below) or column (beside) on the anchor's side.
+int ArrowTip(const QImage& shot, int side)
+{
+    const bool alongWidth = side == HXToolTip::Above || side == HXToolTip::Below;
+    const int across = alongWidth ? shot.height() : shot.width();
+    const int along = alongWidth ? shot.width() : shot.height();
+    for (int step = 0; step < across; ++step) {
+        const int line = (side == HXToolTip::Below || side == HXToolTip::Right) ? step : across - 1 - step;
+        int sum = 0;
+        int count = 0;
+        for (int i = 0; i < along; ++i) {
+            const QPoint at = alongWidth ? QPoint(i, line) : QPoint(line, i);
+            if (shot.pixelColor(at).alpha() > 128) {
+                sum += i;
+                ++count;
+            }
+        }
+        if (count > 0)
+            return sum / count;
+    }
+    return -1;
+}
+
+// A bubble whose anchor sits at the window's edge stays inside the window along that edge, its
+// arrow still at the anchor.
 void ToolTipTest::showAtKeepsTheBubbleInsideTheWindow()
 {
     QFETCH(int, side);
+    QFETCH(QSize, content);
     QFETCH(QPoint, anchorAt);
     QFETCH(QPoint, expected);
+    QFETCH(int, arrowAt);
     QWidget window;
     window.setGeometry(200, 300, 400, 200);
     auto* anchor = new QWidget(&window);
@@ -247,11 +289,13 @@ void ToolTipTest::showAtKeepsTheBubbleInsideTheWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     HXToolTip tip(&window);
-    auto* content = new QWidget;
-    content->setFixedSize(144, 8);
-    tip.SetWidget(content);
+    auto* inside = new QWidget;
+    inside->setFixedSize(content);
+    tip.SetWidget(inside);
     tip.ShowAt(anchor, side);
     QCOMPARE(tip.pos(), expected);
+    const int tipAt = ArrowTip(tip.grab().toImage(), side);
+    QVERIFY2(std::abs(tipAt - arrowAt) <= 2, qPrintable(QString("arrow at %1").arg(tipAt)));
 }
 
 void ToolTipTest::showAtWithoutContentOrAnchorShowsNothing()
