@@ -307,22 +307,25 @@ void QTitleBar::showNewDeviceTip(const QString& deviceName)
         m_tip = new HXToolTip(this);
     m_tip->hide();
     auto* content = new QWidget(m_tip);
-    content->setStyleSheet(ReadStyleSheet(kNormalSheet));
-    auto* layout = new QVBoxLayout(content);
-    layout->setSpacing(4);
+    // Title and name in one row, in the kit's tip text size: a bubble of one line fits between
+    // the bar and the page under it, so that it covers neither the side bar's buttons nor the
+    // page's title.
+    content->setStyleSheet(ReadStyleSheet(kNormalSheet) + "QLabel#ToolTipLabel { font-size: 12px; }");
+    auto* layout = new QHBoxLayout(content);
+    layout->setSpacing(6);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* title = new IconLabel(Qt::AlignLeft, 6, content);
     title->SetIcon(":/Images/Images/Common/Icons/NewDeviceTooltip.svg");
-    title->SetIconAlignment(Qt::AlignTop);
+    title->SetIconAlignment(Qt::AlignVCenter);
     title->SetText(tr("New Device Connected"));
     title->SetObjectName("ToolTipLabel");
     auto* name = new QLabel("- " + deviceName, content);
-    name->setContentsMargins(22, 0, 0, 0);
     name->setObjectName("ToolTipLabel");
     layout->addWidget(title);
     layout->addWidget(name);
     m_tip->SetWidget(content);
-    m_tip->ShowAt(m_deviceSwitch, HXToolTip::Below);
+    // The arrow's tip on the button's lower edge (the kit leaves a gap of 4 px).
+    m_tip->ShowAt(m_deviceSwitch, HXToolTip::Below, 0, -4);
     m_tipTimer->start(m_tipDurationMs);
 }
 

@@ -52,6 +52,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QTranslator>
 #include <QtTest>
 
 using uitest::MakePage;
@@ -116,6 +118,8 @@ private slots:
     void titleBarIgnoresValuesWithoutAButton();
     void newDeviceTipEndsAfterItsTimeOrOnDeviceSwitch_data();
     void newDeviceTipEndsAfterItsTimeOrOnDeviceSwitch();
+    void newDeviceTipStaysInTheWindowOffThePagesTextsAndButtons_data();
+    void newDeviceTipStaysInTheWindowOffThePagesTextsAndButtons();
     void miniModeHandsTheCamerasToTheShownPage_data();
     void miniModeHandsTheCamerasToTheShownPage();
     void accountButtonShowsTwentyCharactersOfTheNickName();
@@ -511,6 +515,87 @@ void HomeWindowTest::newDeviceTipEndsAfterItsTimeOrOnDeviceSwitch()
     QVERIFY(!deviceSwitch->IsToolTipEnabled());
     QTRY_VERIFY(!bar->newDeviceTip()->isVisible());
     QVERIFY(deviceSwitch->IsToolTipEnabled());
+}
+
+// Where a label's text is drawn: its text's size aligned in its contents (a wrapping label's
+// whole contents).
+QRect TextArea(const QLabel* label)
+{
+    const QRect contents = label->contentsRect();
+    if (label->wordWrap() || label->text().contains('\n'))
+        return contents;
+    const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text.boundedTo(contents.size()),
+                               contents);
+}
+
+void HomeWindowTest::newDeviceTipStaysInTheWindowOffThePagesTextsAndButtons_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("deviceName");
+    QTest::newRow("English") << "en_US" << "Helmix W40 RX";
+    QTest::newRow("German, a long name") << "de_DE" << "Helmix L50 Conference Bar";
+    QTest::newRow("Japanese") << "ja_JP" << "Helmix E33 Mono";
+    QTest::newRow("Korean") << "ko_KR" << "Helmix E33 Mono";
+}
+
+void HomeWindowTest::newDeviceTipStaysInTheWindowOffThePagesTextsAndButtons()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, deviceName);
+    QTranslator translator;
+    QVERIFY(translator.load(":/Language/Helmix_" + language + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A device page in the control centre: its side bar and its container's "Device Setting" strip.
+    auto page = MakePage("A6154", "Helmix E33");
+    rig.addPages({page});
+    window.SetCurrentDeviceView(page);
+    window.titleBar()->setTipDurationMs(60000);
+    emit window.controlCenter()->DeviceConnected(0x4b5d, 0x6154, "path", "A6154", deviceName);
+    QTRY_VERIFY(window.titleBar()->newDeviceTip()->isVisible());
+    HXToolTip* tip = window.titleBar()->newDeviceTip();
+    const QRect bubble(tip->mapToGlobal(QPoint(0, 0)), tip->size());
+    const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+    QVERIFY2(inside.contains(bubble), qPrintable(QString("bubble %1,%2 %3x%4").arg(bubble.x()).arg(bubble.y())
+                                                     .arg(bubble.width()).arg(bubble.height())));
+    QWidget* anchor = RowButton(window.titleBar(), DeviceSwitch);
+    QStringList covered;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        // The bubble is a window of its own among the bar's children.
+        if (!widget->isVisible() || widget == anchor || widget->window() != &window)
+            continue;
+        QRect area;
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label && !label->text().isEmpty())
+            area = TextArea(label);
+        else if (qobject_cast<QAbstractButton*>(widget))
+            area = widget->rect();
+        else
+            continue;
+        // Only what shows: a scrolled-away or clipped part is not covered.
+        area &= widget->visibleRegion().boundingRect();
+        if (area.isEmpty())
+            continue;
+        area.moveTopLeft(widget->mapToGlobal(area.topLeft()));
+        if (area.intersects(bubble))
+            covered << QString("%1 \"%2\" at %3,%4 %5x%6")
+                           .arg(widget->metaObject()->className(), label ? label->text() : widget->objectName())
+                           .arg(area.x())
+                           .arg(area.y())
+                           .arg(area.width())
+                           .arg(area.height());
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(covered.isEmpty(), qPrintable(QString("bubble at %1,%2 %3x%4 covers ")
+                                               .arg(bubble.x() - inside.x())
+                                               .arg(bubble.y() - inside.y())
+                                               .arg(bubble.width())
+                                               .arg(bubble.height())
+                                           + covered.join("; ")));
 }
 
 void HomeWindowTest::miniModeHandsTheCamerasToTheShownPage_data()
