@@ -4,8 +4,11 @@
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
+#include "Common/HandOff.h"
 #include "ConfigManager/AppConfig.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
+
+#include <HXEventBus/EventBus.h>
 
 #include <QDebug>
 #include <QTimer>
@@ -50,10 +53,12 @@ QtCamera::QtCamera(QObject* parent, QCameraSettingSyn* worker)
     for (const CameraListEntry& camera : CameraDeviceList::availableCameras())
         log("camera: " + camera.description + " " + camera.deviceName);
     connect(m_worker, &QCameraSettingSyn::s_startResult, this, &QtCamera::slotStartResult);
+    EventBus::Global().AddHandler<EventModels::DeviceDetectedEvent>(*this);
 }
 
 QtCamera::~QtCamera()
 {
+    RemoveRegistrations();
     m_checkTimer->stop();
     m_stopWaitTimer->stop();
     log("delete QtCamera");
@@ -94,6 +99,24 @@ void QtCamera::state() {}
 void QtCamera::status() {}
 void QtCamera::errorLog() {}
 void QtCamera::slotStartResult(int) {}
+
+void QtCamera::onEvent(EventModels::DeviceDetectedEvent& event)
+{
+    if (event.Detected)
+        return;
+    const QString productCode = QString::fromStdString(event.ProductCode);
+    QMetaObject::invokeMethod(
+        this, HandOff::Post([this, productCode] { onRemovalAnnounced(productCode); }), Qt::QueuedConnection);
+}
+
+void QtCamera::onRemovalAnnounced(const QString& productCode)
+{
+    const QString selected = catalogue().getModelCode();
+    if (selected.isEmpty() || productCode.compare(selected, Qt::CaseInsensitive) != 0)
+        return;
+    log("checkDeviceList removal of " + productCode);
+    checkDeviceList();
+}
 
 // --- matching ---
 

@@ -7,10 +7,15 @@
 // A running preview is never replaced or restarted at once: the watcher asks the worker to stop
 // and takes the next step from the event loop when the worker reports that its preview ended
 // (or, should that report not come, after the stop wait of at most 1 s). The GUI thread never
-// sleeps; checks that arrive meanwhile are skipped. GUI thread only; the main window is reached
+// sleeps; checks that arrive meanwhile are skipped. A removal of the selected model that the
+// device manager announces (on the event bus) runs a check at once, so the frame does not wait
+// for the next interval. GUI thread only, except the bus's call; the main window is reached
 // through its services, and the cameras are the camera engine's list.
 
 #include "Camera/CameraDeviceList.h"
+#include "ConfigManager/EventModels.h"
+
+#include <HXEventBus/EventHandler.h>
 
 #include <QObject>
 #include <QString>
@@ -18,7 +23,7 @@
 class QCameraSettingSyn;
 class QTimer;
 
-class QtCamera : public QObject {
+class QtCamera : public QObject, public EventHandler<EventModels::DeviceDetectedEvent> {
     Q_OBJECT
 public:
     static constexpr int kCheckIntervalMs = 2000;
@@ -42,6 +47,9 @@ public:
     void setCheckInterval(int ms);
     int checkInterval() const { return m_checkIntervalMs; }
     void setStopWait(int ms) { m_stopWaitMs = ms; }
+
+    // The device manager's reports (its thread): a removal is handed to the GUI thread.
+    void onEvent(EventModels::DeviceDetectedEvent& event) override;
 
 public slots:
     void autoRestore();
@@ -80,6 +88,8 @@ private:
     // Asks the worker to stop and runs `next` once the preview ended (or the wait ran out).
     void stopThen(AfterStop next, const CameraListEntry& camera = {});
     void onPreviewEnded();
+    // A device of this model code went: checked now when it is the selected model.
+    void onRemovalAnnounced(const QString& productCode);
 
     QCameraSettingSyn* m_worker = nullptr;
     QTimer* m_checkTimer = nullptr;

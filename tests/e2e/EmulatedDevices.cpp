@@ -14,6 +14,7 @@
 #include <hxemu/EmulatedCameraSystem.h>
 
 #include <HXDevice/HotplugMonitor.h>
+#include <Vexlen/CameraDisplayName.h>
 #include <Vexlen/VideoSystem.h>
 
 #include <linux/videodev2.h>
@@ -103,6 +104,34 @@ UsbInfo CameraRecord(const std::string& captureNode, uint16_t productId, const s
                   captureNode.c_str(), productId);
     info.Path = path;
     info.LocationPath = port;
+    return info;
+}
+
+// The USB interface a camera-home camera's capture node hangs off (its video control
+// interface): after the two audio interfaces on the V31, V33 and L70 (and a third on the L70).
+int CaptureInterface(unsigned long productId)
+{
+    switch (productId) {
+    case 0x5230:
+    case 0x5232:
+        return 2;
+    case 0x5244:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// What udev gives for a camera-home camera's capture node.
+UsbInfo CameraHomeRecord(const hxemu::CameraEmulator& camera)
+{
+    const vexlen::VideoNodeFacts facts = camera.captureFacts();
+    UsbInfo info;
+    info.Type = 3;
+    info.VID = facts.vendorId;
+    info.PID = facts.productId;
+    info.Path = vexlen::CameraDisplayName::interfacePath(facts);
+    info.LocationPath = facts.usbDeviceSysPath.substr(facts.usbDeviceSysPath.find_last_of('/') + 1);
     return info;
 }
 
@@ -198,8 +227,10 @@ bool EmulatedDevices::PlugCamera(const std::string& name, std::string& error)
     } else {
         // Each camera on nodes of its own: /dev/video0 and 1, 2 and 3, ...
         const int index = static_cast<int>(m_cameras.size()) - 1;
-        camera = std::make_unique<hxemu::CameraEmulator>(
-            hxemu::CameraEmulator::identityFor(static_cast<uint16_t>(productId), index));
+        hxemu::CameraEmulator::Identity identity =
+            hxemu::CameraEmulator::identityFor(static_cast<uint16_t>(productId), index);
+        identity.interfaceNumber = CaptureInterface(productId);
+        camera = std::make_unique<hxemu::CameraEmulator>(identity);
         camera->unit()->setLayout(hxemu::CameraFeatureUnit::Layout::CameraHome);
         camera->plugInto(*m_video);
     }
@@ -207,6 +238,8 @@ bool EmulatedDevices::PlugCamera(const std::string& name, std::string& error)
         error = "no camera " + name;
         return false;
     }
+    // udev announces the capture node to the hot-plug monitor as it appears.
+    HotplugMonitor::Default().PostHotplugEvent(Arrived, CameraHomeRecord(*camera));
     m_plugged.insert(name);
     return true;
 }
@@ -298,6 +331,7 @@ bool EmulatedDevices::Unplug(const std::string& name, std::string& error)
         HotplugMonitor::Default().PostHotplugEvent(Removed, m_webcamRecord);
     } else if (IsCamera(name)) {
         m_cameras[name]->unplugFrom(*m_video);
+        HotplugMonitor::Default().PostHotplugEvent(Removed, CameraHomeRecord(*m_cameras[name]));
     } else if (IsBluetooth(name)) {
         m_bed->DisconnectBluetooth();
         m_bluetoothName.clear();

@@ -4,11 +4,14 @@
 #include "Camera/UVCCtrlBase.h"
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
+#include "ConfigManager/EventModels.h"
 
 #include "CameraHomeTestSupport.h"
 
 #include "hxtest/FakeMainWindowServices.h"
 #include "hxtest/QtTestMain.h"
+
+#include <HXEventBus/EventBus.h>
 
 #include <QLabel>
 #include <QTimer>
@@ -16,6 +19,7 @@
 
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -56,6 +60,7 @@ private slots:
     void thePaneTellsTheWorkerItsPictureSize();
     void pluggingTheSelectedCameraStartsItsPreviewWithinOneTick();
     void unpluggingStopsThePreviewAndLeavesForDeviceSelection();
+    void anAnnouncedRemovalOfTheModelLeavesWithoutWaitingForATick();
     void anotherCameraOfTheModelTakesOverWithoutWaitingOnTheGuiThread();
     void aTickLeavesTheCameraAlone_data();
     void aTickLeavesTheCameraAlone();
@@ -263,6 +268,39 @@ void CameraHomePreviewTest::unpluggingStopsThePreviewAndLeavesForDeviceSelection
     tick();
     QCOMPARE(m_mainWindow.count("setGlobalPage"), 0);
     QCOMPARE(m_mainWindow.count("startCameraPreview"), 0);
+}
+
+void CameraHomePreviewTest::anAnnouncedRemovalOfTheModelLeavesWithoutWaitingForATick()
+{
+    hxemu::CameraEmulator& camera = m_cameras->plug(0x5230);
+    tick();
+    QTRY_VERIFY_WITH_TIMEOUT(m_worker->IsStart(), 20000);
+    // The checks run, but none comes within the test: only the announcement can find the camera gone.
+    m_pane->watcher()->setCheckInterval(kLongStopWaitMs);
+    m_pane->watcher()->startTimer();
+    m_mainWindow.clearCalls();
+
+    camera.unplugFrom(m_cameras->system());
+    // As the device manager reports, on a thread of its own: an arrival of the model and another
+    // model's removal (neither asks for a check), then the removal of the selected model.
+    std::thread manager([] {
+        const struct {
+            bool detected;
+            const char* productCode;
+        } reports[] = {{true, "A5230"}, {false, "A6154"}, {false, "a5230"}};
+        for (const auto& report : reports) {
+            EventModels::DeviceDetectedEvent event;
+            event.Detected = report.detected;
+            event.ProductCode = report.productCode;
+            EventBus::Global().Publish(event);
+        }
+    });
+    manager.join();
+    QTRY_COMPARE_WITH_TIMEOUT(m_mainWindow.argsOf("setGlobalPage"), QList<QVariantList>{QVariantList{0}}, 20000);
+    QVERIFY(!m_worker->IsStart());
+    QCOMPARE(multiDevInf::GetInstance()->getDeviceType(), DEVICE_NONE);
+    QCOMPARE(m_checks, 0);
+    QCOMPARE(m_mainWindow.count("hasDeviceConnectedChanged"), 1);
 }
 
 void CameraHomePreviewTest::anotherCameraOfTheModelTakesOverWithoutWaitingOnTheGuiThread()

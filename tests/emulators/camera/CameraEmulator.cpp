@@ -322,8 +322,9 @@ vexlen::VideoNodeFacts CameraEmulator::captureFacts() const
     facts.driver = "uvcvideo";
     facts.deviceCaps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING | V4L2_CAP_EXT_PIX_FORMAT;
     facts.usbDeviceSysPath = m_identity.usbDeviceSysPath;
-    facts.usbInterfaceName = m_identity.usbDeviceSysPath.substr(m_identity.usbDeviceSysPath.find_last_of('/') + 1) + ":1.0";
-    facts.interfaceNumber = 0;
+    facts.usbInterfaceName = m_identity.usbDeviceSysPath.substr(m_identity.usbDeviceSysPath.find_last_of('/') + 1) +
+                             ":1." + std::to_string(m_identity.interfaceNumber);
+    facts.interfaceNumber = m_identity.interfaceNumber;
     facts.vendorId = m_identity.vendorId;
     facts.productId = m_identity.productId;
     facts.manufacturer = "Helmix";
@@ -341,9 +342,40 @@ vexlen::VideoNodeFacts CameraEmulator::metadataFacts() const
     return facts;
 }
 
+namespace {
+
+// The descriptors of a camera whose video interfaces come after `first` others (audio
+// interfaces on some models): every interface number, the association's first interface and the
+// video control header's streaming interfaces moved up by `first`.
+std::vector<uint8_t> renumbered(std::vector<uint8_t> bytes, int first)
+{
+    constexpr uint8_t kInterface = 0x04, kAssociation = 0x0B, kCsInterface = 0x24, kVcHeader = 0x01;
+    bool inVideoControl = false;
+    for (size_t pos = 0; first > 0 && pos + 2 <= bytes.size();) {
+        const size_t length = bytes[pos];
+        if (length < 2 || pos + length > bytes.size())
+            break;
+        uint8_t* d = bytes.data() + pos;
+        if (d[1] == kInterface && length >= 9) {
+            d[2] = static_cast<uint8_t>(d[2] + first);
+            inVideoControl = d[5] == 0x0E && d[6] == 0x01;
+        } else if (d[1] == kAssociation && length >= 8) {
+            d[2] = static_cast<uint8_t>(d[2] + first);
+        } else if (d[1] == kCsInterface && inVideoControl && length >= 12 && d[2] == kVcHeader) {
+            for (size_t i = 12; i < std::min<size_t>(length, 12 + d[11]); ++i)
+                d[i] = static_cast<uint8_t>(d[i] + first);
+        }
+        pos += length;
+    }
+    return bytes;
+}
+
+} // namespace
+
 void CameraEmulator::plugInto(FakeVideoSystem& system, bool metadataFirst)
 {
-    const std::vector<uint8_t> descriptors = readTestData(m_identity.descriptorFixture);
+    const std::vector<uint8_t> descriptors =
+        renumbered(readTestData(m_identity.descriptorFixture), m_identity.interfaceNumber);
     // The metadata node opens too, but has no controls and no unit.
     auto metadata = std::make_shared<FakeVideoNode>();
     if (metadataFirst)

@@ -110,6 +110,7 @@ public:
         std::string descriptorFixture = "camera/webcam_5236.bin"; // the feature unit is unit 5
         uint8_t featureUnitId = 5;
         std::string serialNumber = "HX5236A0001";   // USB serial string and selector 14
+        int interfaceNumber = 0;                    // of the capture node's USB interface
     };
 
     // The identity of the index-th camera (0, 1, ...) of a model: its own nodes
