@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMovie>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -425,7 +426,25 @@ QString BaseFirmwareInfoView::ShownName() const
 
 void BaseFirmwareInfoView::SetDeviceImage(const QPixmap& pixmap)
 {
-    m_deviceImage->setPixmap(pixmap);
+    if (pixmap.isNull() || pixmap.width() == pixmap.height()) {
+        m_deviceImage->setPixmap(pixmap);
+        return;
+    }
+    // The box is square and stretches what it holds: a picture of other proportions goes on a
+    // transparent square first (in its own pixels, at its own scale), so that it shows as
+    // undistorted as on the device's other pages.
+    QImage picture = pixmap.toImage();
+    const qreal scale = picture.devicePixelRatio();
+    picture.setDevicePixelRatio(1);
+    const int side = qMax(picture.width(), picture.height());
+    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    {
+        QPainter painter(&square);
+        painter.drawImage((side - picture.width()) / 2, (side - picture.height()) / 2, picture);
+    }
+    square.setDevicePixelRatio(scale);
+    m_deviceImage->setPixmap(QPixmap::fromImage(square));
 }
 
 void BaseFirmwareInfoView::SetSNVisible(bool visible)

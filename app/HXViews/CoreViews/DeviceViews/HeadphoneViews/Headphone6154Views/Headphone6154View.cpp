@@ -12,23 +12,7 @@
 #include <HXDevice/Headphone6154.h>
 #include <HXLogger/HXLogger.h>
 
-#include <QPainter>
-
-namespace {
-
-// The picture centred on a transparent square (the firmware page's picture box is square).
-QPixmap SquarePicture(const QString& path)
-{
-    const QPixmap picture(path);
-    const int side = qMax(picture.width(), picture.height());
-    QPixmap square(side, side);
-    square.fill(Qt::transparent);
-    QPainter painter(&square);
-    painter.drawPixmap((side - picture.width()) / 2, (side - picture.height()) / 2, picture);
-    return square;
-}
-
-} // namespace
+#include <QPixmap>
 
 Headphone6154View::Headphone6154View(std::shared_ptr<Headphone6154> device, Headphone6154Timing timing,
                                      std::shared_ptr<IEventTrack> tracker)
@@ -46,7 +30,7 @@ Headphone6154View::Headphone6154View(std::shared_ptr<Headphone6154> device, Head
     m_firmware = new Headphone6154FirmwareInfoView(m_typedDevice, m_tracker, HXLog::CreateLogger("Headphone6154Update"),
                                                    true, nullptr, m_commands);
     // The firmware page shows the product as its device page does: its drawing and its name.
-    m_firmware->SetDeviceImage(SquarePicture(QString::fromLatin1(kProductImage)));
+    m_firmware->SetDeviceImage(QPixmap(QString::fromLatin1(kProductImage)));
     m_firmware->SetProductName(m_content->Title());
     m_firmware->SetSNVisible(false);
     m_firmware->SetMacVisible(true);

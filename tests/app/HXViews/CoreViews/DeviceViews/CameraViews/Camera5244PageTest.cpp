@@ -504,6 +504,18 @@ void Camera5244PageTest::camera5248IsAFirmwareOnlyPageAndAnUnplugStopsTheDownloa
         QVERIFY(firmware);
         QVERIFY(firmware->findChildren<HXButton*>("BackButton").isEmpty());
         QVERIFY(!page->GetDeviceImage().isNull());
+        // One drawing on every page: the firmware page's box shows the drawing of the device
+        // selection (the 5248 has no other), undistorted: centred on a square, at its own scale.
+        const QPixmap selection(page->GetDeviceImagePath());
+        QVERIFY(selection.width() != selection.height());
+        const QPixmap shown = firmware->findChild<QLabel*>("DeviceImageLabel")->pixmap(Qt::ReturnByValue);
+        const int side = qMax(selection.width(), selection.height());
+        QCOMPARE(shown.size(), QSize(side, side));
+        QCOMPARE(shown.devicePixelRatio(), selection.devicePixelRatio());
+        QImage middle = shown.toImage().copy((side - selection.width()) / 2, (side - selection.height()) / 2,
+                                             selection.width(), selection.height());
+        middle.setDevicePixelRatio(selection.devicePixelRatio());
+        QCOMPARE(middle.convertToFormat(QImage::Format_ARGB32), selection.toImage().convertToFormat(QImage::Format_ARGB32));
         QSignalSpy status(firmware, &IUpgradeView::UpdateStstusChanged);
         firmwaretest::ModalAnswerer answerer;
         QTRY_COMPARE_WITH_TIMEOUT(firmware->UpdateState(), 2, kWaitMs);
