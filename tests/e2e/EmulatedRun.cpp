@@ -15,6 +15,7 @@
 #include "UI/ImageText.h"
 #include "UI/QTitleBar.h"
 #include "Controls/HXIconButton.h"
+#include "Controls/HXToolTip.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/BaseFirmwareInfoView.h"
 #include "HXViews/CoreViews/DeviceViews/SpeakerphoneViews/Speakerphone5120Views/Speakerphone5120View.h"
 
@@ -446,6 +447,15 @@ void EmulatedRun::Shot(const QString& name, QWidget* only)
         painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - area.topLeft(), window->grab());
         for (QWidget* top : popups)
             painter.drawPixmap(top->mapToGlobal(QPoint(0, 0)) - area.topLeft(), top->grab());
+    }
+    // A bubble or tip of a widget inside the window stays inside it (one hanging out widened the
+    // picture and shifted the window in it).
+    const QRect windowArea(window->mapToGlobal(QPoint(0, 0)), window->size());
+    for (QWidget* top : popups) {
+        QWidget* owner = top->parentWidget();
+        if (qobject_cast<HXToolTip*>(top) && owner && owner != window && owner->window() == window &&
+            !windowArea.contains(QRect(top->mapToGlobal(QPoint(0, 0)), top->size())))
+            Fail(QStringLiteral("%1: the tip of %2 hangs out of the window").arg(name, owner->objectName()));
     }
     QDir().mkpath(m_options.screenshotDir);
     const QString file = QDir(m_options.screenshotDir).filePath(name + ".png");
