@@ -1,10 +1,13 @@
 #pragma once
 // A time ruler that scrolls under a fixed centre: the current position sits at the horizontal
 // middle, ticks every 10 seconds to either side, each with its time. The x of every tick is
-// announced so that other drawings (waveform markers) can line up with it.
+// announced so that other drawings (waveform markers) can line up with it. The ruler paints the
+// whole of its rectangle (on #1C1C1C, the device page's ground); each tick's labels are drawn
+// once into a picture shared by every ruler and then copied.
 
 #include <QMap>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class TimelineControl : public QWidget {
@@ -43,4 +46,7 @@ private:
     int m_tickCount = 10;
     int m_mode = 0;
     QMap<float, QString> m_scale;
+    // The same ticks, in ascending x: their times and x positions.
+    QVector<qint64> m_tickTimes;
+    QVector<int> m_tickX;
 };

@@ -3,10 +3,15 @@
 
 #include "Controls/TimelineControl.h"
 
+#include "Controls/FontHelper.h"
 #include "KitTestSupport.h"
 #include "hxtest/QtTestMain.h"
 
+#include <QPainter>
 #include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 using TickMap = QMap<qint64, float>;
 Q_DECLARE_METATYPE(TickMap)
@@ -36,6 +41,8 @@ private slots:
     void theTickCountFollowsTheWidth();
     void theRulerLineSide_data();
     void theRulerLineSide();
+    void labelsAndLinesAsDrawnInPlace_data();
+    void labelsAndLinesAsDrawnInPlace();
 };
 
 void TimelineTest::ticksAroundThePosition_data()
@@ -158,6 +165,78 @@ void TimelineTest::theRulerLineSide()
     QCOMPARE(kittest::PixelAt(&timeline, QPoint(100, clearRow)), QColor(0x1c, 0x1c, 0x1c));
     // The tick line of 20000 ms (x = 160) runs from the ruler line to y = 16.
     QCOMPARE(kittest::PixelAt(&timeline, QPoint(160, tickRow)), QColor(68, 68, 68));
+}
+
+// The ruler as its lines and labels drawn in place: the ground, the ruler line (2 pixels on the
+// edge), each tick's line down to y = 16, its time at (x + 4, 16) in 10 px and the duration at
+// (x + 4, 28) in 8 px.
+QImage RulerDrawnInPlace(const TimelineControl& timeline, int mode, qint64 duration)
+{
+    QImage image(timeline.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0x1c, 0x1c, 0x1c));
+    QPainter painter(&image);
+    const int rulerY = mode == 1 ? timeline.height() : 0;
+    painter.setPen(QPen(QColor(68, 68, 68), 2));
+    painter.drawLine(0, rulerY, timeline.width(), rulerY);
+    QFont font(FontHelper::Instance().Family());
+    for (auto tick = timeline.Scale().cbegin(); tick != timeline.Scale().cend(); ++tick) {
+        const int x = int(tick.key());
+        painter.setPen(QPen(QColor(68, 68, 68), 1));
+        painter.drawLine(x, rulerY, x, 16);
+        painter.setPen(QColor(186, 186, 186));
+        font.setPixelSize(10);
+        font.setWeight(63);
+        painter.setFont(font);
+        painter.drawText(x + 4, 16, tick.value());
+        font.setPixelSize(8);
+        font.setWeight(QFont::Normal);
+        painter.setFont(font);
+        painter.drawText(x + 4, 28, TimelineControl::FormatTime(duration));
+    }
+    return image;
+}
+
+void TimelineTest::labelsAndLinesAsDrawnInPlace_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<qint64>("duration");
+    QTest::addColumn<QRect>("exposed");
+    const QRect whole(0, 0, 640, 32);
+    QTest::newRow("mode 1, minutes") << 1 << qint64(25000) << qint64(3599000) << whole;
+    QTest::newRow("mode 0, hours") << 0 << qint64(7205300) << qint64(7200000 * 2) << whole;
+    QTest::newRow("mode 0, the first tick at the centre") << 0 << qint64(0) << qint64(60000) << whole;
+    QTest::newRow("mode 1, a part cutting labels") << 1 << qint64(3600000) << qint64(7200000) << QRect(333, 0, 171, 32);
+    QTest::newRow("mode 0, a part left of every label") << 0 << qint64(3600000) << qint64(7200000) << QRect(0, 0, 30, 32);
+}
+
+void TimelineTest::labelsAndLinesAsDrawnInPlace()
+{
+    QFETCH(int, mode);
+    QFETCH(qint64, position);
+    QFETCH(qint64, duration);
+    QFETCH(QRect, exposed);
+    TimelineControl timeline(mode);
+    timeline.resize(640, 32);
+    timeline.SetTotalDuration(duration);
+    timeline.SetCurrentPosition(position);
+    // Twice: the second time from the labels' pictures made the first time.
+    for (int pass = 0; pass < 2; ++pass) {
+        QImage drawn(timeline.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::magenta);
+        // The part rendered where it lies in the ruler.
+        timeline.render(&drawn, exposed.topLeft(), QRegion(exposed));
+        const QImage expected = RulerDrawnInPlace(timeline, mode, duration);
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor want = exposed.contains(x, y) ? expected.pixelColor(x, y) : QColor(Qt::magenta);
+                const QColor got = drawn.pixelColor(x, y);
+                const int worst = std::max({std::abs(want.red() - got.red()), std::abs(want.green() - got.green()),
+                                            std::abs(want.blue() - got.blue())});
+                QVERIFY2(worst <= 1, qPrintable(QString("pass %1 at %2,%3").arg(pass).arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 HX_QTEST_MAIN(TimelineTest)

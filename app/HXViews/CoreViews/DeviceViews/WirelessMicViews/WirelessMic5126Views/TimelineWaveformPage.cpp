@@ -25,10 +25,11 @@ constexpr int kPhases = 64;
 constexpr int kEndRows = 3;
 constexpr int kPictureWidth = TimelineWaveformPage::kBarWidth + 2;
 
-// A bar of that height filled on the band's colour, as the band would draw it in place.
+// A bar of that height filled on the band's colour, as the band would draw it in place, and a
+// row of the band's colour below it (what follows the bar's end).
 QImage BarPicture(int phase, int height)
 {
-    QImage picture(kPictureWidth, height, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(kPictureWidth, height + 1, QImage::Format_ARGB32_Premultiplied);
     picture.fill(kBandColour);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -73,66 +74,122 @@ void TimelineWaveformPage::DrawBar(QImage& band, double x, int bandHeight, int v
 
 void TimelineWaveformPage::DrawBars(QImage& band, const std::vector<std::pair<double, int>>& bars, int bandHeight)
 {
-    if (band.depth() != 32)
+    if (band.depth() != 32 || band.width() <= 0 || band.height() <= 0)
         return;
-    struct Span {
-        int left = 0;
-        int from = 0;
-        int top = 0;
-        int height = 0;
-        int count = 0;
-        const uchar* picture = nullptr;
-        qsizetype stride = 0;
+    // Rows where a bar's pixels differ from the row above, one after another: rows of its picture
+    // copied into its columns from the run's first row on.
+    struct Run {
+        int row;
+        int rows;
+        int left;
+        int count;
+        const uchar* picture;
+        qsizetype stride;
     };
-    std::vector<Span> spans;
-    spans.reserve(bars.size());
+    const int bandRows = band.height();
+    std::vector<Run> runs;
+    runs.reserve(bars.size() * 2 + 1);
     for (const auto& entry : bars) {
         const QRectF bar = BarRect(entry.first, bandHeight, entry.second);
-        Span span;
-        span.left = int(std::floor(bar.x()));
-        int phase = int(std::lround((bar.x() - span.left) * kPhases));
+        int left = int(std::floor(bar.x()));
+        int phase = int(std::lround((bar.x() - left) * kPhases));
         if (phase == kPhases) {
-            ++span.left;
+            ++left;
             phase = 0;
         }
-        span.top = int(bar.y());
-        span.height = int(bar.height());
+        const int top = int(bar.y());
+        const int height = int(bar.height());
         // The picture's columns inside the band.
-        span.from = std::max(0, -span.left);
-        const int to = std::min(kPictureWidth, band.width() - span.left);
-        if (span.from >= to)
+        const int from = std::max(0, -left);
+        const int to = std::min(kPictureWidth, band.width() - left);
+        if (from >= to || height <= 0)
             continue;
-        span.count = to - span.from;
-        const QImage& picture = span.height <= 2 * kEndRows ? ShortBar(phase, span.height) : PartsAt(phase).ends;
-        span.picture = picture.constBits();
-        span.stride = picture.bytesPerLine();
-        spans.push_back(span);
+        const bool whole = height <= 2 * kEndRows;
+        const QImage& picture = whole ? ShortBar(phase, height) : PartsAt(phase).ends;
+        const qsizetype stride = picture.bytesPerLine();
+        const uchar* bits = picture.constBits() + from * qsizetype(sizeof(QRgb));
+        // Picture rows [source, source + rows) for the bar's rows from `row` on, the part below
+        // the band's top.
+        auto add = [&](int row, int source, int rows) {
+            const int skip = std::max(0, -(top + row));
+            if (rows > skip)
+                runs.push_back({top + row + skip, rows - skip, left + from, to - from, bits + stride * (source + skip),
+                                stride});
+        };
+        if (whole) {
+            add(0, 0, height + 1);
+            continue;
+        }
+        // The top end and the first straight row; the bottom end and the ground below it. (A bar
+        // with straight rows is shorter than its band, so it never starts above it.)
+        const int middleEnd = height - kEndRows;
+        add(0, 0, kEndRows + 1);
+        add(middleEnd, 3 * kEndRows, kEndRows + 1);
     }
-    // Row by row through the band, every bar's part of the row: the band is written in order.
+    // The runs in the order of their first rows (a counting sort).
+    std::vector<int> start(size_t(bandRows) + 2, 0);
+    for (const Run& run : runs)
+        if (run.row < bandRows)
+            ++start[size_t(run.row) + 2];
+    for (int row = 0; row < bandRows; ++row)
+        start[size_t(row) + 2] += start[size_t(row) + 1];
+    std::vector<const Run*> ordered(static_cast<size_t>(start[size_t(bandRows) + 1]));
+    for (const Run& run : runs)
+        if (run.row < bandRows)
+            ordered[size_t(start[size_t(run.row) + 1]++)] = &run;
+    // Each row starts as a copy of the row above, the first as the band's colour; only the runs
+    // that reach the row are written.
+    struct Active {
+        const Run* run;
+        int done;
+    };
+    std::vector<Active> active;
+    active.reserve(64);
+    const QRgb ground = kBandColour.rgb();
     uchar* bandBits = band.bits();
     const qsizetype bandStride = band.bytesPerLine();
-    for (int y = 0; y < band.height(); ++y) {
+    const size_t rowBytes = size_t(band.width()) * sizeof(QRgb);
+    size_t next = 0;
+    for (int y = 0; y < bandRows; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(bandBits + bandStride * y);
-        for (const Span& span : spans) {
-            const int row = y - span.top;
-            if (row < 0 || row >= span.height)
-                continue;
-            int source = row;
-            if (span.height > 2 * kEndRows) {
-                // The ends' rows, and the one row between them for every row in the middle.
-                if (row >= span.height - kEndRows)
-                    source = 3 * kEndRows + row - (span.height - kEndRows);
-                else if (row >= kEndRows)
-                    source = 2 * kEndRows;
-            }
-            const QRgb* from = reinterpret_cast<const QRgb*>(span.picture + span.stride * source) + span.from;
-            QRgb* to = line + span.left + span.from;
+        if (y == 0)
+            std::fill_n(line, band.width(), ground);
+        else
+            std::memcpy(line, bandBits + bandStride * (y - 1), rowBytes);
+        for (const size_t end = size_t(start[size_t(y) + 1]); next < end; ++next)
+            active.push_back({ordered[next], 0});
+        for (size_t i = 0; i < active.size();) {
+            Active& item = active[i];
+            const Run& run = *item.run;
+            QRgb* to = line + run.left;
+            const uchar* from = run.picture + run.stride * item.done;
             // A whole bar's row is a copy of known size, done in place rather than by a call.
-            if (span.count == kPictureWidth)
+            if (run.count == kPictureWidth)
                 std::memcpy(to, from, kPictureWidth * sizeof(QRgb));
             else
-                std::memcpy(to, from, size_t(span.count) * sizeof(QRgb));
+                std::memcpy(to, from, size_t(run.count) * sizeof(QRgb));
+            if (++item.done == run.rows) {
+                item = active.back();
+                active.pop_back();
+            } else {
+                ++i;
+            }
         }
+    }
+}
+
+void TimelineWaveformPage::DrawMarkers(QImage& band, const std::vector<int>& markerX)
+{
+    if (band.depth() != 32)
+        return;
+    const QRgb colour = kMarkerColour.rgb();
+    uchar* bits = band.bits();
+    const qsizetype stride = band.bytesPerLine();
+    for (const int x : markerX) {
+        if (x < 0 || x >= band.width())
+            continue;
+        for (int y = 0; y < band.height(); ++y)
+            reinterpret_cast<QRgb*>(bits + stride * y)[x] = colour;
     }
 }
 
@@ -219,35 +276,33 @@ void TimelineWaveformPage::paintEvent(QPaintEvent*)
     if (bandHeight <= 0 || width() <= 0)
         return;
     QImage band(width(), bandHeight, QImage::Format_RGB32);
-    band.fill(kBandColour);
     std::vector<int> markerX;
     std::vector<std::pair<double, int>> bars;
+    bars.reserve(size_t(m_scalePoints.size()) * kBarsPerTick);
     for (auto it = m_scalePoints.constBegin(); it != m_scalePoints.constEnd(); ++it) {
-        const qint64 t = it.key();
+        const qint64 first = it.key() / 1000 * m_barsPerSecond;
         const double x = it.value();
+        // Only the bars that reach into the band.
+        if (x + kBarPitch * kBarsPerTick < 0 || x > width())
+            continue;
         for (int i = 0; i < kBarsPerTick; ++i) {
-            const qint64 index = t / 1000 * m_barsPerSecond + i;
+            const qint64 index = first + i;
             if (index < 0 || index >= count)
                 continue;
             const int value = placeholder ? 1 : (*m_peaks)[size_t(index)].load(std::memory_order_relaxed);
-            if (value < 0)
-                continue;
-            const double barX = x + kBarPitch * i;
-            bars.emplace_back(barX, value);
-            if (m_markSeconds.contains(int(index)))
-                markerX.push_back(MarkerX(barX));
+            if (value >= 0)
+                bars.emplace_back(x + kBarPitch * i, value);
+        }
+        // The marked seconds among this tick's seconds that have a bar.
+        for (auto mark = m_markSeconds.lowerBound(int(std::max<qint64>(first, 0)));
+             mark != m_markSeconds.constEnd() && mark.key() < first + kBarsPerTick; ++mark) {
+            if (mark.key() < count && (placeholder || (*m_peaks)[size_t(mark.key())].load(std::memory_order_relaxed) >= 0))
+                markerX.push_back(MarkerX(x + kBarPitch * (mark.key() - first)));
         }
     }
     DrawBars(band, bars, bandHeight);
     // Over the bars, which never reach the next one's marker.
-    if (!markerX.empty()) {
-        QPainter painter(&band);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(kMarkerColour, 1));
-        // Through the middle of its pixel column, so the line stays one sharp pixel wide.
-        for (const int lineX : markerX)
-            painter.drawLine(QLineF(lineX + 0.5, 0, lineX + 0.5, bandHeight));
-    }
+    DrawMarkers(band, markerX);
     QPainter widgetPainter(this);
     widgetPainter.drawImage(0, kRulerHeight, band);
 }

@@ -38,13 +38,17 @@ public:
     // The bar of one second in a band of the given height: its rectangle relative to the band,
     // for a bar that starts at x.
     static QRectF BarRect(double x, int bandHeight, int value);
-    // Draws that bar into a band of 32-bit pixels filled with the band's colour: its rows copied
-    // from pictures of its rounded ends and of one row between them, made on that colour once
-    // for each 1/64 of a pixel that x may start at, so that a bar costs a few row copies and not
-    // a path fill.
+    // Fills a band of 32-bit pixels with the band's colour and draws that bar into it: its rows
+    // copied from pictures of its rounded ends and of one row between them, made on that colour
+    // once for each 1/64 of a pixel that x may start at, so that a bar costs a few row copies
+    // and not a path fill.
     static void DrawBar(QImage& band, double x, int bandHeight, int value);
-    // The same for bars given as (x, value), written into the band row by row.
+    // The same for bars given as (x, value), at least a bar's picture (kBarWidth + 2) apart.
+    // The band is written row by row, each row a copy of the one above with only the bars
+    // that change there written: a bar costs its ends' rows, whatever its height.
     static void DrawBars(QImage& band, const std::vector<std::pair<double, int>>& bars, int bandHeight);
+    // The marker lines, one pixel column each, through the whole band.
+    static void DrawMarkers(QImage& band, const std::vector<int>& markerX);
     // Where the marker line of a bar starting at x is drawn.
     static int MarkerX(double x) { return int(x + 3); }
 

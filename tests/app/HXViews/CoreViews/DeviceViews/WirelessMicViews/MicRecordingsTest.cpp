@@ -519,31 +519,71 @@ private slots:
     void waveformBarsFromPicturesMatchTheFill()
     {
         const QColor band(34, 34, 34);
-        for (const int value : {0, 300, 600, 1500, 5000, 10000}) {
-            for (const double x : {10.0, 10.015625, 10.3, 10.5, 10.77, 10.99, 11.999, -3.4, 36.6}) {
-                QImage filled(40, 110, QImage::Format_ARGB32_Premultiplied);
-                filled.fill(band);
-                QImage drawn = filled;
-                {
-                    QPainter painter(&filled);
-                    painter.setRenderHint(QPainter::Antialiasing);
-                    QPainterPath path;
-                    path.addRoundedRect(TimelineWaveformPage::BarRect(x, 100, value), 2.5, 2.5);
-                    painter.fillPath(path, QColor(186, 186, 186));
-                }
-                TimelineWaveformPage::DrawBar(drawn, x, 100, value);
-                int worst = 0;
-                for (int py = 0; py < filled.height(); ++py) {
-                    for (int px = 0; px < filled.width(); ++px) {
-                        const QColor a = filled.pixelColor(px, py);
-                        const QColor b = drawn.pixelColor(px, py);
-                        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                          std::abs(a.blue() - b.blue())});
+        // Bands of their bar height and of other image heights: bars cut at the bottom, bars
+        // taller than a very low band cut at both ends.
+        const struct {
+            int imageHeight;
+            int bandHeight;
+        } shapes[] = {{110, 100}, {40, 100}, {3, 2}, {7, 7}, {1, 1}};
+        for (const auto& shape : shapes) {
+            for (const int value : {0, 300, 600, 1500, 5000, 10000}) {
+                for (const double x : {10.0, 10.015625, 10.3, 10.5, 10.77, 10.99, 11.999, -3.4, 36.6}) {
+                    QImage filled(40, shape.imageHeight, QImage::Format_ARGB32_Premultiplied);
+                    filled.fill(band);
+                    QImage drawn = filled;
+                    {
+                        QPainter painter(&filled);
+                        painter.setRenderHint(QPainter::Antialiasing);
+                        QPainterPath path;
+                        path.addRoundedRect(TimelineWaveformPage::BarRect(x, shape.bandHeight, value), 2.5, 2.5);
+                        painter.fillPath(path, QColor(186, 186, 186));
                     }
+                    TimelineWaveformPage::DrawBar(drawn, x, shape.bandHeight, value);
+                    int worst = 0;
+                    for (int py = 0; py < filled.height(); ++py) {
+                        for (int px = 0; px < filled.width(); ++px) {
+                            const QColor a = filled.pixelColor(px, py);
+                            const QColor b = drawn.pixelColor(px, py);
+                            worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                              std::abs(a.blue() - b.blue())});
+                        }
+                    }
+                    QVERIFY2(worst <= 3, qPrintable(QString("band %1 of %2, value %3 at %4: %5")
+                                                        .arg(shape.bandHeight)
+                                                        .arg(shape.imageHeight)
+                                                        .arg(value)
+                                                        .arg(x)
+                                                        .arg(worst)));
                 }
-                QVERIFY2(worst <= 3, qPrintable(QString("value %1 at %2: %3").arg(value).arg(x).arg(worst)));
             }
         }
+        // Bars side by side at the page's pitch, of every kind, against the same fill.
+        QImage filled(200, 60, QImage::Format_ARGB32_Premultiplied);
+        filled.fill(band);
+        QImage drawn = filled;
+        std::vector<std::pair<double, int>> bars;
+        {
+            QPainter painter(&filled);
+            painter.setRenderHint(QPainter::Antialiasing);
+            for (int i = 0; i < 24; ++i) {
+                const double x = -4.25 + TimelineWaveformPage::kBarPitch * i;
+                const int value = (i * 2719) % 11000;
+                bars.emplace_back(x, value);
+                QPainterPath path;
+                path.addRoundedRect(TimelineWaveformPage::BarRect(x, 60, value), 2.5, 2.5);
+                painter.fillPath(path, QColor(186, 186, 186));
+            }
+        }
+        TimelineWaveformPage::DrawBars(drawn, bars, 60);
+        int worst = 0;
+        for (int py = 0; py < filled.height(); ++py)
+            for (int px = 0; px < filled.width(); ++px) {
+                const QColor a = filled.pixelColor(px, py);
+                const QColor b = drawn.pixelColor(px, py);
+                worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue())});
+            }
+        QVERIFY2(worst <= 3, qPrintable(QString("a row of bars: %1").arg(worst)));
     }
 
     void waveformPaintsBarsAndOneLinePerMarkedSecond()
