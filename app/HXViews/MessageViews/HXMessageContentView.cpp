@@ -16,7 +16,9 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,18 +54,78 @@ void PostToPage(const QPointer<HXMessageContentView>& page, std::function<void(H
         Qt::QueuedConnection);
 }
 
+void AddText(QCryptographicHash& hash, const QString& text)
+{
+    const int size = text.size();
+    hash.addData(reinterpret_cast<const char*>(&size), sizeof size);
+    hash.addData(reinterpret_cast<const char*>(text.utf16()), size * int(sizeof(char16_t)));
+}
+
+// The value's type and contents, the keys of an object with their values (they come sorted).
+void AddValue(QCryptographicHash& hash, const QJsonValue& value)
+{
+    const char type = char(value.type());
+    hash.addData(&type, 1);
+    switch (value.type()) {
+    case QJsonValue::Bool: {
+        const char flag = value.toBool() ? 1 : 0;
+        hash.addData(&flag, 1);
+        break;
+    }
+    case QJsonValue::Double: {
+        const double number = value.toDouble();
+        hash.addData(reinterpret_cast<const char*>(&number), sizeof number);
+        break;
+    }
+    case QJsonValue::String:
+        AddText(hash, value.toString());
+        break;
+    case QJsonValue::Array: {
+        const QJsonArray array = value.toArray();
+        const int size = array.size();
+        hash.addData(reinterpret_cast<const char*>(&size), sizeof size);
+        for (const QJsonValue& item : array)
+            AddValue(hash, item);
+        break;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        const int size = object.size();
+        hash.addData(reinterpret_cast<const char*>(&size), sizeof size);
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            AddText(hash, it.key());
+            AddValue(hash, it.value());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 // Each entry's identity and whole content, so that a changed message gives another signature.
+// The entries' values go into the hash as they are, without writing them as JSON text first
+// (that took most of a long list's first step).
 QByteArray SignatureOf(const std::vector<UserMessageItemEx>& entries)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const UserMessageItemEx& entry : entries) {
         QJsonObject object;
         entry.ToJson(object);
-        hash.addData(QByteArray::number(entry.MessageId));
-        hash.addData(QJsonDocument(object).toJson(QJsonDocument::Compact));
-        hash.addData("\n", 1);
+        hash.addData(reinterpret_cast<const char*>(&entry.MessageId), sizeof entry.MessageId);
+        AddValue(hash, object);
     }
     return hash.result();
+}
+
+// The category's entries, the newest first.
+std::vector<UserMessageItemEx> SortedEntries(const UserMessageConfig& config, MessageCategory category)
+{
+    std::vector<UserMessageItemEx> entries = config.Items(category);
+    std::stable_sort(entries.begin(), entries.end(), [](const UserMessageItemEx& a, const UserMessageItemEx& b) {
+        return a.MessageItem.created_at > b.MessageItem.created_at;
+    });
+    return entries;
 }
 
 } // namespace
@@ -109,6 +171,8 @@ HXMessageContentView::HXMessageContentView(MessageCategory category, std::shared
     m_sliceTimer->setInterval(0);
     connect(m_sliceTimer, &QTimer::timeout, this, &HXMessageContentView::AddRowSlice);
 
+    // The first refresh builds whatever the signature.
+    m_rebuild = true;
     RefreshList();
     RetranslateUi();
 }
@@ -165,10 +229,18 @@ void HXMessageContentView::StartLoad()
     m_loading = true;
     const QPointer<HXMessageContentView> page(this);
     auto loader = std::make_shared<MessageLoader>(m_category, m_store, m_logger, m_abort);
-    QtConcurrent::run(QThreadPool::globalInstance(), HandOff::Post([page, loader] {
+    QtConcurrent::run(QThreadPool::globalInstance(),
+                      HandOff::Post([page, loader, store = m_store, category = m_category, abort = m_abort] {
         PostToPage(page, [](HXMessageContentView* view) { view->m_loadingRow->show(); });
         const bool succeeded = loader->UpdateMessages();
-        PostToPage(page, [succeeded](HXMessageContentView* view) { view->FinishLoad(succeeded); });
+        // The stored list is signed here, not in the page's refresh on the GUI thread.
+        std::shared_ptr<const UserMessageConfig> config = store->GetConfig();
+        const QByteArray signature = abort->load() ? QByteArray() : SignatureOf(SortedEntries(*config, category));
+        PostToPage(page, [succeeded, config = std::move(config), signature](HXMessageContentView* view) {
+            view->m_signedConfig = config;
+            view->m_configSignature = signature;
+            view->FinishLoad(succeeded);
+        });
     }));
 }
 
@@ -184,17 +256,23 @@ void HXMessageContentView::FinishLoad(bool succeeded)
 void HXMessageContentView::RefreshList()
 {
     const std::shared_ptr<const UserMessageConfig> config = m_store->GetConfig();
-    std::vector<UserMessageItemEx> entries = config->Items(m_category);
-    std::stable_sort(entries.begin(), entries.end(), [](const UserMessageItemEx& a, const UserMessageItemEx& b) {
-        return a.MessageItem.created_at > b.MessageItem.created_at;
-    });
-    const QByteArray signature = SignatureOf(entries);
+    std::vector<UserMessageItemEx> entries = SortedEntries(*config, m_category);
+    // A stored list is never changed in place: the same record has the same signature. One
+    // that is rebuilt anyway is signed on the thread pool; an empty signature matches nothing.
+    if (m_signedConfig.lock() != config) {
+        m_signedConfig = config;
+        m_configSignature = m_rebuild ? QByteArray() : SignatureOf(entries);
+        if (m_rebuild)
+            SignLater(config);
+    }
+    const QByteArray signature = m_configSignature;
     m_emptyState->setVisible(entries.empty());
     if (entries.empty())
         m_emptyState->raise();
-    if (signature == m_signature && !m_rebuild)
+    if (!signature.isEmpty() && signature == m_signature && !m_rebuild)
         return;
     m_signature = signature;
+    m_builtConfig = config;
     m_rebuild = false;
     m_sliceTimer->stop();
     m_list->Clear(true);
@@ -205,6 +283,20 @@ void HXMessageContentView::RefreshList()
     m_building = true;
     m_sinceSlice.invalidate();
     AddRowSlice();
+}
+
+void HXMessageContentView::SignLater(const std::shared_ptr<const UserMessageConfig>& config)
+{
+    const QPointer<HXMessageContentView> page(this);
+    QtConcurrent::run(QThreadPool::globalInstance(), HandOff::Post([page, config, category = m_category] {
+        const QByteArray signature = SignatureOf(SortedEntries(*config, category));
+        PostToPage(page, [config, signature](HXMessageContentView* view) {
+            if (view->m_signedConfig.lock() == config)
+                view->m_configSignature = signature;
+            if (view->m_builtConfig.lock() == config)
+                view->m_signature = signature;
+        });
+    }));
 }
 
 void HXMessageContentView::AddRowSlice()

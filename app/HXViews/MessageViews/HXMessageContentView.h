@@ -60,6 +60,7 @@ protected:
 private:
     void BuildEmptyState();
     void AddRowSlice();
+    void SignLater(const std::shared_ptr<const UserMessageConfig>& config);
     void FinishLoad(bool succeeded);
 
     MessageCategory m_category;
@@ -69,6 +70,11 @@ private:
     bool m_loading = false;
 
     QByteArray m_signature;
+    // The stored record last signed and its category's signature (empty until known), and the
+    // record the rows were built from.
+    std::weak_ptr<const UserMessageConfig> m_signedConfig;
+    QByteArray m_configSignature;
+    std::weak_ptr<const UserMessageConfig> m_builtConfig;
     bool m_rebuild = false;
     bool m_building = false;
     bool m_endMarker = false;

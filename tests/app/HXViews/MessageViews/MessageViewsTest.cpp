@@ -88,6 +88,7 @@ private slots:
     void aRowShowsTheTextCutToItsLines();
     void aLongTextsLinesAreFullUpToTheLast_data();
     void aLongTextsLinesAreFullUpToTheLast();
+    void aRefreshRebuildsTheRowsOnlyForAChangedStore();
     void anExpiredRowHidesItselfOnItsTimer();
     void redDotsFollowTheServiceFlags_data();
     void redDotsFollowTheServiceFlags();
@@ -449,6 +450,42 @@ void MessageViewsTest::aLongTextsLinesAreFullUpToTheLast()
         const QString next = text.mid(at, text.indexOf(' ', at) - at);
         QVERIFY2(metrics.horizontalAdvance(line + ' ' + next) > width, qPrintable(line));
     }
+}
+
+void MessageViewsTest::aRefreshRebuildsTheRowsOnlyForAChangedStore()
+{
+    auto store = NewStore();
+    Fill(*store, MessageCategory::Top, {Entry(1, kNow - 60, "1", "first"), Entry(2, kNow - 120, "1", "second")});
+    HXMessageContentView page(MessageCategory::Top, store, Logger());
+    page.resize(600, 500);
+    page.show();
+    QVERIFY(WaitBuilt(page));
+    // Whether or not the first build's signature has come back from the thread pool yet.
+    for (bool signedYet : {false, true}) {
+        if (signedYet) {
+            // The pool's answer comes through the event loop.
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::sendPostedEvents();
+        }
+        const QList<QWidget*> rows = page.List()->Items();
+        page.RefreshList();
+        QVERIFY(WaitBuilt(page));
+        if (signedYet)
+            QCOMPARE(page.List()->Items(), rows);
+    }
+    // The same ids, one text changed: rebuilt, with the new text.
+    const QList<QWidget*> rows = page.List()->Items();
+    Fill(*store, MessageCategory::Top, {Entry(1, kNow - 60, "1", "first, changed"), Entry(2, kNow - 120, "1", "second")});
+    page.RefreshList();
+    QVERIFY(WaitBuilt(page));
+    QVERIFY(page.List()->Items() != rows);
+    auto* first = qobject_cast<HXMessageItemView*>(page.List()->Items().at(0));
+    QVERIFY(first);
+    QCOMPARE(first->TextLabel()->text(), QString("first, changed"));
+    // And not again for the same store.
+    const QList<QWidget*> rebuilt = page.List()->Items();
+    page.RefreshList();
+    QCOMPARE(page.List()->Items(), rebuilt);
 }
 
 void MessageViewsTest::anExpiredRowHidesItselfOnItsTimer()
