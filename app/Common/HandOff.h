@@ -6,6 +6,11 @@
 // on the posting side and acquires it on the receiving side. In any other build these are
 // nothing.
 
+#include <QMetaObject>
+#include <QObject>
+#include <QThread>
+
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -84,5 +89,79 @@ std::decay_t<Callable> Post(Callable&& callable)
     return std::forward<Callable>(callable);
 }
 #endif
+
+// A value that one thread makes and another reads through a store Qt locks on its own (a
+// QFuture's result): each copy or move acquires its source and releases the new object, reading
+// or destroying it acquires it.
+template <typename Value>
+class Carried {
+public:
+    Carried() { Release(this); }
+    Carried(Value value) : m_value(std::move(value)) { Release(this); }
+    Carried(const Carried& other) : m_value((Acquire(&other), other.m_value)) { Release(this); }
+    Carried(Carried&& other) noexcept(std::is_nothrow_move_constructible_v<Value>)
+        : m_value((Acquire(&other), std::move(other.m_value)))
+    {
+        Release(this);
+    }
+    Carried& operator=(const Carried& other)
+    {
+        Acquire(this);
+        Acquire(&other);
+        m_value = other.m_value;
+        Release(this);
+        return *this;
+    }
+    Carried& operator=(Carried&& other) noexcept(std::is_nothrow_move_assignable_v<Value>)
+    {
+        Acquire(this);
+        Acquire(&other);
+        m_value = std::move(other.m_value);
+        Release(this);
+        return *this;
+    }
+    ~Carried() { Acquire(this); }
+
+    const Value& operator*() const
+    {
+        Acquire(this);
+        return m_value;
+    }
+    const Value* operator->() const { return &**this; }
+
+private:
+    Value m_value;
+};
+
+// Connects an object's signal to its own slot as an automatic or a queued connection does (with
+// Qt::AutoConnection an emit on the object's thread calls the slot at once), with the queued
+// call's copies of the arguments carried in a posted callable. Qt makes and reads its own copies
+// of queued arguments inside Qt Core, unseen by ThreadSanitizer. For an object's calls to itself
+// from other threads: the object outlives every emit of its signals.
+template <typename Object, typename... SignalArguments, typename... SlotArguments>
+QMetaObject::Connection ConnectOwn(Object* object, void (Object::*signal)(SignalArguments...),
+                                   void (Object::*slot)(SlotArguments...),
+                                   Qt::ConnectionType type = Qt::AutoConnection)
+{
+    static_assert(sizeof...(SignalArguments) == sizeof...(SlotArguments),
+                  "the slot takes each argument of the signal");
+    Q_ASSERT(type == Qt::AutoConnection || type == Qt::QueuedConnection);
+    const bool alwaysQueued = type == Qt::QueuedConnection;
+    return QObject::connect(
+        object, signal, object,
+        [object, slot, alwaysQueued](SignalArguments... arguments) {
+            if (!alwaysQueued && QThread::currentThread() == object->thread()) {
+                (object->*slot)(arguments...);
+                return;
+            }
+            QMetaObject::invokeMethod(
+                object,
+                Post([object, slot, values = std::make_tuple(std::decay_t<SignalArguments>(arguments)...)]() mutable {
+                    std::apply([object, slot](auto&... value) { (object->*slot)(value...); }, values);
+                }),
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
 
 } // namespace HandOff
