@@ -76,9 +76,9 @@ QInviteReviewSyn::QInviteReviewSyn(std::function<QString()> feedAddress) : m_fee
     qRegisterMetaType<stInviteStateQue>("stInviteStateQue");
     qRegisterMetaType<stInviteStateChg>("stInviteStateChg");
     qRegisterMetaType<stRtnIvMsg>("stRtnIvMsg");
-    connect(this, &QInviteReviewSyn::s_queryInviteState, this, &QInviteReviewSyn::slot_queryInviteState);
-    connect(this, &QInviteReviewSyn::s_chgPopState, this, &QInviteReviewSyn::slot_chgPopState);
-    connect(this, &QInviteReviewSyn::s_querySrvVer, this, &QInviteReviewSyn::slot_querySrvVer);
+    HandOff::ConnectOwn(this, &QInviteReviewSyn::s_queryInviteState, &QInviteReviewSyn::slot_queryInviteState);
+    HandOff::ConnectOwn(this, &QInviteReviewSyn::s_chgPopState, &QInviteReviewSyn::slot_chgPopState);
+    HandOff::ConnectOwn(this, &QInviteReviewSyn::s_querySrvVer, &QInviteReviewSyn::slot_querySrvVer);
     m_thread.setObjectName(QStringLiteral("QInviteReviewSyn"));
     moveToThread(&m_thread);
     m_thread.start();

@@ -1,6 +1,7 @@
 #include "UI/QLoginSyn.h"
 
 #include "Common/CUtility.h"
+#include "Common/HandOff.h"
 #include "ConfigManager/AppConfig.h"
 
 #include <json/json.h>
@@ -128,18 +129,18 @@ QLoginSyn::QLoginSyn()
     qRegisterMetaType<stUserInf>("stUserInf");
     qRegisterMetaType<accountOperatorType>("accountOperatorType");
 
-    connect(this, &QLoginSyn::s_register, this, &QLoginSyn::slot_register);
-    connect(this, &QLoginSyn::s_destroy, this, &QLoginSyn::slot_destroy);
-    connect(this, &QLoginSyn::s_login, this, &QLoginSyn::slot_login);
-    connect(this, &QLoginSyn::s_mobilelogin, this, &QLoginSyn::doMobileLogin);
-    connect(this, &QLoginSyn::s_logout, this, &QLoginSyn::slot_logout);
-    connect(this, &QLoginSyn::s_change, this, &QLoginSyn::slot_change);
-    connect(this, &QLoginSyn::s_checkEmail, this, &QLoginSyn::slot_checkEmail);
-    connect(this, &QLoginSyn::s_changeNickName, this, &QLoginSyn::slot_changeNickName);
-    connect(this, &QLoginSyn::s_forgetPass, this, &QLoginSyn::slot_forgetPass);
-    connect(this, &QLoginSyn::s_activeUser, this, &QLoginSyn::slot_activeUser);
-    connect(this, &QLoginSyn::s_LookUpHostInter, this, &QLoginSyn::slot_checkNetWorkOnline);
-    connect(this, &QLoginSyn::s_updatauser, this, &QLoginSyn::slot_updataUser);
+    HandOff::ConnectOwn(this, &QLoginSyn::s_register, &QLoginSyn::slot_register);
+    HandOff::ConnectOwn(this, &QLoginSyn::s_destroy, &QLoginSyn::slot_destroy);
+    HandOff::ConnectOwn(this, &QLoginSyn::s_login, &QLoginSyn::slot_login);
+    HandOff::ConnectOwn(this, &QLoginSyn::s_mobilelogin, &QLoginSyn::doMobileLogin);
+    HandOff::ConnectOwn(this, &QLoginSyn::s_logout, &QLoginSyn::slot_logout);
+    HandOff::ConnectOwn(this, &QLoginSyn::s_change, &QLoginSyn::slot_change);
+    HandOff::ConnectOwn(this, &QLoginSyn::s_checkEmail, &QLoginSyn::slot_checkEmail);
+    HandOff::ConnectOwn(this, &QLoginSyn::s_changeNickName, &QLoginSyn::slot_changeNickName);
+    HandOff::ConnectOwn(this, &QLoginSyn::s_forgetPass, &QLoginSyn::slot_forgetPass);
+    HandOff::ConnectOwn(this, &QLoginSyn::s_activeUser, &QLoginSyn::slot_activeUser);
+    HandOff::ConnectOwn(this, &QLoginSyn::s_LookUpHostInter, &QLoginSyn::slot_checkNetWorkOnline);
+    HandOff::ConnectOwn(this, &QLoginSyn::s_updatauser, &QLoginSyn::slot_updataUser);
 
     m_thread = new QThread();
     m_thread->setObjectName(QStringLiteral("QLoginSyn"));

@@ -2,6 +2,7 @@
 
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
+#include "Common/HandOff.h"
 #include "Common/SecretStore.h"
 #include "ConfigManager/AppConfig.h"
 #include "Controls/HXButton.h"
@@ -92,8 +93,8 @@ void HXConfigDevNetworkView::Build()
     setStyleSheet(LoadStyleSheetsFromDir(QStringLiteral(":/QSS/QSS/")));
     connect(m_backButton, &QPushButton::clicked, this, &HXConfigDevNetworkView::onBackBtnClicked);
     connect(m_settingButton, &QPushButton::clicked, this, &HXConfigDevNetworkView::onSetupBtnClicked);
-    connect(this, &HXConfigDevNetworkView::deviceNotify, this, &HXConfigDevNetworkView::onDeviceNotify,
-            Qt::QueuedConnection);
+    HandOff::ConnectOwn(this, &HXConfigDevNetworkView::deviceNotify, &HXConfigDevNetworkView::onDeviceNotify,
+                        Qt::QueuedConnection);
     connect(this, &HXConfigDevNetworkView::refreshConfigProgress, this,
             &HXConfigDevNetworkView::onRefreshConfigProgress, Qt::QueuedConnection);
     RetranslateUi();
@@ -597,17 +598,18 @@ void HXConfigDevNetworkView::onConfigBtnClicked(QString productCode, QString sn)
     ++m_runningTasks;
     StartProgress(sn);
     std::shared_ptr<NetworkConfigWebApi> api = m_webApi;
-    auto* watcher = new QFutureWatcher<RequestOutcome>(this);
-    connect(watcher, &QFutureWatcher<RequestOutcome>::finished, this, [this, watcher, sn, isPrivate] {
-        const RequestOutcome outcome = watcher->result();
+    // The outcome is read here from the pool thread's store.
+    auto* watcher = new QFutureWatcher<HandOff::Carried<RequestOutcome>>(this);
+    connect(watcher, &QFutureWatcher<HandOff::Carried<RequestOutcome>>::finished, this, [this, watcher, sn, isPrivate] {
+        const RequestOutcome outcome = *watcher->result();
         watcher->deleteLater();
         OnRequestFinished(sn, outcome.ok, outcome.info, isPrivate);
     });
-    watcher->setFuture(QtConcurrent::run([api, request] {
+    watcher->setFuture(QtConcurrent::run(HandOff::Post([api, request]() -> HandOff::Carried<RequestOutcome> {
         RequestOutcome outcome;
         outcome.ok = api->PostConfiguration(request.headers, request.body, outcome.info, QString());
         return outcome;
-    }));
+    })));
 }
 
 void HXConfigDevNetworkView::OnRequestFinished(const QString& sn, bool ok, const NetworkConfigInfo& info,

@@ -6,6 +6,7 @@
 
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
+#include "CrossThreadSpy.h"
 #include "FakeCloud.h"
 #include "QtMessageLog.h"
 #include "WebApi/ServiceHosts.h"
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -29,7 +29,7 @@ namespace {
 
 const char* kPassword = "Secret#Pw9";
 
-stRtnMsg MsgAt(const QSignalSpy& spy, int index)
+stRtnMsg MsgAt(const CrossThreadSpy& spy, int index)
 {
     return qvariant_cast<stRtnMsg>(spy.at(index).at(0));
 }
@@ -116,14 +116,14 @@ private slots:
 
 private:
     // Starts the operation and waits for its result.
-    QSignalSpy& Run(const Operation& operation);
+    CrossThreadSpy& Run(const Operation& operation);
     // Signs the worker in as a user of the fake cloud.
     void SignIn(const QString& email = "ann@example.com", const QString& mobile = "13800000001");
     QString m_token;
 
     std::unique_ptr<FakeCloud> m_cloud;
     std::unique_ptr<QLoginSyn> m_worker;
-    std::unique_ptr<QSignalSpy> m_result;
+    std::unique_ptr<CrossThreadSpy> m_result;
 };
 
 void AccountWorkerTest::initTestCase()
@@ -151,9 +151,9 @@ void AccountWorkerTest::cleanup()
     m_worker.reset();
 }
 
-QSignalSpy& AccountWorkerTest::Run(const Operation& operation)
+CrossThreadSpy& AccountWorkerTest::Run(const Operation& operation)
 {
-    m_result = std::make_unique<QSignalSpy>(m_worker.get(), operation.resultSignal);
+    m_result = std::make_unique<CrossThreadSpy>(m_worker.get(), operation.resultSignal);
     operation.start(*m_worker);
     if (m_result->isEmpty())
         m_result->wait(20000);
@@ -168,7 +168,7 @@ void AccountWorkerTest::SignIn(const QString& email, const QString& mobile)
                                                            {"mobile", mobile},
                                                            {"nick_name", "Ann"}});
     QVERIFY(added.value("ok").toBool());
-    QSignalSpy& result = Run({[email](QLoginSyn& w) { w.login(LoginRecord(email.toStdString(), kPassword, "", "")); },
+    CrossThreadSpy& result = Run({[email](QLoginSyn& w) { w.login(LoginRecord(email.toStdString(), kPassword, "", "")); },
                               SIGNAL(s_Finlogin(stRtnMsg))});
     QCOMPARE(result.size(), 1);
     QCOMPARE(MsgAt(result, 0).res_code, 1);
@@ -343,7 +343,7 @@ void AccountWorkerTest::signInFillsTheRecordBeforeItIsAnnounced()
             [&](const stRtnMsg& msg) { seen << QString("Finlogin %1").arg(msg.res_code); },
             Qt::DirectConnection);
 
-    QSignalSpy& result = Run({[](QLoginSyn& w) { w.login(LoginRecord("ann@example.com", kPassword, "", "")); },
+    CrossThreadSpy& result = Run({[](QLoginSyn& w) { w.login(LoginRecord("ann@example.com", kPassword, "", "")); },
                               SIGNAL(s_Finlogin(stRtnMsg))});
     QCOMPARE(result.size(), 1);
     QCOMPARE(seen, QStringList({"loginSuc 1 1 ann@example.com", "Finlogin 1"}));
@@ -362,7 +362,7 @@ void AccountWorkerTest::signInFillsTheRecordBeforeItIsAnnounced()
     QCOMPARE(user.password, QString(kPassword));
 
     // The refresh signs in the same way, with no password to keep.
-    QSignalSpy& refreshed = Run({[&](QLoginSyn& w) {
+    CrossThreadSpy& refreshed = Run({[&](QLoginSyn& w) {
                                      w.updatauser(stUpdataUser{"", "", user.token.toStdString(), user.uid.toStdString()});
                                  },
                                  SIGNAL(s_Finlogin(stRtnMsg))});
@@ -399,8 +399,8 @@ void AccountWorkerTest::refusedOrIncompleteSignInsSignNobodyIn()
         rule.insert("path", "/v1//user/login");
         QVERIFY(m_cloud->Script(rule));
     }
-    QSignalSpy signedIn(m_worker.get(), &QLoginSyn::s_loginSuc);
-    QSignalSpy& result = Run({[](QLoginSyn& w) { w.login(LoginRecord("ann@example.com", "wrong", "", "")); },
+    CrossThreadSpy signedIn(m_worker.get(), &QLoginSyn::s_loginSuc);
+    CrossThreadSpy& result = Run({[](QLoginSyn& w) { w.login(LoginRecord("ann@example.com", "wrong", "", "")); },
                               SIGNAL(s_Finlogin(stRtnMsg))});
     QCOMPARE(result.size(), 1);
     const stRtnMsg msg = MsgAt(result, 0);
@@ -432,8 +432,8 @@ void AccountWorkerTest::signOutForgetsTokenAndPasswordAlsoOffline()
         rule.insert("path", "/v1//user/logout");
         QVERIFY(m_cloud->Script(rule));
     }
-    QSignalSpy signedIn(m_worker.get(), &QLoginSyn::s_loginSuc);
-    QSignalSpy& result = Run({[&](QLoginSyn& w) {
+    CrossThreadSpy signedIn(m_worker.get(), &QLoginSyn::s_loginSuc);
+    CrossThreadSpy& result = Run({[&](QLoginSyn& w) {
                                   w.logout(stLogout{before.token.toStdString(), before.uid.toStdString()});
                               },
                               SIGNAL(s_Finlogout(stRtnMsg))});
@@ -458,7 +458,7 @@ void AccountWorkerTest::accountDeletionKeepsOnlyThePhoneNumber()
     connect(m_worker.get(), &QLoginSyn::s_loginSuc, m_worker.get(),
             [&](bool on) { seen << QString("loginSuc %1 login %2").arg(on).arg(m_worker->isLogin()); },
             Qt::DirectConnection);
-    QSignalSpy& result = Run({[&](QLoginSyn& w) {
+    CrossThreadSpy& result = Run({[&](QLoginSyn& w) {
                                   w.destroyUser(stDestroy{before.token.toStdString(), before.uid.toStdString(), "en-US"});
                               },
                               SIGNAL(s_Findestroy(stRtnMsg))});
@@ -481,9 +481,9 @@ void AccountWorkerTest::expiredSignInIsAnnouncedBeforeTheResult()
     connect(m_worker.get(), &QLoginSyn::s_FinchangeNickName, m_worker.get(),
             [&](const stRtnMsg& msg) { seen << QString("FinchangeNickName %1").arg(msg.res_code); },
             Qt::DirectConnection);
-    QSignalSpy signedIn(m_worker.get(), &QLoginSyn::s_loginSuc);
+    CrossThreadSpy signedIn(m_worker.get(), &QLoginSyn::s_loginSuc);
     // A token the service no longer knows.
-    QSignalSpy& result = Run({[&](QLoginSyn& w) {
+    CrossThreadSpy& result = Run({[&](QLoginSyn& w) {
                                   w.changeNickName(stUpUserInf{"stale", before.uid.toStdString(), "Bea"});
                               },
                               SIGNAL(s_FinchangeNickName(stRtnMsg))});
@@ -503,19 +503,19 @@ void AccountWorkerTest::changesOfTheSignedInUser()
     const stUserInf user = m_worker->getUserInf();
     const std::string token = user.token.toStdString();
     const std::string uid = user.uid.toStdString();
-    QSignalSpy signedIn(m_worker.get(), &QLoginSyn::s_loginSuc);
+    CrossThreadSpy signedIn(m_worker.get(), &QLoginSyn::s_loginSuc);
 
-    QSignalSpy& nick = Run({[&](QLoginSyn& w) { w.changeNickName(stUpUserInf{token, uid, "Bea"}); },
+    CrossThreadSpy& nick = Run({[&](QLoginSyn& w) { w.changeNickName(stUpUserInf{token, uid, "Bea"}); },
                             SIGNAL(s_FinchangeNickName(stRtnMsg))});
     QCOMPARE(MsgAt(nick, 0).nick_name, std::string("Bea"));
     QCOMPARE(m_worker->getUserInf().nick_name, QString("Bea"));
     QCOMPARE(signedIn.size(), 1);
 
-    QSignalSpy& wrongOld = Run({[&](QLoginSyn& w) { w.change(stChange{token, "en-US", "New1!pass", "nope"}); },
+    CrossThreadSpy& wrongOld = Run({[&](QLoginSyn& w) { w.change(stChange{token, "en-US", "New1!pass", "nope"}); },
                                 SIGNAL(s_Finchange(stRtnMsg))});
     QCOMPARE(MsgAt(wrongOld, 0).res_code, 1006);
     QCOMPARE(m_worker->getUserInf().password, QString(kPassword));
-    QSignalSpy& changed = Run({[&](QLoginSyn& w) { w.change(stChange{token, "en-US", "New1!pass", kPassword}); },
+    CrossThreadSpy& changed = Run({[&](QLoginSyn& w) { w.change(stChange{token, "en-US", "New1!pass", kPassword}); },
                                SIGNAL(s_Finchange(stRtnMsg))});
     QCOMPARE(MsgAt(changed, 0).res_code, 1);
     QCOMPARE(m_worker->getUserInf().password, QString("New1!pass"));
@@ -525,7 +525,7 @@ void AccountWorkerTest::changesOfTheSignedInUser()
     m_worker->getVerificationCode(LoginRecord(token, "13900000002", "binding_phone", uid), 1);
     const QJsonArray codes = m_cloud->Control(QJsonObject{{"op", "account.codes"}}).value("codes").toArray();
     QCOMPARE(codes.size(), 1);
-    QSignalSpy bound(m_worker.get(), &QLoginSyn::s_FinBind);
+    CrossThreadSpy bound(m_worker.get(), &QLoginSyn::s_FinBind);
     m_worker->bindMobile(stBind{"US", "en-US", token, "13900000002",
                                 codes[0].toObject().value("code").toString().toStdString(), "TID", uid});
     QCOMPARE(bound.size(), 1);
@@ -539,13 +539,13 @@ void AccountWorkerTest::changesOfTheSignedInUser()
 
 void AccountWorkerTest::phoneOperationsAnswerBeforeTheyReturn()
 {
-    QSignalSpy checked(m_worker.get(), &QLoginSyn::s_FincheckPhone);
+    CrossThreadSpy checked(m_worker.get(), &QLoginSyn::s_FincheckPhone);
     m_worker->checkPhone(LoginRecord("", "", "", "13800000005"), type_mobileRegister);
     QCOMPARE(checked.size(), 1);
     QVERIFY(MsgAt(checked, 0).is_valid);
     QCOMPARE(qvariant_cast<accountOperatorType>(checked.at(0).at(1)), type_mobileRegister);
 
-    QSignalSpy code(m_worker.get(), &QLoginSyn::s_verification);
+    CrossThreadSpy code(m_worker.get(), &QLoginSyn::s_verification);
     m_worker->getVerificationCode(LoginRecord("", "13800000005", "login", ""), 0);
     QCOMPARE(code.size(), 1);
     QCOMPARE(code.at(0).at(1).toInt(), 0);
@@ -553,8 +553,8 @@ void AccountWorkerTest::phoneOperationsAnswerBeforeTheyReturn()
                              .value("codes").toArray()[0].toObject().value("code").toString();
 
     // A phone sign-up does not sign in.
-    QSignalSpy signedIn(m_worker.get(), &QLoginSyn::s_loginSuc);
-    QSignalSpy registered(m_worker.get(), &QLoginSyn::s_Finregister);
+    CrossThreadSpy signedIn(m_worker.get(), &QLoginSyn::s_loginSuc);
+    CrossThreadSpy registered(m_worker.get(), &QLoginSyn::s_Finregister);
     m_worker->mobileRegister(LoginRecord("13800000005", "13800000005", sent.toStdString(), "Pw1!abcd"));
     QCOMPARE(registered.size(), 1);
     QCOMPARE(MsgAt(registered, 0).res_code, 1);
@@ -564,7 +564,7 @@ void AccountWorkerTest::phoneOperationsAnswerBeforeTheyReturn()
     // A registered number is no longer free; the wrong code is refused with 1008.
     m_worker->checkPhone(LoginRecord("", "", "", "13800000005"), type_mobileLogin);
     QVERIFY(!MsgAt(checked, 1).is_valid);
-    QSignalSpy signIn(m_worker.get(), &QLoginSyn::s_Finlogin);
+    CrossThreadSpy signIn(m_worker.get(), &QLoginSyn::s_Finlogin);
     m_worker->doMobileLogin(LoginRecord("", "", "000000", "13800000005"));
     QCOMPARE(MsgAt(signIn, 0).res_code, 1008);
     m_worker->doMobileLogin(LoginRecord("", "Pw1!abcd", "", "13800000005"));
@@ -574,7 +574,7 @@ void AccountWorkerTest::phoneOperationsAnswerBeforeTheyReturn()
     QCOMPARE(m_worker->getUserInf().password, QString("Pw1!abcd"));
 
     // Through the queued signal the same sign-in runs on the worker thread.
-    QSignalSpy& queued = Run({[](QLoginSyn& w) { w.mobilelogin(LoginRecord("", "Pw1!abcd", "", "13800000005")); },
+    CrossThreadSpy& queued = Run({[](QLoginSyn& w) { w.mobilelogin(LoginRecord("", "Pw1!abcd", "", "13800000005")); },
                               SIGNAL(s_Finlogin(stRtnMsg))});
     QCOMPARE(MsgAt(queued, 0).res_code, 1);
     QCOMPARE(signedIn.size(), 2);
@@ -617,7 +617,7 @@ void AccountWorkerTest::repliesAreReadOrRefused()
     QFETCH(QString, message);
     rule.insert("path", "/v1//user/register");
     QVERIFY(m_cloud->Script(rule));
-    QSignalSpy& result = Run({[](QLoginSyn& w) { w.registerUser(stRegister{"US", "en-US", "a@b.cc", "a", "Pw1!abcd", true}); },
+    CrossThreadSpy& result = Run({[](QLoginSyn& w) { w.registerUser(stRegister{"US", "en-US", "a@b.cc", "a", "Pw1!abcd", true}); },
                               SIGNAL(s_Finregister(stRtnMsg))});
     QCOMPARE(result.size(), 1);
     const stRtnMsg msg = MsgAt(result, 0);
@@ -630,7 +630,7 @@ void AccountWorkerTest::eachResultCarriesItsOwnReading()
 {
     SignIn();
     // The next reply has no data: nothing of the sign-in's reading may leak into it.
-    QSignalSpy& checked = Run({[](QLoginSyn& w) { w.checkEmail("bob@example.com", "id-1"); },
+    CrossThreadSpy& checked = Run({[](QLoginSyn& w) { w.checkEmail("bob@example.com", "id-1"); },
                                SIGNAL(s_FincheckEmail(stRtnMsg))});
     const stRtnMsg msg = MsgAt(checked, 0);
     QCOMPARE(msg.res_code, 1);
@@ -643,11 +643,11 @@ void AccountWorkerTest::eachResultCarriesItsOwnReading()
 
 void AccountWorkerTest::emailCheckCarriesItsIdAlsoWithoutReply()
 {
-    QSignalSpy& first = Run({[](QLoginSyn& w) { w.checkEmail("ann@example.com", "id-1"); },
+    CrossThreadSpy& first = Run({[](QLoginSyn& w) { w.checkEmail("ann@example.com", "id-1"); },
                              SIGNAL(s_FincheckEmail(stRtnMsg))});
     QCOMPARE(MsgAt(first, 0).uuid, std::string("id-1"));
     QVERIFY(m_cloud->Script(QJsonObject{{"prefix", "/v1//user/check_register_email/"}, {"drop", "no_reply"}}));
-    QSignalSpy& second = Run({[](QLoginSyn& w) { w.checkEmail("ann@example.com", "id-2"); },
+    CrossThreadSpy& second = Run({[](QLoginSyn& w) { w.checkEmail("ann@example.com", "id-2"); },
                               SIGNAL(s_FincheckEmail(stRtnMsg))});
     const stRtnMsg msg = MsgAt(second, 0);
     QVERIFY(!msg.bRtn);
@@ -665,7 +665,7 @@ void AccountWorkerTest::aRequestMadeDuringAStallEndsFirst()
             [&](const stRtnMsg& msg) { order << "login " + QString::fromStdString(msg.message); });
     connect(m_worker.get(), &QLoginSyn::s_FincheckEmail, this,
             [&](const stRtnMsg& msg) { order << "check " + QString::fromStdString(msg.uuid); });
-    QSignalSpy logins(m_worker.get(), &QLoginSyn::s_Finlogin);
+    CrossThreadSpy logins(m_worker.get(), &QLoginSyn::s_Finlogin);
     m_worker->login(LoginRecord("ann@example.com", kPassword, "", ""));
     QTRY_COMPARE_WITH_TIMEOUT(m_cloud->RequestsUnder("/v1//user/login").size(), 1, 10000);
     m_worker->checkEmail("ann@example.com", "id-7");
@@ -678,12 +678,12 @@ void AccountWorkerTest::aStallPastTheLimitEndsAsTransferFailure()
     m_cloud->SetSetting("Account/RequestTimeoutMs", "300");
     QVERIFY(m_cloud->Script(QJsonObject{{"prefix", "/v1//user/"}, {"delay_ms", 3000},
                                         {"json", QJsonObject{{"res_code", 1}}}}));
-    QSignalSpy& queued = Run({[](QLoginSyn& w) { w.login(LoginRecord("ann@example.com", kPassword, "", "")); },
+    CrossThreadSpy& queued = Run({[](QLoginSyn& w) { w.login(LoginRecord("ann@example.com", kPassword, "", "")); },
                               SIGNAL(s_Finlogin(stRtnMsg))});
     QVERIFY(!MsgAt(queued, 0).bRtn);
     QCOMPARE(MsgAt(queued, 0).res_code, -1);
 
-    QSignalSpy checked(m_worker.get(), &QLoginSyn::s_FincheckPhone);
+    CrossThreadSpy checked(m_worker.get(), &QLoginSyn::s_FincheckPhone);
     m_worker->checkPhone(LoginRecord("", "", "", "13800000000"), type_codeForForget);
     QCOMPARE(checked.size(), 1);
     QVERIFY(!MsgAt(checked, 0).bRtn);
@@ -697,7 +697,7 @@ void AccountWorkerTest::aStallEndsNoSoonerThanTheLimit()
                                         {"json", QJsonObject{{"res_code", 1}}}}));
     const int limitMs = hxtest::RoundSecondLimitMs(1000);
     m_cloud->SetSetting("Account/RequestTimeoutMs", QString::number(limitMs));
-    QSignalSpy checked(m_worker.get(), &QLoginSyn::s_FincheckPhone);
+    CrossThreadSpy checked(m_worker.get(), &QLoginSyn::s_FincheckPhone);
     QElapsedTimer elapsed;
     elapsed.start();
     m_worker->checkPhone(LoginRecord("", "", "", "13800000000"), type_codeForForget);
