@@ -213,7 +213,8 @@ void HXDeviceViewManager::OnDeviceConnectedChanged(HXType::ConnectEventType type
     if (!view || Closing())
         return;
     RefreshDeviceViews();
-    emit DeviceViewChanged(type, view);
+    // Told on the GUI thread, where the pages and their receivers live.
+    m_gate->Post([this, type, view] { emit DeviceViewChanged(type, view); });
 }
 
 bool HXDeviceViewManager::TakeReport(const std::shared_ptr<IHXDevice>& device, Origin origin, bool& skip)

@@ -73,7 +73,7 @@ public slots:
     void OnDeviceConnectFailed(QString productCode, int code);
 
 signals:
-    // A page was added (0), removed (1) or updated (2); emitted on the device library's threads.
+    // A page was added (0), removed (1) or updated (2); emitted on the GUI thread.
     void DeviceViewChanged(HXType::ConnectEventType type, std::shared_ptr<IHXDeviceView> view);
     // A device-connected report of the device manager, passed on (the path comes first).
     void DeviceConnected(ushort vendorId, ushort productId, QString path, QString productCode, QString productName);
