@@ -93,7 +93,7 @@ QImage OnOnePoolThread(Work work)
         return work();
     std::promise<QImage> promise;
     std::future<QImage> result = promise.get_future();
-    if (!pool->tryStart([&promise, &work] { promise.set_value(work()); }))
+    if (!pool->tryStart(HandOff::Post([&promise, &work] { promise.set_value(work()); })))
         return work();
     return result.get();
 }

@@ -279,7 +279,7 @@ std::shared_ptr<AsrModels::AsrRecordingInfo> AsrRecordingView::BeginRecoder(AsrM
     // The device is asked on the pool; this thread keeps serving events meanwhile.
     QPointer<Dispatcher> dispatcher = GetDispatcher();
     QPointer<RecordingStateBox> stateBox = m_stateBox;
-    m_startTask = QtConcurrent::run(pool, HandOff::Post([device, dispatcher, stateBox, mode]() {
+    m_startTask = QtConcurrent::run(pool, HandOff::Post([device, dispatcher, stateBox, mode]() -> HandOff::Carried<StartResult> {
         StartResult result;
         const bool microphone = device->MicrophoneAvailable();
         Dispatcher::post(dispatcher.data(), [stateBox, microphone] {
@@ -309,7 +309,7 @@ std::shared_ptr<AsrModels::AsrRecordingInfo> AsrRecordingView::BeginRecoder(AsrM
     }));
     {
         QEventLoop loop;
-        QFutureWatcher<StartResult> watcher;
+        QFutureWatcher<HandOff::Carried<StartResult>> watcher;
         connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
         connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
         QPointer<AsrRecordingView> self = this;
@@ -319,7 +319,7 @@ std::shared_ptr<AsrModels::AsrRecordingInfo> AsrRecordingView::BeginRecoder(AsrM
         if (!self)
             return nullptr;
     }
-    const StartResult started = m_startTask.result();
+    const StartResult started = *m_startTask.result();
     switch (started.outcome) {
     case StartOutcome::NoIdentity:
         HXLOG_ERROR(m_logger, "Get Headphone info failed");

@@ -10,6 +10,7 @@
 #include "BackService/AsrBackService/AsrRecordingMode.h"
 #include "BackService/AsrBackService/RecordingChannels.h"
 #include "BackService/AsrBackService/RecordingWorker.h"
+#include "Common/HandOff.h"
 #include "Controls/HXWidgetBase.h"
 #include "HXViews/CoreViews/ASRViews/AsrRecording/RecordingState.h"
 
@@ -101,7 +102,8 @@ private:
     std::shared_ptr<IHXAudioDevice> m_device;
     std::shared_ptr<AsrModels::AsrRecordingInfo> m_record;
     RecordingState m_state = Pause;
-    QFuture<StartResult> m_startTask;
+    // Read on the GUI thread from the pool thread's store.
+    QFuture<HandOff::Carried<StartResult>> m_startTask;
     bool m_writeFailureShown = false;
     bool m_renaming = false;
     // Declared before the worker: the worker's last work still writes them.

@@ -79,7 +79,7 @@ AsrRecordingListItem::AsrRecordingListItem(QWidget* parent)
     layout->addWidget(m_stateDot);
     layout->addWidget(m_stateLabel);
     resize(300, 100);
-    m_watcher = new QFutureWatcher<Attempt>(this);
+    m_watcher = new QFutureWatcher<HandOff::Carried<Attempt>>(this);
     connect(m_watcher, &QFutureWatcherBase::finished, this, &AsrRecordingListItem::OnAttemptFinished);
     m_ticker = new QTimer(this);
     connect(m_ticker, &QTimer::timeout, this, [this] {
@@ -108,7 +108,7 @@ bool AsrRecordingListItem::FinishAtExit(AsrModels::AsrAudioInfo& info)
         return false;
     m_task.waitForFinished();
     m_processing = false;
-    if (!m_task.resultCount() || !m_task.result().ok)
+    if (!m_task.resultCount() || !m_task.result()->ok)
         return false;
     info = *m_info;
     return true;
@@ -292,7 +292,7 @@ void AsrRecordingListItem::StartAttempt()
     ShowProgress(0);
     m_ticker->start();
     const std::shared_ptr<const AsrModels::AsrAudioInfo> info = m_info;
-    m_task = QtConcurrent::run(QThreadPool::globalInstance(), HandOff::Post([info] {
+    m_task = QtConcurrent::run(QThreadPool::globalInstance(), HandOff::Post([info]() -> HandOff::Carried<Attempt> {
         Attempt attempt;
         const QString folder = PackingFolder(*info);
         attempt.ok = ProcessRecordingFiles(*info, folder, &attempt.error);
@@ -304,7 +304,7 @@ void AsrRecordingListItem::StartAttempt()
 
 void AsrRecordingListItem::OnAttemptFinished()
 {
-    const Attempt attempt = m_task.result();
+    const Attempt attempt = *m_task.result();
     if (!attempt.ok) {
         HXLOG_ERROR(m_logger, "AsrRecordingListItem: processing {} failed: {}", m_info->Id.toStdString(),
                     attempt.error.toStdString());

@@ -12,6 +12,7 @@
 
 #include "BackService/AsrBackService/AsrAudioInfo.h"
 #include "BackService/AsrBackService/AsrRecordingInfo.h"
+#include "Common/HandOff.h"
 #include "Controls/HXWidgetBase.h"
 #include "HXViews/CoreViews/ASRViews/AsrRecording/RecordingState.h"
 
@@ -88,8 +89,9 @@ private:
     bool m_processing = false;
     bool m_closing = false;
     std::atomic<int> m_progress{0};
-    QFuture<Attempt> m_task;
-    QFutureWatcher<Attempt>* m_watcher = nullptr;
+    // The attempt's result is read on the GUI thread from the pool thread's store.
+    QFuture<HandOff::Carried<Attempt>> m_task;
+    QFutureWatcher<HandOff::Carried<Attempt>>* m_watcher = nullptr;
     std::shared_ptr<AsrModels::AsrAudioInfo> m_info;
     std::function<QString()> m_idSource;
 
