@@ -2,6 +2,7 @@
 
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
+#include "Common/HandOff.h"
 #include "ConfigManager/DataPath.h"
 #include "ConfigManager/EventModels.h"
 #include "WebApi/AppWebApi.h"
@@ -45,13 +46,13 @@ public:
     // Emits the sign-in signal from the worker's thread with the record set first.
     void Announce(const LoginUserInfo& user, bool signedIn)
     {
-        QMetaObject::invokeMethod(this, [this, user, signedIn] {
+        QMetaObject::invokeMethod(this, HandOff::Post([this, user, signedIn] {
             {
                 std::lock_guard<std::mutex> lock(m_lock);
                 m_user = user;
             }
             emit s_loginSuc(signedIn);
-        });
+        }));
     }
 
 signals:
