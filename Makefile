@@ -35,14 +35,12 @@ test: build
 # (malloc, free, memcpy) as unseen as their own code, and keeps their pthread synchronisation.
 TSAN_OPTIONS_SUITE = halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 \
   suppressions=$(CURDIR)/tests/support/tsan-suppressions.txt
-TSAN_OPTIONS_LIBRARIES = halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 \
-  suppressions=$(CURDIR)/tests/support/tsan-suppressions-libraries.txt
 
 # The device libraries' tests under ThreadSanitizer (tests labelled "tsan").
 check-tsan: deps
 	@cmake -S . -B build-tsan -G "$(GENERATOR)" -DHX_SANITIZE=thread -DHX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-tsan -j $(JOBS) --target hx_tsan_tests
-	@cd build-tsan && TSAN_OPTIONS="$(TSAN_OPTIONS_LIBRARIES)" ctest --output-on-failure -j $(TEST_JOBS) -L '^tsan$$' $(FAILURE_DIGEST)
+	@cd build-tsan && TSAN_OPTIONS="$(TSAN_OPTIONS_SUITE)" ctest --output-on-failure -j $(TEST_JOBS) -L '^tsan$$' $(FAILURE_DIGEST)
 
 # The threaded tests of the widget kit, the device pages and the windows under ThreadSanitizer
 # (label "tsan_widgets"): they build the whole widget stack with it, so CI leaves them out.

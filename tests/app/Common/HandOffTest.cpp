@@ -1,8 +1,8 @@
 // Hand-offs between threads that go through Qt's queues: the calls arrive where and when a Qt
-// connection would deliver them, with whole copies of what was sent. Under ThreadSanitizer (label
-// tsan_widgets) these also fail when the hand-off is not told: a record with a heap-held string
-// is copied on one thread and read on another, while the receiving thread is held busy (a relaxed
-// flag, which orders nothing), so that no wake-up of its event loop orders the two either.
+// connection would deliver them, with whole copies of what was sent. Under ThreadSanitizer (both
+// runs) these also fail when the hand-off is not told: a record with a heap-held string is copied
+// on one thread and read on another, while the receiving thread is held busy (a relaxed flag,
+// which orders nothing), so that no wake-up of its event loop orders the two either.
 
 #include "Common/HandOff.h"
 
