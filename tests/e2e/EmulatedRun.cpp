@@ -571,6 +571,12 @@ QString EmulatedRun::VisitFamily(const TourFamily& family)
     if (family.place == TourPlace::ControlCentre && !(WaitFor(shownOfFamily, 2000) || ShowPage(page)))
         return QStringLiteral("%1: its page is not shown in the control centre (%2)").arg(family.device, WhatIsShown());
     Shot(PictureName(family.device) + QStringLiteral("-page"));
+    // The states as a user who goes on to them sees them: once the new-device notice of the plug
+    // has gone by itself (3 s).
+    WaitFor([&] {
+        const HXToolTip* notice = m_window->titleBar()->newDeviceTip();
+        return !notice || !notice->isVisible();
+    }, kPageWaitMs);
     TourContext context;
     context.window = m_window;
     context.centre = m_window->findChild<HXControlCenterView*>();

@@ -4,6 +4,7 @@
 #include "HeadsetDongleTour.h"
 #include "MicSetTour.h"
 
+#include "Common/CUtility.h"
 #include "Controls/DeviceHelperButtonBox.h"
 #include "Controls/HXNotifyButton.h"
 #include "Controls/HXNetworkConfigDevControl.h"
@@ -272,8 +273,11 @@ QString CameraFirmware(TourContext& context)
                                           update->isVisible(); }, kPageWaitMs))
             return QStringLiteral("the device button shows no update button");
     }
+    // The camera's identity read for this preview (the panel may still show the last one's): the
+    // upgrade page takes it when it opens.
     auto* serial = context.window->findChild<QLabel*>(QStringLiteral("label_device_sn_val"));
-    if (!context.waitFor([&] { return serial && !serial->text().isEmpty(); }, kPageWaitMs))
+    if (!context.waitFor([&] { return serial && !serial->text().isEmpty() && !CUtility::GetInstance()->deviceSn().isEmpty(); },
+                         kPageWaitMs))
         return QStringLiteral("the side panel shows no serial number of the camera");
     QTest::mouseClick(update, Qt::LeftButton);
     auto* webcam = context.window->findChild<FirmwareUpgrade*>();
