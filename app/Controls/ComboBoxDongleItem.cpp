@@ -50,14 +50,7 @@ void ComboBoxDongleItem::RetranslateUi()
 
 void ComboBoxDongleItem::AddDevice(const DongleModels::DongleConnectRecord& record)
 {
-    QListWidget* list = m_dropDown->List();
-    auto* row = new ConnectedDeviceComboxItem(list);
-    row->SetRecord(record);
-    auto* item = new QListWidgetItem;
-    item->setSizeHint(QSize(0, 65));
-    list->addItem(item);
-    list->setItemWidget(item, row);
-    item->setText(row->ProductName());
+    m_dropDown->AddRecord(record);
 }
 
 void ComboBoxDongleItem::Clear()

@@ -12,6 +12,16 @@ namespace {
 
 const char* const kConnectedIcon = ":/Images/Images/Dongle6150/icons/connected.svg";
 
+// The mark at three times its size, made once for every row (GUI thread).
+const QPixmap& ConnectedMarkPicture()
+{
+    static const QPixmap mark = [] {
+        const QSize natural = QSvgRenderer(QString(kConnectedIcon)).defaultSize();
+        return LoadIconPixmap(kConnectedIcon, natural.width() * 3, natural.height() * 3);
+    }();
+    return mark;
+}
+
 } // namespace
 
 ConnectedDeviceComboxItem::ConnectedDeviceComboxItem(QWidget* parent) : HXWidgetBase(parent)
@@ -21,8 +31,7 @@ ConnectedDeviceComboxItem::ConnectedDeviceComboxItem(QWidget* parent) : HXWidget
     m_timeLabel = new QLabel(this);
     m_timeLabel->setObjectName("DateTime");
     m_connectedMark = new QLabel(this);
-    const QSize natural = QSvgRenderer(QString(kConnectedIcon)).defaultSize();
-    const QPixmap mark = LoadIconPixmap(kConnectedIcon, natural.width() * 3, natural.height() * 3);
+    const QPixmap& mark = ConnectedMarkPicture();
     m_connectedMark->setFixedSize(mark.width() / 3, mark.height() / 3);
     m_connectedMark->setScaledContents(true);
     m_connectedMark->setPixmap(mark);

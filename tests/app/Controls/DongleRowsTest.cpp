@@ -67,11 +67,56 @@ private slots:
     void theConnectedMark();
     void clearingRemovesTheRowWidgets();
     void thePopupShowsTheRowWidgets();
+    void aLongHistoryMakesTheRowsInView();
     void theSerialFieldLength_data();
     void theSerialFieldLength();
     void connectStates();
     void theErrorLine();
 };
+
+// Rows come as their entries come into the pop-up's view, marked as the history is; an entry
+// without its row is still chosen, connected and marked by its record.
+void DongleRowsTest::aLongHistoryMakesTheRowsInView()
+{
+    ComboBoxDongleItem row;
+    for (int i = 0; i < 200; ++i)
+        row.AddDevice(Record(QString("Headset %1").arg(i), QString("AA:BB:CC:DD:%1:%2").arg(i / 100).arg(i % 100),
+                             "2024-05-01 10:00:00"));
+    row.resize(500, 120);
+    row.show();
+    ConnectedDeviceComBox* dropDown = row.DropDown();
+    dropDown->SetCheckedIndex(150);
+    QVERIFY(!dropDown->HasRow(0));
+    QVERIFY(!dropDown->HasRow(150));
+    dropDown->setCurrentIndex(150);
+    QSignalSpy asked(&row, &ComboBoxDongleItem::currentIndexChanged);
+    QTest::mouseClick(row.ConnectButton(), Qt::LeftButton);
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked[0], (QVariantList{150, "AA:BB:CC:DD:1:50", "Headset 150"}));
+    QVERIFY(!dropDown->HasRow(150));
+
+    dropDown->setCurrentIndex(0);
+    dropDown->showPopup();
+    QListWidget* list = dropDown->List();
+    QTRY_VERIFY(list->isVisible());
+    QVERIFY(dropDown->HasRow(0));
+    QVERIFY(!dropDown->HasRow(150));
+    QCOMPARE(dropDown->Row(0)->geometry(), list->visualItemRect(list->item(0)));
+    // Scrolled to the marked entry, its row comes marked, the width of the list.
+    list->scrollToItem(list->item(150), QAbstractItemView::PositionAtTop);
+    QCoreApplication::processEvents();
+    QVERIFY(dropDown->HasRow(150));
+    ConnectedDeviceComboxItem* marked = dropDown->Row(150);
+    QVERIFY(marked->IsChecked());
+    QCOMPARE(marked->NameLabel()->text(), QString("Headset 150"));
+    QCOMPARE(marked->width(), list->visualItemRect(list->item(150)).width());
+    QVERIFY(!dropDown->Row(151)->IsChecked());
+    dropDown->hidePopup();
+    // Marking another entry marks the made rows anew.
+    dropDown->SetCheckedIndex(0);
+    QVERIFY(!marked->IsChecked());
+    QVERIFY(dropDown->Row(0)->IsChecked());
+}
 
 void DongleRowsTest::anEmptyHistoryKeepsConnectDisabled()
 {
