@@ -12,6 +12,16 @@ namespace {
 
 const char* const kDurationIcon = ":/Images/Images/WirelessMic5126/icons/audioDuration.svg";
 
+// The icon at three times its size, made once for every row (GUI thread).
+const QPixmap& DurationPicture()
+{
+    static const QPixmap picture = [] {
+        const QSize natural = QSvgRenderer(QString(kDurationIcon)).defaultSize();
+        return LoadIconPixmap(kDurationIcon, natural.width() * 3, natural.height() * 3);
+    }();
+    return picture;
+}
+
 } // namespace
 
 AudioItemControl::AudioItemControl(const QString& title, const QString& dateTime, const QString& duration,
@@ -31,8 +41,7 @@ AudioItemControl::AudioItemControl(const QString& title, const QString& dateTime
     auto* durationIcon = new QLabel(infoRow);
     durationIcon->setFixedSize(12, 12);
     durationIcon->setScaledContents(true);
-    const QSize natural = QSvgRenderer(QString(kDurationIcon)).defaultSize();
-    durationIcon->setPixmap(LoadIconPixmap(kDurationIcon, natural.width() * 3, natural.height() * 3));
+    durationIcon->setPixmap(DurationPicture());
     m_duration = new QLabel("00:00:00", infoRow);
     m_duration->setObjectName("AudioDuration");
 
@@ -76,8 +85,12 @@ void AudioItemControl::SetState(const char* state)
 
 void AudioItemControl::SetPressed(bool pressed)
 {
+    const char* state = pressed ? "Pressed" : "Normal";
+    // A row already in that state is not polished again (a selection releases every row).
+    if (m_pressed == pressed && State() == QLatin1String(state))
+        return;
     m_pressed = pressed;
-    SetState(pressed ? "Pressed" : "Normal");
+    SetState(state);
 }
 
 void AudioItemControl::enterEvent(QEvent* event)

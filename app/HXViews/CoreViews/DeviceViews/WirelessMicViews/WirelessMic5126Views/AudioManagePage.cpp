@@ -332,6 +332,10 @@ void AudioManagePage::LoadRecordings()
     m_loaded = true;
     m_list->Clear(true);
     m_items.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_waveMutex);
+        m_listed.clear();
+    }
     m_exportButton->hide();
     m_deleteButton->hide();
     m_aborting = false;
@@ -368,6 +372,10 @@ void AudioManagePage::ListingTask()
             break;
         ClearReadOnly(info.absoluteFilePath());
         OpenWave(info.fileName());
+        // What the rows show, read here rather than on the GUI thread.
+        const Listed listed{info.fileName(), CreationTime(info).toString(QStringLiteral("yyyy-MM-dd hh:mm"))};
+        std::lock_guard<std::mutex> lock(m_waveMutex);
+        m_listed.push_back(listed);
     }
     QList<WaveData*> waves;
     {
@@ -414,16 +422,21 @@ void AudioManagePage::onLoadingFinish()
     const QString root = RootPath();
     if (root.isEmpty())
         return;
-    for (const QFileInfo& info : Recordings(root)) {
-        const QString name = info.fileName();
-        WaveData* wave = Wave(name);
-        if (!wave || m_items.contains(name))
+    // The recordings the listing has opened so far, newest first, as it read them from the
+    // drive: the GUI thread reads nothing of the drive itself.
+    std::vector<Listed> listed;
+    {
+        std::lock_guard<std::mutex> lock(m_waveMutex);
+        listed = m_listed;
+    }
+    for (const Listed& entry : listed) {
+        WaveData* wave = Wave(entry.name);
+        if (!wave || m_items.contains(entry.name))
             continue;
-        HXLOG_INFO(Logger(), "[file2] {}", name.toStdString());
-        ClearReadOnly(info.absoluteFilePath());
-        auto* item = new AudioItemControl(name, CreationTime(info).toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+        HXLOG_INFO(Logger(), "[file2] {}", entry.name.toStdString());
+        auto* item = new AudioItemControl(entry.name, entry.created,
                                           RecordingStateBox::FormatDuration(wave->getDurationMsec()), this);
-        m_items.insert(name, item);
+        m_items.insert(entry.name, item);
         m_list->AddItem(item);
         connect(item, &AudioItemControl::clicked, this, &AudioManagePage::onAudioItemClicked);
     }

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class AudioItemControl;
 class HXAnimationControl;
@@ -144,6 +145,13 @@ private:
     QMap<QString, AudioItemControl*> m_items;
     QPointer<AudioItemControl> m_selected;
     QSet<QString> m_failedDeletions;  // under m_waveMutex
+    // The recordings the listing has gone through, newest first, with their creation time as
+    // the rows show it; under m_waveMutex.
+    struct Listed {
+        QString name;
+        QString created;
+    };
+    std::vector<Listed> m_listed;
     QString m_exportFolder;           // the folder chosen in the running export
 
     std::atomic<bool> m_aborting{false};

@@ -205,6 +205,26 @@ private slots:
         QCOMPARE(Recordings()->ListedNames().size(), 3);
     }
 
+    // The rows are what the listing read: a drive that goes between the listing's report and its
+    // handling still shows the recordings that were opened, and the GUI thread reads nothing of it.
+    void rowsComeFromTheListing()
+    {
+        MakeRecording(root + "/REC_0001.WAV", 1, 20);
+        MakeRecording(root + "/REC_0002.WAV", 1, 10);
+        QVERIFY(set->Plug());
+        QVERIFY(set->MountDrive(1, drive->path()));
+        const QString away = root + "-away";
+        connect(
+            Recordings(), &AudioManagePage::loadingFinish, Recordings(), [&] { QDir().rename(root, away); },
+            Qt::DirectConnection);
+        Page()->SettingsView()->AudioTab()->click();
+        const bool shown = QTest::qWaitFor([&] { return !Recordings()->IsOverlayVisible(); }, kWaitMs);
+        QVERIFY(QDir().rename(away, root));
+        QVERIFY(shown);
+        QCOMPARE(Recordings()->ListedNames(), (QStringList{"REC_0002.WAV", "REC_0001.WAV"}));
+        QCOMPARE(Recordings()->StackIndex(), 0);
+    }
+
     void emptyDriveShowsTheEmptyPage()
     {
         QVERIFY(OpenRecordings());
