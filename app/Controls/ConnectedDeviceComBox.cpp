@@ -37,6 +37,9 @@ ConnectedDeviceComBox::ConnectedDeviceComBox(QWidget* parent) : QComboBox(parent
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The box takes its width from its row, not from measuring every entry's text (a long
+    // history's name does not widen the page; a name longer than the box is elided).
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // Scrolled by the wheel or the keys, the entries coming into view get their rows.
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MakeRowsInView(); });
 }

@@ -3,7 +3,8 @@
 // times):
 //  - BM_PairingHistory: the dongle's pairing page built over a history of 1,000 headsets, shown,
 //    its drop-down of the history opened and closed, and the page destroyed, against a
-//    QListWidget with the same names and times shown and destroyed;
+//    QListWidget with the same names and times shown and destroyed; the step that opens the
+//    drop-down is also counted by itself;
 //  - BM_MicRecordings: the transmitter's "Audio management" tab showing the 1,000 recordings of
 //    its drive once their listing (on the pool, not timed) has reported, against a QListWidget
 //    with the same titles, dates and durations and the duration icon.
@@ -81,7 +82,7 @@ void BM_PairingHistory(benchmark::State& state)
 {
     StoreHistory();
     std::vector<Times> pageTimes, listTimes;
-    std::vector<Times> stalls;
+    std::vector<Times> stalls, popupSteps;
     int step = 0;
     for (auto _ : state) {
         bool complete = true;
@@ -98,13 +99,18 @@ void BM_PairingHistory(benchmark::State& state)
                 stalls.push_back(listbench::LongestStep([] { return false; }, 5));
                 ConnectedDeviceComBox* dropDown = page->HistoryRow()->DropDown();
                 complete = dropDown->count() == kEntries;
-                // The user opens the history and closes it again.
-                const Times popup = Measure([&] {
+                // The user opens the history (one step, counted apart) and closes it again.
+                const Times shown = Measure([&] {
                     dropDown->showPopup();
                     Settle();
+                });
+                popupSteps.push_back(shown);
+                Times popup = Measure([&] {
                     dropDown->hidePopup();
                     Settle();
                 });
+                popup.wall += shown.wall;
+                popup.cpu += shown.cpu;
                 const Times close = Measure([&] { page.reset(); });
                 open.wall += popup.wall + close.wall;
                 open.cpu += popup.cpu + close.cpu;
@@ -129,6 +135,7 @@ void BM_PairingHistory(benchmark::State& state)
     }
     listbench::Report(state, pageTimes, listTimes, "pairing_page", "qlistwidget");
     listbench::ReportSteps(state, "longest_step", stalls);
+    listbench::ReportSteps(state, "popup_step", popupSteps);
     state.SetLabel("pairing page / QListWidget, goal <= 2; steps after the first <= 16 ms");
 }
 BENCHMARK(BM_PairingHistory)->Unit(benchmark::kMillisecond)->Iterations(11);

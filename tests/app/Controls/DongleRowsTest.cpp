@@ -68,6 +68,7 @@ private slots:
     void clearingRemovesTheRowWidgets();
     void thePopupShowsTheRowWidgets();
     void aLongHistoryMakesTheRowsInView();
+    void aLongNameDoesNotWidenTheRow();
     void theSerialFieldLength_data();
     void theSerialFieldLength();
     void connectStates();
@@ -116,6 +117,20 @@ void DongleRowsTest::aLongHistoryMakesTheRowsInView()
     dropDown->SetCheckedIndex(0);
     QVERIFY(!marked->IsChecked());
     QVERIFY(dropDown->Row(0)->IsChecked());
+}
+
+// The box takes the row's width whatever the names in the history.
+void DongleRowsTest::aLongNameDoesNotWidenTheRow()
+{
+    ComboBoxDongleItem row;
+    row.AddDevice(Record(QString("Headset of the large meeting room ").repeated(12), "AA:BB:CC:DD:EE:01",
+                         "2024-05-01 10:00:00"));
+    row.resize(500, 120);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QVERIFY(row.minimumSizeHint().width() <= 500);
+    QCOMPARE(row.width(), 500);
+    QVERIFY(row.DropDown()->geometry().right() < row.ConnectButton()->geometry().left());
 }
 
 void DongleRowsTest::anEmptyHistoryKeepsConnectDisabled()
