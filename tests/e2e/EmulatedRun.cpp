@@ -344,6 +344,18 @@ bool EmulatedRun::ShowPage(const std::shared_ptr<IHXDeviceView>& page)
         if (WaitFor([&] { return PageShown(page); }, 2000))
             return true;
     }
+    // A unit of the shown set (the microphone set's receiver and transmitters): its button in
+    // the container's strip.
+    const auto unitOfShownSet = [&] {
+        for (const auto& unit : centre->container()->GetGroupViews())
+            if (unit == page) {
+                centre->container()->SelectDeviceViewChanged(page);
+                return WaitFor([&] { return PageShown(page); }, kPageWaitMs);
+            }
+        return false;
+    };
+    if (unitOfShownSet())
+        return true;
     // Another device: the title bar's device switch, then its button on the device selection.
     auto* deviceSwitch = steps::TitleBarButton(m_window->titleBar(), btnCtrl_deviceSwitch);
     if (!deviceSwitch || !deviceSwitch->isEnabled())
@@ -360,7 +372,7 @@ bool EmulatedRun::ShowPage(const std::shared_ptr<IHXDeviceView>& page)
     if (!button)
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
-    return WaitFor([&] { return PageShown(page); }, kPageWaitMs);
+    return WaitFor([&] { return PageShown(page); }, 2000) || unitOfShownSet();
 }
 
 QString EmulatedRun::WhatIsShown() const
