@@ -24,6 +24,7 @@
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -71,7 +72,10 @@ HXSettingWidget::HXSettingWidget(QWidget* parent) : QWidget(parent), m_ui(new Ui
     m_ui->mediaLocation->hide();
     m_ui->pushButton_StorageAddress->raise();
     m_ui->pushButton_Copyright->raise();
-    m_ui->label_Path->setText(AppConfig::GetRecordingPath());
+    // The path takes what the row leaves it, however long it is.
+    m_ui->label_Path->setMinimumWidth(1);
+    m_ui->label_Path->installEventFilter(this);
+    showRecordingPath(AppConfig::GetRecordingPath());
     connect(m_ui->pushButton_StorageAddress, &QPushButton::released, this, &HXSettingWidget::chooseRecordingFolder);
     connect(m_ui->pushButton_Copyright, &QPushButton::clicked, this, &HXSettingWidget::showCopyright);
     m_ui->networkConfig->hide();
@@ -169,7 +173,7 @@ void HXSettingWidget::onRetranslateUi()
         tr("NO"), tr("YES"));
     m_restoreText = tr("In the process of restoring the factory");
     m_progress->setContent(m_restoreText, QString(), QString());
-    m_ui->label_Path->setText(AppConfig::GetRecordingPath());
+    showRecordingPath(AppConfig::GetRecordingPath());
 }
 
 void HXSettingWidget::showEvent(QShowEvent* event)
@@ -329,8 +333,34 @@ void HXSettingWidget::chooseRecordingFolder()
     FileBrowseView chooser(this);
     if (chooser.exec() != QDialog::Accepted)
         return;
-    m_ui->label_Path->setText(chooser.Directory());
+    showRecordingPath(chooser.Directory());
     AppConfig::SetRecordingPath(chooser.Directory());
+}
+
+void HXSettingWidget::showRecordingPath(const QString& path)
+{
+    m_recordingPath = path;
+    m_ui->label_Path->setToolTip(path);
+    elideRecordingPath();
+}
+
+void HXSettingWidget::elideRecordingPath()
+{
+    // A hidden row has no width of its own yet: it gets one, and the path its room, when shown.
+    QLabel* label = m_ui->label_Path;
+    const QString shown = label->isVisible() ? label->fontMetrics().elidedText(m_recordingPath, Qt::ElideMiddle,
+                                                                                  label->contentsRect().width())
+                                             : m_recordingPath;
+    if (label->text() != shown)
+        label->setText(shown);
+}
+
+bool HXSettingWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->label_Path && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+                                     event->type() == QEvent::FontChange))
+        elideRecordingPath();
+    return QWidget::eventFilter(watched, event);
 }
 
 void HXSettingWidget::showCopyright()

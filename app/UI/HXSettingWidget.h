@@ -68,6 +68,11 @@ private:
     void onUpdateCheckFinished(int result);
     void chooseRecordingFolder();
     void showCopyright();
+    // The recording folder in its row: elided in the middle to the room the row leaves it, the
+    // whole path in its tool tip.
+    void showRecordingPath(const QString& path);
+    void elideRecordingPath();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Ui_HXSettingWidget* m_ui = nullptr;
     HXSettingLanguageWidget* m_languageList = nullptr;
@@ -82,4 +87,5 @@ private:
     int m_restoreTickMs = 1000;
     QString m_restoreText;
     QMetaObject::Connection m_updateConnection;
+    QString m_recordingPath;
 };

@@ -131,6 +131,8 @@ private slots:
     void mediaRowFollowsTheRecordingHeadsets();
     void theMediaFolderChangesOnlyWhenApplied_data();
     void theMediaFolderChangesOnlyWhenApplied();
+    void theMediaFolderFitsItsRow_data();
+    void theMediaFolderFitsItsRow();
     void versionShowsTheServerEnvironment_data();
     void versionShowsTheServerEnvironment();
 
@@ -484,6 +486,49 @@ void SettingsPageTest::theMediaFolderChangesOnlyWhenApplied()
     const QString expected = apply ? folder.path() : before;
     QCOMPARE(QDir::cleanPath(settings->form()->label_Path->text()), QDir::cleanPath(expected));
     QCOMPARE(QDir::cleanPath(AppConfig::GetRecordingPath()), QDir::cleanPath(expected));
+    AppConfig::SetRecordingPath(before);
+    AppConfig::WaitForBindings();
+}
+
+void SettingsPageTest::theMediaFolderFitsItsRow_data()
+{
+    QTest::addColumn<int>("depth"); // folders of 24 letters below a temporary folder
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << 0 << true;
+    QTest::newRow("longer than the row") << 12 << false;
+}
+
+void SettingsPageTest::theMediaFolderFitsItsRow()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, whole);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QString folder = base.path();
+    for (int i = 0; i < depth; ++i)
+        folder += QString("/recordings-of-the-team-%1").arg(i % 10);
+    QVERIFY(QDir().mkpath(folder));
+    const QString before = AppConfig::GetRecordingPath();
+    AppConfig::SetRecordingPath(folder);
+    QFile::remove(DataPath::GetConfigsPath() + "/ConnectedDeviceInfoConfig.json");
+    AppConfig::Init();
+    WindowRig rig;
+    HXSettingWidget* settings = page(rig);
+    rig.countConnectedDevice("A6150B");
+    rig.window().setGlobalPage(2);
+    QTRY_VERIFY(settings->form()->label_Path->isVisible());
+    QLabel* path = settings->form()->label_Path;
+    QCOMPARE(path->toolTip(), folder);
+    QTRY_COMPARE(path->text() == folder, whole);
+    // The shown text fits the label, and the label ends before the row's arrow.
+    QVERIFY2(path->fontMetrics().horizontalAdvance(path->text()) <= path->contentsRect().width(),
+             qPrintable(path->text()));
+    QVERIFY(path->geometry().right() < settings->form()->label_3->geometry().left());
+    if (!whole) {
+        QVERIFY2(path->text().contains(QChar(0x2026)), qPrintable(path->text()));
+        QVERIFY(path->text().startsWith(folder.left(4)));
+        QVERIFY(path->text().endsWith(folder.right(4)));
+    }
     AppConfig::SetRecordingPath(before);
     AppConfig::WaitForBindings();
 }
