@@ -588,10 +588,23 @@ void CameraDevSettingPage::ShowZoom(const Axis& zoom)
         qDebug() << "zoom range not read: the zoom slider is disabled";
         return;
     }
-    const QSignalBlocker blocker(m_zoomSlider);
-    m_zoomSlider->setRange(zoom.minimum / zoom.step, zoom.maximum / zoom.step);
-    m_zoomSlider->setValue(zoom.value / zoom.step);
-    m_zoomSlider->setSingleStep(zoom.step);
+    // The slider counts in the camera's zoom units.
+    ZoomRange().Show(*m_zoomSlider, zoom.value);
+}
+
+SliderRange CameraDevSettingPage::ZoomRange() const
+{
+    return SliderRange{m_zoom.minimum, m_zoom.maximum, m_zoom.step};
+}
+
+long CameraDevSettingPage::ZoomOnStep()
+{
+    const long value = ZoomRange().Snap(m_zoomSlider->value());
+    if (value != m_zoomSlider->value()) {
+        const QSignalBlocker blocker(m_zoomSlider);
+        m_zoomSlider->setValue(static_cast<int>(value));
+    }
+    return value;
 }
 
 void CameraDevSettingPage::ReloadZoom()
@@ -789,9 +802,10 @@ void CameraDevSettingPage::OnWheelClicked(btnType type)
 
 void CameraDevSettingPage::OnZoomChanged(int position)
 {
-    if (!m_device || m_zoom.step <= 0)
+    if (!m_device || m_zoom.step <= 0 || !m_zoomSlider)
         return;
-    const unsigned long value = static_cast<unsigned long>(static_cast<long>(position) * m_zoom.step);
+    Q_UNUSED(position);
+    const auto value = static_cast<unsigned long>(ZoomOnStep());
     m_commands->Set<CameraDevice>(
         QStringLiteral("zoom"), this, [value](CameraDevice& camera) { return camera.setZoom(value, true); },
         [](std::optional<bool>) {});

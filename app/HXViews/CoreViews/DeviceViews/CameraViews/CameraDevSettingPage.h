@@ -6,6 +6,7 @@
 // camera once per load, in one queued call, and applies the corrections the stored size needs
 // (USB 2.0, HDR) there as well.
 
+#include "Controls/SliderRange.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/CameraPageView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/CameraWheelTool.h"
 
@@ -115,6 +116,9 @@ protected:
     void ReloadZoom();
     // Shows a known range; an unknown one disables the slider.
     void ShowZoom(const Axis& zoom);
+    SliderRange ZoomRange() const;
+    // Puts the zoom slider on a step of the camera's range; returns that zoom.
+    long ZoomOnStep();
     void OpenFrequencyRow(bool on);
     int ButtonOfKind(const QMap<int, int>& map, int kind) const;
 

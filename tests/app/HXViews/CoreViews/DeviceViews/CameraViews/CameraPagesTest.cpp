@@ -123,6 +123,8 @@ private slots:
     void videoLoadWritesTheFlipBack();
     void videoControlsWhoseRangeWasNotReadWriteNothing_data();
     void videoControlsWhoseRangeWasNotReadWriteNothing();
+    void videoZoomCountsInTheCamerasUnits_data();
+    void videoZoomCountsInTheCamerasUnits();
 
     void imageRanges_data();
     void imageRanges();
@@ -546,6 +548,52 @@ void CameraPagesTest::videoControlsWhoseRangeWasNotReadWriteNothing()
     m_bed->node().failControl(V4L2_CID_PAN_ABSOLUTE, 0, 0);
     m_bed->node().failControl(V4L2_CID_TILT_ABSOLUTE, 0, 0);
     m_bed->node().failControl(control, 0, 0);
+}
+
+void CameraPagesTest::videoZoomCountsInTheCamerasUnits_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("movedTo");
+    QTest::addColumn<int>("written");
+    QTest::newRow("100..500") << 100 << 500 << 1 << 100 << 250 << 250;
+    QTest::newRow("100..500 step 10") << 100 << 500 << 10 << 420 << 257 << 250;
+    QTest::newRow("1..255 step 2") << 1 << 255 << 2 << 51 << 30 << 29;
+}
+
+// The zoom slider's ends are the camera's, and a move writes the zoom the handle stands on.
+void CameraPagesTest::videoZoomCountsInTheCamerasUnits()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, step);
+    QFETCH(int, value);
+    QFETCH(int, movedTo);
+    QFETCH(int, written);
+    vexlen::ControlInfo info;
+    info.id = V4L2_CID_ZOOM_ABSOLUTE;
+    info.name = "Zoom, Absolute";
+    info.minimum = minimum;
+    info.maximum = maximum;
+    info.step = step;
+    info.defaultValue = minimum;
+    info.type = V4L2_CTRL_TYPE_INTEGER;
+    m_bed->node().addControl(info, value);
+    QVERIFY(m_bed->device->setZoom(static_cast<unsigned long>(value), true));
+    auto page = MakePage<Camera5244DevSettingPage>();
+    page->OnSwitchFovMode();
+    QVERIFY(Settle(*page->Commands()));
+    m_bed->node().clearLog();
+    HXSlider* zoom = page->ZoomSlider();
+    QCOMPARE(zoom->minimum(), minimum);
+    QCOMPARE(zoom->maximum(), maximum);
+    QCOMPARE(zoom->value(), value);
+    zoom->setValue(movedTo);
+    QVERIFY(Settle(*page->Commands()));
+    QCOMPARE(m_bed->writes(V4L2_CID_ZOOM_ABSOLUTE), QList<int>{written});
+    QCOMPARE(zoom->value(), written);
 }
 
 // --- image page -----------------------------------------------------------------------------
