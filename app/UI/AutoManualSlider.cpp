@@ -3,11 +3,13 @@
 #include "Camera/QCameraSettingSyn.h"
 #include "Controls/HXToolTip.h"
 #include "Controls/ImageSwitch.h"
+#include "Controls/SliderRange.h"
 
 #include <QDebug>
 #include <QEvent>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 
 AutoManualSlider::AutoManualSlider(const Setup& setup, QWidget* owner, ImageSwitch* autoSwitch, QSlider* slider,
@@ -66,6 +68,13 @@ void AutoManualSlider::write(int value)
 
 void AutoManualSlider::onSliderValue(int value)
 {
+    // The slider moves on to a step of the camera's range; that change is the one written.
+    const auto onStep = static_cast<int>(
+        SliderRange{m_slider->minimum(), m_slider->maximum(), std::max(1, m_slider->singleStep())}.Snap(value));
+    if (onStep != value) {
+        m_slider->setValue(onStep);
+        return;
+    }
     if (m_switch->IsChecked())
         return;
     m_saveTimer.start();

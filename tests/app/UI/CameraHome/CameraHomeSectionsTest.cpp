@@ -92,6 +92,8 @@ private slots:
     void autoManualSwitchesAnnounceAndWriteTheManualValue();
     void aBurstIsWrittenAtOnceAndSavedOnceAfterTheDelay_data();
     void aBurstIsWrittenAtOnceAndSavedOnceAfterTheDelay();
+    void aManualValueStandsOnTheCamerasStep_data();
+    void aManualValueStandsOnTheCamerasStep();
     void theAutomaticSwitchFollowsTheCamerasAnswer_data();
     void theAutomaticSwitchFollowsTheCamerasAnswer();
     void settingTheValueFromOutsideWritesItAgain_data();
@@ -407,6 +409,32 @@ void CameraHomeSectionsTest::aBurstIsWrittenAtOnceAndSavedOnceAfterTheDelay()
     // The camera ends on the last value.
     m_fixture.roundTrip();
     QTRY_COMPARE(m_fixture.writesOf(control).back(), first + 190);
+}
+
+void CameraHomeSectionsTest::aManualValueStandsOnTheCamerasStep_data()
+{
+    AddSections();
+    AddSectionRows();
+}
+
+// A move between two of the camera's steps lands on the lower one: the tip, the handle and the
+// camera tell that value.
+void CameraHomeSectionsTest::aManualValueStandsOnTheCamerasStep()
+{
+    QFETCH(QString, section);
+    QFETCH(int, property);
+    AutoManualSection s = makeSection(section);
+    s.setAuto(false);
+    m_fixture.roundTrip();
+    emit m_fixture.worker()->s_finishRangeProperty(Range(true, enum_property(property), 2000, 7000, 50, 3000));
+    QCOMPARE(s.slider->value(), 3000);
+    QSignalSpy requests(m_fixture.worker(), &QCameraSettingSyn::s_setProperty);
+    s.slider->setValue(3123);
+    QCOMPARE(s.slider->value(), 3100);
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(requests.at(0).at(1).toInt(), 3100);
+    QVERIFY(s.saved->wait(5000));
+    QCOMPARE(Ints(*s.saved).last(), 3100);
 }
 
 void CameraHomeSectionsTest::theAutomaticSwitchFollowsTheCamerasAnswer_data()
