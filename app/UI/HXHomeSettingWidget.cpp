@@ -452,6 +452,10 @@ void HXHomeSettingWidget::retranslateForm()
     f.update->setText(tr("Upgrade"));
     f.imageSettings->setText(tr("Image Settings"));
     f.reset->setText(tr("Reset"));
+    // At least 77 px and as wide as its text ("Zurücksetzen"), its right edge where it stands.
+    const int resetRight = f.reset->geometry().right();
+    f.reset->setFixedWidth(std::max(77, f.reset->sizeHint().width()));
+    f.reset->move(resetRight + 1 - f.reset->width(), f.reset->y());
     f.hflipLabel->setText(tr("Horizontal Flip"));
 }
 

@@ -1,10 +1,12 @@
 #include "Camera5236Tour.h"
 
 #include "Controls/HXIconButton.h"
+#include "Controls/HXListPanel.h"
 #include "Controls/OpenGLRgbRenderWidget1.h"
 #include "Controls/RollStackWidget.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ContentView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DisplayedView.h"
+#include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ImageProcPage.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236MiniWidget.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236SettingView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236View.h"
@@ -19,6 +21,8 @@
 #include <QButtonGroup>
 #include <QPropertyAnimation>
 #include <QTest>
+
+#include <limits>
 
 namespace e2e {
 
@@ -52,7 +56,20 @@ QString Preview(TourContext& context)
     return QString();
 }
 
-// The Image, Video and Sound tabs, one picture each, then back to the first.
+// The Image tab's end: the colour temperature and the four image sliders with their values.
+QString ImageSliders(TourContext& context, Camera5236SettingView* settings)
+{
+    Camera5236ImageProcPage* image = settings->ImagePage();
+    HXListPanel* list = image ? image->ItemList() : nullptr;
+    if (!list)
+        return QStringLiteral("the 5236's image page has no list to scroll");
+    list->ScrollToOffset(std::numeric_limits<int>::max(), false);
+    context.shot(QStringLiteral("image-sliders"));
+    list->ScrollToOffset(0, false);
+    return QString();
+}
+
+// The Image, Video and Sound tabs, one picture each (and the Image tab's end), then back to the first.
 QString Tabs(TourContext& context)
 {
     Camera5236View* page = Webcam(context);
@@ -72,6 +89,11 @@ QString Tabs(TourContext& context)
             return QStringLiteral("the 5236's tab %1 does not show").arg(names[tab]);
         if (step < 3)
             context.shot(QLatin1String(names[tab]));
+        if (step == 0) {
+            const QString problem = ImageSliders(context, settings);
+            if (!problem.isEmpty())
+                return problem;
+        }
     }
     return QString();
 }

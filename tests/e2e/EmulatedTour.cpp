@@ -117,8 +117,8 @@ private slots:
                                     "headset6154-solutions-questionnaire", "headset6154-solutions-workspace",
                                     "headset6154-solutions-quick-switch", "headset6154-solutions-headsets", "headset6154-recordings",
                                     "speaker5120-page", "speaker5120-firmware-offered", "speaker5120-firmware-updated", "micset-page", "camera-5248-page", "camera-5248-identity", "camera5236-page",
-                                    "camera5236-preview", "camera5236-image", "camera5236-video", "camera5236-sound",
-                                    "camera5236-mini", "camera5236-after-mini", "camera-5230-camera-frame", "camera-5244-camera-frame", "camera-5230-firmware-prompt",
+                                    "camera5236-preview", "camera5236-image", "camera5236-image-sliders", "camera5236-video", "camera5236-sound",
+                                    "camera5236-mini", "camera5236-after-mini", "camera-5230-camera-frame", "camera-5230-image", "camera-5244-camera-frame", "camera-5230-firmware-prompt",
                                     "camera-5230-firmware-offered", "camera-5230-firmware-checked", "two-devices-dongle",
                                     "two-devices-headset6154"})
             QVERIFY2(QFile::exists(ScreenshotFolder() + "/" + picture + ".png"), picture);

@@ -39,6 +39,7 @@
 #include <HXDevice/HXDeviceType.h>
 
 #include <QAbstractButton>
+#include <QSlider>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QPropertyAnimation>
@@ -257,6 +258,29 @@ bool ShownIn(QWidget* root, const char* name)
     return widget && widget->isVisible();
 }
 
+// The camera frame's image section as a user opens it (the side panel's image button), once
+// its sliders hold the camera's ranges: each number where its handle stands.
+QString CameraImageSection(TourContext& context)
+{
+    auto* image = context.window->findChild<QAbstractButton*>(QStringLiteral("buttonImage"));
+    if (!image || !image->isVisible())
+        return QStringLiteral("the camera frame has no image button");
+    QTest::mouseClick(image, Qt::LeftButton);
+    QSlider* brightness = nullptr;
+    QLabel* number = nullptr;
+    if (!context.waitFor(
+            [&] {
+                brightness = context.window->findChild<QSlider*>(QStringLiteral("horizontalSlider_brightness"));
+                number = context.window->findChild<QLabel*>(QStringLiteral("label_brightness_v"));
+                return brightness && number && brightness->isVisible() && brightness->minimum() != 0 &&
+                       number->text() == QString::number(brightness->value());
+            },
+            kPageWaitMs))
+        return QStringLiteral("the image button shows no brightness slider with the camera's range");
+    context.shot("image");
+    return QString();
+}
+
 // The camera's firmware page as a user opens it: the camera frame's device button shows the
 // side panel with the camera's serial number and version, and its update button opens the
 // upgrade page (the webcam's own page, or the window's page of the legacy dialogs) once its
@@ -323,7 +347,7 @@ const QList<TourFamily>& TourFamilies()
         // A firmware-only page: its page is its firmware page.
         {"camera:5248", HXDeviceType::Camera5248, P::ControlCentre, {{"identity", Camera5248Identity}}},
         {"camera5236", HXDeviceType::Camera5236, P::ControlCentre, Camera5236TourStates()},
-        {"camera:5230", DEVICE_5230, P::CameraHome, {{"firmware", CameraFirmware}}},
+        {"camera:5230", DEVICE_5230, P::CameraHome, {{"image", CameraImageSection}, {"firmware", CameraFirmware}}},
         {"camera:5232", DEVICE_5232, P::CameraHome, {}},
         {"camera:5238", DEVICE_5238, P::CameraHome, {}},
         {"camera:5240", DEVICE_5240, P::CameraHome, {{"firmware", CameraFirmware}}},

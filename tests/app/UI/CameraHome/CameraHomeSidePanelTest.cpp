@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <linux/videodev2.h>
@@ -72,6 +73,8 @@ private slots:
     void nameBannerAndModeButtonFollowTheModel();
     void popUpsAreExclusive();
     void resetClicksAreRateLimited();
+    void theResetButtonHoldsItsText_data();
+    void theResetButtonHoldsItsText();
     void theFirmwareDotAndTheUpdateText();
     void theHighlightComesOffAgain();
     void theSerialNumberGoesToTheClipboard();
@@ -169,6 +172,31 @@ void CameraHomeSidePanelTest::popUpsAreExclusive()
     Child<QPushButton>(panel, "pushButton_exit")->click();
     QVERIFY(!panel.sceneModePopup()->isVisible());
     QCOMPARE(exit.count(), 1);
+}
+
+void CameraHomeSidePanelTest::theResetButtonHoldsItsText_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en_US", "de_DE", "ja_JP", "ko_KR", "zh_CN", "zh_TW"})
+        QTest::newRow(language) << QString(language);
+}
+
+// The image section's Reset button is as wide as its text, right-aligned where it stands, and
+// clear of the section's title.
+void CameraHomeSidePanelTest::theResetButtonHoldsItsText()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(":/Language/Helmix_" + language + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    HXHomeSettingWidget panel;
+    panel.onRetranslateUi();
+    QCoreApplication::removeTranslator(&translator);
+    auto* reset = Child<QPushButton>(panel, "pushButton_reset");
+    QVERIFY2(reset->width() >= reset->sizeHint().width(), qPrintable(reset->text()));
+    QCOMPARE(reset->geometry().right(), 341);
+    auto* title = Child<QLabel>(panel, "label_image_setting");
+    QVERIFY(title->x() + title->fontMetrics().horizontalAdvance(title->text()) < reset->x());
 }
 
 void CameraHomeSidePanelTest::resetClicksAreRateLimited()
