@@ -201,6 +201,8 @@ protected:
     void pause(std::chrono::milliseconds duration);
     // The sixteen defaults of a new section.
     virtual HXCamera::CameraConfigFile::Defaults configDefaults();
+    // The defaults with the image controls' 50 put where it stands on this camera's ranges.
+    HXCamera::CameraConfigFile::Defaults defaultsForThisCamera();
     std::shared_ptr<HXLog::HXLogger> logger() const { return m_logger; }
     // Sets the device state to 0 after 200 ms unless the device is gone by then.
     void resetStateLater();

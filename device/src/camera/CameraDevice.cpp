@@ -6,6 +6,7 @@
 #include <HXTransfer/HXSerialPortApiEx.h>
 
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -198,12 +199,36 @@ CameraConfigFile::Defaults CameraDevice::configDefaults()
             {"brighteningMode", "0"}};
 }
 
+CameraConfigFile::Defaults CameraDevice::defaultsForThisCamera()
+{
+    CameraConfigFile::Defaults defaults = configDefaults();
+    if (!m_camera)
+        return defaults;
+    // An image default of 50 stands for the middle of a 0-100 control: on a camera whose
+    // control has another range it is that range's middle, on a step from its minimum.
+    using Getter = bool (Vexlen::*)(long&, long&, long&, long&, long&);
+    const std::pair<const char*, Getter> image[] = {{"brightness", &Vexlen::getBrightness},
+                                                    {"contrast", &Vexlen::getContrast},
+                                                    {"saturation", &Vexlen::getSaturation},
+                                                    {"sharpness", &Vexlen::getSharpness}};
+    for (auto& entry : defaults)
+        for (const auto& [key, get] : image) {
+            if (entry.first != key || entry.second != "50")
+                continue;
+            long value = 0, minimum = 0, maximum = 0, step = 0, defaultValue = 0;
+            const bool read = std::invoke(get, *static_cast<Vexlen*>(m_camera), value, minimum, maximum, step, defaultValue);
+            if (read && step > 0 && minimum <= maximum && (minimum != 0 || maximum != 100))
+                entry.second = std::to_string(minimum + (maximum - minimum) / 2 / step * step);
+        }
+    return defaults;
+}
+
 void CameraDevice::loadConfigFile()
 {
     if (!m_deviceInterface)
         return;
     const std::string path = CameraConfigFile::pathFor(ProductCode());
-    if (!m_config.load(path, CameraConfigFile::sectionFor(m_deviceInterface->getSN()), configDefaults()))
+    if (!m_config.load(path, CameraConfigFile::sectionFor(m_deviceInterface->getSN()), defaultsForThisCamera()))
         HXLOG_WARN(m_logger, "CameraDevice::loadConfigFile cannot write {}", path);
 }
 
@@ -212,7 +237,7 @@ void CameraDevice::restoreConfigFile()
     if (!m_deviceInterface)
         return;
     m_config.prepare(CameraConfigFile::sectionFor(m_deviceInterface->getSN()));
-    if (!m_config.restore(configDefaults()))
+    if (!m_config.restore(defaultsForThisCamera()))
         HXLOG_WARN(m_logger, "CameraDevice::restoreConfigFile cannot write {}", m_config.path());
 }
 

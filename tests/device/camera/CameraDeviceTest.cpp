@@ -60,6 +60,35 @@ TEST(CameraDevice, FirstOpenCreatesTheFileWithDefaults)
     EXPECT_EQ(bed.device->configFilePath(), bed.configPath());
 }
 
+// A new section's image defaults stand where 50 stands on a 0-100 control: a camera whose
+// control has another range starts in its middle, on a step from its minimum.
+TEST(CameraDevice, ImageDefaultsStandInTheMiddleOfTheCamerasRange)
+{
+    struct Case {
+        int minimum, maximum, step;
+        const char* expected;
+    } cases[] = {{0, 100, 1, "50"}, {-64, 64, 1, "0"}, {1, 255, 2, "127"}, {0, 255, 1, "127"}, {0, 100, 5, "50"}};
+    for (const auto& c : cases) {
+        Bed5230 bed(0x5230);
+        vexlen::ControlInfo info;
+        info.id = V4L2_CID_SHARPNESS;
+        info.name = "Sharpness";
+        info.minimum = c.minimum;
+        info.maximum = c.maximum;
+        info.step = c.step;
+        info.defaultValue = c.minimum;
+        info.type = V4L2_CTRL_TYPE_INTEGER;
+        bed.node().addControl(info, c.minimum);
+        ASSERT_TRUE(bed.device->Open());
+        EXPECT_EQ(bed.stored("sharpness"), c.expected) << c.minimum << ".." << c.maximum << " step " << c.step;
+        long v = 0, lo, hi, st, df;
+        ASSERT_TRUE(bed.device->getSharpness(v, lo, hi, st, df));
+        EXPECT_EQ(std::to_string(v), c.expected);
+        // The controls of 0..100 keep 50.
+        EXPECT_EQ(bed.stored("contrast"), "50");
+    }
+}
+
 TEST(CameraDevice, RememberedValuesAreClampedToTheCameraRange)
 {
     Bed5230 bed(0x5230);
@@ -321,7 +350,8 @@ TEST(CameraDevice, TwoCamerasOfOneModelShareOneFile)
     const std::string otherSection = second.identity().serialNumber + "_config";
     EXPECT_EQ(bed.stored("brightness"), "40");
     EXPECT_EQ(bed.stored("brightness", "config"), "40");
-    EXPECT_EQ(bed.stored("brightness", otherSection), "50");
+    // The other camera keeps its default: the middle of its brightness range, -64..64.
+    EXPECT_EQ(bed.stored("brightness", otherSection), "0");
     RWIniFile file;
     file.ReadINI(bed.configPath());
     EXPECT_EQ(file.GetSize(), 3u);
@@ -348,7 +378,8 @@ TEST(CameraDevice, RestoreWaitsThenReturnsTheStateToNormal)
         states.push_back(s);
     });
     EXPECT_TRUE(bed.device->RestoreDevice());
-    EXPECT_EQ(bed.stored("brightness"), "50");
+    EXPECT_EQ(bed.stored("brightness"), "0");
+    EXPECT_EQ(bed.stored("contrast"), "50");
     EXPECT_EQ(bed.unit().modes().back(), 0x0101);
     // The state is set before its event goes out: wait for the event, not the state, so that no
     // event reaches `states` after the test has left.
