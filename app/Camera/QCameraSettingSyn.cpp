@@ -2,6 +2,7 @@
 
 #include "Camera/VideoInputOp.h"
 #include "Camera/multiDevInf.h"
+#include "Common/HandOff.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -106,50 +107,52 @@ QCameraSettingSyn::~QCameraSettingSyn()
 
 void QCameraSettingSyn::connectRequests()
 {
-    connect(this, &QCameraSettingSyn::s_startObtain, this, &QCameraSettingSyn::slot_startObtain);
-    connect(this, &QCameraSettingSyn::s_setProperty, this, &QCameraSettingSyn::slot_setProperty);
-    connect(this, &QCameraSettingSyn::s_getRangeProperty, this, &QCameraSettingSyn::slot_getRangeProperty);
-    connect(this, &QCameraSettingSyn::s_changePanInf, this, &QCameraSettingSyn::slot_changePanInf);
-    connect(this, &QCameraSettingSyn::s_changeTiltInf, this, &QCameraSettingSyn::slot_changeTiltInf);
-    connect(this, &QCameraSettingSyn::s_setTil, this, &QCameraSettingSyn::slot_setTil);
-    connect(this, &QCameraSettingSyn::s_setPan, this, &QCameraSettingSyn::slot_setPan);
-    connect(this, &QCameraSettingSyn::s_setHorizalFlip, this, &QCameraSettingSyn::slot_setHorizalFlip);
-    connect(this, &QCameraSettingSyn::s_setHdr, this, &QCameraSettingSyn::slot_setHdr);
-    connect(this, &QCameraSettingSyn::s_setAntiFlicker, this, &QCameraSettingSyn::slot_setAntiFlicker);
-    connect(this, &QCameraSettingSyn::s_setAutoFrame, this, &QCameraSettingSyn::slot_setAutoFrame);
-    connect(this, &QCameraSettingSyn::s_setSelfFrame, this, &QCameraSettingSyn::slot_setSelfFrame);
-    connect(this, &QCameraSettingSyn::s_fovChanged, this, &QCameraSettingSyn::slot_fovChanged);
-    connect(this, &QCameraSettingSyn::s_setResolutionAndFPS, this, &QCameraSettingSyn::slot_setResolutionAndFPS);
-    connect(this, &QCameraSettingSyn::s_switchToRecoveryMode, this, &QCameraSettingSyn::slot_switchToRecoveryMode);
-    connect(this, &QCameraSettingSyn::s_switchToDeviceLogMode, this, &QCameraSettingSyn::slot_switchToDeviceLogMode);
-    connect(this, &QCameraSettingSyn::s_getDeviceSNandVer, this, &QCameraSettingSyn::slot_getDeviceSNandVer);
-    connect(this, &QCameraSettingSyn::s_setRestoreFactory, this, &QCameraSettingSyn::slot_setRestoreFactory);
-    connect(this, &QCameraSettingSyn::s_getHDRIsOpenandAntiFlicker, this,
-            &QCameraSettingSyn::slot_getHDRIsOpenandAntiFlicker);
-    connect(this, &QCameraSettingSyn::s_wheelMode, this, &QCameraSettingSyn::slot_wheelMode);
-    connect(this, &QCameraSettingSyn::s_setLightParam, this, &QCameraSettingSyn::slot_setLightParam);
-    connect(this, &QCameraSettingSyn::s_getLightParam, this, &QCameraSettingSyn::slot_getLightParam);
-    connect(this, &QCameraSettingSyn::s_setGesture, this, &QCameraSettingSyn::slot_setGesture);
-    connect(this, &QCameraSettingSyn::s_getGesture, this, &QCameraSettingSyn::slot_getGesture);
-    connect(this, &QCameraSettingSyn::s_getGestureUserData, this, &QCameraSettingSyn::slot_getGestureUserData);
-    connect(this, &QCameraSettingSyn::s_getdeviceSnVerHid, this, &QCameraSettingSyn::slot_getdeviceSnVerHid);
-    connect(this, &QCameraSettingSyn::s_setSoundPickUpMode, this, &QCameraSettingSyn::slot_setSoundPickUpMode);
-    connect(this, &QCameraSettingSyn::s_getSoundPickUpMode, this, &QCameraSettingSyn::slot_getSoundPickUpMode);
-    connect(this, &QCameraSettingSyn::s_resetWheelAngle, this, &QCameraSettingSyn::slot_resetWheelAngle);
-    connect(this, &QCameraSettingSyn::s_stopVideo, this, &QCameraSettingSyn::slot_stopVideo);
-    connect(this, &QCameraSettingSyn::s_IsWheelMode, this, &QCameraSettingSyn::slot_IswheelMode);
-    connect(this, &QCameraSettingSyn::s_getPanInf, this, &QCameraSettingSyn::slot_getPanInf);
-    connect(this, &QCameraSettingSyn::s_getTilInf, this, &QCameraSettingSyn::slot_getTilInf);
-    connect(this, &QCameraSettingSyn::s_refreashHid, this, &QCameraSettingSyn::slot_refreashHid);
-    connect(this, &QCameraSettingSyn::s_releaseHid, this, &QCameraSettingSyn::slot_releaseHid);
-    connect(this, &QCameraSettingSyn::s_switchCdcHid, this, &QCameraSettingSyn::slot_switchCdcHid);
-    connect(this, &QCameraSettingSyn::s_Setting, this, &QCameraSettingSyn::slot_Setting);
-    connect(this, &QCameraSettingSyn::s_setResolution, this, &QCameraSettingSyn::slot_setResolution);
-    connect(this, &QCameraSettingSyn::s_setFPS, this, &QCameraSettingSyn::slot_setFPS);
-    connect(this, &QCameraSettingSyn::s_setTilPan, this, &QCameraSettingSyn::slot_setTilPan);
-    connect(this, &QCameraSettingSyn::s_IsStart, this, &QCameraSettingSyn::slot_IsStart);
-    connect(this, &QCameraSettingSyn::s_Enumerate5110SUM, this, &QCameraSettingSyn::slot_Enumerate5110SUM);
-    connect(this, &QCameraSettingSyn::s_setRebootEnum, this, &QCameraSettingSyn::slot_setRebootEnum);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_startObtain, &QCameraSettingSyn::slot_startObtain);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setProperty, &QCameraSettingSyn::slot_setProperty);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_getRangeProperty, &QCameraSettingSyn::slot_getRangeProperty);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_changePanInf, &QCameraSettingSyn::slot_changePanInf);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_changeTiltInf, &QCameraSettingSyn::slot_changeTiltInf);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setTil, &QCameraSettingSyn::slot_setTil);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setPan, &QCameraSettingSyn::slot_setPan);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setHorizalFlip, &QCameraSettingSyn::slot_setHorizalFlip);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setHdr, &QCameraSettingSyn::slot_setHdr);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setAntiFlicker, &QCameraSettingSyn::slot_setAntiFlicker);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setAutoFrame, &QCameraSettingSyn::slot_setAutoFrame);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setSelfFrame, &QCameraSettingSyn::slot_setSelfFrame);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_fovChanged, &QCameraSettingSyn::slot_fovChanged);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setResolutionAndFPS, &QCameraSettingSyn::slot_setResolutionAndFPS);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_switchToRecoveryMode,
+                        &QCameraSettingSyn::slot_switchToRecoveryMode);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_switchToDeviceLogMode,
+                        &QCameraSettingSyn::slot_switchToDeviceLogMode);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_getDeviceSNandVer, &QCameraSettingSyn::slot_getDeviceSNandVer);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setRestoreFactory, &QCameraSettingSyn::slot_setRestoreFactory);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_getHDRIsOpenandAntiFlicker,
+                        &QCameraSettingSyn::slot_getHDRIsOpenandAntiFlicker);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_wheelMode, &QCameraSettingSyn::slot_wheelMode);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setLightParam, &QCameraSettingSyn::slot_setLightParam);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_getLightParam, &QCameraSettingSyn::slot_getLightParam);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setGesture, &QCameraSettingSyn::slot_setGesture);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_getGesture, &QCameraSettingSyn::slot_getGesture);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_getGestureUserData, &QCameraSettingSyn::slot_getGestureUserData);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_getdeviceSnVerHid, &QCameraSettingSyn::slot_getdeviceSnVerHid);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setSoundPickUpMode, &QCameraSettingSyn::slot_setSoundPickUpMode);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_getSoundPickUpMode, &QCameraSettingSyn::slot_getSoundPickUpMode);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_resetWheelAngle, &QCameraSettingSyn::slot_resetWheelAngle);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_stopVideo, &QCameraSettingSyn::slot_stopVideo);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_IsWheelMode, &QCameraSettingSyn::slot_IswheelMode);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_getPanInf, &QCameraSettingSyn::slot_getPanInf);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_getTilInf, &QCameraSettingSyn::slot_getTilInf);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_refreashHid, &QCameraSettingSyn::slot_refreashHid);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_releaseHid, &QCameraSettingSyn::slot_releaseHid);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_switchCdcHid, &QCameraSettingSyn::slot_switchCdcHid);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_Setting, &QCameraSettingSyn::slot_Setting);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setResolution, &QCameraSettingSyn::slot_setResolution);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setFPS, &QCameraSettingSyn::slot_setFPS);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setTilPan, &QCameraSettingSyn::slot_setTilPan);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_IsStart, &QCameraSettingSyn::slot_IsStart);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_Enumerate5110SUM, &QCameraSettingSyn::slot_Enumerate5110SUM);
+    HandOff::ConnectOwn(this, &QCameraSettingSyn::s_setRebootEnum, &QCameraSettingSyn::slot_setRebootEnum);
 }
 
 void QCameraSettingSyn::connectController()

@@ -1,5 +1,6 @@
 #include "UI/FeedBack.h"
 
+#include "Common/HandOff.h"
 #include "ui_FeedBack.h"
 
 #include "AppLogFile.h"
@@ -157,7 +158,7 @@ FeedBack::FeedBack(QWidget* parent) : QFrame(parent)
     m_ui->lineEdit->installEventFilter(this);
     reFreashSubmit();
 
-    connect(this, &FeedBack::loadFaqCompleted, this, &FeedBack::onLoadFaqCompleted, Qt::QueuedConnection);
+    HandOff::ConnectOwn(this, &FeedBack::loadFaqCompleted, &FeedBack::onLoadFaqCompleted, Qt::QueuedConnection);
     connect(m_ui->stackedWidget_faq, &QStackedWidget::currentChanged, this, [this](int) {
         if (m_ui->stackedWidget_faq->currentWidget() != m_ui->page_2)
             m_loading->hideTips();

@@ -2,6 +2,7 @@
 
 #include "Common/CUtility.h"
 #include "Common/CheckedPicture.h"
+#include "Common/HandOff.h"
 #include "Common/InputLimits.h"
 #include "HXViews/MessageViews/MessagePictureCache.h"
 #include "HttpsAddress.h"
@@ -43,7 +44,7 @@ QNetWorkOpSyn::QNetWorkOpSyn()
     m_thread = new QThread();
     m_thread->setObjectName(QStringLiteral("QNetWorkOpSyn"));
     moveToThread(m_thread);
-    connect(this, &QNetWorkOpSyn::s_queryFaq, this, &QNetWorkOpSyn::slot_queryFaq);
+    HandOff::ConnectOwn(this, &QNetWorkOpSyn::s_queryFaq, &QNetWorkOpSyn::slot_queryFaq);
     m_thread->start(QThread::InheritPriority);
 }
 

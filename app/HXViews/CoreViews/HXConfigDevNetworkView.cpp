@@ -95,8 +95,8 @@ void HXConfigDevNetworkView::Build()
     connect(m_settingButton, &QPushButton::clicked, this, &HXConfigDevNetworkView::onSetupBtnClicked);
     HandOff::ConnectOwn(this, &HXConfigDevNetworkView::deviceNotify, &HXConfigDevNetworkView::onDeviceNotify,
                         Qt::QueuedConnection);
-    connect(this, &HXConfigDevNetworkView::refreshConfigProgress, this,
-            &HXConfigDevNetworkView::onRefreshConfigProgress, Qt::QueuedConnection);
+    HandOff::ConnectOwn(this, &HXConfigDevNetworkView::refreshConfigProgress,
+                        &HXConfigDevNetworkView::onRefreshConfigProgress, Qt::QueuedConnection);
     RetranslateUi();
 }
 

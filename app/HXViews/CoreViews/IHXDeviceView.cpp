@@ -1,5 +1,6 @@
 #include "HXViews/CoreViews/IHXDeviceView.h"
 
+#include "Common/HandOff.h"
 #include "Controls/HXButton.h"
 #include "Controls/HXMessageBoxEx.h"
 #include "Controls/IconPixmap.h"
@@ -50,8 +51,8 @@ IHXDeviceView::IHXDeviceView(std::shared_ptr<IHXDevice> device, int viewKind, QW
     connect(m_rightArrow, &QPushButton::clicked, this, &IHXDeviceView::rightArrowButtonClick);
     EventBus::Global().AddHandler<EventModels::CloseMainWindowsEvent>(*this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &IHXDeviceView::ReleaseSubViews);
-    connect(this, &IHXDeviceView::updateCustomFirmVer, this, &IHXDeviceView::OnUpdateCustomFirmVer,
-            Qt::QueuedConnection);
+    HandOff::ConnectOwn(this, &IHXDeviceView::updateCustomFirmVer, &IHXDeviceView::OnUpdateCustomFirmVer,
+                        Qt::QueuedConnection);
     hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/CUtility.h"
 #include "Common/CoreLinks.h"
+#include "Common/HandOff.h"
 #include "HXViews/CoreViews/HXConfigDevNetworkView.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
 #include "WebApi/ServiceHosts.h"
@@ -15,7 +16,8 @@
 NetworkDeviceFeed::NetworkDeviceFeed(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<std::shared_ptr<IHXDevice>>("std::shared_ptr<IHXDevice>");
-    connect(this, &NetworkDeviceFeed::deviceNotify, this, &NetworkDeviceFeed::onDeviceNotify, Qt::QueuedConnection);
+    HandOff::ConnectOwn(this, &NetworkDeviceFeed::deviceNotify, &NetworkDeviceFeed::onDeviceNotify,
+                        Qt::QueuedConnection);
     // The platform region the page sets from the stored settings when it is made.
     QString region;
     CUtility::readUserValue(QStringLiteral("user.ini"), QStringLiteral("RegionAbbrToB"), region);

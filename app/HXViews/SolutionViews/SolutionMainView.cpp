@@ -1,6 +1,7 @@
 #include "HXViews/SolutionViews/SolutionMainView.h"
 
 #include "Common/CoreLinks.h"
+#include "Common/HandOff.h"
 #include "Controls/HXMessageBoxEx.h"
 #include "Controls/IconPixmap.h"
 #include "Controls/StyleSheetFiles.h"
@@ -58,8 +59,8 @@ void SolutionMainView::Build(bool ownDeviceReports)
             Qt::QueuedConnection);
     connect(m_controller.get(), &SolutionController::priceChanged, this, &SolutionMainView::onPriceChanged,
             Qt::QueuedConnection);
-    connect(this, &SolutionMainView::deviceConnected, this, &SolutionMainView::onDeviceConnected,
-            Qt::QueuedConnection);
+    HandOff::ConnectOwn(this, &SolutionMainView::deviceConnected, &SolutionMainView::onDeviceConnected,
+                        Qt::QueuedConnection);
 }
 
 SolutionMainView::~SolutionMainView()

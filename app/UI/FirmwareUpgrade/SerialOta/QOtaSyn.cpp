@@ -1,6 +1,7 @@
 #include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
 
 #include "Camera/multiDevInf.h"
+#include "Common/HandOff.h"
 #include "UI/FirmwareUpgrade/SerialOta/OTACtrl5240.h"
 #include "UI/FirmwareUpgrade/SerialOta/OTACtrl5244.h"
 #include "UI/FirmwareUpgrade/SerialOta/OtaParleoop.h"
@@ -85,10 +86,10 @@ QOtaSyn::QOtaSyn()
     m_thread.setObjectName(QStringLiteral("QOtaSyn"));
     moveToThread(&m_thread);
     m_thread.start();
-    connect(this, &QOtaSyn::s_startOTA, this, &QOtaSyn::slot_startOTA);
-    connect(this, &QOtaSyn::s_initial, this, &QOtaSyn::slot_initial);
-    connect(this, &QOtaSyn::s_sendOtaCtrl, this, &QOtaSyn::slot_sendOtaCtrl);
-    connect(this, &QOtaSyn::s_otaSUC, this, &QOtaSyn::slot_otaSUC);
+    HandOff::ConnectOwn(this, &QOtaSyn::s_startOTA, &QOtaSyn::slot_startOTA);
+    HandOff::ConnectOwn(this, &QOtaSyn::s_initial, &QOtaSyn::slot_initial);
+    HandOff::ConnectOwn(this, &QOtaSyn::s_sendOtaCtrl, &QOtaSyn::slot_sendOtaCtrl);
+    HandOff::ConnectOwn(this, &QOtaSyn::s_otaSUC, &QOtaSyn::slot_otaSUC);
     emit s_initial();
     // The table is there before the first setOtaFile: building it touches no device.
     std::unique_lock<std::mutex> lock(m_tableLock);

@@ -60,8 +60,8 @@ SubDevicesFirmwareInfoView::SubDevicesFirmwareInfoView(QString imagePath,
     setFixedHeight(0);
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &SubDevicesFirmwareInfoView::RefreshNow);
-    connect(this, &SubDevicesFirmwareInfoView::subDevsNotify, this, &SubDevicesFirmwareInfoView::OnReading,
-            Qt::QueuedConnection);
+    HandOff::ConnectOwn(this, &SubDevicesFirmwareInfoView::subDevsNotify, &SubDevicesFirmwareInfoView::OnReading,
+                        Qt::QueuedConnection);
     m_timer->start(kRefreshMs);
 }
 

@@ -213,13 +213,13 @@ AudioManagePage::AudioManagePage(std::shared_ptr<WirelessMicDevice5126> device, 
     connect(m_deleteMenu, &QMenu::triggered, this, &AudioManagePage::onDeleteMenuTriggered);
     connect(m_exportMenu, &QMenu::aboutToHide, this, &AudioManagePage::recreateBtns);
     connect(m_deleteMenu, &QMenu::aboutToHide, this, &AudioManagePage::recreateBtns);
-    connect(this, &AudioManagePage::loadingFinish, this, &AudioManagePage::onLoadingFinish, Qt::QueuedConnection);
-    connect(this, &AudioManagePage::refreshDelProgress, this, &AudioManagePage::onRefreshDelProgress,
-            Qt::QueuedConnection);
-    connect(this, &AudioManagePage::refreshExportAllProgress, this, &AudioManagePage::onRefreshExportAllProgress,
-            Qt::QueuedConnection);
-    connect(this, &AudioManagePage::refreshExportOneProgress, this, &AudioManagePage::onRefreshExportOneProgress,
-            Qt::QueuedConnection);
+    HandOff::ConnectOwn(this, &AudioManagePage::loadingFinish, &AudioManagePage::onLoadingFinish, Qt::QueuedConnection);
+    HandOff::ConnectOwn(this, &AudioManagePage::refreshDelProgress, &AudioManagePage::onRefreshDelProgress,
+                        Qt::QueuedConnection);
+    HandOff::ConnectOwn(this, &AudioManagePage::refreshExportAllProgress, &AudioManagePage::onRefreshExportAllProgress,
+                        Qt::QueuedConnection);
+    HandOff::ConnectOwn(this, &AudioManagePage::refreshExportOneProgress, &AudioManagePage::onRefreshExportOneProgress,
+                        Qt::QueuedConnection);
     RetranslateUi();
 }
 
