@@ -304,6 +304,7 @@ void QtCamera::onPreviewEnded()
     case AfterStop::Disconnected:
         m_current = {};
         log("checkDeviceList deviceDisconnect ");
+        emit deviceDisconnect();
         refreshCatalogue();
         leaveCameraHome();
         break;

@@ -247,6 +247,7 @@ void CameraHomePreviewTest::unpluggingStopsThePreviewAndLeavesForDeviceSelection
     m_mainWindow.clearCalls();
 
     qInstallMessageHandler(CaptureLog);
+    QSignalSpy gone(m_pane->watcher(), &QtCamera::deviceDisconnect);
     camera.unplugFrom(m_cameras->system());
     m_pane->watcher()->setStopWait(kLongStopWaitMs);
     tick();
@@ -254,6 +255,8 @@ void CameraHomePreviewTest::unpluggingStopsThePreviewAndLeavesForDeviceSelection
     QTRY_VERIFY_WITH_TIMEOUT(!m_worker->IsStart(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pane->watcher()->isWaitingForStop(), 20000);
     QCOMPARE(logCount("checkDeviceList deviceDisconnect "), 1);
+    // Those that hold something of the camera (the window's open offer) hear that it went.
+    QCOMPARE(gone.count(), 1);
     QVERIFY(m_pane->watcher()->currentCameraName().isEmpty());
     // The model is gone: back to the device selection, no model selected.
     QCOMPARE(m_mainWindow.argsOf("setGlobalPage"), QList<QVariantList>{QVariantList{0}});
