@@ -695,7 +695,9 @@ void HXHomeWindow::onRestartDevice()
     }
     CUtility::GetInstance()->setRestartPending(false);
     qDebug().noquote() << "restartDevice";
-    if (m_ui->stackedWidget_main->currentWidget() == m_ui->page_home && PreviewRunning()) {
+    // Only over the camera frame itself, not over the help or settings page shown on top.
+    if (m_ui->stackedWidget_main->currentWidget() == m_ui->page_home && m_ui->stackedWidgetGlobal->currentIndex() == 1 &&
+        PreviewRunning()) {
         m_frameLayout.showBottomBar();
         update();
     }

@@ -13,6 +13,7 @@
 #include "UI/FeedBack.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/FocusSettingWidget.h"
+#include "UI/HXHomeBottomWidget.h"
 #include "UI/HXHomeSettingWidget.h"
 #include "UI/HXHomeWindow.h"
 #include "UI/Ui_HXHomeWindow.h"
@@ -103,6 +104,8 @@ private slots:
     void theRecoveryReadingOfTheAnswerFillsTheFirmwarePage();
     void thePromptsPackageDownloadsAndPassesItsCheck();
     void theOfferClosesWithItsCamera();
+    void theBottomBarStaysOffThePagesOverTheFrame_data();
+    void theBottomBarStaysOffThePagesOverTheFrame();
     void theChecksLogOnlyWhatAReaderNeeds();
 
 private:
@@ -669,6 +672,37 @@ void CameraFrameFirmwareTest::theOfferClosesWithItsCamera()
                              kWaitMs);
     QCOMPARE(window.form()->stackedWidget_main->currentWidget(), window.form()->page_home);
     QVERIFY(!CUtility::GetInstance()->isForcedUpdate());
+}
+
+void CameraFrameFirmwareTest::theBottomBarStaysOffThePagesOverTheFrame_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("help") << 3;
+    QTest::newRow("settings") << 2;
+}
+
+// The camera set up again (after a restart, or its preview started late) while the user reads
+// another page of the window: the camera frame's bottom bar does not come up over that page.
+void CameraFrameFirmwareTest::theBottomBarStaysOffThePagesOverTheFrame()
+{
+    QFETCH(int, page);
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    QVERIFY(cameraframe::OpenCameraFrame(window, DEVICE_5230));
+    auto* bar = window.findChild<HXHomeBottomWidget*>();
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->isVisible());
+    if (page == 3)
+        window.onShowHelpPage();
+    else
+        window.onShowSettingPage();
+    QCOMPARE(window.form()->stackedWidgetGlobal->currentIndex(), page);
+    QVERIFY(!bar->isVisible());
+    window.onRestartDevice();
+    QVERIFY(!bar->isVisible());
+    // Back in the camera frame the bar is there again.
+    window.setGlobalPage(1);
+    QTRY_VERIFY(bar->isVisible());
 }
 
 void CameraFrameFirmwareTest::theChecksLogOnlyWhatAReaderNeeds()
