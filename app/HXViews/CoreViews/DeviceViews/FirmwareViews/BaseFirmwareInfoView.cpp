@@ -322,7 +322,7 @@ QWidget* BaseFirmwareInfoView::BuildProgressRow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_progressIcon = new IconLabel(Qt::AlignLeft, 8, m_progressRow);
     m_progressIcon->SetObjectName(QStringLiteral("ProgressIconLabel"));
-    m_progressIcon->setFixedWidth(180);
+    m_progressIcon->setFixedWidth(200);
     m_progressBar = new QProgressBar(m_progressRow);
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(0);
