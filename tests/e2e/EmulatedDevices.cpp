@@ -1,5 +1,6 @@
 #include "EmulatedDevices.h"
 
+#include "SerialOtaBed.h"
 #include "ShellDeviceBed.h"
 #include "Speaker5120Emulator.h"
 
@@ -7,17 +8,24 @@
 #include <hxemu/Speaker5102Emulator.h>
 #include <hxemu/Speaker5110Emulator.h>
 
+#include "Camera5236SerialEmulator.h"
 #include "CameraEmulator.h"
 #include "FakeVideoSystem.h"
 
 #include <hxemu/CameraModuleEmulator.h>
 #include <hxemu/EmulatedCameraSystem.h>
+#include <hxemu/LegacyOtaDevice.h>
+#include <hxemu/LegacyOtaLine.h>
 
 #include <HXDevice/HotplugMonitor.h>
 #include <Vexlen/CameraDisplayName.h>
 #include <Vexlen/VideoSystem.h>
 
 #include <linux/videodev2.h>
+
+#include <umockdev.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -58,6 +66,9 @@ bool IsCamera(const std::string& name)
 }
 
 constexpr uint16_t kCamera5248 = 0x5248;
+// A camera's update port carries the maker's vendor id only in its update mode.
+constexpr int kMakersVendor = 0x4B5D;
+constexpr int kNotInUpdateMode = 0x1234;
 constexpr uint16_t kCamera5236 = 0x5236;
 const char* const kWebcam5236 = "camera5236";
 
@@ -145,7 +156,116 @@ EmulatedDevices::EmulatedDevices()
 
 EmulatedDevices::~EmulatedDevices()
 {
+    // The emulators' threads end while the test bed still holds their lines.
+    m_serialUpdates.clear();
     vexlen::VideoSystem::install(nullptr);
+}
+
+bool EmulatedDevices::HasSerialUpdate(const std::string& name)
+{
+    return name == "camera:5230" || name == "camera:5238" || name == "camera:5240" || name == "camera:5244";
+}
+
+bool EmulatedDevices::AddSerialUpdate(const std::string& name, uint16_t productId, std::string& error)
+{
+    if (m_serialUpdates.count(name))
+        return true;
+    // The serial library locks its ports by node name across processes: numbers of this run's own.
+    const int number = 200 + static_cast<int>(getpid() % 300) + m_serialPorts;
+    hxtest::SerialOtaPort port;
+    port.vendorId = kNotInUpdateMode;
+    // The 5230 in its recovery mode is the maker's serial port 0019.
+    port.productId = productId == 0x5230 ? 0x0019 : productId;
+    port.serial = "SN" + std::to_string(productId);
+    if (!m_bed->Bed().addFromString(hxtest::SerialPortRecord(number, 20 + m_serialPorts, port))) {
+        error = "the update port of " + name + " was refused by the test bed";
+        return false;
+    }
+    ++m_serialPorts;
+    SerialUpdate& update = m_serialUpdates[name];
+    update.node = "/dev/ttyACM" + std::to_string(number);
+    update.number = number;
+    update.busPort = 20 + m_serialPorts - 1;
+    update.fd = umockdev_testbed_get_dev_fd(m_bed->Bed().raw(), update.node.c_str());
+    update.productId = productId;
+    StartSerialUpdate(name);
+    return true;
+}
+
+void EmulatedDevices::StartSerialUpdate(const std::string& name)
+{
+    SerialUpdate& update = m_serialUpdates[name];
+    update.line.reset();
+    if (update.productId == 0x5230) {
+        if (!update.logSide)
+            update.logSide = std::make_unique<hxemu::Camera5236SerialEmulator>(update.fd);
+        return;
+    }
+    hxemu::LegacyOtaDevice::Config config;
+    config.model = update.productId == 0x5244 ? hxemu::LegacyOtaDevice::Model::VideoBar5244
+                                              : hxemu::LegacyOtaDevice::Model::Camera5240;
+    config.faults.silentAfterFrames = update.fault.silentAfterFrames;
+    config.faults.resultCode0 = update.fault.resultCode0;
+    config.faults.resultCode1 = update.fault.resultCode1;
+    update.device = std::make_unique<hxemu::LegacyOtaDevice>(config);
+    update.line = std::make_unique<hxemu::LegacyOtaLine>(update.fd, *update.device, hxemu::LegacyOtaLine::Faults(), false);
+}
+
+void EmulatedDevices::SetSerialVendor(const SerialUpdate& update, int vendorId)
+{
+    char vendor[8];
+    std::snprintf(vendor, sizeof vendor, "%04x", vendorId & 0xFFFF);
+    const std::string usb = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-" + std::to_string(update.busPort);
+    m_bed->Bed().setProperty(usb + "/1-" + std::to_string(update.busPort) + ":1.0/tty/ttyACM" +
+                                 std::to_string(update.number),
+                             "ID_VENDOR_ID", vendor);
+    m_bed->Bed().setAttribute(usb, "idVendor", vendor);
+}
+
+void EmulatedDevices::FollowModeSwitches()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& entry : m_serialUpdates) {
+        const auto camera = m_cameras.find(entry.first);
+        if (camera == m_cameras.end() || !camera->second)
+            continue;
+        const std::vector<uint16_t> modes = camera->second->unit()->modes();
+        for (; entry.second.modesSeen < modes.size(); ++entry.second.modesSeen) {
+            // 0x0106 is the update mode; a restore (0x0101) brings the camera back.
+            const uint16_t mode = modes[entry.second.modesSeen];
+            if (mode == 0x0106)
+                SetSerialVendor(entry.second, kMakersVendor);
+            else if (mode == 0x0101)
+                SetSerialVendor(entry.second, kNotInUpdateMode);
+        }
+    }
+}
+
+bool EmulatedDevices::SetLogAnswered(const std::string& name, bool answered, std::string& error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_serialUpdates.find(name);
+    if (found == m_serialUpdates.end() || !found->second.logSide) {
+        error = name + " has no log port yet: plug it first";
+        return false;
+    }
+    hxemu::Camera5236SerialEmulator::Script script;
+    script.answerLogStart = answered;
+    found->second.logSide->setScript(script);
+    return true;
+}
+
+bool EmulatedDevices::SetUpdateFault(const std::string& name, const UpdateFault& fault, std::string& error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_serialUpdates.find(name);
+    if (found == m_serialUpdates.end() || found->second.logSide) {
+        error = name + " has no update port yet: plug it first";
+        return false;
+    }
+    found->second.fault = fault;
+    StartSerialUpdate(name);
+    return true;
 }
 
 bool EmulatedDevices::IsPlugged(const std::string& name) const
@@ -238,6 +358,8 @@ bool EmulatedDevices::PlugCamera(const std::string& name, std::string& error)
         error = "no camera " + name;
         return false;
     }
+    if (HasSerialUpdate(name) && !AddSerialUpdate(name, static_cast<uint16_t>(productId), error))
+        return false;
     // udev announces the capture node to the hot-plug monitor as it appears.
     HotplugMonitor::Default().PostHotplugEvent(Arrived, CameraHomeRecord(*camera));
     m_plugged.insert(name);

@@ -24,6 +24,8 @@ class CameraEmulator;
 class CameraModuleEmulator;
 class FakeVideoSystem;
 class LegacyOtaDevice;
+class LegacyOtaLine;
+class Camera5236SerialEmulator;
 } // namespace hxemu
 
 namespace e2e {
@@ -45,6 +47,23 @@ public:
     bool PressButton(const std::string& name, uint8_t reportId, uint8_t value, std::string& error);
     bool StopAnswering(const std::string& name, std::string& error);
 
+    // How the update side of a 5238, 5240 or 5244 (its USB serial port, there from its first
+    // plug on) misbehaves from now on: silent after that many data frames (-1: never), and the
+    // result codes it reports after the package (01 00 is a success).
+    struct UpdateFault {
+        int silentAfterFrames = -1;
+        uint8_t resultCode0 = 1;
+        uint8_t resultCode1 = 0;
+    };
+    bool SetUpdateFault(const std::string& name, const UpdateFault& fault, std::string& error);
+    // The update port shows the maker's vendor id once its camera was switched to its update
+    // mode (a device-mode write), and another one before: called often by the run.
+    void FollowModeSwitches();
+    static bool HasSerialUpdate(const std::string& name);
+    // The 5230 gives its log over its recovery-mode serial port: false makes it switch into that
+    // mode and never send the log.
+    bool SetLogAnswered(const std::string& name, bool answered, std::string& error);
+
     // The 5120's update side: the image it received so far and whether all of it came.
     std::vector<uint8_t> Speaker5120Image() const;
     bool Speaker5120ImageComplete() const;
@@ -60,6 +79,25 @@ private:
     bool PlugCamera(const std::string& name, std::string& error);
     bool PlugModuleCamera(const std::string& name, std::string& error);
     bool PlugWebcam5236(std::string& error);
+    // The camera's update port with its emulator on the device end (made on its first plug).
+    bool AddSerialUpdate(const std::string& name, uint16_t productId, std::string& error);
+    void StartSerialUpdate(const std::string& name);
+
+    struct SerialUpdate {
+        std::string node;
+        int number = 0;
+        int busPort = 0;
+        size_t modesSeen = 0;
+        int fd = -1;
+        uint16_t productId = 0;
+        UpdateFault fault;
+        std::unique_ptr<hxemu::LegacyOtaDevice> device;
+        std::unique_ptr<hxemu::LegacyOtaLine> line;
+        std::unique_ptr<hxemu::Camera5236SerialEmulator> logSide; // the 5230's instead
+    };
+    void SetSerialVendor(const SerialUpdate& update, int vendorId);
+    std::map<std::string, SerialUpdate> m_serialUpdates; // by camera name
+    int m_serialPorts = 0;
 
     mutable std::mutex m_mutex;
     std::unique_ptr<shelltest::ShellDeviceBed> m_bed;

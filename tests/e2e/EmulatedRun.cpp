@@ -11,6 +11,8 @@
 #include "HXViews/MessageViews/HXMessageContentView.h"
 #include "HXViews/MessageViews/HXMessageView.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
+#include "UI/TaskReadOTALog.h"
 #include "UI/HXHomeWindow.h"
 #include "UI/ImageText.h"
 #include "UI/QTitleBar.h"
@@ -24,6 +26,8 @@
 #include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -31,11 +35,18 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTextEdit>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -155,8 +166,39 @@ void EmulatedRun::PlayScenario()
         if (!m_devices.IsPlugged(device.toStdString()) && !m_devices.Plug(device.toStdString(), error))
             Say(QStringLiteral("%1: %2").arg(device, QString::fromStdString(error)));
     }
-    for (const ScenarioStep& step : m_options.scenario.steps)
-        QTimer::singleShot(step.atMs, this, [this, step] { RunStep(step); });
+    // A camera switched to its update mode comes up as the maker's serial port.
+    connect(&m_modeWatch, &QTimer::timeout, this, [this] { m_devices.FollowModeSwitches(); });
+    m_modeWatch.start(50);
+    m_scenarioClock.start();
+    PlayNextSteps();
+}
+
+void EmulatedRun::PlayNextSteps()
+{
+    const QList<ScenarioStep>& steps = m_options.scenario.steps;
+    while (m_nextStep < steps.size()) {
+        const ScenarioStep step = steps[m_nextStep];
+        const qint64 wait = step.atMs - m_scenarioClock.elapsed();
+        if (wait > 0) {
+            QTimer::singleShot(int(wait), this, &EmulatedRun::PlayNextSteps);
+            return;
+        }
+        ++m_nextStep;
+        const QString& kind = step.step;
+        if (kind == QLatin1String("expect_page") || kind == QLatin1String("expect") || kind == QLatin1String("click")) {
+            RunStep(step); // goes on when it is done
+            return;
+        }
+        if (kind == QLatin1String("start_update")) {
+            // A click may wait in a dialog's own event loop: the next steps go on from there.
+            QTimer::singleShot(0, this, &EmulatedRun::PlayNextSteps);
+            RunStep(step);
+            return;
+        }
+        RunStep(step);
+        if (kind == QLatin1String("quit"))
+            return;
+    }
 }
 
 void EmulatedRun::RunStep(const ScenarioStep& step)
@@ -169,8 +211,17 @@ void EmulatedRun::RunStep(const ScenarioStep& step)
         ExpectPage(step);
         return;
     }
+    if (kind == QLatin1String("expect")) {
+        Expect(step);
+        return;
+    }
+    if (kind == QLatin1String("click")) {
+        Click(step);
+        return;
+    }
     if (kind == QLatin1String("quit")) {
         Say(QStringLiteral("step %1 at %2 ms: %3").arg(step.line).arg(step.atMs).arg(step.text));
+        ReleasePackageChecks();
         if (!m_failures.isEmpty())
             Say(QStringLiteral("scenario failed:\n  ") + m_failures.join(QStringLiteral("\n  ")));
         QCoreApplication::exit(m_failures.isEmpty() ? 0 : 1);
@@ -199,11 +250,254 @@ void EmulatedRun::RunStep(const ScenarioStep& step)
         const QString problem = OfferFirmware(step);
         done = problem.isEmpty();
         error = problem.toStdString();
+    } else if (kind == QLatin1String("update_fault")) {
+        EmulatedDevices::UpdateFault fault;
+        fault.silentAfterFrames = step.values.value("silent_after_frames").toInt(-1);
+        const QJsonArray codes = step.values.value("result_codes").toArray({1, 0});
+        fault.resultCode0 = static_cast<uint8_t>(codes.at(0).toInt());
+        fault.resultCode1 = static_cast<uint8_t>(codes.at(1).toInt());
+        done = m_devices.SetUpdateFault(device, fault, error);
+    } else if (kind == QLatin1String("log_fault")) {
+        done = m_devices.SetLogAnswered(device, step.values.value("answers_log").toBool(), error);
+    } else if (kind == QLatin1String("type") || kind == QLatin1String("choose")) {
+        const QString problem = Enter(step);
+        done = problem.isEmpty();
+        error = problem.toStdString();
+    } else if (kind == QLatin1String("short_update_waits")) {
+        ShortenUpdateWaits();
+    } else if (kind == QLatin1String("hold_package_checks")) {
+        const QString problem = HoldPackageChecks();
+        done = problem.isEmpty();
+        error = problem.toStdString();
+    } else if (kind == QLatin1String("release_package_checks")) {
+        ReleasePackageChecks();
     }
     if (done)
         Say(QStringLiteral("step %1 at %2 ms: %3").arg(step.line).arg(step.atMs).arg(step.text));
     else
         Fail(QStringLiteral("step %1: %2\n  %3").arg(step.line).arg(QString::fromStdString(error), step.text));
+}
+
+void EmulatedRun::WaitThen(const ScenarioStep& step, const std::function<bool()>& condition,
+                           const std::function<void(bool)>& done)
+{
+    const int withinMs = step.values.value("within_ms").toInt(kPageWaitMs);
+    auto* timer = new QTimer(this);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [timer, started, condition, done, withinMs] {
+        const bool held = condition();
+        if (!held && started->elapsed() <= withinMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        done(held);
+    });
+    timer->start();
+}
+
+QList<QWidget*> EmulatedRun::MatchingWidgets(const ScenarioStep& step) const
+{
+    const QString name = step.values.value("object").toString();
+    const QString source = step.values.value("text").toString();
+    const QString context = step.values.value("context").toString();
+    const QString text = context.isEmpty() || source.isEmpty()
+                             ? source
+                             : QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData());
+    const QString within = step.values.value("within").toString();
+    const QJsonValue enabled = step.values.value("enabled");
+    const bool full = step.values.value("full").toBool(false);
+    const bool filled = step.values.value("filled").toBool(false);
+    const bool exact = step.values.value("exact").toBool(false);
+    const auto shown = [](QWidget* widget) {
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            shown = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            shown = button->text();
+        else if (auto* image = qobject_cast<ImageText*>(widget))
+            shown = image->caption();
+        return shown;
+    };
+    const auto inside = [&within](QWidget* widget) {
+        for (QWidget* parent = widget; parent; parent = parent->parentWidget())
+            if (parent->objectName() == within)
+                return true;
+        return false;
+    };
+    QList<QWidget*> found;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        QList<QWidget*> widgets = top->findChildren<QWidget*>();
+        widgets.prepend(top);
+        for (QWidget* widget : widgets) {
+            if (!widget->isVisible() || (!name.isEmpty() && widget->objectName() != name) ||
+                (!text.isEmpty() && !(exact ? shown(widget) == text : shown(widget).contains(text))) || (filled && shown(widget).isEmpty()) ||
+                (!within.isEmpty() && !inside(widget)) ||
+                (enabled.isBool() && widget->isEnabled() != enabled.toBool()))
+                continue;
+            if (full) {
+                auto* bar = qobject_cast<QProgressBar*>(widget);
+                if (!bar || bar->maximum() <= bar->minimum() || bar->value() < bar->maximum())
+                    continue;
+            }
+            if (!found.contains(widget))
+                found << widget;
+        }
+    }
+    return found;
+}
+
+void EmulatedRun::Expect(const ScenarioStep& step)
+{
+    const bool present = step.values.value("present").toBool(true);
+    QElapsedTimer started;
+    started.start();
+    WaitThen(step, [this, step, present] { return MatchingWidgets(step).isEmpty() != present; },
+             [this, step, present, started](bool held) {
+                 if (held)
+                     Say(QStringLiteral("step %1 at %2 ms: %3 (after %4 ms)")
+                             .arg(step.line)
+                             .arg(step.atMs)
+                             .arg(step.text)
+                             .arg(started.elapsed()));
+                 else
+                     Fail(QStringLiteral("step %1: %2 after %3 ms (%4)\n  %5")
+                              .arg(step.line)
+                              .arg(present ? "not shown" : "still shown")
+                              .arg(started.elapsed())
+                              .arg(WhatIsShown(), step.text));
+                 PlayNextSteps();
+             });
+}
+
+// The user's click on a shown, enabled button, once there is one.
+void EmulatedRun::Click(const ScenarioStep& step)
+{
+    const auto button = [this, step]() -> QAbstractButton* {
+        const QString titleBar = step.values.value("title_bar").toString();
+        if (!titleBar.isEmpty()) {
+            const btnCtrl_type type = titleBar == QLatin1String("help")       ? btnCtrl_help
+                                      : titleBar == QLatin1String("settings") ? btnCtrl_setting
+                                      : titleBar == QLatin1String("messages") ? btnCtrl_message
+                                                                              : btnCtrl_deviceSwitch;
+            QAbstractButton* candidate = steps::TitleBarButton(m_window->titleBar(), type);
+            return candidate && candidate->isVisible() && candidate->isEnabled() ? candidate : nullptr;
+        }
+        for (QWidget* widget : MatchingWidgets(step))
+            if (auto* candidate = qobject_cast<QAbstractButton*>(widget))
+                if (candidate->isEnabled())
+                    return candidate;
+        return nullptr;
+    };
+    WaitThen(step, [button] { return button() != nullptr; }, [this, step, button](bool there) {
+        if (!there) {
+            Fail(QStringLiteral("step %1: no such button to click (%2)\n  %3").arg(step.line).arg(WhatIsShown(), step.text));
+            PlayNextSteps();
+            return;
+        }
+        Say(QStringLiteral("step %1 at %2 ms: %3").arg(step.line).arg(step.atMs).arg(step.text));
+        // A button that opens a dialog waits in its loop: the next steps go on from there.
+        QTimer::singleShot(0, this, &EmulatedRun::PlayNextSteps);
+        QAbstractButton* target = button();
+        // A check box takes clicks on its box and its text only, not on the rest of its width.
+        QPoint where = target->rect().center();
+        if (auto* box = qobject_cast<QCheckBox*>(target)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            where = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+        }
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, where);
+    });
+}
+
+// The waits of the update dialogs cut down so that a whole reload wait takes seconds.
+void EmulatedRun::ShortenUpdateWaits()
+{
+    LegacyUpgradeTiming timing = LegacyUpgradeTiming::Get();
+    timing.reloadTickMs = 60;
+    timing.reloadTick5244Ms = 90;
+    timing.answerUnitMs = 60;
+    timing.checkDelayMs = 300;
+    timing.pauseMs = 200;
+    LegacyUpgradeTiming::Set(timing);
+    // The camera comes up as its serial port a moment after the switch, as a real one does.
+    TaskReadOTALog::SetSearchPauseMs(500);
+    TaskReadOTALog::SetReadLimitMs(3000);
+}
+
+// What the user types into a text field, or the entry chosen from a list.
+QString EmulatedRun::Enter(const ScenarioStep& step)
+{
+    for (QWidget* widget : MatchingWidgets(step)) {
+        if (step.step == QLatin1String("type")) {
+            const QString value = step.values.value("value").toString();
+            if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                line->setFocus();
+                line->clear();
+                QTest::keyClicks(line, value);
+                return QString();
+            }
+            if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
+                edit->setFocus();
+                edit->clear();
+                QTest::keyClicks(edit, value);
+                return QString();
+            }
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            const int index = step.values.value("index").toInt();
+            if (index < 0 || index >= list->count())
+                return QStringLiteral("the list has no entry %1 (%2 entries)").arg(index).arg(list->count());
+            list->setCurrentIndex(index);
+            return QString();
+        }
+    }
+    return QStringLiteral("no shown %1 to %2").arg(step.step == QLatin1String("type") ? "text field" : "list", step.step);
+}
+
+// Every thread of the global pool is kept busy: a package check started meanwhile waits.
+class EmulatedRun::PackageCheckHold {
+public:
+    explicit PackageCheckHold(int threads) : m_threads(threads)
+    {
+        for (int i = 0; i < m_threads; ++i)
+            QThreadPool::globalInstance()->start([this] {
+                m_started.release();
+                m_gate.acquire();
+            });
+    }
+    ~PackageCheckHold() { m_gate.release(m_threads); }
+    PackageCheckHold(const PackageCheckHold&) = delete;
+    PackageCheckHold& operator=(const PackageCheckHold&) = delete;
+    bool Holding(int timeoutMs) { return m_started.tryAcquire(m_threads, timeoutMs); }
+
+private:
+    const int m_threads;
+    QSemaphore m_started;
+    QSemaphore m_gate;
+};
+
+QString EmulatedRun::HoldPackageChecks()
+{
+    if (m_checkHold)
+        return QStringLiteral("the package checks are held already");
+    m_checkHold = std::make_unique<PackageCheckHold>(QThreadPool::globalInstance()->maxThreadCount());
+    if (!m_checkHold->Holding(kPageWaitMs))
+        return QStringLiteral("the global pool stays busy with other work");
+    return QString();
+}
+
+// The held checks run and their answers are taken, before the next step looks.
+void EmulatedRun::ReleasePackageChecks()
+{
+    if (!m_checkHold)
+        return;
+    m_checkHold.reset();
+    if (!QThreadPool::globalInstance()->waitForDone(kPageWaitMs))
+        Fail(QStringLiteral("the released package checks did not end within %1 s").arg(kPageWaitMs / 1000));
+    QCoreApplication::sendPostedEvents();
 }
 
 void EmulatedRun::ExpectPage(const ScenarioStep& step)
@@ -214,31 +508,25 @@ void EmulatedRun::ExpectPage(const ScenarioStep& step)
             deviceType = family.deviceType;
     const bool present = step.values.value("present").toBool(true);
     const int withinMs = step.values.value("within_ms").toInt(kPageWaitMs);
-    auto* timer = new QTimer(this);
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    timer->setInterval(20);
-    connect(timer, &QTimer::timeout, this, [this, timer, started, step, deviceType, present, withinMs] {
-        const bool there = deviceType >= 0 && PageOfType(deviceType) != nullptr;
-        if (there == present) {
-            Say(QStringLiteral("step %1 at %2 ms: %3 (after %4 ms)")
-                    .arg(step.line)
-                    .arg(step.atMs)
-                    .arg(step.text)
-                    .arg(started->elapsed()));
-        } else if (started->elapsed() > withinMs) {
-            Fail(QStringLiteral("step %1: the page of %2 is %3 after %4 ms\n  %5")
-                     .arg(step.line)
-                     .arg(step.device, there ? "there" : "missing")
-                     .arg(withinMs)
-                     .arg(step.text));
-        } else {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-    });
-    timer->start();
+    QElapsedTimer started;
+    started.start();
+    const auto there = [this, deviceType] { return deviceType >= 0 && PageOfType(deviceType) != nullptr; };
+    WaitThen(step, [there, present] { return there() == present; },
+             [this, step, present, withinMs, started, there](bool held) {
+                 if (held)
+                     Say(QStringLiteral("step %1 at %2 ms: %3 (after %4 ms)")
+                             .arg(step.line)
+                             .arg(step.atMs)
+                             .arg(step.text)
+                             .arg(started.elapsed()));
+                 else
+                     Fail(QStringLiteral("step %1: the page of %2 is %3 after %4 ms\n  %5")
+                              .arg(step.line)
+                              .arg(step.device, there() ? "there" : "missing")
+                              .arg(withinMs)
+                              .arg(step.text));
+                 PlayNextSteps();
+             });
 }
 
 // The user's click on the Update button of the device's firmware page.
@@ -277,23 +565,26 @@ QString EmulatedRun::OfferFirmware(const ScenarioStep& step)
     }
     if (productCode.isEmpty())
         return QStringLiteral("%1 has no page yet to take its product code from; give \"product_code\"").arg(step.device);
+    const QJsonValue md5 = step.values.value("md5");
     return Release(productCode, version, bytes, step.values.value("change_log").toString("Fixes."),
-                   step.values.value("forced").toBool(false));
+                   step.values.value("forced").toBool(false), md5.isString() ? md5.toString("") : QString());
 }
 
 QString EmulatedRun::Release(const QString& productCode, const QString& version, const QByteArray& bytes,
-                             const QString& changeLog, bool forced)
+                             const QString& changeLog, bool forced, const QString& md5)
 {
     const QString path = QStringLiteral("/fw/%1_%2.bin").arg(productCode.toLower(), version);
     m_cloud->Control(
         QJsonObject{{"op", "storage.put"}, {"path", path}, {"body_b64", QString::fromLatin1(bytes.toBase64())}});
-    const QString md5 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()).toUpper();
-    const QJsonObject package{{"version", version},
-                              {"url", m_cloud->Url("storage", path)},
-                              {"md5", md5},
-                              {"size", bytes.size()},
-                              {"change_log", changeLog},
-                              {"is_forced", forced}};
+    QJsonObject package{{"version", version},
+                        {"url", m_cloud->Url("storage", path)},
+                        {"size", bytes.size()},
+                        {"change_log", changeLog},
+                        {"is_forced", forced}};
+    if (md5.isNull())
+        package.insert("md5", QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()).toUpper());
+    else if (!md5.isEmpty())
+        package.insert("md5", md5);
     const QJsonObject answer =
         m_cloud->Control(QJsonObject{{"op", "firmware.release"}, {"product_code", productCode}, {"package", package}});
     if (!answer.value("ok").toBool())

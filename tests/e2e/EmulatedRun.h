@@ -6,6 +6,7 @@
 #include "EmulatedOptions.h"
 #include "TourPages.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -37,14 +38,30 @@ public:
 private:
     void CheckForMainWindow();
     void PlayScenario();
+    // Runs the steps whose time has come, in order; an expectation or a click holds the rest
+    // until it is done.
+    void PlayNextSteps();
     void RunStep(const ScenarioStep& step);
+    // Polls the condition until it holds (then done(true)) or the step's time runs out.
+    void WaitThen(const ScenarioStep& step, const std::function<bool()>& condition,
+                  const std::function<void(bool)>& done);
+    // The shown widgets that the step's "object", "text" ("context"), "within", "enabled" and
+    // "full" describe.
+    QList<QWidget*> MatchingWidgets(const ScenarioStep& step) const;
+    void Expect(const ScenarioStep& step);
+    void Click(const ScenarioStep& step);
+    void ShortenUpdateWaits();
+    QString Enter(const ScenarioStep& step);
+    QString HoldPackageChecks();
+    void ReleasePackageChecks();
     // Watches for the device's page (or its absence) until the step's time runs out.
     void ExpectPage(const ScenarioStep& step);
     QString OfferFirmware(const ScenarioStep& step);
     QString StartUpdate(const ScenarioStep& step);
     // Stores a package on the fake cloud's storage and offers it for the product code.
+    // A null md5 is the package's own; an empty one leaves the offer without.
     QString Release(const QString& productCode, const QString& version, const QByteArray& bytes,
-                    const QString& changeLog, bool forced);
+                    const QString& changeLog, bool forced, const QString& md5 = QString());
     void RunTour();
     QString VisitFamily(const TourFamily& family);
     QString VisitCamera(const TourFamily& family);
@@ -79,9 +96,14 @@ private:
     QPointer<HXHomeWindow> m_window;
     QTimer m_poll;
     QTimer m_dialogWatch;
+    QTimer m_modeWatch;
     int m_unexpectedDialogs = 0;
     bool m_signInPromptSeen = false;
     QStringList m_failures;
+    int m_nextStep = 0;
+    QElapsedTimer m_scenarioClock;
+    class PackageCheckHold;
+    std::unique_ptr<PackageCheckHold> m_checkHold;
     QStringList m_saved;
 };
 

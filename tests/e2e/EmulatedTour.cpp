@@ -28,6 +28,13 @@ QString ScreenshotFolder()
     return qEnvironmentVariable("HX_BINARY_DIR", QDir::currentPath()) + "/screenshots/emulated";
 }
 
+// The scenarios' pictures: "-scenarios" in English, "-scenarios-<language>" in another language.
+QString ScenarioFolder()
+{
+    const QString language = qEnvironmentVariable("HX_TOUR_LANGUAGE");
+    return ScreenshotFolder() + "-scenarios" + (language.isEmpty() ? QString() : "-" + language);
+}
+
 struct Run {
     int exitCode = -1;
     bool finished = false;
@@ -102,7 +109,7 @@ private slots:
         if (qEnvironmentVariableIsEmpty("HX_TOUR_LANGUAGE") && qEnvironmentVariableIsEmpty("HX_TOUR_SCENARIOS"))
             QDir(ScreenshotFolder()).removeRecursively();
         if (!qEnvironmentVariableIsEmpty("HX_TOUR_SCENARIOS"))
-            QDir(ScreenshotFolder() + "-scenarios").removeRecursively();
+            QDir(ScenarioFolder()).removeRecursively();
     }
 
     void cleanupTestCase() { m_windowManager.reset(); }
@@ -143,8 +150,9 @@ private slots:
             QVERIFY2(QFile::exists(folder + "/" + picture + ".png"), picture);
     }
 
-    // The scenarios of tests/e2e/scenarios (HX_TOUR_SCENARIOS, a test of its own): each plays to
-    // its end with its expectations held and no cut text, and saves its pictures.
+    // The scenarios of tests/e2e/scenarios (HX_TOUR_SCENARIOS, a test of its own per language,
+    // HX_TOUR_LANGUAGE, en-US without): each plays to its end with its expectations held and no
+    // cut text, and saves its pictures.
     void theScenariosPlayToTheirEnd_data()
     {
         QTest::addColumn<QString>("file");
@@ -158,8 +166,10 @@ private slots:
         QFETCH(QString, file);
         if (qEnvironmentVariableIsEmpty("HX_TOUR_SCENARIOS"))
             QSKIP("the scenarios run as a test of their own (EmulatedScenarios)");
-        const QString folder = ScreenshotFolder() + "-scenarios";
-        const Run run = Start({"--cloud", "--scenario", file, "--screenshot-dir", folder}, true, 180000);
+        const QString folder = ScenarioFolder();
+        const QString language = qEnvironmentVariable("HX_TOUR_LANGUAGE", QStringLiteral("en-US"));
+        const Run run =
+            Start({"--cloud", "--language", language, "--scenario", file, "--screenshot-dir", folder}, true, 180000);
         QVERIFY2(run.finished, Failure(run, folder).constData());
         QVERIFY2(run.exitCode == 0, Failure(run, folder).constData());
         QFile steps(file);
@@ -236,6 +246,16 @@ private slots:
         QTest::newRow("scenario step for another device")
             << QStringList{} << QByteArray("{\"at_ms\": 0, \"step\": \"battery\", \"device\": \"dongle\", \"level\": 5}\n")
             << QStringList{"scenario.json:1: step \"battery\" is for"};
+        QTest::newRow("expectation of nothing")
+            << QStringList{} << QByteArray("{\"at_ms\": 0, \"step\": \"expect\", \"present\": false}\n")
+            << QStringList{"scenario.json:1: step \"expect\" needs a \"text\" or an \"object\""};
+        QTest::newRow("click with a flag that is no flag")
+            << QStringList{} << QByteArray("{\"at_ms\": 0, \"step\": \"click\", \"object\": \"btnUpdate\", \"enabled\": 1}\n")
+            << QStringList{"scenario.json:1: \"enabled\" must be true or false"};
+        QTest::newRow("offer with an MD5 that is no text")
+            << QStringList{"--cloud"} << QByteArray("{\"at_ms\": 0, \"step\": \"firmware_offer\", \"device\": \"camera:5230\", "
+                                           "\"version\": \"9.9.9\", \"md5\": 5}\n")
+            << QStringList{"scenario.json:1: \"md5\" must be a text"};
         QTest::newRow("firmware offer without the cloud")
             << QStringList{} << QByteArray("{\"at_ms\": 0, \"step\": \"firmware_offer\", \"device\": \"speaker5120\", "
                                            "\"version\": \"3.5.0\"}\n")

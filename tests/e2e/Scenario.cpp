@@ -2,6 +2,7 @@
 
 #include "EmulatedOptions.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QList>
@@ -32,6 +33,15 @@ const QList<StepRule>& Rules()
         {"stop_answering", true, {"headset6150", "headset6154", "speaker5102", "speaker5110", "speaker5120", "micset"}, {}},
         {"start_update", true, {}, {}},
         {"expect_page", true, {}, {}},
+        {"expect", false, {}, {}},
+        {"click", false, {}, {}},
+        {"update_fault", true, {"camera:5238", "camera:5240", "camera:5244"}, {}},
+        {"log_fault", true, {"camera:5230"}, {}},
+        {"short_update_waits", false, {}, {}},
+        {"type", false, {}, {}},
+        {"choose", false, {}, {"index"}},
+        {"hold_package_checks", false, {}, {}},
+        {"release_package_checks", false, {}, {}},
         {"screenshot", false, {}, {}},
         {"quit", false, {}, {}},
     };
@@ -94,6 +104,9 @@ QString ReadStep(const QJsonObject& object, ScenarioStep& step)
     if (step.step == QLatin1String("firmware_offer")) {
         if (object.value(QStringLiteral("version")).toString().isEmpty())
             return QStringLiteral("step \"firmware_offer\" needs a \"version\"");
+        const QJsonValue md5 = object.value(QStringLiteral("md5"));
+        if (!md5.isUndefined() && !md5.isString())
+            return QStringLiteral("\"md5\" must be a text (empty: the offer names none)");
         const QJsonValue size = object.value(QStringLiteral("size"));
         if (!size.isUndefined() && (!IsWholeNumber(size) || size.toInt() < 1 || size.toInt() > 64 * 1024 * 1024))
             return QStringLiteral("\"size\" must be a whole number of bytes, 1 to 64 MiB");
@@ -104,6 +117,56 @@ QString ReadStep(const QJsonObject& object, ScenarioStep& step)
         const QJsonValue present = object.value(QStringLiteral("present"));
         if (!present.isUndefined() && !present.isBool())
             return QStringLiteral("\"present\" must be true or false");
+        const QJsonValue within = object.value(QStringLiteral("within_ms"));
+        if (!within.isUndefined() && (!IsWholeNumber(within) || within.toInt() < 0 || within.toInt() > 600000))
+            return QStringLiteral("\"within_ms\" must be a whole number of milliseconds up to 600000");
+    }
+    if (step.step == QLatin1String("update_fault")) {
+        const QJsonValue silent = object.value(QStringLiteral("silent_after_frames"));
+        if (!silent.isUndefined() && (!IsWholeNumber(silent) || silent.toInt() < -1))
+            return QStringLiteral("\"silent_after_frames\" must be a whole number of frames (-1: never)");
+        const QJsonValue codes = object.value(QStringLiteral("result_codes"));
+        if (!codes.isUndefined()) {
+            const QJsonArray pair = codes.toArray();
+            if (!codes.isArray() || pair.size() != 2 || !IsWholeNumber(pair[0]) || !IsWholeNumber(pair[1]) ||
+                pair[0].toInt() < 0 || pair[0].toInt() > 255 || pair[1].toInt() < 0 || pair[1].toInt() > 255)
+                return QStringLiteral("\"result_codes\" must be two bytes, like [2, 0]");
+        }
+    }
+    if (step.step == QLatin1String("log_fault")) {
+        const QJsonValue answered = object.value(QStringLiteral("answers_log"));
+        if (!answered.isBool())
+            return QStringLiteral("step \"log_fault\" needs \"answers_log\": true or false");
+    }
+    if (step.step == QLatin1String("type") || step.step == QLatin1String("choose")) {
+        if (object.value(QStringLiteral("object")).toString().isEmpty())
+            return QStringLiteral("step \"%1\" needs the \"object\" it goes to").arg(step.step);
+        if (step.step == QLatin1String("type") && !object.value(QStringLiteral("value")).isString())
+            return QStringLiteral("step \"type\" needs the \"value\" typed");
+    }
+    const QJsonValue titleBar = object.value(QStringLiteral("title_bar"));
+    if (!titleBar.isUndefined() && (step.step != QLatin1String("click") ||
+                                    !QStringList{"devices", "help", "settings", "messages"}.contains(titleBar.toString())))
+        return QStringLiteral("\"title_bar\" is a click's button: devices, help, settings or messages");
+    if ((step.step == QLatin1String("expect") || step.step == QLatin1String("click")) && titleBar.isUndefined()) {
+        const QJsonValue text = object.value(QStringLiteral("text"));
+        const QJsonValue name = object.value(QStringLiteral("object"));
+        if (!text.isUndefined() && (!text.isString() || text.toString().isEmpty()))
+            return QStringLiteral("\"text\" must be a text");
+        if (!name.isUndefined() && (!name.isString() || name.toString().isEmpty()))
+            return QStringLiteral("\"object\" must be an object name");
+        if (text.isUndefined() && name.isUndefined())
+            return QStringLiteral("step \"%1\" needs a \"text\" or an \"object\"").arg(step.step);
+        for (const char* member : {"context", "within"}) {
+            const QJsonValue value = object.value(QLatin1String(member));
+            if (!value.isUndefined() && !value.isString())
+                return QStringLiteral("\"%1\" must be a text").arg(QLatin1String(member));
+        }
+        for (const char* member : {"present", "enabled", "full", "filled", "exact"}) {
+            const QJsonValue value = object.value(QLatin1String(member));
+            if (!value.isUndefined() && !value.isBool())
+                return QStringLiteral("\"%1\" must be true or false").arg(QLatin1String(member));
+        }
         const QJsonValue within = object.value(QStringLiteral("within_ms"));
         if (!within.isUndefined() && (!IsWholeNumber(within) || within.toInt() < 0 || within.toInt() > 600000))
             return QStringLiteral("\"within_ms\" must be a whole number of milliseconds up to 600000");

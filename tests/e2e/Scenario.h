@@ -6,9 +6,19 @@
 //   {"at_ms": 3000, "step": "battery", "device": "headset6150", "level": 40}
 //   {"at_ms": 4000, "step": "firmware_offer", "device": "speaker5120", "version": "3.5.0", "size": 12000}
 // Steps: plug, unplug, bluetooth_connect, bluetooth_disconnect, battery, button, firmware_offer,
-// stop_answering; and for scripted runs expect_page (the device's page is there, or with
-// "present": false gone, within "within_ms", default 20000), screenshot ("name") and quit (the
-// exit code tells whether every expectation held). Blank lines are skipped.
+// stop_answering, start_update, click (a button by "object" name, by "text", or a "title_bar"
+// button: devices, help, settings, messages), update_fault
+// (a camera's update port goes silent after "silent_after_frames" data frames or reports
+// "result_codes"), log_fault (the 5230's log port with "answers_log" false: the camera switches
+// and never sends its log), short_update_waits (the update dialogs' and the log read's waits
+// take seconds), type ("value" into a text field) and choose ("index" of a list), and
+// hold_package_checks / release_package_checks (the package checks of the updates wait
+// meanwhile); and for scripted runs expect_page (the device's page is there, or with
+// "present": false gone, within "within_ms", default 20000), expect (a widget by "object" name
+// or a shown "text", within "within_ms"), screenshot ("name") and quit (the exit code tells
+// whether every expectation held). A "text" with a "context" is the program's own text in
+// that context, translated into the run's language. The steps after an expectation wait until
+// it held or failed. Blank lines are skipped.
 
 #include <QJsonObject>
 #include <QList>

@@ -19,7 +19,9 @@ std::string hex4(int value)
     return text;
 }
 
-std::string portRecord(int number, int busPort, const SerialOtaPort& port)
+} // namespace
+
+std::string SerialPortRecord(int number, int busPort, const SerialOtaPort& port)
 {
     const std::string usb = "/devices/pci0000:00/0000:00:14.0/usb1/1-" + std::to_string(busPort);
     const std::string intf = usb + "/1-" + std::to_string(busPort) + ":1.0";
@@ -35,13 +37,11 @@ std::string portRecord(int number, int busPort, const SerialOtaPort& port)
            "\nA: serial=" + port.serial + "\nA: devpath=" + std::to_string(busPort) + "\nA: bNumInterfaces= 2\n\n";
 }
 
-} // namespace
-
 SerialOtaBed::SerialOtaBed(int base, const std::vector<SerialOtaPort>& ports) : m_base(base)
 {
     std::string description;
     for (size_t i = 0; i < ports.size(); ++i)
-        description += portRecord(base + int(i), int(i) + 2, ports[i]);
+        description += SerialPortRecord(base + int(i), int(i) + 2, ports[i]);
     description += "P: /devices/pci0000:00/0000:00:14.0/usb1\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n"
                    "A: busnum=1\nA: devnum=1\nA: idVendor=1d6b\nA: idProduct=0002\n\n";
     if (!m_bed.addFromString(description))

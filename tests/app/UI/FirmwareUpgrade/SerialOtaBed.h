@@ -18,6 +18,10 @@ struct SerialOtaPort {
     std::string serial = "SN0";
 };
 
+// The umockdev records of one port: /dev/ttyACM<number> on its own USB device at bus port
+// 1-<busPort>, below the root hub /devices/pci0000:00/0000:00:14.0/usb1 (not part of them).
+std::string SerialPortRecord(int number, int busPort, const SerialOtaPort& port);
+
 class SerialOtaBed {
 public:
     // The ports become /dev/ttyACM<base>, /dev/ttyACM<base + 1>, ...
