@@ -39,6 +39,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QAtomicInt>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -457,26 +458,43 @@ QString EmulatedRun::Enter(const ScenarioStep& step)
     return QStringLiteral("no shown %1 to %2").arg(step.step == QLatin1String("type") ? "text field" : "list", step.step);
 }
 
-// Every thread of the global pool is kept busy: a package check started meanwhile waits.
+// Every thread of the global pool is kept busy: a package check started meanwhile waits. The
+// blockers share their gate, so that one still queued when the hold ends runs through.
 class EmulatedRun::PackageCheckHold {
 public:
-    explicit PackageCheckHold(int threads) : m_threads(threads)
+    explicit PackageCheckHold(int threads) : m_threads(threads), m_state(std::make_shared<State>())
     {
         for (int i = 0; i < m_threads; ++i)
-            QThreadPool::globalInstance()->start([this] {
-                m_started.release();
-                m_gate.acquire();
+            QThreadPool::globalInstance()->start([state = m_state] {
+                state->started.release();
+                state->gate.acquire();
+                state->gate.release();
             });
     }
-    ~PackageCheckHold() { m_gate.release(m_threads); }
+    ~PackageCheckHold() { m_state->gate.release(); }
     PackageCheckHold(const PackageCheckHold&) = delete;
     PackageCheckHold& operator=(const PackageCheckHold&) = delete;
-    bool Holding(int timeoutMs) { return m_started.tryAcquire(m_threads, timeoutMs); }
+    // Every thread of the pool runs a blocker or other work of the program: nothing new starts.
+    bool Holding(int timeoutMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_state->started.tryAcquire(m_threads, 20)) {
+            if (QThreadPool::globalInstance()->activeThreadCount() >= m_threads && m_state->started.available() > 0)
+                return true;
+            if (waited.elapsed() > timeoutMs)
+                return false;
+        }
+        return true;
+    }
 
 private:
+    struct State {
+        QSemaphore started;
+        QSemaphore gate;
+    };
     const int m_threads;
-    QSemaphore m_started;
-    QSemaphore m_gate;
+    std::shared_ptr<State> m_state;
 };
 
 QString EmulatedRun::HoldPackageChecks()
@@ -489,15 +507,22 @@ QString EmulatedRun::HoldPackageChecks()
     return QString();
 }
 
-// The held checks run and their answers are taken, before the next step looks.
+// The held checks run and their answers are taken before the next step looks: markers queued
+// behind them on every thread of the pool have run, and the answers' events are handled. The
+// pool's other work (requests of the program's own) may go on meanwhile.
 void EmulatedRun::ReleasePackageChecks()
 {
     if (!m_checkHold)
         return;
     m_checkHold.reset();
-    if (!QThreadPool::globalInstance()->waitForDone(kPageWaitMs))
-        Fail(QStringLiteral("the released package checks did not end within %1 s").arg(kPageWaitMs / 1000));
-    QCoreApplication::sendPostedEvents();
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    auto markers = std::make_shared<QAtomicInt>(0);
+    for (int i = 0; i < threads; ++i)
+        QThreadPool::globalInstance()->start([markers] { markers->fetchAndAddOrdered(1); });
+    if (!WaitFor([&] { return markers->loadAcquire() == threads; }, kPageWaitMs))
+        Fail(QStringLiteral("the released package checks did not run within %1 s").arg(kPageWaitMs / 1000));
+    // A check of a small package is done in a moment once it runs; its answer comes as an event.
+    QTest::qWait(500);
 }
 
 void EmulatedRun::ExpectPage(const ScenarioStep& step)
