@@ -5,6 +5,7 @@
 #include "Speaker5120Emulator.h"
 
 #include <hxemu/Headset6150Emulator.h>
+#include <hxemu/Hid5110Emulator.h>
 #include <hxemu/Speaker5102Emulator.h>
 #include <hxemu/Speaker5110Emulator.h>
 
@@ -71,6 +72,7 @@ constexpr int kMakersVendor = 0x4B5D;
 constexpr int kNotInUpdateMode = 0x1234;
 constexpr uint16_t kCamera5236 = 0x5236;
 const char* const kWebcam5236 = "camera5236";
+const char* const kSpeakerphone5110 = "usb:5110";
 
 // The 5248's upgrade unit on a fake node: the module emulator answers each query.
 class ModuleUnit : public hxemu::IFakeExtensionUnit {
@@ -163,7 +165,8 @@ EmulatedDevices::~EmulatedDevices()
 
 bool EmulatedDevices::HasSerialUpdate(const std::string& name)
 {
-    return name == "camera:5230" || name == "camera:5238" || name == "camera:5240" || name == "camera:5244";
+    return name == "camera:5230" || name == "camera:5238" || name == "camera:5240" || name == "camera:5244" ||
+           name == kSpeakerphone5110;
 }
 
 bool EmulatedDevices::AddSerialUpdate(const std::string& name, uint16_t productId, std::string& error)
@@ -173,7 +176,9 @@ bool EmulatedDevices::AddSerialUpdate(const std::string& name, uint16_t productI
     // The serial library locks its ports by node name across processes: numbers of this run's own.
     const int number = 200 + static_cast<int>(getpid() % 300) + m_serialPorts;
     hxtest::SerialOtaPort port;
-    port.vendorId = kNotInUpdateMode;
+    // The speakerphone shows its serial port as the maker's all the time, a camera in its
+    // update mode only.
+    port.vendorId = productId == 0x5110 ? kMakersVendor : kNotInUpdateMode;
     // The 5230 in its recovery mode is the maker's serial port 0019.
     port.productId = productId == 0x5230 ? 0x0019 : productId;
     port.serial = "SN" + std::to_string(productId);
@@ -202,8 +207,9 @@ void EmulatedDevices::StartSerialUpdate(const std::string& name)
         return;
     }
     hxemu::LegacyOtaDevice::Config config;
-    config.model = update.productId == 0x5244 ? hxemu::LegacyOtaDevice::Model::VideoBar5244
-                                              : hxemu::LegacyOtaDevice::Model::Camera5240;
+    config.model = update.productId == 0x5244   ? hxemu::LegacyOtaDevice::Model::VideoBar5244
+                   : update.productId == 0x5110 ? hxemu::LegacyOtaDevice::Model::Speakerphone
+                                                : hxemu::LegacyOtaDevice::Model::Camera5240;
     config.faults.silentAfterFrames = update.fault.silentAfterFrames;
     config.faults.resultCode0 = update.fault.resultCode0;
     config.faults.resultCode1 = update.fault.resultCode1;
@@ -293,6 +299,12 @@ bool EmulatedDevices::Plug(const std::string& name, std::string& error)
         m_bed->AddHeadset6154Cable();
     } else if (name == "micset") {
         m_bed->AddMicSet();
+    } else if (name == kSpeakerphone5110) {
+        m_speakerphone5110 = std::make_unique<hxemu::Hid5110Emulator>(m_bed->AddSpeakerphone5110(), 2, 5,
+                                                                      "5110SERIAL000001", 80);
+        if (!AddSerialUpdate(name, 0x5110, error))
+            return false;
+        SetSerialVendor(m_serialUpdates[name], kMakersVendor);
     } else if (name == "speaker5120") {
         // udev announces the serial port of a USB device; the pty is no USB device, so its
         // interface record goes to the monitor directly.
@@ -467,6 +479,10 @@ bool EmulatedDevices::Unplug(const std::string& name, std::string& error)
         m_bed->RemoveHeadset6154Cable();
     } else if (name == "micset") {
         m_bed->RemoveMicSet();
+    } else if (name == kSpeakerphone5110) {
+        m_speakerphone5110.reset();
+        m_bed->RemoveSpeakerphone5110();
+        SetSerialVendor(m_serialUpdates[name], kNotInUpdateMode);
     } else if (name == "speaker5120") {
         HotplugMonitor::Default().PostHotplugEvent(Removed, m_bed->Speaker5120Record());
     }

@@ -26,6 +26,7 @@ class FakeVideoSystem;
 class LegacyOtaDevice;
 class LegacyOtaLine;
 class Camera5236SerialEmulator;
+class Hid5110Emulator;
 } // namespace hxemu
 
 namespace e2e {
@@ -47,8 +48,8 @@ public:
     bool PressButton(const std::string& name, uint8_t reportId, uint8_t value, std::string& error);
     bool StopAnswering(const std::string& name, std::string& error);
 
-    // How the update side of a 5238, 5240 or 5244 (its USB serial port, there from its first
-    // plug on) misbehaves from now on: silent after that many data frames (-1: never), and the
+    // How the update side of a 5238, 5240, 5244 or the USB 5110 (its USB serial port, there
+    // from its first plug on) misbehaves from now on: silent after that many data frames (-1: never), and the
     // result codes it reports after the package (01 00 is a success).
     struct UpdateFault {
         int silentAfterFrames = -1;
@@ -116,6 +117,8 @@ private:
     bool m_moduleListed = false;
     // The 5236 webcam: its camera and interface record, kept once made.
     std::unique_ptr<hxemu::CameraEmulator> m_webcam;
+    // The USB 5110 speakerphone's HID side while it is plugged.
+    std::unique_ptr<hxemu::Hid5110Emulator> m_speakerphone5110;
     UsbInfo m_webcamRecord;
 };
 

@@ -8,7 +8,8 @@ const QStringList& KnownDevices()
 {
     static const QStringList devices = {"dongle",      "headset6150", "headset6154", "speaker5102",
                                         "speaker5110", "speaker5120", "micset",      "camera:5230",
-                                        "camera:5232", "camera:5238", "camera:5240", "camera:5244", "camera:5248", "camera5236"};
+                                        "camera:5232", "camera:5238", "camera:5240", "camera:5244", "camera:5248", "camera5236",
+                                        "usb:5110"};
     return devices;
 }
 

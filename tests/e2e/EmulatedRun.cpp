@@ -10,6 +10,7 @@
 #include "HXViews/CoreViews/IHXDeviceView.h"
 #include "HXViews/MessageViews/HXMessageContentView.h"
 #include "HXViews/MessageViews/HXMessageView.h"
+#include "Common/DeploymentSettings.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
 #include "UI/TaskReadOTALog.h"
@@ -32,6 +33,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -115,6 +117,8 @@ bool EmulatedRun::Begin(QString& error)
         }
         Say(QStringLiteral("fake cloud on %1").arg(m_cloud->Host("app")));
     }
+    if (!UseScenarioDeployment(error))
+        return false;
     m_poll.start();
     QTimer::singleShot(kStartWaitMs, this, [this] {
         if (m_window)
@@ -122,6 +126,36 @@ bool EmulatedRun::Begin(QString& error)
         Say(QStringLiteral("no main window within %1 s").arg(kStartWaitMs / 1000));
         QCoreApplication::exit(1);
     });
+    return true;
+}
+
+// The scenario's "deployment" steps hold from the start: a copy of the deployment settings in use
+// (the fake cloud's with --cloud) with their values after the others (of a repeated key the last
+// holds), in the run's private home.
+bool EmulatedRun::UseScenarioDeployment(QString& error)
+{
+    QByteArray overrides;
+    for (const ScenarioStep& step : m_options.scenario.steps) {
+        if (step.step != QLatin1String("deployment"))
+            continue;
+        const QStringList key = step.values.value("key").toString().split('/');
+        overrides += "\n[" + key[0].toUtf8() + "]\n" + key[1].toUtf8() + "=" +
+                     step.values.value("value").toString().toUtf8() + "\n";
+    }
+    if (overrides.isEmpty())
+        return true;
+    QFile original(DeploymentSettings::FilePath());
+    QByteArray text;
+    if (original.open(QIODevice::ReadOnly))
+        text = original.readAll();
+    const QString path = QDir::home().filePath(QStringLiteral("deployment-of-the-scenario.ini"));
+    QFile copy(path);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(text + overrides) != text.size() + overrides.size()) {
+        error = QStringLiteral("cannot write the scenario's deployment settings to ") + path;
+        return false;
+    }
+    copy.close();
+    DeploymentSettings::SetFilePath(path);
     return true;
 }
 
@@ -258,6 +292,8 @@ void EmulatedRun::RunStep(const ScenarioStep& step)
         fault.resultCode0 = static_cast<uint8_t>(codes.at(0).toInt());
         fault.resultCode1 = static_cast<uint8_t>(codes.at(1).toInt());
         done = m_devices.SetUpdateFault(device, fault, error);
+    } else if (kind == QLatin1String("deployment")) {
+        // Applied before the program started.
     } else if (kind == QLatin1String("log_fault")) {
         done = m_devices.SetLogAnswered(device, step.values.value("answers_log").toBool(), error);
     } else if (kind == QLatin1String("type") || kind == QLatin1String("choose")) {
@@ -387,9 +423,11 @@ void EmulatedRun::Click(const ScenarioStep& step)
             QAbstractButton* candidate = steps::TitleBarButton(m_window->titleBar(), type);
             return candidate && candidate->isVisible() && candidate->isEnabled() ? candidate : nullptr;
         }
+        // While a dialog waits for the user, only its own buttons take clicks.
+        QWidget* modal = QApplication::activeModalWidget();
         for (QWidget* widget : MatchingWidgets(step))
             if (auto* candidate = qobject_cast<QAbstractButton*>(widget))
-                if (candidate->isEnabled())
+                if (candidate->isEnabled() && (!modal || candidate->window() == modal))
                     return candidate;
         return nullptr;
     };
@@ -424,6 +462,7 @@ void EmulatedRun::ShortenUpdateWaits()
     timing.checkDelayMs = 300;
     timing.pauseMs = 200;
     LegacyUpgradeTiming::Set(timing);
+    Say(QStringLiteral("the update dialogs wait %1 s at most for a silent device").arg(timing.installSilenceMs / 1000));
     // The camera comes up as its serial port a moment after the switch, as a real one does.
     TaskReadOTALog::SetSearchPauseMs(500);
     TaskReadOTALog::SetReadLimitMs(3000);

@@ -36,6 +36,7 @@ public:
     bool Begin(QString& error);
 
 private:
+    bool UseScenarioDeployment(QString& error);
     void CheckForMainWindow();
     void PlayScenario();
     // Runs the steps whose time has come, in order; an expectation or a click holds the rest

@@ -256,6 +256,14 @@ private slots:
             << QStringList{"--cloud"} << QByteArray("{\"at_ms\": 0, \"step\": \"firmware_offer\", \"device\": \"camera:5230\", "
                                            "\"version\": \"9.9.9\", \"md5\": 5}\n")
             << QStringList{"scenario.json:1: \"md5\" must be a text"};
+        QTest::newRow("deployment setting without its group")
+            << QStringList{} << QByteArray("{\"at_ms\": 0, \"step\": \"deployment\", \"key\": \"InstallSilenceLimitSeconds\", "
+                                           "\"value\": \"3\"}\n")
+            << QStringList{"scenario.json:1: step \"deployment\" needs a \"key\" \"Group/Key\""};
+        QTest::newRow("update fault of a device without an update port")
+            << QStringList{} << QByteArray("{\"at_ms\": 0, \"step\": \"update_fault\", \"device\": \"camera:5230\", "
+                                           "\"silent_after_frames\": 0}\n")
+            << QStringList{"scenario.json:1: step \"update_fault\" is for"};
         QTest::newRow("firmware offer without the cloud")
             << QStringList{} << QByteArray("{\"at_ms\": 0, \"step\": \"firmware_offer\", \"device\": \"speaker5120\", "
                                            "\"version\": \"3.5.0\"}\n")

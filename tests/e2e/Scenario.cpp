@@ -35,7 +35,8 @@ const QList<StepRule>& Rules()
         {"expect_page", true, {}, {}},
         {"expect", false, {}, {}},
         {"click", false, {}, {}},
-        {"update_fault", true, {"camera:5238", "camera:5240", "camera:5244"}, {}},
+        {"update_fault", true, {"camera:5238", "camera:5240", "camera:5244", "usb:5110"}, {}},
+        {"deployment", false, {}, {}},
         {"log_fault", true, {"camera:5230"}, {}},
         {"short_update_waits", false, {}, {}},
         {"type", false, {}, {}},
@@ -132,6 +133,11 @@ QString ReadStep(const QJsonObject& object, ScenarioStep& step)
                 pair[0].toInt() < 0 || pair[0].toInt() > 255 || pair[1].toInt() < 0 || pair[1].toInt() > 255)
                 return QStringLiteral("\"result_codes\" must be two bytes, like [2, 0]");
         }
+    }
+    if (step.step == QLatin1String("deployment")) {
+        const QString key = object.value(QStringLiteral("key")).toString();
+        if (key.count('/') != 1 || key.startsWith('/') || key.endsWith('/') || !object.value(QStringLiteral("value")).isString())
+            return QStringLiteral("step \"deployment\" needs a \"key\" \"Group/Key\" and a text \"value\"");
     }
     if (step.step == QLatin1String("log_fault")) {
         const QJsonValue answered = object.value(QStringLiteral("answers_log"));

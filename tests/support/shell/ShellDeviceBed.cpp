@@ -36,6 +36,9 @@ const char* kReceiverDescriptor = "050C0901A101850115002501750895018102C0"
 // A transmitter's one vendor collection with the command reports (3).
 const char* kTransmitterDescriptor = "0600FF0901A10185037508953F81028503953F9102C0";
 
+// The USB 5110 speakerphone: telephony page with its data (1), frame (2) and command (4) reports.
+const char* kSpeakerphone5110Descriptor = "050B0901A101150026FF007508850195018102850295018102850495029102C0";
+
 // The sysfs path of the hidraw node of a HID interface as HidInterface lays it out.
 std::string HidrawSysPath(const std::string& usbPath, const std::string& usbName, int number,
                           const std::string& hidName, const std::string& node)
@@ -290,6 +293,26 @@ void ShellDeviceBed::RemoveHeadset6154Cable()
     m_headset6154Cable.SetInputSink(nullptr);
     Remove(m_headset6154Plugged);
     ++m_headset6154Generation;
+}
+
+std::shared_ptr<hxemu::FakeHidDevice> ShellDeviceBed::AddSpeakerphone5110()
+{
+    const std::string node = NodeName(5, m_speakerphone5110Generation);
+    auto device = Node(node);
+    const std::string usb = std::string(kRoot) + "/1-7";
+    const std::string hid = "0003:4B5D:5110.0008";
+    m_speakerphone5110Plugged = {usb, {{HidrawSysPath(usb, "1-7", 0, hid, node), node}}, {}};
+    AddTree(HidInterface(usb, "1-7", 0, hid, "0003:00004B5D:00005110", "Speakerphone", "R14",
+                         kSpeakerphone5110Descriptor, node) +
+                UsbDevice(usb, "4b5d:5110", "0100", "Speakerphone", "R14", 1, 8, "7"),
+            m_speakerphone5110Plugged);
+    return device;
+}
+
+void ShellDeviceBed::RemoveSpeakerphone5110()
+{
+    Remove(m_speakerphone5110Plugged);
+    ++m_speakerphone5110Generation;
 }
 
 void ShellDeviceBed::RemoveMicSet()

@@ -45,11 +45,15 @@ public:
     void AddDongle();
     void AddHeadset6154Cable();
     void AddMicSet();
+    // The USB 5110 speakerphone's HID interface (telephony page); returns its hidraw node for
+    // the emulator that answers on it.
+    std::shared_ptr<hxemu::FakeHidDevice> AddSpeakerphone5110();
     // Each unplugs what its Add plugged: the hidraw nodes' remove events, then the tree and the
     // nodes go. A later Add plugs the device in again, on new node names.
     void RemoveDongle();
     void RemoveHeadset6154Cable();
     void RemoveMicSet();
+    void RemoveSpeakerphone5110();
 
     // A USB drive under a transmitter's port (unit 1 or 2) whose partition is mounted on the
     // folder; returns the mount table that names it, for the unit's storage lookup ("" when the
@@ -115,6 +119,8 @@ private:
     int m_dongleGeneration = 0;
     int m_headset6154Generation = 0;
     int m_micSetGeneration = 0;
+    int m_speakerphone5110Generation = 0;
+    Plugged m_speakerphone5110Plugged;
     Plugged m_donglePlugged;
     Plugged m_headset6154Plugged;
     Plugged m_micSetPlugged;
