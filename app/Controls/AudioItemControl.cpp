@@ -25,17 +25,25 @@ const QPixmap& DurationPicture()
 } // namespace
 
 AudioItemControl::AudioItemControl(const QString& title, const QString& dateTime, const QString& duration,
-                                   QWidget* parent)
-    : QWidget(parent)
+                                   QWidget* parent, bool deferred)
+    : QWidget(parent), m_titleText(title), m_dateTimeText(dateTime), m_durationText(duration)
 {
     setFixedSize(436, 85);
     setObjectName("AudioItemControl");
     setAttribute(Qt::WA_StyledBackground);
     setProperty("AudioItemState", "Normal");
+    if (!deferred)
+        Build();
+}
 
-    m_title = new QLabel("Tx1_Rec_XXXXXXXXXX", this);
+void AudioItemControl::Build() const
+{
+    if (m_title)
+        return;
+    auto* self = const_cast<AudioItemControl*>(this);
+    m_title = new QLabel("Tx1_Rec_XXXXXXXXXX", self);
     m_title->setObjectName("AudioTitle");
-    auto* infoRow = new QWidget(this);
+    auto* infoRow = new QWidget(self);
     m_dateTime = new QLabel("2000-01-01 00:00", infoRow);
     m_dateTime->setObjectName("AudioDateTime");
     auto* durationIcon = new QLabel(infoRow);
@@ -55,20 +63,43 @@ AudioItemControl::AudioItemControl(const QString& title, const QString& dateTime
     infoLayout->addItem(new QSpacerItem(4, 1, QSizePolicy::Fixed, QSizePolicy::Minimum));
     infoLayout->addWidget(m_duration);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(self);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
     layout->addWidget(m_title);
     layout->addWidget(infoRow);
 
-    m_title->setText(title);
-    m_dateTime->setText(dateTime);
-    m_duration->setText(duration);
+    m_title->setText(m_titleText);
+    m_dateTime->setText(m_dateTimeText);
+    m_duration->setText(m_durationText);
+    // Made after the row was shown, the parts are shown with it.
+    if (isVisible()) {
+        m_title->show();
+        infoRow->show();
+    }
 }
 
 QString AudioItemControl::Title() const
 {
-    return m_title->text();
+    return m_titleText;
+}
+
+QLabel* AudioItemControl::TitleLabel() const
+{
+    Build();
+    return m_title;
+}
+
+QLabel* AudioItemControl::DateTimeLabel() const
+{
+    Build();
+    return m_dateTime;
+}
+
+QLabel* AudioItemControl::DurationLabel() const
+{
+    Build();
+    return m_duration;
 }
 
 QString AudioItemControl::State() const
@@ -114,5 +145,5 @@ void AudioItemControl::mousePressEvent(QMouseEvent* event)
     m_pressed = true;
     SetState("Pressed");
     QWidget::mousePressEvent(event);
-    emit clicked(m_title->text());
+    emit clicked(m_titleText);
 }

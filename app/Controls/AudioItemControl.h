@@ -10,8 +10,14 @@ class QLabel;
 class AudioItemControl : public QWidget {
     Q_OBJECT
 public:
+    // A deferred row makes its labels when Build() is first called (or a label is asked for):
+    // a long list makes the rows it shows.
     AudioItemControl(const QString& title, const QString& dateTime, const QString& duration,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, bool deferred = false);
+
+    // Makes the labels unless they are made; the row shows them if it is shown.
+    void Build() const;
+    bool IsBuilt() const { return m_title != nullptr; }
 
     // The recording's file name (the recordings page's key).
     QString Title() const;
@@ -19,9 +25,10 @@ public:
     bool IsPressed() const { return m_pressed; }
     QString State() const;
 
-    QLabel* TitleLabel() const { return m_title; }
-    QLabel* DateTimeLabel() const { return m_dateTime; }
-    QLabel* DurationLabel() const { return m_duration; }
+    // Each makes the labels first.
+    QLabel* TitleLabel() const;
+    QLabel* DateTimeLabel() const;
+    QLabel* DurationLabel() const;
 
 signals:
     // On every press, with the title.
@@ -35,8 +42,11 @@ protected:
 private:
     void SetState(const char* state);
 
-    QLabel* m_title = nullptr;
-    QLabel* m_dateTime = nullptr;
-    QLabel* m_duration = nullptr;
+    QString m_titleText;
+    QString m_dateTimeText;
+    QString m_durationText;
+    mutable QLabel* m_title = nullptr;
+    mutable QLabel* m_dateTime = nullptr;
+    mutable QLabel* m_duration = nullptr;
     bool m_pressed = false;
 };

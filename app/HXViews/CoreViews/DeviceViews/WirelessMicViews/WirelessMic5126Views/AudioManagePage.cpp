@@ -11,6 +11,7 @@
 #include "Controls/HXAnimationControl.h"
 #include "Controls/HXButton.h"
 #include "Controls/HXListPanel.h"
+#include "Controls/HXScrollArea.h"
 #include "Controls/HXMessageBoxEx.h"
 #include "Controls/HXToastControl.h"
 #include "Controls/IconPixmap.h"
@@ -30,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QThread>
 #include <QTimer>
@@ -105,6 +107,10 @@ AudioManagePage::AudioManagePage(std::shared_ptr<WirelessMicDevice5126> device, 
     m_list->SetItemMargins(0, 0, 5, 0);
     m_list->SetItemSpacing(8);
     listLayout->addWidget(m_list, 1);
+    // Scrolled, resized or changed, the rows coming into view make their labels.
+    QScrollBar* scrollBar = m_list->ScrollArea()->verticalScrollBar();
+    connect(scrollBar, &QScrollBar::valueChanged, this, &AudioManagePage::BuildRowsInView, Qt::QueuedConnection);
+    connect(scrollBar, &QScrollBar::rangeChanged, this, &AudioManagePage::BuildRowsInView, Qt::QueuedConnection);
     auto* bar = new QWidget(listPage);
     bar->setFixedHeight(56);
     auto* barLayout = new QHBoxLayout(bar);
@@ -316,10 +322,17 @@ void AudioManagePage::ShowOverlay(bool visible)
     }
 }
 
+void AudioManagePage::showEvent(QShowEvent* event)
+{
+    BlockWidget::showEvent(event);
+    QMetaObject::invokeMethod(this, &AudioManagePage::BuildRowsInView, Qt::QueuedConnection);
+}
+
 void AudioManagePage::resizeEvent(QResizeEvent* event)
 {
     BlockWidget::resizeEvent(event);
     m_overlay->setGeometry((width() - m_overlay->width()) / 2, 0, m_overlay->width(), qMax(510, height()));
+    QMetaObject::invokeMethod(this, &AudioManagePage::BuildRowsInView, Qt::QueuedConnection);
 }
 
 void AudioManagePage::LoadRecordings()
@@ -435,16 +448,37 @@ void AudioManagePage::onLoadingFinish()
             continue;
         HXLOG_INFO(Logger(), "[file2] {}", entry.name.toStdString());
         auto* item = new AudioItemControl(entry.name, entry.created,
-                                          RecordingStateBox::FormatDuration(wave->getDurationMsec()), this);
+                                          RecordingStateBox::FormatDuration(wave->getDurationMsec()), this, true);
         m_items.insert(entry.name, item);
         m_list->AddItem(item);
         connect(item, &AudioItemControl::clicked, this, &AudioManagePage::onAudioItemClicked);
     }
+    // The rows in view make their labels once the list has placed them.
+    QMetaObject::invokeMethod(this, &AudioManagePage::BuildRowsInView, Qt::QueuedConnection);
     m_stack->setCurrentIndex(m_items.isEmpty() ? 1 : 0);
     ShowOverlay(false);
     ClearSelection();
     m_exportButton->show();
     m_deleteButton->show();
+}
+
+void AudioManagePage::BuildRowsInView()
+{
+    // Rows are placed once the list shows; placed now if a change is pending.
+    if (!m_list->isVisible())
+        return;
+    if (QLayout* layout = m_list->ContentWidget()->layout())
+        layout->activate();
+    const QScrollArea* area = m_list->ScrollArea();
+    // What the list shows, and a row's height beyond either edge.
+    const int margin = 100;
+    const QRect shown(0, area->verticalScrollBar()->value() - margin, area->viewport()->width(),
+                      area->viewport()->height() + 2 * margin);
+    for (QWidget* row : m_list->Items()) {
+        auto* item = qobject_cast<AudioItemControl*>(row);
+        if (item && !item->IsBuilt() && item->geometry().intersects(shown))
+            item->Build();
+    }
 }
 
 void AudioManagePage::ClearSelection()

@@ -117,6 +117,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ListingTask();
@@ -130,6 +131,8 @@ private:
     QString SavedFolder() const;
     QString PathOf(const QString& name) const;
     void RemoveRow(const QString& name);
+    // Rows are made without their labels; those in view (and a row beyond) make them.
+    void BuildRowsInView();
     void ShowListOrEmpty();
 
     std::shared_ptr<WirelessMicDevice5126> m_device;

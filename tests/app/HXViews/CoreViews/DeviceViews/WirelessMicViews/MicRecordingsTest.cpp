@@ -11,6 +11,8 @@
 #include "Controls/BaseMessageBoxEx.h"
 #include "Controls/ExportOneConfirmDialog.h"
 #include "Controls/HXButton.h"
+#include "Controls/HXListPanel.h"
+#include "Controls/HXScrollArea.h"
 #include "Controls/HXToastControl.h"
 #include "Controls/ProgressDialog.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/AudioManagePage.h"
@@ -28,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSignalSpy>
@@ -223,6 +226,38 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(Recordings()->ListedNames(), (QStringList{"REC_0002.WAV", "REC_0001.WAV"}));
         QCOMPARE(Recordings()->StackIndex(), 0);
+    }
+
+    // A long list makes the labels of the rows in view; the others make theirs as they come
+    // into view or are asked for, with the same texts.
+    void rowsMakeTheirLabelsInView()
+    {
+        MakeRecording(root + "/REC_0000.WAV", 2, 100);
+        for (int i = 1; i < 30; ++i)
+            QVERIFY(QFile::copy(root + "/REC_0000.WAV", root + QString("/REC_%1.WAV").arg(i, 4, 10, QChar('0'))));
+        QVERIFY(OpenRecordings());
+        const QStringList names = Recordings()->ListedNames();
+        QCOMPARE(names.size(), 30);
+        // Shown, the list places its rows.
+        QWidget* window = Recordings()->window();
+        window->resize(1280, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        AudioItemControl* first = Recordings()->Item(names.first());
+        AudioItemControl* last = Recordings()->Item(names.last());
+        QTRY_VERIFY(first->IsBuilt());
+        QVERIFY(!last->IsBuilt());
+        QCOMPARE(first->TitleLabel()->text(), names.first());
+        auto* list = Recordings()->findChild<HXListPanel*>();
+        QVERIFY(list);
+        list->ScrollArea()->verticalScrollBar()->setValue(list->ScrollArea()->verticalScrollBar()->maximum());
+        QTRY_VERIFY(last->IsBuilt());
+        QVERIFY(last->TitleLabel()->isVisible());
+        QCOMPARE(last->DurationLabel()->text(), QString("00:00:02"));
+        // A row asked for its labels out of view has them at once.
+        AudioItemControl* middle = Recordings()->Item(names[15]);
+        QCOMPARE(middle->DateTimeLabel()->text().size(), QString("2000-01-01 00:00").size());
+        QCOMPARE(middle->Title(), names[15]);
     }
 
     void emptyDriveShowsTheEmptyPage()
