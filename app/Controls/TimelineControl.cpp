@@ -28,9 +28,9 @@ constexpr int kLabelIndentX = 4;
 
 const QColor kGroundColour(0x1c, 0x1c, 0x1c);
 
-// A tick's two labels (its time, and the recording's duration below it) on the ruler's ground:
-// the rows between the ruler line's rows and the columns right of the tick's line, so that the
-// picture serves either side of the ruler and a tick costs one copy and its line.
+// A tick's two labels (its time, and the recording's duration below it) on the ruler's ground,
+// clear of the ruler line's rows and of the tick's line, so that the picture serves either side
+// of the ruler and a tick costs one copy and its line.
 struct TickKey {
     qint64 timeMs;
     qint64 durationMs;
@@ -51,8 +51,9 @@ uint qHash(const TickKey& key, uint seed = 0)
     return hash;
 }
 
-// Where a tick's picture lies from the tick's x at the top of the ruler.
-const QPoint kPictureOffset(1, 1);
+// Where a tick's picture lies from the tick's x at the top of the ruler: from the labels' left
+// edge and the row above the time's digits, down to the row above the bottom edge.
+const QPoint kPictureOffset(kLabelIndentX - 1, 5);
 
 // The pictures of the ticks drawn lately, shared by every ruler (GUI thread, as painting), so
 // that a label's text is laid out and drawn once and then copied. Bounded in bytes: the ticks of
@@ -92,7 +93,7 @@ private:
         const int width = kLabelIndentX + kPad - kPictureOffset.x() +
                           std::max(QFontMetrics(timeFont).horizontalAdvance(time),
                                    QFontMetrics(durationFont).horizontalAdvance(duration));
-        const int height = std::max(1, key.height - 2 * kPictureOffset.y());
+        const int height = std::max(1, key.height - 1 - kPictureOffset.y());
         QImage picture(QSize(width, height) * key.ratio, QImage::Format_RGB32);
         picture.setDevicePixelRatio(key.ratio);
         picture.fill(kGroundColour);
