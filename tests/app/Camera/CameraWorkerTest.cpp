@@ -2,6 +2,7 @@
 #include "Camera/UVCCtrlBase.h"
 #include "Camera/WbFocusWriter.h"
 #include "Camera/multiDevInf.h"
+#include "Common/HandOff.h"
 
 #include "CameraHomeTestSupport.h"
 #include "CameraTestSupport.h"
@@ -546,7 +547,8 @@ void CameraWorkerTest::aWaitEndsWhenTheApplicationQuits()
     // The worker is held up in a long device command.
     // Shared: the worker may still touch it after this function has returned.
     auto release = std::make_shared<QSemaphore>();
-    QMetaObject::invokeMethod(m_worker->controller(), [release] { release->acquire(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker->controller(), HandOff::Post([release] { release->acquire(); }),
+                              Qt::QueuedConnection);
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCOMPARE(m_worker->getPanInf(), 0);
     release->release();
