@@ -170,20 +170,29 @@ void AsrTranscribeToolManager::AddTranscribeTool(AsrTranscribeTool* job, const Q
         if (IsListed(job))
             emit TranscribeProgress(recordingId, percent);
     });
-    connect(job, &AsrTranscribeTool::TranscribeFinished, this,
-            [this, job, recordingId](AsrTranscribeResult result) {
-                bool listed = false;
-                {
-                    std::lock_guard<std::mutex> lock(m_lock);
-                    const auto found = std::find(m_jobs.begin(), m_jobs.end(), job);
-                    if (found != m_jobs.end()) {
-                        m_jobs.erase(found);
-                        listed = true;
+    // The job's thread posts its result here itself, so that ThreadSanitizer sees the hand-off (Qt
+    // copies a queued argument unseen); the manager stops its jobs before it goes.
+    connect(
+        job, &AsrTranscribeTool::TranscribeFinished, job,
+        [this, job, recordingId](AsrTranscribeResult result) {
+            QMetaObject::invokeMethod(
+                this,
+                HandOff::Post([this, job, recordingId, result] {
+                    bool listed = false;
+                    {
+                        std::lock_guard<std::mutex> lock(m_lock);
+                        const auto found = std::find(m_jobs.begin(), m_jobs.end(), job);
+                        if (found != m_jobs.end()) {
+                            m_jobs.erase(found);
+                            listed = true;
+                        }
                     }
-                }
-                if (listed)
-                    emit TranscribeFinished(recordingId, result);
-            });
+                    if (listed)
+                        emit TranscribeFinished(recordingId, result);
+                }),
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     // Deleted only once its thread has ended.
     connect(job, &QThread::finished, this, [this, job] { DeleteJob(job); }, Qt::QueuedConnection);
 }
