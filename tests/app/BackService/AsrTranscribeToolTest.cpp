@@ -4,6 +4,7 @@
 #include "BackService/AsrBackService/FilePartReader.h"
 #include "BackService/UserConfig.h"
 #include "Common/CUtility.h"
+#include "Common/HandOff.h"
 #include "ConfigManager/DataPath.h"
 #include "WebApi/AsrWebApi.h"
 #include "WebApi/WebTimeouts.h"
@@ -161,6 +162,24 @@ AsrAudioInfo AsrTranscribeToolTest::Recording(const QString& zip, int mode, qint
     return recording;
 }
 
+namespace {
+
+// The job's end, queued to the context's thread: the job's thread posts the result in a told
+// callable (ThreadSanitizer does not see Qt's own queued copy of an argument).
+template <typename Receive>
+QMetaObject::Connection OnFinished(AsrTranscribeTool& job, QObject* context, Receive receive)
+{
+    return QObject::connect(
+        &job, &AsrTranscribeTool::TranscribeFinished, &job,
+        [context, receive](AsrTranscribeResult result) {
+            QMetaObject::invokeMethod(context, HandOff::Post([receive, result] { receive(result); }),
+                                      Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
+} // namespace
+
 Finished AsrTranscribeToolTest::Run(AsrTranscribeTool& job)
 {
     // Queued to this thread, in emission order: every progress arrives before the end.
@@ -168,9 +187,8 @@ Finished AsrTranscribeToolTest::Run(AsrTranscribeTool& job)
     const auto progress = connect(&job, &AsrTranscribeTool::TranscribeProgress, this,
                                   [finished](int percent) { finished->progress.append(percent); },
                                   Qt::QueuedConnection);
-    const auto end = connect(&job, &AsrTranscribeTool::TranscribeFinished, this,
-                             [finished](AsrTranscribeResult result) { finished->result = int(result); },
-                             Qt::QueuedConnection);
+    const auto end =
+        OnFinished(job, this, [finished](AsrTranscribeResult result) { finished->result = int(result); });
     job.ClearStop();
     job.start();
     [&] { QTRY_VERIFY_WITH_TIMEOUT(finished->result != -100, 120000); }();
@@ -661,8 +679,7 @@ void AsrTranscribeToolTest::theCloudDownRetriesUntilStopped()
     QCOMPARE(int(job.InitTranscribe()), 1);
     QVERIFY(m_cloud->Script(QJsonObject{{"host", "storage"}, {"method", "PUT"}, {"drop", "no_reply"}}));
     int result = -100;
-    connect(&job, &AsrTranscribeTool::TranscribeFinished, this,
-            [&result](AsrTranscribeResult end) { result = int(end); }, Qt::QueuedConnection);
+    OnFinished(job, this, [&result](AsrTranscribeResult end) { result = int(end); });
     job.ClearStop();
     job.start();
     QTRY_VERIFY_WITH_TIMEOUT(Puts().size() >= 3, 60000);
@@ -682,8 +699,7 @@ void AsrTranscribeToolTest::aStopWhilePollingKeepsTheJobResumable()
     AsrTranscribeTool job(recording, QString("en-US"));
     QCOMPARE(int(job.InitTranscribe()), 1);
     int result = -100;
-    connect(&job, &AsrTranscribeTool::TranscribeFinished, this,
-            [&result](AsrTranscribeResult end) { result = int(end); }, Qt::QueuedConnection);
+    OnFinished(job, this, [&result](AsrTranscribeResult end) { result = int(end); });
     job.ClearStop();
     job.start();
     QTRY_VERIFY_WITH_TIMEOUT(m_cloud->RequestsUnder("/v1/asr/asr-0001").size() >= 2, 60000);
