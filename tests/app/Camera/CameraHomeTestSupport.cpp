@@ -1,5 +1,9 @@
 #include "CameraHomeTestSupport.h"
 
+#include "Common/HandOff.h"
+
+#include <QThread>
+
 #include <Vexlen/VideoSystem.h>
 
 namespace camhome {
@@ -52,7 +56,18 @@ Answers::Answers(QCameraSettingSyn* worker)
         if (frames.size() < 4)
             frames.append(image);
     });
-    connect(worker, &QCameraSettingSyn::s_finishRangeProperty, this, [this](RangeInf inf) { ranges.append(inf); });
+    // A range from the worker's thread comes in a told callable: ThreadSanitizer does not see Qt's
+    // own queued copy of an argument of ours.
+    connect(
+        worker, &QCameraSettingSyn::s_finishRangeProperty, this,
+        [this](RangeInf inf) {
+            if (QThread::currentThread() == thread()) {
+                ranges.append(inf);
+                return;
+            }
+            QMetaObject::invokeMethod(this, HandOff::Post([this, inf] { ranges.append(inf); }), Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     connect(worker, &QCameraSettingSyn::s_FingetDeviceSNandVer, this,
             [this](QString id, QString serial, QString version) { snAndVersion.append({id, serial, version}); });
     connect(worker, &QCameraSettingSyn::s_FinswitchToRecoveryMode, this,
