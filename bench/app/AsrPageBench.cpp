@@ -172,16 +172,7 @@ void BM_RecordingsPage(benchmark::State& state)
             view.show();
             Settle();
             QScrollBar* bar = view.FileList()->ListWidget()->verticalScrollBar();
-            Times longest;
-            while (bar->value() < bar->maximum()) {
-                const Times scroll = Measure([&] {
-                    bar->setValue(bar->value() + bar->pageStep());
-                    Settle();
-                });
-                longest.wall = std::max(longest.wall, scroll.wall);
-                longest.cpu = std::max(longest.cpu, scroll.cpu);
-            }
-            scrollStalls.push_back(longest);
+            scrollStalls.push_back(listbench::ScrollToEnd(bar));
         }
         ++step;
     }
@@ -198,17 +189,9 @@ int main(int argc, char** argv)
 {
     // A private configuration and recording folder for the page.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_DOCUMENTS_DIR", (home.path() + "/Documents").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    listbench::UsePrivateHome(home.path());
     QApplication app(argc, argv);
-    const int font = QFontDatabase::addApplicationFont(":/font/Roboto-Regular.ttf");
-    const QStringList families = QFontDatabase::applicationFontFamilies(font);
-    if (!families.isEmpty())
-        QApplication::setFont(QFont(families.first()));
+    listbench::UseBundledFont();
     AppConfig::Init();
     AppConfig::SetRecordingPath(home.path() + "/Recordings");
     QDir().mkpath(AppConfig::GetRecordingPath());

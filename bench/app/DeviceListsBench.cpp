@@ -229,16 +229,7 @@ void BM_MicRecordings(benchmark::State& state)
                 // each step (not timed against the reference).
                 if (auto* list = page->findChild<HXListPanel*>()) {
                     QScrollBar* bar = list->ScrollArea()->verticalScrollBar();
-                    Times longest;
-                    while (bar->value() < bar->maximum()) {
-                        const Times scroll = Measure([&] {
-                            bar->setValue(bar->value() + bar->pageStep());
-                            Settle();
-                        });
-                        longest.wall = std::max(longest.wall, scroll.wall);
-                        longest.cpu = std::max(longest.cpu, scroll.cpu);
-                    }
-                    scrollStalls.push_back(longest);
+                    scrollStalls.push_back(listbench::ScrollToEnd(bar));
                 }
                 while (page->IsBusy())
                     QThread::msleep(1);
@@ -284,17 +275,9 @@ int main(int argc, char** argv)
 {
     // A private configuration folder for the pages.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_DOCUMENTS_DIR", (home.path() + "/Documents").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    listbench::UsePrivateHome(home.path());
     QApplication app(argc, argv);
-    const int font = QFontDatabase::addApplicationFont(":/font/Roboto-Regular.ttf");
-    const QStringList families = QFontDatabase::applicationFontFamilies(font);
-    if (!families.isEmpty())
-        QApplication::setFont(QFont(families.first()));
+    listbench::UseBundledFont();
     AppConfig::Init();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,8 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QScrollBar>
+#include <QString>
 
 #include <time.h>
 
@@ -116,6 +120,43 @@ inline void ReportSteps(benchmark::State& state, const std::string& name, const 
     state.counters[name + "_cpu_ms"] = Median(cpu) * 1e3;
     state.counters[name + "_max_ms"] = wall.empty() ? 0 : *std::max_element(wall.begin(), wall.end()) * 1e3;
     state.counters[name + "_max_cpu_ms"] = cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end()) * 1e3;
+}
+
+// Steps the scroll bar page by page to its end, a pass of the event loop after each step; the
+// longest step.
+inline Times ScrollToEnd(QScrollBar* bar)
+{
+    Times longest;
+    while (bar->value() < bar->maximum()) {
+        const Times scroll = Measure([&] {
+            bar->setValue(bar->value() + bar->pageStep());
+            Settle();
+        });
+        longest.wall = std::max(longest.wall, scroll.wall);
+        longest.cpu = std::max(longest.cpu, scroll.cpu);
+    }
+    return longest;
+}
+
+// Before the application is made: a private home for its settings and files, and the offscreen
+// platform unless another is asked for.
+inline void UsePrivateHome(const QString& home)
+{
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home + "/data").toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", (home + "/Documents").toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Once the application is made: the program's bundled font, as the program sets it.
+inline void UseBundledFont()
+{
+    const int font = QFontDatabase::addApplicationFont(":/font/Roboto-Regular.ttf");
+    const QStringList families = QFontDatabase::applicationFontFamilies(font);
+    if (!families.isEmpty())
+        QApplication::setFont(QFont(families.first()));
 }
 
 // One iteration's pair, the order alternating with the step.

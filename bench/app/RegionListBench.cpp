@@ -124,16 +124,9 @@ BENCHMARK(BM_RegionSearch)->Unit(benchmark::kMillisecond)->Iterations(21);
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    listbench::UsePrivateHome(home.path());
     QApplication app(argc, argv);
-    const int font = QFontDatabase::addApplicationFont(":/font/Roboto-Regular.ttf");
-    const QStringList families = QFontDatabase::applicationFontFamilies(font);
-    if (!families.isEmpty())
-        QApplication::setFont(QFont(families.first()));
+    listbench::UseBundledFont();
     hxtest::FakeCloud cloud;
     if (!cloud.IsReady()) {
         fprintf(stderr, "the fake cloud did not start: %s\n", qPrintable(cloud.Error()));
