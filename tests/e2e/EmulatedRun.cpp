@@ -68,6 +68,12 @@ void Say(const QString& text)
     std::fflush(stderr);
 }
 
+// A waiting step whose condition was met, and how long it waited.
+void SayMet(const ScenarioStep& step, qint64 waitedMs)
+{
+    Say(QStringLiteral("step %1 at %2 ms: %3 (after %4 ms)").arg(step.line).arg(step.atMs).arg(step.text).arg(waitedMs));
+}
+
 // Texts that do not get the width they ask for (the kit gallery's rule).
 QStringList CutTexts(QWidget* window)
 {
@@ -395,11 +401,7 @@ void EmulatedRun::Expect(const ScenarioStep& step)
     WaitThen(step, [this, step, present] { return MatchingWidgets(step).isEmpty() != present; },
              [this, step, present, started](bool held) {
                  if (held)
-                     Say(QStringLiteral("step %1 at %2 ms: %3 (after %4 ms)")
-                             .arg(step.line)
-                             .arg(step.atMs)
-                             .arg(step.text)
-                             .arg(started.elapsed()));
+                     SayMet(step, started.elapsed());
                  else
                      Fail(QStringLiteral("step %1: %2 after %3 ms (%4)\n  %5")
                               .arg(step.line)
@@ -578,11 +580,7 @@ void EmulatedRun::ExpectPage(const ScenarioStep& step)
     WaitThen(step, [there, present] { return there() == present; },
              [this, step, present, withinMs, started, there](bool held) {
                  if (held)
-                     Say(QStringLiteral("step %1 at %2 ms: %3 (after %4 ms)")
-                             .arg(step.line)
-                             .arg(step.atMs)
-                             .arg(step.text)
-                             .arg(started.elapsed()));
+                     SayMet(step, started.elapsed());
                  else
                      Fail(QStringLiteral("step %1: the page of %2 is %3 after %4 ms\n  %5")
                               .arg(step.line)
