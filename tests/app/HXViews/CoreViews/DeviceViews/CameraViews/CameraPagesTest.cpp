@@ -96,6 +96,20 @@ QString Property(QWidget* widget, const char* name)
     return widget->property(name).toString();
 }
 
+// An integer control of the given range, its default at the minimum.
+vexlen::ControlInfo RangeControl(uint32_t id, const char* name, int minimum, int maximum, int step)
+{
+    vexlen::ControlInfo info;
+    info.id = id;
+    info.name = name;
+    info.minimum = minimum;
+    info.maximum = maximum;
+    info.step = step;
+    info.defaultValue = minimum;
+    info.type = V4L2_CTRL_TYPE_INTEGER;
+    return info;
+}
+
 } // namespace
 
 class CameraPagesTest : public QObject {
@@ -572,15 +586,7 @@ void CameraPagesTest::videoZoomCountsInTheCamerasUnits()
     QFETCH(int, value);
     QFETCH(int, movedTo);
     QFETCH(int, written);
-    vexlen::ControlInfo info;
-    info.id = V4L2_CID_ZOOM_ABSOLUTE;
-    info.name = "Zoom, Absolute";
-    info.minimum = minimum;
-    info.maximum = maximum;
-    info.step = step;
-    info.defaultValue = minimum;
-    info.type = V4L2_CTRL_TYPE_INTEGER;
-    m_bed->node().addControl(info, value);
+    m_bed->node().addControl(RangeControl(V4L2_CID_ZOOM_ABSOLUTE, "Zoom, Absolute", minimum, maximum, step), value);
     QVERIFY(m_bed->device->setZoom(static_cast<unsigned long>(value), true));
     auto page = MakePage<Camera5244DevSettingPage>();
     page->OnSwitchFovMode();
@@ -625,15 +631,7 @@ void CameraPagesTest::imageRanges()
     QFETCH(int, movedTo);
     QFETCH(int, written);
     QFETCH(int, reset);
-    vexlen::ControlInfo info;
-    info.id = V4L2_CID_BRIGHTNESS;
-    info.name = "Brightness";
-    info.minimum = minimum;
-    info.maximum = maximum;
-    info.step = step;
-    info.defaultValue = minimum;
-    info.type = V4L2_CTRL_TYPE_INTEGER;
-    m_bed->node().addControl(info, value);
+    m_bed->node().addControl(RangeControl(V4L2_CID_BRIGHTNESS, "Brightness", minimum, maximum, step), value);
     // The settings file remembers a value of its own; it stands for the camera's here.
     QVERIFY(m_bed->device->setBrightness(static_cast<unsigned long>(value)));
     m_bed->node().clearLog();
@@ -690,15 +688,7 @@ void CameraPagesTest::imageReportsAreCoalescedInRowOrder()
 
 void CameraPagesTest::imageResetKeepsInsideTheRanges()
 {
-    vexlen::ControlInfo info;
-    info.id = V4L2_CID_SHARPNESS;
-    info.name = "Sharpness";
-    info.minimum = 0;
-    info.maximum = 40;
-    info.step = 2;
-    info.defaultValue = 0;
-    info.type = V4L2_CTRL_TYPE_INTEGER;
-    m_bed->node().addControl(info, 10);
+    m_bed->node().addControl(RangeControl(V4L2_CID_SHARPNESS, "Sharpness", 0, 40, 2), 10);
     QVERIFY(m_bed->device->setBrightness(static_cast<unsigned long>(-20)));
     QVERIFY(m_bed->device->setSharpness(10));
     QVERIFY(m_bed->device->setSaturation(30));
