@@ -59,8 +59,6 @@ FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : LegacySpeakerpho
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
             &FirmwareUpgradeWrenly::slotcheckFirmwareUpdate);
     connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &FirmwareUpgradeWrenly::onDevicePlugIn);
-    connect(m_ui.btninspect, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
-    connect(m_ui.btnFreash, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
     connect(m_ui.btnUpdate, &QPushButton::clicked, this, &FirmwareUpgradeWrenly::onUpdateClicked);
     connect(m_ui.btn_copy, &QPushButton::clicked, this, &FirmwareUpgradeWrenly::on_btn_copy_clicked);
     connect(this, &FirmwareUpgradeWrenly::install, this, &FirmwareUpgradeWrenly::slot_install);
@@ -75,22 +73,19 @@ FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : LegacySpeakerpho
     retranslateUi();
 }
 
-FirmwareUpgradeWrenly::~FirmwareUpgradeWrenly()
-{
-    if (m_checkReply)
-        m_checkReply->abort();
-}
-
 // --- texts ---
 
-QString FirmwareUpgradeWrenly::statusText(int state) const
+QString FirmwareUpgradeWrenly::text(Text which) const
 {
-    switch (state) {
-    case 1: return tr("A new device has been detected as being connected. ");
-    case 2: return tr("It is the latest version");
-    case 3: return tr("Please don't disconnect the device during the process.");
-    default: return QString();
+    switch (which) {
+    case Text::NewDevice: return tr("A new device has been detected as being connected. ");
+    case Text::Latest: return tr("It is the latest version");
+    case Text::DoNotDisconnect: return tr("Please don't disconnect the device during the process.");
+    case Text::CurrentVersion: return tr("Current Version:");
+    case Text::LatestVersion: return tr("Latest Version:");
+    case Text::CheckFailed: return tr("network error");
     }
+    return QString();
 }
 
 void FirmwareUpgradeWrenly::retranslateUi()
@@ -107,18 +102,10 @@ void FirmwareUpgradeWrenly::retranslateUi()
     m_switchTip->setContent(
         tr("A new device has been detected as being connected. Do you want to make a device switch?"), tr("Not Now"),
         tr("Yes"));
-    if (m_statusState >= 1 && m_statusState <= 3)
-        m_ui.labelLatestDes->setText(statusText(m_statusState));
-    m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
-    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_offer.latestVersion);
+    retranslateStatusAndVersions();
 }
 
 // --- the check ---
-
-void FirmwareUpgradeWrenly::startToCheckUpdate()
-{
-    startToCheckUpdate(false);
-}
 
 void FirmwareUpgradeWrenly::startToCheckUpdate(bool bDelay)
 {
@@ -158,42 +145,9 @@ void FirmwareUpgradeWrenly::slotcheckFirmwareUpdate(QString sn, QString version)
     if (version.isEmpty())
         version = m_version;
     qDebug().noquote() << "device info:" << sn << version << multiDevInf::GetInstance()->getModelCode();
-    m_version = version;
-    m_sn = sn;
-    SharedFormStates::ShowDevice(m_ui, sn, version, tr("Current Version:"));
-    QNetworkReply* reply = LegacyFirmwareCheck::Restart(m_checkReply, this, *m_network, sn, version, true);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, version] { onCheckReply(reply, version); });
+    showDevice(sn, version);
+    sendCheck(sn, version, true);
     update();
-}
-
-void FirmwareUpgradeWrenly::onCheckReply(QNetworkReply* reply, QString version)
-{
-    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Take(m_checkReply, reply);
-    if (offer.outcome == LegacyFirmwareOffer::Outcome::Failed) {
-        SharedFormStates::ShowCheckOutcome(m_ui, tr("network error"));
-        return;
-    }
-    if (offer.outcome == LegacyFirmwareOffer::Outcome::Refused) {
-        SharedFormStates::ShowCheckOutcome(m_ui, LegacyFirmwareCheck::RefusedText());
-        return;
-    }
-    if (offer.outcome == LegacyFirmwareOffer::Outcome::Latest) {
-        SharedFormStates::ShowCheckOutcome(m_ui, tr("It is the latest version"));
-        m_statusState = 2;
-        return;
-    }
-    m_offer.packageUrl = offer.url;
-    m_offer.packageMd5 = offer.md5;
-    setInfo(version, offer.version, LegacyFirmwareCheck::SizeText(offer.sizeBytes), offer.changeLog,
-            int(offer.sizeBytes));
-    SharedFormStates::ShowOffer(m_ui);
-}
-
-void FirmwareUpgradeWrenly::setInfo(QString currentVersion, QString latestVersion, QString size,
-                                    QString updateContent, int fileSize)
-{
-    m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
-    SharedFormStates::ShowInfo(m_ui, tr("Latest Version:") + latestVersion, size, updateContent);
 }
 
 // --- the download ---

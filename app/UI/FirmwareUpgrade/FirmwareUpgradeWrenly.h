@@ -21,11 +21,11 @@ class FirmwareUpgradeWrenly : public LegacySpeakerphoneForm {
     Q_OBJECT
 public:
     explicit FirmwareUpgradeWrenly(QWidget* parent = nullptr);
-    ~FirmwareUpgradeWrenly() override;
 
     void registerPackageFile();
 
     int reloadCount() const { return m_reloadCount; }
+    using LegacyUpgradeForm::startToCheckUpdate;
 
 signals:
     void getFirmwareInfoNotify(QString sn, QString version);
@@ -34,9 +34,7 @@ signals:
 public slots:
     void retranslateUi();
     void downloaded();
-    void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
-    void startToCheckUpdate(bool bDelay);
-    void startToCheckUpdate();
+    void startToCheckUpdate(bool bDelay) override;
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
     void on_btn_copy_clicked();
@@ -54,10 +52,9 @@ public slots:
 
 private:
     void readOverHid();
-    void onCheckReply(QNetworkReply* reply, QString version);
     void onUpdateClicked();
     void onDeviceSilent();
-    QString statusText(int state) const override;
+    QString text(Text which) const override;
 
     QTimer m_reloadTimer;
     // Runs from the serial update's start; every progress report of the device restarts it.

@@ -33,13 +33,12 @@ public:
 
     int productId() const { return m_productId; }
     LegacyOta::XMOSLib* xmos() const { return m_xmos; }
+    using LegacyUpgradeForm::startToCheckUpdate;
 
 public slots:
     void retranslateUi();
     void downloaded();
-    void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
-    void startToCheckUpdate(bool bDelay);
-    void startToCheckUpdate();
+    void startToCheckUpdate(bool bDelay) override;
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
     void on_btn_copy_clicked();
@@ -64,13 +63,12 @@ private:
     // A failed installation: the page goes back, the tip only when showTip.
     void failInstall(bool showTip);
     void setBar(int value, bool ownClimb);
-    void onCheckReply(QNetworkReply* reply, QString version);
     void onUpdateClicked();
     // The connection check of a download progress report, on the dialog's worker; the report
     // is shown (or the check started again) when its answer is back.
     void checkProgressConnection(qint64 received, qint64 total);
     void onProgressConnection(bool connected, qint64 received, qint64 total);
-    QString statusText(int state) const override;
+    QString text(Text which) const override;
 
     int m_productId = 0;
     LegacyOta::XMOSLib* m_xmos = nullptr;
@@ -81,7 +79,6 @@ private:
     // The climb of the bar; shown as 89 at most until the speakerphone confirmed.
     int m_waitValue = 0;
     bool m_confirmed = false;
-    QString m_networkErrorText;
     HXTipWidget* m_deviceErrorTip = nullptr;
     // One thread, owned and joined by the dialog: the XMOS checks of the download reports.
     QThreadPool m_worker;

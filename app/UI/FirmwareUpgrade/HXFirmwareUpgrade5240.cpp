@@ -63,8 +63,6 @@ HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyCameraForm
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
             &HXFirmwareUpgrade5240::slotcheckFirmwareUpdate);
     connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &HXFirmwareUpgrade5240::onDevicePlugIn);
-    connect(m_ui.btninspect, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
-    connect(m_ui.btnFreash, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
     connect(m_ui.btnUpdate, &QPushButton::clicked, this, &HXFirmwareUpgrade5240::onUpdateClicked);
     connect(m_ui.closeButton, &QPushButton::clicked, this, [this] { forceClose(true); });
     connect(m_ui.btn_copy, &QPushButton::clicked, this, &HXFirmwareUpgrade5240::on_btn_copy_clicked);
@@ -103,22 +101,19 @@ HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyCameraForm
     retranslateUi();
 }
 
-HXFirmwareUpgrade5240::~HXFirmwareUpgrade5240()
-{
-    if (m_checkReply)
-        m_checkReply->abort();
-}
-
 // --- texts ---
 
-QString HXFirmwareUpgrade5240::statusText(int state) const
+QString HXFirmwareUpgrade5240::text(Text which) const
 {
-    switch (state) {
-    case 1: return tr("A new device has been detected as being connected. ");
-    case 2: return tr("It is the latest version");
-    case 3: return tr("Please don't disconnect the device during the process.");
-    default: return QString();
+    switch (which) {
+    case Text::NewDevice: return tr("A new device has been detected as being connected. ");
+    case Text::Latest: return tr("It is the latest version");
+    case Text::DoNotDisconnect: return tr("Please don't disconnect the device during the process.");
+    case Text::CurrentVersion: return tr("Current Version:");
+    case Text::LatestVersion: return tr("Latest Version:");
+    case Text::CheckFailed: return tr("network error");
     }
+    return QString();
 }
 
 void HXFirmwareUpgrade5240::retranslateUi()
@@ -136,18 +131,10 @@ void HXFirmwareUpgrade5240::retranslateUi()
     m_installErrorTip->setContent(tr("Installation error, please reinstall the firmware or try to install the "
                                      "firmware after unplugging the device!"),
                                   tr("Got it"), QString());
-    if (m_statusState >= 1 && m_statusState <= 3)
-        m_ui.labelLatestDes->setText(statusText(m_statusState));
-    m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
-    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_offer.latestVersion);
+    retranslateStatusAndVersions();
 }
 
 // --- the check ---
-
-void HXFirmwareUpgrade5240::startToCheckUpdate()
-{
-    startToCheckUpdate(false);
-}
 
 void HXFirmwareUpgrade5240::startToCheckUpdate(bool bDelay)
 {
@@ -167,42 +154,9 @@ void HXFirmwareUpgrade5240::checkFirmwareUpdate()
 
 void HXFirmwareUpgrade5240::slotcheckFirmwareUpdate(QString sn, QString version)
 {
-    m_sn = sn;
-    m_version = version;
-    SharedFormStates::ShowDevice(m_ui, sn, version, tr("Current Version:"));
+    showDevice(sn, version);
     qDebug().noquote() << "device_sn:" << sn << " device_version" << version;
-    QNetworkReply* reply = LegacyFirmwareCheck::Restart(m_checkReply, this, *m_network, sn, version, false);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, version] { onCheckReply(reply, version); });
-}
-
-void HXFirmwareUpgrade5240::onCheckReply(QNetworkReply* reply, QString version)
-{
-    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Take(m_checkReply, reply);
-    if (offer.outcome == LegacyFirmwareOffer::Outcome::Failed) {
-        SharedFormStates::ShowCheckOutcome(m_ui, tr("network error"));
-        return;
-    }
-    if (offer.outcome == LegacyFirmwareOffer::Outcome::Refused) {
-        SharedFormStates::ShowCheckOutcome(m_ui, LegacyFirmwareCheck::RefusedText());
-        return;
-    }
-    if (offer.outcome == LegacyFirmwareOffer::Outcome::Latest) {
-        SharedFormStates::ShowCheckOutcome(m_ui, tr("It is the latest version"));
-        m_statusState = 2;
-        return;
-    }
-    m_offer.packageUrl = offer.url;
-    m_offer.packageMd5 = offer.md5;
-    setInfo(version, offer.version, LegacyFirmwareCheck::SizeText(offer.sizeBytes), offer.changeLog,
-            int(offer.sizeBytes));
-    SharedFormStates::ShowOffer(m_ui);
-}
-
-void HXFirmwareUpgrade5240::setInfo(QString currentVersion, QString latestVersion, QString size,
-                                    QString updateContent, int fileSize)
-{
-    m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
-    SharedFormStates::ShowInfo(m_ui, tr("Latest Version:") + latestVersion, size, updateContent);
+    sendCheck(sn, version, false);
 }
 
 // --- the download ---

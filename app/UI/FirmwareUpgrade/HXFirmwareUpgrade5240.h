@@ -22,21 +22,19 @@ class HXFirmwareUpgrade5240 : public LegacyCameraForm {
     Q_OBJECT
 public:
     explicit HXFirmwareUpgrade5240(QWidget* parent = nullptr);
-    ~HXFirmwareUpgrade5240() override;
 
     void startWaitToReloadDevice();
 
     bool isUpdating() const { return m_updating; }
     int reloadCount() const { return m_reloadCount; }
     bool isWaiting() const { return m_reloadTimer.isActive(); }
+    using LegacyUpgradeForm::startToCheckUpdate;
 
 public slots:
     void retranslateUi();
     void downloaded();
     void installed();
-    void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
-    void startToCheckUpdate(bool bDelay);
-    void startToCheckUpdate();
+    void startToCheckUpdate(bool bDelay) override;
     void slot_checkOTAFileResult(bool ok);
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
@@ -60,7 +58,6 @@ public slots:
     void slot_serialNoFond();
 
 private:
-    void onCheckReply(QNetworkReply* reply, QString version);
     void onUpdateClicked();
     void onNotInRecovery();
     void onWindowClose();
@@ -72,7 +69,7 @@ private:
     void registerPackageFile();
     void stopReloadWait();
     void showResult(bool ok);
-    QString statusText(int state) const override;
+    QString text(Text which) const override;
 
     bool m_updating = false;
     bool m_rebooting = false;

@@ -50,8 +50,6 @@ HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyCameraForm
     connect(&m_waitProgressTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::slot_waitProgress);
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
             &HXFirmwareUpgrade5244::slotcheckFirmwareUpdate);
-    connect(m_ui.btninspect, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
-    connect(m_ui.btnFreash, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
     connect(m_ui.btnUpdate, &QPushButton::clicked, this, &HXFirmwareUpgrade5244::onUpdateClicked);
     connect(m_ui.btn_copy, &QPushButton::clicked, this, &HXFirmwareUpgrade5244::on_btn_copy_clicked);
     connect(&m_reloadTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::waitToReloadDevice);
@@ -92,30 +90,25 @@ HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyCameraForm
     retranslateUi();
 }
 
-HXFirmwareUpgrade5244::~HXFirmwareUpgrade5244()
-{
-    if (m_checkReply)
-        m_checkReply->abort();
-}
-
 // --- texts ---
 
-QString HXFirmwareUpgrade5244::statusText(int state) const
+QString HXFirmwareUpgrade5244::text(Text which) const
 {
-    switch (state) {
-    case 1: return tr("A new device has been detected as being connected. ");
-    case 2: return tr("It is the latest version");
-    case 3: return tr("Please don't disconnect the device during the process.");
-    default: return QString();
+    switch (which) {
+    case Text::NewDevice: return tr("A new device has been detected as being connected. ");
+    case Text::Latest: return tr("It is the latest version");
+    case Text::DoNotDisconnect: return tr("Please don't disconnect the device during the process.");
+    case Text::CurrentVersion: return tr("Current Version:");
+    case Text::LatestVersion: return tr("Latest Version:");
+    case Text::CheckFailed: return tr("Network error");
     }
+    return QString();
 }
 
 void HXFirmwareUpgrade5244::retranslateUi()
 {
     m_ui.retranslateUi(this);
-    m_ui.labelLatestDes->setText(tr("Network error"));
-    if (m_statusState >= 1 && m_statusState <= 3)
-        m_ui.labelLatestDes->setText(statusText(m_statusState));
+    m_ui.labelLatestDes->setText(text(Text::CheckFailed));
     const QString warning = tr("Do not disconnect the device or close the app during the update process, "
                                "otherwise the device may be damaged.");
     if (m_leaveAppTip)
@@ -130,16 +123,10 @@ void HXFirmwareUpgrade5244::retranslateUi()
         m_networkErrorTip->setContent(tr("Network error"), tr("Got it"), QString());
     if (m_successTip)
         m_successTip->setContent(tr("Upgrade successfully."), QString(), tr("Got it"));
-    m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(tr("Current Version:"), m_version));
-    m_ui.labelLatestVer->setText(tr("Latest Version:") + m_offer.latestVersion);
+    retranslateStatusAndVersions();
 }
 
 // --- the check ---
-
-void HXFirmwareUpgrade5244::startToCheckUpdate()
-{
-    startToCheckUpdate(false);
-}
 
 void HXFirmwareUpgrade5244::startToCheckUpdate(bool bDelay)
 {
@@ -160,43 +147,10 @@ void HXFirmwareUpgrade5244::checkFirmwareUpdate()
 void HXFirmwareUpgrade5244::slotcheckFirmwareUpdate(QString sn, QString version)
 {
     qDebug().noquote() << "device info:" << sn << version << multiDevInf::GetInstance()->getModelCode();
-    m_version = version;
-    m_sn = sn;
-    SharedFormStates::ShowDevice(m_ui, sn, version, tr("Current Version:"));
+    showDevice(sn, version);
     qDebug().noquote() << "device_sn:" << sn << " device_version" << version;
-    QNetworkReply* reply = LegacyFirmwareCheck::Restart(m_checkReply, this, *m_network, sn, version, false);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, version] { onCheckReply(reply, version); });
+    sendCheck(sn, version, false);
     update();
-}
-
-void HXFirmwareUpgrade5244::onCheckReply(QNetworkReply* reply, QString version)
-{
-    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Take(m_checkReply, reply);
-    if (offer.outcome == LegacyFirmwareOffer::Outcome::Failed) {
-        SharedFormStates::ShowCheckOutcome(m_ui, tr("Network error"));
-        return;
-    }
-    if (offer.outcome == LegacyFirmwareOffer::Outcome::Refused) {
-        SharedFormStates::ShowCheckOutcome(m_ui, LegacyFirmwareCheck::RefusedText());
-        return;
-    }
-    if (offer.outcome == LegacyFirmwareOffer::Outcome::Latest) {
-        SharedFormStates::ShowCheckOutcome(m_ui, tr("It is the latest version"));
-        m_statusState = 2;
-        return;
-    }
-    m_offer.packageUrl = offer.url;
-    m_offer.packageMd5 = offer.md5;
-    setInfo(version, offer.version, LegacyFirmwareCheck::SizeText(offer.sizeBytes), offer.changeLog,
-            int(offer.sizeBytes));
-    SharedFormStates::ShowOffer(m_ui);
-}
-
-void HXFirmwareUpgrade5244::setInfo(QString currentVersion, QString latestVersion, QString size,
-                                    QString updateContent, int fileSize)
-{
-    m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
-    SharedFormStates::ShowInfo(m_ui, tr("Latest Version:") + latestVersion, size, updateContent);
 }
 
 void HXFirmwareUpgrade5244::setRateValue(int value)

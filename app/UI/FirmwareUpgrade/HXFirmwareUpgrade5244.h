@@ -22,7 +22,6 @@ class HXFirmwareUpgrade5244 : public LegacyCameraForm {
     Q_OBJECT
 public:
     explicit HXFirmwareUpgrade5244(QWidget* parent = nullptr);
-    ~HXFirmwareUpgrade5244() override;
 
     void startWaitToReloadDevice();
     void registerPackageFile();
@@ -34,13 +33,12 @@ public:
     int reloadCount() const { return m_reloadCount; }
     int reloadIntervalMs() const { return m_reloadTimer.interval(); }
     bool isWaiting() const { return m_reloadTimer.isActive(); }
+    using LegacyUpgradeForm::startToCheckUpdate;
 
 public slots:
     void retranslateUi();
     void downloaded();
-    void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
-    void startToCheckUpdate(bool bDelay);
-    void startToCheckUpdate();
+    void startToCheckUpdate(bool bDelay) override;
     // The form's setRateValue, each value logged.
     void setRateValue(int value);
     void checkFirmwareUpdate();
@@ -61,12 +59,11 @@ public slots:
     void slot_waitProgress();
 
 private:
-    void onCheckReply(QNetworkReply* reply, QString version);
     void onUpdateClicked();
     void onStall();
     void onNotInRecovery();
     void onWindowClose();
-    QString statusText(int state) const override;
+    QString text(Text which) const override;
 
     bool m_upgrading = false;
     QTimer m_reloadTimer;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
+#include <QPushButton>
 
 LegacyUpgradeForm::LegacyUpgradeForm(const char* objectName, QWidget* parent) : QWidget(parent)
 {
@@ -16,12 +17,17 @@ LegacyUpgradeForm::LegacyUpgradeForm(const char* objectName, QWidget* parent) : 
     m_network = new QNetworkAccessManager(this);
     m_download = new LegacyPackageDownload(m_network, this);
     m_checkMovie = SharedFormStates::SetUp(m_ui, this);
+    connect(m_ui.btninspect, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
+    connect(m_ui.btnFreash, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
 }
 
 LegacyUpgradeForm::~LegacyUpgradeForm()
 {
-    if (m_checkReply)
+    // The dialog is going: its reply must not reach it any more.
+    if (m_checkReply) {
+        m_checkReply->disconnect(this);
         m_checkReply->abort();
+    }
 }
 
 void LegacyUpgradeForm::setRate(int minimum, int maximum)
@@ -39,11 +45,77 @@ void LegacyUpgradeForm::error(QSerialPort::SerialPortError code)
     qDebug().noquote() << QString::asprintf("serialPortError : %d", int(code));
 }
 
+void LegacyUpgradeForm::startToCheckUpdate()
+{
+    startToCheckUpdate(false);
+}
+
 void LegacyUpgradeForm::setStatus(int state)
 {
     m_statusState = state;
     m_ui.labelLatestDes->setText(statusText(state));
     m_ui.labelLatestDes->show();
+}
+
+QString LegacyUpgradeForm::statusText(int state) const
+{
+    switch (state) {
+    case 1: return text(Text::NewDevice);
+    case 2: return text(Text::Latest);
+    case 3: return text(Text::DoNotDisconnect);
+    default: return QString();
+    }
+}
+
+void LegacyUpgradeForm::retranslateStatusAndVersions()
+{
+    if (m_statusState >= 1 && m_statusState <= 3)
+        m_ui.labelLatestDes->setText(statusText(m_statusState));
+    m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(text(Text::CurrentVersion), m_version));
+    m_ui.labelLatestVer->setText(text(Text::LatestVersion) + m_offer.latestVersion);
+}
+
+void LegacyUpgradeForm::showDevice(const QString& sn, const QString& version)
+{
+    m_sn = sn;
+    m_version = version;
+    SharedFormStates::ShowDevice(m_ui, sn, version, text(Text::CurrentVersion));
+}
+
+void LegacyUpgradeForm::sendCheck(const QString& sn, const QString& version, bool withUserAgent)
+{
+    QNetworkReply* reply = LegacyFirmwareCheck::Restart(m_checkReply, this, *m_network, sn, version, withUserAgent);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, version] { onCheckReply(reply, version); });
+}
+
+void LegacyUpgradeForm::onCheckReply(QNetworkReply* reply, const QString& version)
+{
+    const LegacyFirmwareOffer offer = LegacyFirmwareCheck::Take(m_checkReply, reply);
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Failed) {
+        SharedFormStates::ShowCheckOutcome(m_ui, text(Text::CheckFailed));
+        return;
+    }
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Refused) {
+        SharedFormStates::ShowCheckOutcome(m_ui, LegacyFirmwareCheck::RefusedText());
+        return;
+    }
+    if (offer.outcome == LegacyFirmwareOffer::Outcome::Latest) {
+        SharedFormStates::ShowCheckOutcome(m_ui, text(Text::Latest));
+        m_statusState = 2;
+        return;
+    }
+    m_offer.packageUrl = offer.url;
+    m_offer.packageMd5 = offer.md5;
+    setInfo(version, offer.version, LegacyFirmwareCheck::SizeText(offer.sizeBytes), offer.changeLog,
+            int(offer.sizeBytes));
+    SharedFormStates::ShowOffer(m_ui);
+}
+
+void LegacyUpgradeForm::setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent,
+                                int fileSize)
+{
+    m_offer.setInfo(currentVersion, latestVersion, size, updateContent, fileSize);
+    SharedFormStates::ShowInfo(m_ui, text(Text::LatestVersion) + latestVersion, size, updateContent);
 }
 
 void LegacyUpgradeForm::startToNOCHEKUpdate() {}

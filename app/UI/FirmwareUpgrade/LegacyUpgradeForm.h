@@ -1,7 +1,8 @@
 #pragma once
 // What the legacy dialogs on the shared upgrade form (5240, 5244, 5110, 5114) have in common:
 // the form with its fonts and checking animation, the check and the package download, what
-// the check found, and the status line of the form.
+// the check found, and the status line of the form. The texts stay each dialog's own (its
+// translation context): the shared steps ask for them through text().
 
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
 #include "UI/FirmwareUpgrade/Ui_FirmwareUpgrade.h"
@@ -30,6 +31,10 @@ signals:
     void install();
 
 public slots:
+    // startToCheckUpdate(false).
+    void startToCheckUpdate();
+    virtual void startToCheckUpdate(bool bDelay) = 0;
+    void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
     void setRate(int minimum, int maximum);
     void setRateValue(int value);
     void error(QSerialPort::SerialPortError code);
@@ -37,10 +42,28 @@ public slots:
     void onPreviousPushButton_clicked();
 
 protected:
+    // The texts of a dialog that the shared steps show.
+    enum class Text {
+        NewDevice,       // status 1: a new device was connected
+        Latest,          // status 2, and the check's outcome: the latest version
+        DoNotDisconnect, // status 3
+        CurrentVersion,  // "Current Version:"
+        LatestVersion,   // "Latest Version:"
+        CheckFailed,     // the check's outcome when it failed
+    };
+    virtual QString text(Text which) const = 0;
+
     // The status line with the dialog's text of state (1 a new device, 2 the latest version,
     // 3 do not disconnect); a retranslation shows it again.
     void setStatus(int state);
-    virtual QString statusText(int state) const = 0;
+    QString statusText(int state) const;
+    // After the form's own retranslation: the status line and the version labels again.
+    void retranslateStatusAndVersions();
+    // The device's serial number and version, kept and shown.
+    void showDevice(const QString& sn, const QString& version);
+    // The check for that device (the running one dropped); its reply shows the outcome or the
+    // offer. withUserAgent as LegacyFirmwareCheck::Send.
+    void sendCheck(const QString& sn, const QString& version, bool withUserAgent);
     // Each update attempt has an id: an answer (a download, the package check, a reply of the
     // device) that belongs to an attempt the user left, or that ended, is dropped.
     int beginAttempt() { return ++m_attempt; }
@@ -60,5 +83,7 @@ protected:
     QMovie* m_checkMovie = nullptr;
 
 private:
+    void onCheckReply(QNetworkReply* reply, const QString& version);
+
     int m_attempt = 0;
 };
