@@ -38,10 +38,7 @@ constexpr int kStartAt = 15;
 
 FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : LegacySpeakerphoneForm("FirmwareUpgradeWrenly", parent)
 {
-    connect(m_leaveAppTip, &HXTipWidget::sigLeft, this, [this] {
-        emit QOtaSyn::GetInstance()->s_sendOtaCtrl(false);
-        QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] { LegacyUpgrade::QuitApplication(); });
-    });
+    connect(m_leaveAppTip, &HXTipWidget::sigLeft, this, &FirmwareUpgradeWrenly::stopUpdateAndQuit);
     connect(m_switchTip, &HXTipWidget::sigRight, this, [] {
         multiDevInf::GetInstance()->refreshOnlineDevices(true);
         LegacyUpgrade::UpdateDeviceButtons();
@@ -59,16 +56,10 @@ FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : LegacySpeakerpho
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
             &FirmwareUpgradeWrenly::slotcheckFirmwareUpdate);
     connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &FirmwareUpgradeWrenly::onDevicePlugIn);
-    connect(m_ui.btnUpdate, &QPushButton::clicked, this, &FirmwareUpgradeWrenly::onUpdateClicked);
     connect(m_ui.btn_copy, &QPushButton::clicked, this, &FirmwareUpgradeWrenly::on_btn_copy_clicked);
     connect(this, &FirmwareUpgradeWrenly::install, this, &FirmwareUpgradeWrenly::slot_install);
     m_silenceTimer.setSingleShot(true);
     connect(&m_silenceTimer, &QTimer::timeout, this, &FirmwareUpgradeWrenly::onDeviceSilent);
-    if (MainWindowSignals* window = LegacyUpgrade::WindowSignals())
-        connect(window, &MainWindowSignals::s_close, this, &FirmwareUpgradeWrenly::onWindowClose);
-    connect(m_download, &LegacyPackageDownload::progress, this, &FirmwareUpgradeWrenly::updateDataReadProgress);
-    connect(m_download, &LegacyPackageDownload::networkError, this, &FirmwareUpgradeWrenly::handleHttpError);
-    connect(m_download, &LegacyPackageDownload::finished, this, &FirmwareUpgradeWrenly::httpFinished);
 
     retranslateUi();
 }
@@ -152,25 +143,15 @@ void FirmwareUpgradeWrenly::slotcheckFirmwareUpdate(QString sn, QString version)
 
 // --- the download ---
 
-void FirmwareUpgradeWrenly::onUpdateClicked()
+void FirmwareUpgradeWrenly::pushButton_clicked()
 {
     m_silenceTimer.stop();
-    m_ui.btnUpdate->hide();
-    m_ui.progressBar->show();
-    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_offer.currentVersion, m_offer.latestVersion, false);
-    m_upgrading = true;
-    beginAttempt();
-    LegacyUpgrade::SetAppUpgrading(true);
-    LegacyUpgrade::SetTitleBarEnabled(false);
-    emit download();
-    pushButton_clicked();
+    LegacySpeakerphoneForm::pushButton_clicked();
 }
 
 void FirmwareUpgradeWrenly::updateDataReadProgress(qint64 received, qint64 total)
 {
-    qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
-    m_ui.progressBar->setMaximum(int(total));
-    m_ui.progressBar->setValue(int(received));
+    showDownloadProgress(received, total);
     m_watchdog.noteReceived(received);
     if (!multiDevInf::GetInstance()->is5110Online()) {
         qDebug().noquote() << "5110 gone: download stopped";
@@ -178,62 +159,13 @@ void FirmwareUpgradeWrenly::updateDataReadProgress(qint64 received, qint64 total
     }
 }
 
-void FirmwareUpgradeWrenly::httpFinished(bool ok)
+void FirmwareUpgradeWrenly::packageRefused()
 {
-    if (!m_upgrading) {
-        qDebug().noquote() << "download of an update that ended: dropped";
-        return;
+    if (LegacyUpgrade::IsAppUpgrading()) {
+        LegacyUpgrade::SetAppUpgrading(false);
+        LegacyUpgrade::ShowModal(m_installErrorTip);
     }
-    if (!ok) {
-        resetAfterFailure();
-        if (m_watchdog.isActive()) {
-            m_watchdog.stop();
-            LegacyUpgrade::ShowModal(m_networkErrorTip);
-        }
-        return;
-    }
-    m_watchdog.stop();
-    registerPackageFile();
-    downloaded();
-}
-
-void FirmwareUpgradeWrenly::registerPackageFile()
-{
-    m_packagePath = m_download->loggedAbsolutePath();
-    QOtaSyn::GetInstance()->setOtaFile(m_packagePath);
-}
-
-void FirmwareUpgradeWrenly::deleteOtaFile()
-{
-    registerPackageFile();
-    const bool removed = QFile::remove(m_packagePath);
-    qDebug().noquote() << "otaFilePath:" << m_packagePath << " ret:" << removed;
-}
-
-void FirmwareUpgradeWrenly::downloaded()
-{
-    LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
-    const int id = attempt();
-    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this, id](bool ok) {
-        if (!m_upgrading || !isAttempt(id)) {
-            qDebug().noquote() << "package check of an update that ended: dropped";
-            return;
-        }
-        if (!ok) {
-            if (LegacyUpgrade::IsAppUpgrading()) {
-                LegacyUpgrade::SetAppUpgrading(false);
-                LegacyUpgrade::ShowModal(m_installErrorTip);
-            }
-            resetAfterFailure();
-            return;
-        }
-        m_ui.progressBar->setRange(0, 100);
-        m_ui.progressBar->setValue(0);
-        setStatus(3);
-        LegacyUpgrade::SetAppUpgrading(true);
-        LegacyUpgrade::SetTitleBarEnabled(false);
-        emit install();
-    });
+    resetAfterFailure();
 }
 
 // --- the installation ---

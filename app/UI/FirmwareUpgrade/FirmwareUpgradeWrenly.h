@@ -22,8 +22,6 @@ class FirmwareUpgradeWrenly : public LegacySpeakerphoneForm {
 public:
     explicit FirmwareUpgradeWrenly(QWidget* parent = nullptr);
 
-    void registerPackageFile();
-
     int reloadCount() const { return m_reloadCount; }
     using LegacyUpgradeForm::startToCheckUpdate;
 
@@ -33,16 +31,14 @@ signals:
 
 public slots:
     void retranslateUi();
-    void downloaded();
+    void pushButton_clicked() override;
     void startToCheckUpdate(bool bDelay) override;
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
     void on_btn_copy_clicked();
     void slot_install();
-    void deleteOtaFile();
     void waitToReloadDevice();
-    void httpFinished(bool ok);
-    void updateDataReadProgress(qint64 received, qint64 total);
+    void updateDataReadProgress(qint64 received, qint64 total) override;
     void slot_checkOTAFileResult(bool ok);
     void slot_transfError();
     void slot_intsallProgress(int percent);
@@ -52,7 +48,7 @@ public slots:
 
 private:
     void readOverHid();
-    void onUpdateClicked();
+    void packageRefused() override;
     void onDeviceSilent();
     QString text(Text which) const override;
 

@@ -53,9 +53,8 @@ FirmwareUpgradeWrenly5114::FirmwareUpgradeWrenly5114(int pid, QWidget* parent)
     m_deviceErrorTip->setObjectName("deviceErrorTip");
 
     connect(m_leaveAppTip, &HXTipWidget::sigLeft, this, [this] {
-        emit QOtaSyn::GetInstance()->s_sendOtaCtrl(false);
+        stopUpdateAndQuit();
         m_xmos->stopUpgrade();
-        QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] { LegacyUpgrade::QuitApplication(); });
     });
     connect(m_switchTip, &HXTipWidget::sigRight, this, [] {
         multiDevInf::GetInstance()->refreshOnlineDevices(true);
@@ -69,14 +68,8 @@ FirmwareUpgradeWrenly5114::FirmwareUpgradeWrenly5114(int pid, QWidget* parent)
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
             &FirmwareUpgradeWrenly5114::slotcheckFirmwareUpdate);
     connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &FirmwareUpgradeWrenly5114::onDevicePlugIn);
-    connect(m_ui.btnUpdate, &QPushButton::clicked, this, &FirmwareUpgradeWrenly5114::onUpdateClicked);
     connect(m_ui.btn_copy, &QPushButton::clicked, this, &FirmwareUpgradeWrenly5114::on_btn_copy_clicked);
     connect(this, &FirmwareUpgradeWrenly5114::install, this, &FirmwareUpgradeWrenly5114::slot_install);
-    if (MainWindowSignals* window = LegacyUpgrade::WindowSignals())
-        connect(window, &MainWindowSignals::s_close, this, &FirmwareUpgradeWrenly5114::onWindowClose);
-    connect(m_download, &LegacyPackageDownload::progress, this, &FirmwareUpgradeWrenly5114::updateDataReadProgress);
-    connect(m_download, &LegacyPackageDownload::networkError, this, &FirmwareUpgradeWrenly5114::handleHttpError);
-    connect(m_download, &LegacyPackageDownload::finished, this, &FirmwareUpgradeWrenly5114::httpFinished);
 
     retranslateUi();
 }
@@ -173,19 +166,6 @@ void FirmwareUpgradeWrenly5114::slotcheckFirmwareUpdate(QString sn, QString vers
 
 // --- the download ---
 
-void FirmwareUpgradeWrenly5114::onUpdateClicked()
-{
-    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_offer.currentVersion, m_offer.latestVersion, false);
-    m_ui.btnUpdate->hide();
-    m_ui.progressBar->show();
-    m_upgrading = true;
-    beginAttempt();
-    LegacyUpgrade::SetAppUpgrading(true);
-    LegacyUpgrade::SetTitleBarEnabled(false);
-    emit download();
-    pushButton_clicked();
-}
-
 void FirmwareUpgradeWrenly5114::updateDataReadProgress(qint64 received, qint64 total)
 {
     // One check at a time; the latest report waits for the one under way.
@@ -235,9 +215,7 @@ void FirmwareUpgradeWrenly5114::onProgressConnection(bool connected, qint64 rece
         startToCheckUpdate(true);
         return;
     }
-    qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
-    m_ui.progressBar->setMaximum(int(total));
-    m_ui.progressBar->setValue(int(received));
+    showDownloadProgress(received, total);
     m_watchdog.noteReceived(received);
     if (m_reportWaiting) {
         m_reportWaiting = false;
@@ -245,59 +223,15 @@ void FirmwareUpgradeWrenly5114::onProgressConnection(bool connected, qint64 rece
     }
 }
 
-void FirmwareUpgradeWrenly5114::httpFinished(bool ok)
+void FirmwareUpgradeWrenly5114::handOverPackage(const QString& path)
 {
-    if (!m_upgrading) {
-        qDebug().noquote() << "download of an update that ended: dropped";
-        return;
-    }
-    if (!ok) {
-        resetAfterFailure();
-        if (m_watchdog.isActive()) {
-            m_watchdog.stop();
-            LegacyUpgrade::ShowModal(m_networkErrorTip);
-        }
-        return;
-    }
-    m_watchdog.stop();
-    registerPackageFile();
-    downloaded();
+    m_xmos->setFilePath(path);
 }
 
-void FirmwareUpgradeWrenly5114::registerPackageFile()
+void FirmwareUpgradeWrenly5114::packageRefused()
 {
-    m_packagePath = m_download->loggedAbsolutePath();
-    m_xmos->setFilePath(m_packagePath);
-}
-
-void FirmwareUpgradeWrenly5114::deleteOtaFile()
-{
-    registerPackageFile();
-    const bool removed = QFile::remove(m_packagePath);
-    qDebug().noquote() << "otaFilePath:" << m_packagePath << " ret:" << removed;
-}
-
-void FirmwareUpgradeWrenly5114::downloaded()
-{
-    LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
-    const int id = attempt();
-    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this, id](bool ok) {
-        if (!m_upgrading || !isAttempt(id)) {
-            qDebug().noquote() << "package check of an update that ended: dropped";
-            return;
-        }
-        if (!ok) {
-            resetAfterFailure();
-            LegacyUpgrade::ShowModal(m_installErrorTip);
-            return;
-        }
-        m_ui.progressBar->setRange(0, 100);
-        m_ui.progressBar->setValue(0);
-        setStatus(3);
-        LegacyUpgrade::SetAppUpgrading(true);
-        LegacyUpgrade::SetTitleBarEnabled(false);
-        emit install();
-    });
+    resetAfterFailure();
+    LegacyUpgrade::ShowModal(m_installErrorTip);
 }
 
 // --- the installation ---

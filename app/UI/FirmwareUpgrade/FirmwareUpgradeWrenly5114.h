@@ -29,26 +29,21 @@ public:
     FirmwareUpgradeWrenly5114(int pid, QWidget* parent = nullptr);
     ~FirmwareUpgradeWrenly5114() override;
 
-    void registerPackageFile();
-
     int productId() const { return m_productId; }
     LegacyOta::XMOSLib* xmos() const { return m_xmos; }
     using LegacyUpgradeForm::startToCheckUpdate;
 
 public slots:
     void retranslateUi();
-    void downloaded();
     void startToCheckUpdate(bool bDelay) override;
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
     void on_btn_copy_clicked();
     void slot_install();
-    void deleteOtaFile();
     bool isConnected();
     void disconnectUsb();
     void waitToReloadDevice();
-    void httpFinished(bool ok);
-    void updateDataReadProgress(qint64 received, qint64 total);
+    void updateDataReadProgress(qint64 received, qint64 total) override;
     void slot_checkOTAFileResult(bool ok);
     void slot_transfError();
     void slot_intsallProgress(int percent);
@@ -63,7 +58,8 @@ private:
     // A failed installation: the page goes back, the tip only when showTip.
     void failInstall(bool showTip);
     void setBar(int value, bool ownClimb);
-    void onUpdateClicked();
+    void handOverPackage(const QString& path) override;
+    void packageRefused() override;
     // The connection check of a download progress report, on the dialog's worker; the report
     // is shown (or the check started again) when its answer is back.
     void checkProgressConnection(qint64 received, qint64 total);

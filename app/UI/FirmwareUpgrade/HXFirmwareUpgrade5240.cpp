@@ -47,9 +47,9 @@ HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyCameraForm
     m_switchButton->hide();
 
     QWidget* top = LegacyUpgrade::TopWindow();
-    m_quitTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
-    m_quitTip->setObjectName("quitTip");
-    m_quitTip->setMaskParent(top, true);
+    m_leaveAppTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
+    m_leaveAppTip->setObjectName("quitTip");
+    m_leaveAppTip->setMaskParent(top, true);
     m_leaveTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
     m_leaveTip->setObjectName("leaveTip");
     m_leaveTip->setMaskParent(top, true);
@@ -63,7 +63,6 @@ HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyCameraForm
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
             &HXFirmwareUpgrade5240::slotcheckFirmwareUpdate);
     connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &HXFirmwareUpgrade5240::onDevicePlugIn);
-    connect(m_ui.btnUpdate, &QPushButton::clicked, this, &HXFirmwareUpgrade5240::onUpdateClicked);
     connect(m_ui.closeButton, &QPushButton::clicked, this, [this] { forceClose(true); });
     connect(m_ui.btn_copy, &QPushButton::clicked, this, &HXFirmwareUpgrade5240::on_btn_copy_clicked);
     QOtaSyn* syn = QOtaSyn::GetInstance();
@@ -77,12 +76,8 @@ HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyCameraForm
     if (MainWindowSignals* window = LegacyUpgrade::WindowSignals()) {
         connect(window, &MainWindowSignals::sigNotInRecovery, this, &HXFirmwareUpgrade5240::onNotInRecovery,
                 Qt::QueuedConnection);
-        connect(window, &MainWindowSignals::s_close, this, &HXFirmwareUpgrade5240::onWindowClose);
     }
-    connect(m_quitTip, &HXTipWidget::sigLeft, this, [this] {
-        emit QOtaSyn::GetInstance()->s_sendOtaCtrl(false);
-        QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] { LegacyUpgrade::QuitApplication(); });
-    });
+    connect(m_leaveAppTip, &HXTipWidget::sigLeft, this, &HXFirmwareUpgrade5240::stopUpdateAndQuit);
     connect(m_leaveTip, &HXTipWidget::sigLeft, this, &HXFirmwareUpgrade5240::abandon);
     connect(m_switchTip, &HXTipWidget::sigRight, this, [] {
         if (IMainWindowServices* window = CoreLinks::MainWindow())
@@ -95,9 +90,6 @@ HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyCameraForm
     connect(&m_onlineTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5240::slot_onLine);
     m_stallTimer.setSingleShot(true);
     connect(&m_stallTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5240::onStall);
-    connect(m_download, &LegacyPackageDownload::progress, this, &HXFirmwareUpgrade5240::updateDataReadProgress);
-    connect(m_download, &LegacyPackageDownload::networkError, this, &HXFirmwareUpgrade5240::handleHttpError);
-    connect(m_download, &LegacyPackageDownload::finished, this, &HXFirmwareUpgrade5240::httpFinished);
     retranslateUi();
 }
 
@@ -123,7 +115,7 @@ void HXFirmwareUpgrade5240::retranslateUi()
     m_switchButton->adjustToText();
     const QString warning = tr("Do not disconnect the device or close the app during the update process, "
                                "otherwise the device may be damaged.");
-    m_quitTip->setContent(warning, tr("leave"), tr("cancel"));
+    m_leaveAppTip->setContent(warning, tr("leave"), tr("cancel"));
     m_leaveTip->setContent(warning, tr("leave"), tr("cancel"));
     m_switchTip->setContent(
         tr("A new device has been detected as being connected. Do you want to make a device switch?"), tr("Not Now"),
@@ -161,23 +153,10 @@ void HXFirmwareUpgrade5240::slotcheckFirmwareUpdate(QString sn, QString version)
 
 // --- the download ---
 
-void HXFirmwareUpgrade5240::onUpdateClicked()
-{
-    m_ui.btnUpdate->hide();
-    m_ui.progressBar->show();
-    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_offer.currentVersion, m_offer.latestVersion, false);
-    m_updating = true;
-    beginAttempt();
-    LegacyUpgrade::SetAppUpgrading(true);
-    LegacyUpgrade::SetTitleBarEnabled(false);
-    emit download();
-    pushButton_clicked();
-}
-
 void HXFirmwareUpgrade5240::pushButton_clicked()
 {
     if (m_download->start(m_offer.packageUrl, true) != LegacyPackageDownload::StartResult::Started) {
-        reset();
+        resetAfterFailure();
         return;
     }
     setStatus(3);
@@ -189,9 +168,7 @@ void HXFirmwareUpgrade5240::pushButton_clicked()
 
 void HXFirmwareUpgrade5240::updateDataReadProgress(qint64 received, qint64 total)
 {
-    qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
-    m_ui.progressBar->setMaximum(int(total));
-    m_ui.progressBar->setValue(int(received));
+    showDownloadProgress(received, total);
     m_stallTimer.start(LegacyUpgradeTiming::Get().stallMs);
     multiDevInf* catalogue = multiDevInf::GetInstance();
     if (!catalogue->is5240Online() && !catalogue->is5238Online()) {
@@ -211,55 +188,9 @@ void HXFirmwareUpgrade5240::handleHttpError(QNetworkReply::NetworkError code)
     qDebug().noquote() << "download request error:" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
 }
 
-void HXFirmwareUpgrade5240::httpFinished(bool ok)
+void HXFirmwareUpgrade5240::packagePassed()
 {
-    m_stallTimer.stop();
-    if (!m_updating) {
-        qDebug().noquote() << "download of an update that was left or ended: dropped";
-        return;
-    }
-    if (!ok) {
-        reset();
-        return;
-    }
-    registerPackageFile();
-    downloaded();
-}
-
-void HXFirmwareUpgrade5240::registerPackageFile()
-{
-    m_packagePath = m_download->loggedAbsolutePath();
-    QOtaSyn::GetInstance()->setOtaFile(m_packagePath);
-}
-
-void HXFirmwareUpgrade5240::deleteOtaFile()
-{
-    registerPackageFile();
-    const bool removed = QFile::remove(m_packagePath);
-    qDebug().noquote() << "otaFilePath:" << m_packagePath << " ret:" << removed;
-}
-
-void HXFirmwareUpgrade5240::downloaded()
-{
-    LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
-    const int id = attempt();
-    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this, id](bool ok) {
-        if (!m_updating || !isAttempt(id)) {
-            qDebug().noquote() << "package check of an update that was left or ended: dropped";
-            return;
-        }
-        if (!ok) {
-            reset();
-            return;
-        }
-        m_ui.progressBar->setRange(0, 100);
-        m_ui.progressBar->setValue(0);
-        setStatus(3);
-        LegacyUpgrade::SetAppUpgrading(true);
-        LegacyUpgrade::SetTitleBarEnabled(false);
-        m_confirmed = false;
-        emit install();
-    });
+    m_confirmed = false;
 }
 
 // --- the installation ---
@@ -287,9 +218,7 @@ void HXFirmwareUpgrade5240::waitToReloadDevice()
     }
     showResult(true);
     emit QOtaSyn::GetInstance()->s_otaSUC();
-    m_updating = false;
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
+    endUpgrading();
     qDebug().noquote() << "cancel tag 1";
     emit cancel();
 }
@@ -309,7 +238,7 @@ void HXFirmwareUpgrade5240::showResult(bool ok)
 
 void HXFirmwareUpgrade5240::slot_receiveDeviceFrame5(bool ok)
 {
-    if (!m_updating)
+    if (!m_upgrading)
         return;
     if (!ok) {
         failureResult("frame 5 refused");
@@ -320,13 +249,13 @@ void HXFirmwareUpgrade5240::slot_receiveDeviceFrame5(bool ok)
 
 void HXFirmwareUpgrade5240::slot_serialNoFond()
 {
-    if (m_updating)
+    if (m_upgrading)
         failureResult("serial port not found or transfer timeout");
 }
 
 void HXFirmwareUpgrade5240::onNotInRecovery()
 {
-    if (!m_updating)
+    if (!m_upgrading)
         return;
     emit QCameraSettingSyn::GetInstance()->s_stopVideo(true);
     failureResult("not in recovery mode");
@@ -340,36 +269,32 @@ void HXFirmwareUpgrade5240::failureResult(const char* reason)
     LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_offer.currentVersion, m_offer.latestVersion, true);
     CUtility::moveToScreenCenter(m_installErrorTip);
     m_installErrorTip->show();
-    m_updating = false;
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
+    endUpgrading();
     emit cancel();
 }
 
 void HXFirmwareUpgrade5240::slot_installResult(bool ok)
 {
-    if (!m_updating)
+    if (!m_upgrading)
         return;
     stopReloadWait();
     if (ok) {
         LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_offer.currentVersion, m_offer.latestVersion, false);
         m_ui.progressBar->setValue(100);
         showResult(true);
-        m_updating = false;
-        LegacyUpgrade::SetAppUpgrading(false);
-        LegacyUpgrade::SetTitleBarEnabled(true);
+        endUpgrading();
         startToCheckUpdate(true);
         emit cancel();
         return;
     }
-    reset();
+    resetAfterFailure();
     showResult(false);
 }
 
 void HXFirmwareUpgrade5240::slot_transfError()
 {
     qDebug().noquote() << "OTA timeout";
-    reset();
+    resetAfterFailure();
     stopReloadWait();
 }
 
@@ -414,7 +339,7 @@ void HXFirmwareUpgrade5240::slot_waitReboot(bool rsl)
 
 void HXFirmwareUpgrade5240::slot_installResultCode(QMap<QString, unsigned char> codes)
 {
-    if (!m_updating)
+    if (!m_upgrading)
         return;
     switch (LegacyOta::ReadResultCodes(codes)) {
     case LegacyOta::OtaVerdict::Failure:
@@ -435,20 +360,15 @@ void HXFirmwareUpgrade5240::slot_installResultCode(QMap<QString, unsigned char> 
 
 void HXFirmwareUpgrade5240::installed()
 {
-    m_updating = false;
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
+    endUpgrading();
     m_switchButton->setEnabled(true);
     m_ui.labelLatestDes->hide();
 }
 
-void HXFirmwareUpgrade5240::reset()
+void HXFirmwareUpgrade5240::resetAfterFailure()
 {
-    m_updating = false;
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
     m_switchButton->setEnabled(true);
-    SharedFormStates::ShowFailed(m_ui);
+    LegacyCameraForm::resetAfterFailure();
 }
 
 // --- leaving and plugging ---
@@ -460,7 +380,7 @@ void HXFirmwareUpgrade5240::forceClose()
 
 void HXFirmwareUpgrade5240::forceClose(bool needConfirm)
 {
-    if (!m_updating) {
+    if (!m_upgrading) {
         LegacyUpgrade::UpdateDeviceButtons();
         LegacyUpgrade::SetGlobalPage(1);
         return;
@@ -475,7 +395,7 @@ void HXFirmwareUpgrade5240::forceClose(bool needConfirm)
 void HXFirmwareUpgrade5240::abandon()
 {
     m_reloadTimer.stop();
-    m_updating = false;
+    m_upgrading = false;
     endAttempt();
     LegacyUpgrade::SetAppUpgrading(false);
     LegacyUpgrade::SetTitleBarEnabled(true);
@@ -487,20 +407,11 @@ void HXFirmwareUpgrade5240::abandon()
     });
 }
 
-void HXFirmwareUpgrade5240::onWindowClose()
-{
-    if (m_updating) {
-        LegacyUpgrade::ShowModal(m_quitTip);
-        return;
-    }
-    LegacyUpgrade::QuitApplication();
-}
-
 void HXFirmwareUpgrade5240::onDevicePlugIn()
 {
     if (!isVisible())
         return;
-    if (m_updating) {
+    if (m_upgrading) {
         setStatus(1);
         return;
     }

@@ -25,28 +25,26 @@ public:
 
     void startWaitToReloadDevice();
 
-    bool isUpdating() const { return m_updating; }
     int reloadCount() const { return m_reloadCount; }
     bool isWaiting() const { return m_reloadTimer.isActive(); }
     using LegacyUpgradeForm::startToCheckUpdate;
 
+    void resetAfterFailure() override;
+
 public slots:
     void retranslateUi();
-    void downloaded();
     void installed();
     void startToCheckUpdate(bool bDelay) override;
     void slot_checkOTAFileResult(bool ok);
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version);
-    void deleteOtaFile();
     bool isUpgrading() const;
     void forceClose(bool needConfirm);
     void forceClose();
-    void handleHttpError(QNetworkReply::NetworkError code);
+    void handleHttpError(QNetworkReply::NetworkError code) override;
     void waitToReloadDevice();
-    void pushButton_clicked();
-    void httpFinished(bool ok);
-    void updateDataReadProgress(qint64 received, qint64 total);
+    void pushButton_clicked() override;
+    void updateDataReadProgress(qint64 received, qint64 total) override;
     void slot_transfError();
     void slot_intsallProgress(int percent);
     void slot_transfProgress(int step);
@@ -58,20 +56,16 @@ public slots:
     void slot_serialNoFond();
 
 private:
-    void onUpdateClicked();
     void onNotInRecovery();
-    void onWindowClose();
     void onDevicePlugIn();
     void onStall();
     void failureResult(const char* reason);
-    void reset();
     void abandon();
-    void registerPackageFile();
+    void packagePassed() override;
     void stopReloadWait();
     void showResult(bool ok);
     QString text(Text which) const override;
 
-    bool m_updating = false;
     bool m_rebooting = false;
     bool m_confirmed = false;
     frameBtn* m_switchButton = nullptr;
@@ -79,9 +73,7 @@ private:
     int m_reloadCount = 0;
     QTimer m_waitProgressTimer;
     int m_progressBase = 0;
-    HXTipWidget* m_quitTip = nullptr;
     HXTipWidget* m_leaveTip = nullptr;
     HXTipWidget* m_switchTip = nullptr;
     HXTipWidget* m_resultTip = nullptr;
-    HXTipWidget* m_installErrorTip = nullptr;
 };

@@ -43,14 +43,12 @@ HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyCameraForm
     m_leaveAppTip->close();
     connect(m_leaveAppTip, &HXTipWidget::sigLeft, this, [this] {
         qDebug().noquote() << "leave during the update";
-        emit QOtaSyn::GetInstance()->s_sendOtaCtrl(false);
-        QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] { LegacyUpgrade::QuitApplication(); });
+        stopUpdateAndQuit();
     });
     connect(m_leaveAppTip, &HXTipWidget::sigRight, this, [] { qDebug().noquote() << "stay in the update"; });
     connect(&m_waitProgressTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::slot_waitProgress);
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
             &HXFirmwareUpgrade5244::slotcheckFirmwareUpdate);
-    connect(m_ui.btnUpdate, &QPushButton::clicked, this, &HXFirmwareUpgrade5244::onUpdateClicked);
     connect(m_ui.btn_copy, &QPushButton::clicked, this, &HXFirmwareUpgrade5244::on_btn_copy_clicked);
     connect(&m_reloadTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::waitToReloadDevice);
     QOtaSyn* syn = QOtaSyn::GetInstance();
@@ -60,8 +58,6 @@ HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyCameraForm
     connect(syn, &QOtaSyn::s_installResultCode, this, &HXFirmwareUpgrade5244::slot_installResultCode);
     connect(syn, &QOtaSyn::s_serialNoFond, this, &HXFirmwareUpgrade5244::slot_serialNoFond);
     MainWindowSignals* window = LegacyUpgrade::WindowSignals();
-    if (window)
-        connect(window, &MainWindowSignals::s_close, this, &HXFirmwareUpgrade5244::onWindowClose);
     connect(&m_onlineTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::slot_onLine);
 
     m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
@@ -84,9 +80,6 @@ HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyCameraForm
     m_successTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
     m_successTip->setObjectName("successTip");
 
-    connect(m_download, &LegacyPackageDownload::progress, this, &HXFirmwareUpgrade5244::updateDataReadProgress);
-    connect(m_download, &LegacyPackageDownload::networkError, this, &HXFirmwareUpgrade5244::handleHttpError);
-    connect(m_download, &LegacyPackageDownload::finished, this, &HXFirmwareUpgrade5244::httpFinished);
     retranslateUi();
 }
 
@@ -161,19 +154,6 @@ void HXFirmwareUpgrade5244::setRateValue(int value)
 
 // --- the download ---
 
-void HXFirmwareUpgrade5244::onUpdateClicked()
-{
-    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_offer.currentVersion, m_offer.latestVersion, false);
-    m_ui.btnUpdate->hide();
-    m_ui.progressBar->show();
-    m_upgrading = true;
-    beginAttempt();
-    LegacyUpgrade::SetAppUpgrading(true);
-    LegacyUpgrade::SetTitleBarEnabled(false);
-    emit download();
-    pushButton_clicked();
-}
-
 void HXFirmwareUpgrade5244::pushButton_clicked()
 {
     if (m_download->start(m_offer.packageUrl, false) != LegacyPackageDownload::StartResult::Started) {
@@ -190,9 +170,7 @@ void HXFirmwareUpgrade5244::pushButton_clicked()
 void HXFirmwareUpgrade5244::updateDataReadProgress(qint64 received, qint64 total)
 {
     m_stallTimer.stop();
-    qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
-    m_ui.progressBar->setMaximum(int(total));
-    m_ui.progressBar->setValue(int(received));
+    showDownloadProgress(received, total);
     m_stallTimer.start(LegacyUpgradeTiming::Get().stallMs);
     if (!multiDevInf::GetInstance()->is5244Online()) {
         qDebug().noquote() << "5244 gone: download stopped";
@@ -218,49 +196,10 @@ void HXFirmwareUpgrade5244::handleHttpError(QNetworkReply::NetworkError code)
     LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
-void HXFirmwareUpgrade5244::httpFinished(bool ok)
+void HXFirmwareUpgrade5244::downloadDone()
 {
-    m_stallTimer.stop();
-    if (!m_upgrading) {
-        qDebug().noquote() << "download of an update that was left or ended: dropped";
-        return;
-    }
-    if (!ok) {
-        resetAfterFailure();
-        return;
-    }
     m_deviceAnswered = false;
     m_deviceSucceeded = false;
-    registerPackageFile();
-    downloaded();
-}
-
-void HXFirmwareUpgrade5244::registerPackageFile()
-{
-    m_packagePath = m_download->loggedAbsolutePath();
-    QOtaSyn::GetInstance()->setOtaFile(m_packagePath);
-}
-
-void HXFirmwareUpgrade5244::downloaded()
-{
-    LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
-    const int id = attempt();
-    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this, id](bool ok) {
-        if (!m_upgrading || !isAttempt(id)) {
-            qDebug().noquote() << "package check of an update that was left or ended: dropped";
-            return;
-        }
-        if (!ok) {
-            resetAfterFailure();
-            return;
-        }
-        m_ui.progressBar->setRange(0, 100);
-        m_ui.progressBar->setValue(0);
-        setStatus(3);
-        LegacyUpgrade::SetAppUpgrading(true);
-        LegacyUpgrade::SetTitleBarEnabled(false);
-        emit install();
-    });
 }
 
 // --- the installation ---
@@ -362,18 +301,8 @@ void HXFirmwareUpgrade5244::finishUpgrade(bool ok)
         m_installErrorTip->show();
         LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_offer.currentVersion, m_offer.latestVersion, true);
     }
-    LegacyUpgrade::SetAppUpgrading(false);
-    m_upgrading = false;
-    LegacyUpgrade::SetTitleBarEnabled(true);
+    endUpgrading();
     emit cancel();
-}
-
-void HXFirmwareUpgrade5244::resetAfterFailure()
-{
-    m_upgrading = false;
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
-    SharedFormStates::ShowFailed(m_ui);
 }
 
 void HXFirmwareUpgrade5244::slot_waitReboot(bool rsl)
@@ -401,15 +330,6 @@ void HXFirmwareUpgrade5244::slot_waitProgress()
 }
 
 // --- leaving ---
-
-void HXFirmwareUpgrade5244::onWindowClose()
-{
-    if (m_upgrading) {
-        LegacyUpgrade::ShowModal(m_leaveAppTip);
-        return;
-    }
-    LegacyUpgrade::QuitApplication();
-}
 
 void HXFirmwareUpgrade5244::forceClose()
 {

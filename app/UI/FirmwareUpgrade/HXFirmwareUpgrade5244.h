@@ -24,12 +24,9 @@ public:
     explicit HXFirmwareUpgrade5244(QWidget* parent = nullptr);
 
     void startWaitToReloadDevice();
-    void registerPackageFile();
     void finishUpgrade(bool ok);
-    void resetAfterFailure();
     void forceCloseNow();
 
-    bool isUpdating() const { return m_upgrading; }
     int reloadCount() const { return m_reloadCount; }
     int reloadIntervalMs() const { return m_reloadTimer.interval(); }
     bool isWaiting() const { return m_reloadTimer.isActive(); }
@@ -37,7 +34,6 @@ public:
 
 public slots:
     void retranslateUi();
-    void downloaded();
     void startToCheckUpdate(bool bDelay) override;
     // The form's setRateValue, each value logged.
     void setRateValue(int value);
@@ -45,12 +41,11 @@ public slots:
     void slotcheckFirmwareUpdate(QString sn, QString version);
     void forceClose(bool needConfirm);
     void forceClose();
-    void handleHttpError(QNetworkReply::NetworkError code);
+    void handleHttpError(QNetworkReply::NetworkError code) override;
     void waitToReloadDevice();
     void slot_waitToRestartDevice();
-    void pushButton_clicked();
-    void httpFinished(bool ok);
-    void updateDataReadProgress(qint64 received, qint64 total);
+    void pushButton_clicked() override;
+    void updateDataReadProgress(qint64 received, qint64 total) override;
     void slot_checkOTAFileResult(bool ok);
     void slot_installResult(bool ok);
     void slot_serialNoFond();
@@ -59,22 +54,18 @@ public slots:
     void slot_waitProgress();
 
 private:
-    void onUpdateClicked();
+    void downloadDone() override;
     void onStall();
     void onNotInRecovery();
-    void onWindowClose();
     QString text(Text which) const override;
 
-    bool m_upgrading = false;
     QTimer m_reloadTimer;
     int m_reloadCount = 0;
     bool m_deviceAnswered = false;
     bool m_deviceSucceeded = false;
     QTimer m_waitProgressTimer;
     int m_waitProgress = 0;
-    HXTipWidget* m_leaveAppTip = nullptr;
     HXTipWidget* m_leavePageTip = nullptr;
     HXTipWidget* m_successTip = nullptr;
-    HXTipWidget* m_installErrorTip = nullptr;
     HXTipWidget* m_networkErrorTip = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "UI/FirmwareUpgrade/LegacyCameraForm.h"
 
 #include "SparkDeal.h"
+#include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +9,11 @@
 #include <QLabel>
 #include <QShowEvent>
 
-LegacyCameraForm::LegacyCameraForm(const char* objectName, QWidget* parent) : LegacyUpgradeForm(objectName, parent) {}
+LegacyCameraForm::LegacyCameraForm(const char* objectName, QWidget* parent) : LegacyUpgradeForm(objectName, parent)
+{
+    // The stall timer ends with the download, whether the update still runs or not.
+    connect(m_download, &LegacyPackageDownload::finished, this, [this] { m_stallTimer.stop(); });
+}
 
 void LegacyCameraForm::showEvent(QShowEvent* event)
 {

@@ -80,19 +80,29 @@ void LegacySpeakerphoneForm::handleHttpError(QNetworkReply::NetworkError code)
     LegacyUpgrade::ShowModal(m_networkErrorTip);
 }
 
+void LegacySpeakerphoneForm::downloadFailed()
+{
+    resetAfterFailure();
+    if (m_watchdog.isActive()) {
+        m_watchdog.stop();
+        LegacyUpgrade::ShowModal(m_networkErrorTip);
+    }
+}
+
+void LegacySpeakerphoneForm::downloadDone()
+{
+    m_watchdog.stop();
+}
+
 void LegacySpeakerphoneForm::installed()
 {
-    m_upgrading = false;
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
+    endUpgrading();
     m_ui.labelLatestDes->hide();
 }
 
 void LegacySpeakerphoneForm::resetAfterFailure()
 {
-    m_upgrading = false;
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
+    endUpgrading();
     m_ui.progressBar->setValue(0);
     SharedFormStates::ShowFailed(m_ui);
     m_ui.closeButton->show();
@@ -107,13 +117,4 @@ void LegacySpeakerphoneForm::onDevicePlugIn()
         return;
     }
     LegacyUpgrade::ShowModal(m_switchTip);
-}
-
-void LegacySpeakerphoneForm::onWindowClose()
-{
-    if (m_upgrading) {
-        LegacyUpgrade::ShowModal(m_leaveAppTip);
-        return;
-    }
-    LegacyUpgrade::QuitApplication();
 }

@@ -13,26 +13,22 @@ class LegacySpeakerphoneForm : public LegacyUpgradeForm {
 public:
     LegacySpeakerphoneForm(const char* objectName, QWidget* parent);
 
-    void resetAfterFailure();
-
-    bool isUpdating() const { return m_upgrading; }
+    void resetAfterFailure() override;
 
 public slots:
     void installed();
-    void handleHttpError(QNetworkReply::NetworkError code);
-    void pushButton_clicked();
+    void handleHttpError(QNetworkReply::NetworkError code) override;
+    void pushButton_clicked() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void onDownloadStalled();
     void onDevicePlugIn();
-    void onWindowClose();
+    void downloadFailed() override;
+    void downloadDone() override;
 
-    bool m_upgrading = false;
     LegacyStallWatchdog m_watchdog{this, [this] { onDownloadStalled(); }};
-    HXTipWidget* m_leaveAppTip = nullptr;
     HXTipWidget* m_switchTip = nullptr;
     HXTipWidget* m_networkErrorTip = nullptr;
-    HXTipWidget* m_installErrorTip = nullptr;
     HXTipWidget* m_successTip = nullptr;
 };

@@ -1,13 +1,20 @@
 #include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
 
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
+#include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
 #include "UI/FirmwareUpgrade/SharedFormStates.h"
+#include "UI/MainWindowServices/MainWindowSignals.h"
+#include "WebApi/HXEventTrackType.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 LegacyUpgradeForm::LegacyUpgradeForm(const char* objectName, QWidget* parent) : QWidget(parent)
 {
@@ -19,6 +26,12 @@ LegacyUpgradeForm::LegacyUpgradeForm(const char* objectName, QWidget* parent) : 
     m_checkMovie = SharedFormStates::SetUp(m_ui, this);
     connect(m_ui.btninspect, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
     connect(m_ui.btnFreash, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
+    connect(m_ui.btnUpdate, &QPushButton::clicked, this, &LegacyUpgradeForm::onUpdateClicked);
+    connect(m_download, &LegacyPackageDownload::progress, this, &LegacyUpgradeForm::updateDataReadProgress);
+    connect(m_download, &LegacyPackageDownload::networkError, this, &LegacyUpgradeForm::handleHttpError);
+    connect(m_download, &LegacyPackageDownload::finished, this, &LegacyUpgradeForm::httpFinished);
+    if (MainWindowSignals* window = LegacyUpgrade::WindowSignals())
+        connect(window, &MainWindowSignals::s_close, this, &LegacyUpgradeForm::onWindowClose);
 }
 
 LegacyUpgradeForm::~LegacyUpgradeForm()
@@ -120,3 +133,111 @@ void LegacyUpgradeForm::setInfo(QString currentVersion, QString latestVersion, Q
 
 void LegacyUpgradeForm::startToNOCHEKUpdate() {}
 void LegacyUpgradeForm::onPreviousPushButton_clicked() {}
+
+// --- the download and the package check ---
+
+void LegacyUpgradeForm::onUpdateClicked()
+{
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_START, 0, m_offer.currentVersion, m_offer.latestVersion, false);
+    m_ui.btnUpdate->hide();
+    m_ui.progressBar->show();
+    m_upgrading = true;
+    beginAttempt();
+    LegacyUpgrade::SetAppUpgrading(true);
+    LegacyUpgrade::SetTitleBarEnabled(false);
+    emit download();
+    pushButton_clicked();
+}
+
+void LegacyUpgradeForm::showDownloadProgress(qint64 received, qint64 total)
+{
+    qDebug().noquote() << QString::asprintf("total: %lld, current: %lld", total, received);
+    m_ui.progressBar->setMaximum(int(total));
+    m_ui.progressBar->setValue(int(received));
+}
+
+void LegacyUpgradeForm::httpFinished(bool ok)
+{
+    if (!m_upgrading) {
+        qDebug().noquote() << "download of an update that was left or ended: dropped";
+        return;
+    }
+    if (!ok) {
+        downloadFailed();
+        return;
+    }
+    downloadDone();
+    registerPackageFile();
+    downloaded();
+}
+
+void LegacyUpgradeForm::registerPackageFile()
+{
+    m_packagePath = m_download->loggedAbsolutePath();
+    handOverPackage(m_packagePath);
+}
+
+void LegacyUpgradeForm::handOverPackage(const QString& path)
+{
+    LegacyOta::QOtaSyn::GetInstance()->setOtaFile(path);
+}
+
+void LegacyUpgradeForm::deleteOtaFile()
+{
+    registerPackageFile();
+    const bool removed = QFile::remove(m_packagePath);
+    qDebug().noquote() << "otaFilePath:" << m_packagePath << " ret:" << removed;
+}
+
+void LegacyUpgradeForm::downloaded()
+{
+    LegacyPackageDownload::LogSizes(m_packagePath, m_offer.announcedSize);
+    const int id = attempt();
+    LegacyPackageDownload::Verify(this, m_packagePath, m_offer.announcedSize, m_offer.packageMd5, [this, id](bool ok) {
+        if (!m_upgrading || !isAttempt(id)) {
+            qDebug().noquote() << "package check of an update that was left or ended: dropped";
+            return;
+        }
+        if (!ok) {
+            packageRefused();
+            return;
+        }
+        m_ui.progressBar->setRange(0, 100);
+        m_ui.progressBar->setValue(0);
+        setStatus(3);
+        LegacyUpgrade::SetAppUpgrading(true);
+        LegacyUpgrade::SetTitleBarEnabled(false);
+        packagePassed();
+        emit install();
+    });
+}
+
+// --- the end ---
+
+void LegacyUpgradeForm::endUpgrading()
+{
+    m_upgrading = false;
+    LegacyUpgrade::SetAppUpgrading(false);
+    LegacyUpgrade::SetTitleBarEnabled(true);
+}
+
+void LegacyUpgradeForm::resetAfterFailure()
+{
+    endUpgrading();
+    SharedFormStates::ShowFailed(m_ui);
+}
+
+void LegacyUpgradeForm::onWindowClose()
+{
+    if (m_upgrading) {
+        LegacyUpgrade::ShowModal(m_leaveAppTip);
+        return;
+    }
+    LegacyUpgrade::QuitApplication();
+}
+
+void LegacyUpgradeForm::stopUpdateAndQuit()
+{
+    emit LegacyOta::QOtaSyn::GetInstance()->s_sendOtaCtrl(false);
+    QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] { LegacyUpgrade::QuitApplication(); });
+}

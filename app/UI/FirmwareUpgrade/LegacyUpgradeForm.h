@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+class HXTipWidget;
 class LegacyPackageDownload;
 class QMovie;
 class QNetworkAccessManager;
@@ -23,6 +24,9 @@ public:
     // A frameless widget of that object name showing the form.
     LegacyUpgradeForm(const char* objectName, QWidget* parent);
     ~LegacyUpgradeForm() override;
+
+    // Between the Update button and the update's end (or the user's leaving).
+    bool isUpdating() const { return m_upgrading; }
 
 signals:
     void restarted();
@@ -35,6 +39,20 @@ public slots:
     void startToCheckUpdate();
     virtual void startToCheckUpdate(bool bDelay) = 0;
     void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
+    // The start of the package download (the Update button's last step).
+    virtual void pushButton_clicked() = 0;
+    virtual void updateDataReadProgress(qint64 received, qint64 total) = 0;
+    virtual void handleHttpError(QNetworkReply::NetworkError code) = 0;
+    // The end of the download: a failed one ends the update (downloadFailed); a whole one is
+    // handed over (registerPackageFile) and checked (downloaded).
+    void httpFinished(bool ok);
+    // The package's size and MD5 checked off the GUI thread: a refused package ends the update
+    // (packageRefused), a good one is installed (install).
+    void downloaded();
+    void registerPackageFile();
+    void deleteOtaFile();
+    // The form after a failed update: the flags and the title bar back, the retry offered.
+    virtual void resetAfterFailure();
     void setRate(int minimum, int maximum);
     void setRateValue(int value);
     void error(QSerialPort::SerialPortError code);
@@ -64,6 +82,22 @@ protected:
     // The check for that device (the running one dropped); its reply shows the outcome or the
     // offer. withUserAgent as LegacyFirmwareCheck::Send.
     void sendCheck(const QString& sn, const QString& version, bool withUserAgent);
+
+    // The steps of the download and the package check that are the dialog's own.
+    virtual void downloadFailed() { resetAfterFailure(); }
+    virtual void downloadDone() {}
+    virtual void packageRefused() { resetAfterFailure(); }
+    virtual void packagePassed() {}
+    // Where the installation takes the package from (the serial update's worker by default).
+    virtual void handOverPackage(const QString& path);
+    // A download progress report on the bar (and in the log).
+    void showDownloadProgress(qint64 received, qint64 total);
+    // The update is over: the flags down, the title bar back.
+    void endUpgrading();
+    // The main window closes: during an update the leave tip asks first.
+    void onWindowClose();
+    // The leave tip's "leave": the serial update stops, the application quits after the pause.
+    void stopUpdateAndQuit();
     // Each update attempt has an id: an answer (a download, the package check, a reply of the
     // device) that belongs to an attempt the user left, or that ended, is dropped.
     int beginAttempt() { return ++m_attempt; }
@@ -81,9 +115,15 @@ protected:
     QString m_sn;
     int m_statusState = 0;
     QMovie* m_checkMovie = nullptr;
+    bool m_upgrading = false;
+    // Made by each dialog: asked before the application quits during an update, and shown
+    // after a failed installation.
+    HXTipWidget* m_leaveAppTip = nullptr;
+    HXTipWidget* m_installErrorTip = nullptr;
 
 private:
     void onCheckReply(QNetworkReply* reply, const QString& version);
+    void onUpdateClicked();
 
     int m_attempt = 0;
 };
