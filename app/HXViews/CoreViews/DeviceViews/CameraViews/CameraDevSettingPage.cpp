@@ -323,17 +323,8 @@ void CameraDevSettingPage::InitZoom()
 
 void CameraDevSettingPage::AddSeparatorLine(int top, int bottom)
 {
-    if (!m_fovLayout)
-        return;
-    auto* separator = new QWidget(m_fovBlock);
-    separator->setAttribute(Qt::WA_StyledBackground, true);
-    separator->setFixedHeight(top + bottom + 1);
-    auto* layout = new QHBoxLayout(separator);
-    layout->setContentsMargins(16, top, 16, bottom);
-    auto* line = new QLabel(separator);
-    line->setObjectName(QStringLiteral("CameraLineLabel"));
-    layout->addWidget(line);
-    m_fovLayout->addWidget(separator);
+    if (m_fovLayout)
+        m_fovLayout->addWidget(MakeSeparatorLine(m_fovBlock, top, bottom));
 }
 
 void CameraDevSettingPage::InitHorizontalFlipItem()

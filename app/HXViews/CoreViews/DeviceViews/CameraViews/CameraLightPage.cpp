@@ -140,17 +140,8 @@ void CameraLightPage::InitLightProcWidget()
 
 void CameraLightPage::AddSeparator(int top, int bottom)
 {
-    if (!m_panelLayout)
-        return;
-    auto* separator = new QWidget(m_lightPanel);
-    separator->setAttribute(Qt::WA_StyledBackground, true);
-    separator->setFixedHeight(top + bottom + 1);
-    auto* layout = new QHBoxLayout(separator);
-    layout->setContentsMargins(16, top, 16, bottom);
-    auto* line = new QLabel(separator);
-    line->setObjectName(QStringLiteral("CameraLineLabel"));
-    layout->addWidget(line);
-    m_panelLayout->addWidget(separator, 0);
+    if (m_panelLayout)
+        m_panelLayout->addWidget(MakeSeparatorLine(m_lightPanel, top, bottom), 0);
 }
 
 void CameraLightPage::InitLightItem()

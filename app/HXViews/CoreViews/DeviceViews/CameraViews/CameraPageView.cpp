@@ -10,6 +10,8 @@
 
 #include <HXDevice/CameraDevice.h>
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 CameraPageView::CameraPageView(std::shared_ptr<CameraDevice> device, QWidget* parent,
@@ -56,6 +58,19 @@ void CameraPageView::RunHelpDialog(QDialog* dialog)
 {
     if (dialog)
         ExecDialogWithMask(dialog);
+}
+
+QWidget* CameraPageView::MakeSeparatorLine(QWidget* parent, int top, int bottom)
+{
+    auto* separator = new QWidget(parent);
+    separator->setAttribute(Qt::WA_StyledBackground, true);
+    separator->setFixedHeight(top + bottom + 1);
+    auto* layout = new QHBoxLayout(separator);
+    layout->setContentsMargins(16, top, 16, bottom);
+    auto* line = new QLabel(separator);
+    line->setObjectName(QStringLiteral("CameraLineLabel"));
+    layout->addWidget(line);
+    return separator;
 }
 
 void CameraPageView::Track(int eventId, const QString& value)

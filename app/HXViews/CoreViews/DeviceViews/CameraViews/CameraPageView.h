@@ -40,6 +40,8 @@ public:
     HXHelpTipDiolog* MakeHelpDialog(const QString& title, const QString& picture, const QString& text);
     // Runs a help dialog modally with the window's dimming mask.
     static void RunHelpDialog(QDialog* dialog);
+    // The thin line between two rows: top and bottom margins around one pixel.
+    static QWidget* MakeSeparatorLine(QWidget* parent, int top, int bottom);
     // One usage event (operation 0) through the global tracker.
     static void Track(int eventId, const QString& value = QString());
 

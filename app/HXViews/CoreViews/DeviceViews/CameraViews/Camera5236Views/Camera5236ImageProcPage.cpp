@@ -351,13 +351,7 @@ void Camera5236ImageProcPage::InitWhiteBalanceSimpleWidget()
 
 void Camera5236ImageProcPage::AddCardSeparator(HXCardControl* card, int top, int bottom)
 {
-    auto* separator = new QWidget(card);
-    separator->setAttribute(Qt::WA_StyledBackground, true);
-    separator->setFixedHeight(top + bottom + 1);
-    auto* layout = new QHBoxLayout(separator);
-    layout->setContentsMargins(16, top, 16, bottom);
-    layout->addWidget(MakeLabel(separator, "CameraLineLabel", QString()));
-    card->AddWidget(separator);
+    card->AddWidget(MakeSeparatorLine(card, top, bottom));
 }
 
 // --- loading ---------------------------------------------------------------------------------
