@@ -8,7 +8,6 @@
 
 #include <QDebug>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -103,17 +102,8 @@ void CameraImageProcPage::InitPictureProcessWidget()
 
 void CameraImageProcPage::InitResetWidget()
 {
-    m_resetWidget = new QWidget(this);
-    m_resetWidget->setObjectName(QStringLiteral("ResetBtnWidget"));
-    auto* layout = new QHBoxLayout(m_resetWidget);
-    layout->setContentsMargins(0, 8, 0, 0);
-    m_resetButton = new QPushButton(m_resetWidget);
-    m_resetButton->setCursor(Qt::PointingHandCursor);
-    m_resetButton->setContentsMargins(8, 0, 8, 0);
+    m_resetWidget = MakeResetRow(this, m_resetButton);
     m_resetButton->setIcon(QIcon(QStringLiteral(":/Images/Images/Camera/resetOpen@3x.png")));
-    m_resetButton->setIconSize(QSize(16, 16));
-    m_resetButton->setText(QStringLiteral("Reset"));
-    layout->addWidget(m_resetButton, 0, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void CameraImageProcPage::LoadDeviceValues()

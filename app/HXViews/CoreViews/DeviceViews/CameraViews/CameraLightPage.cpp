@@ -236,17 +236,8 @@ void CameraLightPage::InitAutoAdjustItem()
 
 void CameraLightPage::InitResetWidget()
 {
-    m_resetWidget = new QWidget(this);
-    m_resetWidget->setObjectName(QStringLiteral("ResetBtnWidget"));
-    auto* layout = new QHBoxLayout(m_resetWidget);
-    layout->setContentsMargins(0, 8, 0, 0);
-    m_resetButton = new QPushButton(m_resetWidget);
-    m_resetButton->setCursor(Qt::PointingHandCursor);
-    m_resetButton->setContentsMargins(8, 0, 8, 0);
-    m_resetButton->setIconSize(QSize(16, 16));
-    m_resetButton->setText(QStringLiteral("Reset"));
+    m_resetWidget = MakeResetRow(this, m_resetButton);
     RefreshResetButton();
-    layout->addWidget(m_resetButton, 0, Qt::AlignHCenter | Qt::AlignTop);
     AddItem(m_resetWidget);
 }
 

@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 CameraPageView::CameraPageView(std::shared_ptr<CameraDevice> device, QWidget* parent,
@@ -71,6 +72,21 @@ QWidget* CameraPageView::MakeSeparatorLine(QWidget* parent, int top, int bottom)
     line->setObjectName(QStringLiteral("CameraLineLabel"));
     layout->addWidget(line);
     return separator;
+}
+
+QWidget* CameraPageView::MakeResetRow(QWidget* parent, QPushButton*& button)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("ResetBtnWidget"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 8, 0, 0);
+    button = new QPushButton(row);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setContentsMargins(8, 0, 8, 0);
+    button->setIconSize(QSize(16, 16));
+    button->setText(QStringLiteral("Reset"));
+    layout->addWidget(button, 0, Qt::AlignHCenter | Qt::AlignTop);
+    return row;
 }
 
 void CameraPageView::Track(int eventId, const QString& value)

@@ -17,6 +17,7 @@ class DeviceCommandQueue;
 class HXHelpTipDiolog;
 class HXListPanel;
 class QDialog;
+class QPushButton;
 
 class CameraPageView : public HXWidgetBase {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
     static void RunHelpDialog(QDialog* dialog);
     // The thin line between two rows: top and bottom margins around one pixel.
     static QWidget* MakeSeparatorLine(QWidget* parent, int top, int bottom);
+    // The row under a page with its centred "Reset" button (no icon yet).
+    static QWidget* MakeResetRow(QWidget* parent, QPushButton*& button);
     // One usage event (operation 0) through the global tracker.
     static void Track(int eventId, const QString& value = QString());
 
