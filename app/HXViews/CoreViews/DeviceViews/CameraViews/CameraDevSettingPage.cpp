@@ -190,7 +190,13 @@ void CameraDevSettingPage::InitResolutionItem()
 
 void CameraDevSettingPage::InitFovItem()
 {
-    m_fovBlock = new QWidget(this);
+    InitFovBlock(this);
+    AddItem(m_fovBlock);
+}
+
+void CameraDevSettingPage::InitFovBlock(QWidget* parent)
+{
+    m_fovBlock = new QWidget(parent);
     m_fovBlock->setObjectName(QStringLiteral("AngelAndFrameWidget"));
     m_fovLayout = new QVBoxLayout(m_fovBlock);
     m_fovLayout->setContentsMargins(0, 0, 0, 0);
@@ -198,14 +204,13 @@ void CameraDevSettingPage::InitFovItem()
     InitFovTitle();
     InitFovButtons();
     InitWheelTool();
-    // Framing mode 0 until the stored mode is read.
+    // Framing by field of view until the stored mode is read.
     m_framingMode = 0;
     m_fovRow->show();
     m_wheelBlock->hide();
     m_resetButton->hide();
     AddSeparatorLine(16, 0);
     InitHorizontalFlipItem();
-    AddItem(m_fovBlock);
 }
 
 void CameraDevSettingPage::InitFovTitle()

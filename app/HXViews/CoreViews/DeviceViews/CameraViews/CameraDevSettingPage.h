@@ -119,6 +119,9 @@ protected:
     SliderRange ZoomRange() const;
     // Puts the zoom slider on a step of the camera's range; returns that zoom.
     long ZoomOnStep();
+    // The field of view block in parent: its title row, the angle buttons, the framing tool, a
+    // line and the flip row.
+    void InitFovBlock(QWidget* parent);
     void OpenFrequencyRow(bool on);
     int ButtonOfKind(const QMap<int, int>& map, int kind) const;
 

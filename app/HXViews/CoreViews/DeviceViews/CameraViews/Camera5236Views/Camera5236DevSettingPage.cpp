@@ -98,23 +98,7 @@ void Camera5236DevSettingPage::InitFovItem()
 {
     m_card = new HXCardControl(this);
     m_card->SetTitle(tr("Angle And Frame"));
-    m_fovBlock = new QWidget(m_card);
-    m_fovBlock->setObjectName(QStringLiteral("AngelAndFrameWidget"));
-    m_fovLayout = new QVBoxLayout(m_fovBlock);
-    m_fovLayout->setContentsMargins(0, 0, 0, 0);
-    m_fovLayout->setSpacing(0);
-    InitFovTitle();
-    InitFovButtons();
-    InitWheelTool();
-    // Framing by field of view until the stored mode is read.
-    m_framingMode = 0;
-    m_fovRow->show();
-    m_wheelBlock->hide();
-    m_resetButton->hide();
-    for (int id : {kFov65, kFov78})
-        TipAbove(FovButton(id));
-    AddSeparatorLine(16, 0);
-    InitHorizontalFlipItem();
+    InitFovBlock(m_card);
     m_card->AddWidget(m_fovBlock);
     AddItem(m_card);
 }
