@@ -21,6 +21,7 @@
 #include <limits>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -41,11 +42,7 @@ const char* const kAntiFlickerText = QT_TRANSLATE_NOOP(
     "Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent lights or LED "
     "screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid video flicker.");
 
-struct ResolutionButton {
-    const char* label;
-    int kind;
-};
-const ResolutionButton kResolutionButtons[] = {{"360P", CameraDevSettingPage::R360P},
+const CameraDevSettingPage::ResolutionButton kResolutionButtons[] = {{"360P", CameraDevSettingPage::R360P},
                                                {"720P", CameraDevSettingPage::R720P},
                                                {"1080P", CameraDevSettingPage::R1080P},
                                                {"2K", CameraDevSettingPage::R2K}};
@@ -174,18 +171,30 @@ void CameraDevSettingPage::InitUi()
 
 void CameraDevSettingPage::InitResolutionItem()
 {
-    m_resolutionBlock = new QWidget(this);
-    m_resolutionBlock->setObjectName(QStringLiteral("ResolutionWidget"));
-    auto* layout = new QVBoxLayout(m_resolutionBlock);
+    InitResolutionBlock(tr("Resolution"), kResolutionButtons, int(std::size(kResolutionButtons)));
+}
+
+ToggleButtonGroupSettingItem* CameraDevSettingPage::AddToggleBlock(const QString& objectName, const QString& title,
+                                                                  QWidget*& block)
+{
+    block = new QWidget(this);
+    block->setObjectName(objectName);
+    auto* layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 8);
-    m_resolutionItem = new ToggleButtonGroupSettingItem(m_resolutionBlock);
-    m_resolutionItem->SetTitle(tr("Resolution"));
-    for (int id = 0; id < 4; ++id) {
-        m_resolutionItem->AddButton(QString::fromLatin1(kResolutionButtons[id].label));
-        m_resolutionMap.insert(id, kResolutionButtons[id].kind);
+    auto* item = new ToggleButtonGroupSettingItem(block);
+    item->SetTitle(title);
+    layout->addWidget(item);
+    AddItem(block);
+    return item;
+}
+
+void CameraDevSettingPage::InitResolutionBlock(const QString& title, const ResolutionButton* buttons, int count)
+{
+    m_resolutionItem = AddToggleBlock(QStringLiteral("ResolutionWidget"), title, m_resolutionBlock);
+    for (int id = 0; id < count; ++id) {
+        m_resolutionItem->AddButton(QString::fromLatin1(buttons[id].label));
+        m_resolutionMap.insert(id, buttons[id].kind);
     }
-    layout->addWidget(m_resolutionItem);
-    AddItem(m_resolutionBlock);
 }
 
 void CameraDevSettingPage::InitFovItem()

@@ -32,6 +32,11 @@ public:
     enum ResolutionKind { R360P = 0, R640P = 1, R720P = 2, R1080P = 3, R2K = 4, R4K = 5, R1080Portrait = 6 };
     static QSize KindSize(int kind);
     static QString KindLabel(int kind);
+    // A resolution button: its label and the kind it stands for.
+    struct ResolutionButton {
+        const char* label;
+        int kind;
+    };
 
     CameraDevSettingPage(std::shared_ptr<CameraDevice> device, QWidget* parent = nullptr,
                          std::shared_ptr<DeviceCommandQueue> commands = nullptr);
@@ -122,6 +127,10 @@ protected:
     // The field of view block in parent: its title row, the angle buttons, the framing tool, a
     // line and the flip row.
     void InitFovBlock(QWidget* parent);
+    // A titled button group in a block of its own, added to the page.
+    ToggleButtonGroupSettingItem* AddToggleBlock(const QString& objectName, const QString& title, QWidget*& block);
+    // The resolution block with one button per entry, their ids in that order.
+    void InitResolutionBlock(const QString& title, const ResolutionButton* buttons, int count);
     void OpenFrequencyRow(bool on);
     int ButtonOfKind(const QMap<int, int>& map, int kind) const;
 

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <optional>
 #include <tuple>
 
@@ -160,28 +161,10 @@ void Camera5236DevSettingPage::InitZoomRow()
     row->addWidget(right, 0, Qt::AlignRight);
 }
 
-ToggleButtonGroupSettingItem* Camera5236DevSettingPage::AddToggleBlock(const QString& objectName,
-                                                                      const QString& title, QWidget*& block)
-{
-    block = new QWidget(this);
-    block->setObjectName(objectName);
-    auto* layout = new QVBoxLayout(block);
-    layout->setContentsMargins(0, 0, 0, 8);
-    auto* item = new ToggleButtonGroupSettingItem(block);
-    item->SetTitle(title);
-    layout->addWidget(item);
-    AddItem(block);
-    return item;
-}
-
 void Camera5236DevSettingPage::InitResolutionItem()
 {
-    m_resolutionItem = AddToggleBlock(QStringLiteral("ResolutionWidget"), tr("Resolution"), m_resolutionBlock);
-    const std::pair<const char*, int> buttons[] = {{"360P", R360P}, {"720P", R720P}, {"1080P", R1080P}, {"4K", R4K}};
-    for (int id = 0; id < 4; ++id) {
-        m_resolutionItem->AddButton(QString::fromLatin1(buttons[id].first));
-        m_resolutionMap.insert(id, buttons[id].second);
-    }
+    const ResolutionButton buttons[] = {{"360P", R360P}, {"720P", R720P}, {"1080P", R1080P}, {"4K", R4K}};
+    InitResolutionBlock(tr("Resolution"), buttons, int(std::size(buttons)));
     TipAbove(m_resolutionItem->Button(k4K));
     TipAbove(m_resolutionItem->Button(k360P));
 }

@@ -67,8 +67,6 @@ signals:
     void s_outputModeChange();
 
 private:
-    // A titled button group in a block of its own, added to the page.
-    ToggleButtonGroupSettingItem* AddToggleBlock(const QString& objectName, const QString& title, QWidget*& block);
     void InitFpsItem();
     void InitOutputQualityItem();
     void InitFrameOffsetRow();
