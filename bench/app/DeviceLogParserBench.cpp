@@ -3,7 +3,7 @@
 // the line itself: 1,500,000 baud moves 150 kB/s, so the parser keeps up when it runs faster;
 // the goal is at least 20 times the line rate ("line_rate_x" below).
 
-#include "UI/OtaLogParser.h"
+#include "UI/Help/OtaLogParser.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // times). Each run also counts the longest event-loop step while the tiles are added, the
 // first one (what is on screen) apart (goal: no step after the first over 16 ms).
 
-#include "UI/FaqTileGrid.h"
-#include "UI/FeedbackfaqText.h"
+#include "UI/Help/FaqTileGrid.h"
+#include "UI/Help/FeedbackfaqText.h"
 
 #include "WidgetBenchMain.h"
 

@@ -10,7 +10,7 @@
 
 #include "Camera/multiDevInf.h"
 #include "ConfigManager/AppConfig.h"
-#include "UI/HXHomeWindow.h"
+#include "UI/MainWindow/HXHomeWindow.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

@@ -5,8 +5,8 @@
 // field. Besides, the longest event-loop pass after each (goal: at most 16 ms).
 // The dialog talks to the fake cloud and keeps its settings in a private folder made for the run.
 
-#include "UI/RegionList.h"
-#include "UI/hxLogin.h"
+#include "UI/Account/RegionList.h"
+#include "UI/Account/hxLogin.h"
 #include "ui_LoginWid.h"
 
 #include "Common/CoreLinks.h"

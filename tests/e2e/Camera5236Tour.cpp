@@ -10,9 +10,9 @@
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236MiniWidget.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236SettingView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236View.h"
-#include "UI/HXHomeWindow.h"
-#include "UI/ImageText.h"
-#include "UI/QTitleBar.h"
+#include "UI/MainWindow/HXHomeWindow.h"
+#include "UI/MainWindow/ImageText.h"
+#include "UI/MainWindow/QTitleBar.h"
 
 #include "Camera/Camera.h"
 #include "Camera/multiDevInf.h"

@@ -31,7 +31,7 @@
 #include "HXViews/SolutionViews/SolutionWorkspaceView.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
-#include "UI/HXHomeWindow.h"
+#include "UI/MainWindow/HXHomeWindow.h"
 #include "ConfigManager/AppConfig.h"
 
 #include "Camera/multiDevInf.h"

@@ -3,7 +3,7 @@
 // states reached from it. A page issue adds its family here, or states to its family's row
 // (see README.md in this folder).
 
-#include "UI/QTitleBar.h"
+#include "UI/MainWindow/QTitleBar.h"
 
 #include <QList>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "Common/LanguageFont.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/DataPath.h"
-#include "UI/LanguageSwitcher.h"
+#include "UI/MainWindow/LanguageSwitcher.h"
 
 #include "hxtest/QtTestMain.h"
 

@@ -1,7 +1,7 @@
 // The account worker's reply reading. Input: one byte (the reply kind in the low 4 bits, bit 4
 // a transfer that failed), then the body. A failed transfer or a body that is no JSON object
 // reads as no reply; a sign-in read as a success names its user and token.
-#include "UI/QLoginSyn.h"
+#include "UI/Account/QLoginSyn.h"
 
 #include "FuzzFiles.h"
 #include "FuzzQt.h"

@@ -4,7 +4,7 @@
 // decoded icon is never larger than the picture limits.
 #include "Common/InputLimits.h"
 #include "HXViews/MessageViews/MessagePictureCache.h"
-#include "UI/QNetWorkOpSyn.h"
+#include "UI/Help/QNetWorkOpSyn.h"
 
 #include "FuzzQt.h"
 #include "QtJsonLeak.h"

@@ -1,6 +1,6 @@
 // The upload tasks' reply check: any body gives an outcome without a crash; a success is an
 // object whose res_code is the number 1, and its message is the reply's.
-#include "UI/HelpUpload.h"
+#include "UI/Help/HelpUpload.h"
 
 #include "FuzzQt.h"
 #include "QtJsonLeak.h"

@@ -3,7 +3,7 @@
 // "app.example.com" and the object storage "storage.example.com". A package kept has an https
 // address on one of them and a valid MD5.
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/FirmwarePackage.h"
-#include "UI/HomeFirmwarePackage.h"
+#include "UI/MainWindow/HomeFirmwarePackage.h"
 
 #include "Common/DeploymentSettings.h"
 

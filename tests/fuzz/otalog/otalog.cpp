@@ -2,7 +2,7 @@
 // Input: one control byte (bit 0 the cameras that end one packet short, bits 1-5 the block limit
 // as a power of two), then the camera's bytes. A finished log reports no more than its block
 // holds, within the limit.
-#include "UI/OtaLogParser.h"
+#include "UI/Help/OtaLogParser.h"
 
 #include "FuzzInput.h"
 #include "FuzzQt.h"

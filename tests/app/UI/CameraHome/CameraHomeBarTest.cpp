@@ -1,7 +1,7 @@
-#include "UI/HXHomeBottomWidget.h"
-#include "UI/HXHomeSettingBottomWidget.h"
-#include "UI/HXHomeSettingButton.h"
-#include "UI/HXHomeSettingDeviceWidget.h"
+#include "UI/CameraHome/HXHomeBottomWidget.h"
+#include "UI/CameraHome/HXHomeSettingBottomWidget.h"
+#include "UI/CameraHome/HXHomeSettingButton.h"
+#include "UI/CameraHome/HXHomeSettingDeviceWidget.h"
 
 #include "Camera/multiDevInf.h"
 

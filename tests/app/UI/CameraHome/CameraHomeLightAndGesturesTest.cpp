@@ -1,6 +1,6 @@
-#include "UI/HxGestureCtrlSetting.h"
-#include "UI/HxLightCtrlSetting.h"
-#include "UI/LightTmpBtnFrame.h"
+#include "UI/CameraHome/HxGestureCtrlSetting.h"
+#include "UI/CameraHome/HxLightCtrlSetting.h"
+#include "UI/CameraHome/LightTmpBtnFrame.h"
 
 #include "Common/CUtility.h"
 #include "Controls/GestureComboBox.h"

@@ -1,4 +1,4 @@
-#include "UI/HXHomeSettingMode.h"
+#include "UI/CameraHome/HXHomeSettingMode.h"
 
 #include "Common/CUtility.h"
 #include "Controls/ImageSwitch.h"

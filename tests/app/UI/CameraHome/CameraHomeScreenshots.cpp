@@ -3,9 +3,9 @@
 // the build folder's screenshots/ for a person to look at. Each view is also checked for texts cut
 // by the layout.
 
-#include "UI/HXHomeBottomWidget.h"
-#include "UI/HXHomeSettingMode.h"
-#include "UI/HXHomeSettingWidget.h"
+#include "UI/CameraHome/HXHomeBottomWidget.h"
+#include "UI/CameraHome/HXHomeSettingMode.h"
+#include "UI/CameraHome/HXHomeSettingWidget.h"
 
 #include "Common/CUtility.h"
 

@@ -1,0 +1,632 @@
+#pragma once
+// The one top-level window of Helmix. Its global page stack holds every page of the
+// application: 0 the device selection, 1 the camera frame of the camera catalogue's devices,
+// 2 the settings, 3 help and feedback, 4 the legacy speakerphones' firmware page, 5 an empty page,
+// 6 the control centre with the device library's pages and 7 the device network configuration.
+// It owns the title bar and carries out its commands, moves between the old frame (device
+// selection and camera frame) and the new frame (control centre) as devices come and go, and
+// keeps the title bar's buttons in step. Closing asks the event bus first; any handler may veto.
+//
+// One instance per process (GetInstance); everything runs on the GUI thread.
+
+#include "ConfigManager/EventModels.h"
+#include "Controls/CFramelessWindowMain.h"
+#include "Controls/OnDemandWidget.h"
+#include "UI/MainWindowServices/IMainWindowServices.h"
+#include "UI/MainWindowServices/MainWindowSignals.h"
+#include "InviteReviewRecords.h"
+#include "UI/Account/AccountRecords.h"
+#include "HXViews/GuideViews/AppGuideViews.h"
+#include "UI/CameraHome/HXHomeBottomWidget.h"
+#include "UI/CameraHome/CammeraParamSet.h"
+#include "UI/CameraHome/HXHomeSettingMode.h"
+#include "UI/MainWindow/HomeFrameLayout.h"
+#include "UI/MainWindow/HomeNavigation.h"
+#include "UI/MainWindow/LanguageSwitcher.h"
+#include "UI/MainWindow/LegacyUpgradeViews.h"
+#include "UI/MainWindow/QTitleBar.h"
+
+#include <HXEventBus/EventHandler.h>
+
+#include <QFuture>
+#include <QHBoxLayout>
+#include <QList>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class FeedBack;
+class FirmwareUpgrade;
+class AppGuideViews;
+class HXConfigDevNetworkView;
+class NetworkDeviceFeed;
+class HXControlCenterView;
+class HXHomeSettingWidget;
+class HXSettingWidget;
+class HXEventTrackManager;
+class HXInviteReviewWid;
+class HXPanelTip;
+class HXTipDoublePictureWidget;
+class HXTipPicWid;
+class HXTipPictureWidget;
+class HXTipTextWidget;
+class HXMessageView;
+class MessageCentre;
+class HXTipWidget;
+class IHXDeviceView;
+class ImgNotificationWindow;
+class QDialog;
+class QJsonObject;
+class QNetworkAccessManager;
+class QNetworkReply;
+class MultiDevSel;
+struct Ui_HXHomeWindow;
+
+class HXHomeWindow : public CFramelessWindowMain,
+                     public IMainWindowServices,
+                     public EventHandler<EventModels::RegionChangedEvent> {
+    Q_OBJECT
+public:
+    // The window, made on the first call (GUI thread); main deletes it after the event loop.
+    static HXHomeWindow* GetInstance();
+
+    // The application uses GetInstance; tests make their own windows.
+    explicit HXHomeWindow(QWidget* parent = nullptr);
+    // Starts the exit watchdog, then frees the form; the device-selection view outlives it.
+    ~HXHomeWindow() override;
+
+    // The minimum size for a primary screen's available area: 1280 x 800 when the area is larger
+    // in both directions, otherwise the area less 40 px each way.
+    static QSize MinimumSizeFor(const QSize& availableArea);
+    // The launch count stored after one that read `stored` from "luanchTimes": 1 for none, zero
+    // or no number; n + 1 up to 4; larger values stay.
+    static int NextLaunchCount(const QString& stored);
+    // After the window is deleted the watchdog waits this long, then runs its action (by default:
+    // log "Timeout close force exit" and SIGKILL this process). Tests shorten it or replace the action.
+    static void SetExitWatchdog(int delayMs, std::function<void()> action = {});
+
+    int launchCount() const { return m_launchCount; }
+    QTitleBar* titleBar() const { return m_titleBar; }
+    MultiDevSel* deviceSelectionView() const { return m_deviceSel; }
+    HXControlCenterView* controlCenter() const { return m_controlCenter; }
+    // The network page, made in the page stack on the first call.
+    HXConfigDevNetworkView* networkConfigView() const;
+    // The device notifications the network page follows from start.
+    NetworkDeviceFeed* networkDeviceFeed() const { return m_networkFeed; }
+    HXTipWidget* newDeviceTip() const { return m_newDeviceTip; }
+    // The message centre's store and badge service, running from start.
+    MessageCentre* messageCentre() const { return m_messageCentre; }
+    // Its dialog, made hidden on the first call.
+    HXMessageView* messageView() const;
+    ImgNotificationWindow* notificationPopUp() const { return m_notification; }
+    Ui_HXHomeWindow* form() const { return m_ui; }
+    // The camera frame's side panel, made hidden in its frame on the first call.
+    HXHomeSettingWidget* homeSettingPanel() const;
+    // The side panel if it was made, without making it.
+    HXHomeSettingWidget* madeHomeSettingPanel() const;
+    // The title bar's mini-mode switch out of full screen waits this long (1500 ms).
+    void setMiniModeDelayMs(int delayMs) { m_miniModeDelayMs = delayMs; }
+
+    // --- IMainWindowServices ---
+    void onInit() override;
+    void showWindow() override;
+    void checkInvReviewAndNotif() override;
+    void queryInvitePopUp() override;
+    void reportPopState(int popUpId, const QString& buttonValue) override;
+    bool isControlCenterShown() const override;
+    bool IsInMainFrame() const override;
+    bool isSolutionPageShown() const override;
+    bool guidePageIsShow() const override;
+    void setGlobalPage(int index) override;
+    void setTitleBarCtrlEnabled(bool enabled) override;
+    void setFullScreen(bool full) override;
+    void requestDeviceSwitch() override;
+    void showNetworkConfigPage() override;
+    void updateDeviceViewsActivity() override;
+    bool isCameraCheckEnabled() const override;
+    void setCameraCheckEnabled(bool enabled) override;
+    void startCameraPreview() override;
+    bool isGestureEnabled() const override { return m_gestureEnabled; }
+    void setGestureEnabled(bool enabled) override { m_gestureEnabled = enabled; }
+    void disableGestures() override;
+    void switchWheelConfirm() override;
+    void showUpgradeTip(const QString& text) override;
+    QList<std::shared_ptr<IHXDeviceView>> getDeviceViews() const override;
+    bool hasDeviceConnectedChanged() const override;
+    void setDeviceConnectedChanged(bool changed) override;
+    bool controlCenterHasDeviceView() const override;
+    void updateDeviceButtons() override;
+    void selectSpeakerphone5110() override;
+    QWidget* mainWidget() override { return this; }
+    QWidget* deviceSelectionWidget() override;
+    using BaseMaskWidget::hidMask;
+    using BaseMaskWidget::showMask;
+    void showMask(QWidget* widget, bool dim) override { BaseMaskWidget::showMask(widget, dim); }
+    void hidMask(QWidget* widget) override { BaseMaskWidget::hidMask(widget); }
+    MainWindowSignals* windowSignals() override { return &m_signals; }
+
+    // --- The window ---
+    // The tip of the firmware notices, made once with the window (hidden).
+    HXTipWidget* upgradeTip() const { return m_upgradeTip; }
+    // The settings page's network-configuration row.
+    void setNetworkConfigEntryVisible(bool visible);
+    // Asks the camera worker for the current camera's serial number and firmware version.
+    void loadDeviceInfo();
+    QString deviceInfoRequestId() const { return m_deviceInfoRequestId; }
+    QString firmwareCheckRequestId() const { return m_firmwareCheckRequestId; }
+
+    // --- Navigation ---
+    void closeCameraPanels();
+    void resetLeftBtnSytle(int state);
+    int leftPanelState() const;
+    const LegacyUpgradeViews& upgradeViews() const { return m_upgradeViews; }
+    // Places the side panel and the bottom bar and decides whether the bar shows.
+    void updateFloatingPanels();
+    // Reactions connected to the account worker, tips and pages.
+    void updateAccountButtons(bool signedIn);
+    // The service found the sign-in expired: the account dialog closes, the sign-in dialog
+    // opens again with the user's e-mail address.
+    void onTokenTimeout();
+    void showFirmwarePage();
+    void backToMainPage();
+    void lockForDownload();
+    void showHelpFromReview();
+    void switchToNewDevice();
+    void closePublicPage();
+    void backToCameraFrame();
+    void stopPreview();
+    // The settings page's restore: the camera goes back to its factory settings.
+    void onRestoreDefaults();
+
+    // Re-applies the window's texts (the camera frame's, the title bar's and the pages').
+    void onRetranslateUi();
+    // Empties the help page's FAQ cache, so it asks again for the new device or language.
+    void resetFaq();
+
+    // The region handler: hides the Solution button where the solutions catalogue is not offered.
+    void onEvent(EventModels::RegionChangedEvent& event) override;
+
+public slots:
+    void checkOtaInfo();
+    void RefreshTitleBarButtonEnableStatus();
+    bool newFrameSwitchToOldFrame();
+    void SwitchToOldFrame();
+    bool devicePageSwitchedHandle();
+    void switchToNotSolution();
+    void SetCurrentDeviceView(std::shared_ptr<IHXDeviceView> view);
+    void onClosePublicWid();
+    void onTitleBarClicked(btnCtrl_type type);
+    void onSNormal(btnCtrl_type type);
+    void initUpgradeView(int type);
+    void onChangeLanguage(QString language);
+    void onFullTimeOut();
+    void onNotificationCheck();
+    // The help page asked for the current camera in recovery mode (for its log): the request
+    // goes to the camera worker under a new id.
+    void onSwitchToRecoveryMode();
+    // The camera worker's answer to a recovery request; the help page's own goes on to it.
+    void ononSwitchToRecoveryModeFin(bool ok, QString tag);
+
+    // --- Guided tours (HomeTours.cpp) ---
+    // Creates the tour overlay while a tour is not dismissed, or shows a hidden one when the
+    // device selection has a device to show or `force` is set.
+    void guidePageDisplay(bool force);
+    // The 5236 camera's short tour of the mini mode.
+    void displayMiniModeguidePage();
+    // The overlay's page: moves the window to the place it talks about and anchors the bubble.
+    void guideSwitchPage(int page, AppGuideViews::PageState state, bool close);
+    void deviceViewsShow();
+    // A catalogue device was chosen: the tour runs over the camera frame.
+    void onTourDeviceChosen();
+    // The control centre was shown (`shown`: with a device page).
+    void onTourControlCenterShown(bool shown);
+
+public:
+    AppGuideViews* guideOverlay() const { return m_guide; }
+
+private:
+    void connectTours();
+    void onTourEnded();
+    void onSignInClosedDuringTour();
+    QPoint titleBarButtonPos(btnCtrl_type type) const;
+    // A device-info answer held back while the tour runs.
+    bool m_tourAnswerPending = false;
+
+public slots:
+    // end of guided tours
+
+    // --- Camera frame: wiring and controls (HomeFrameWiring.cpp) ---
+    void onConnect();
+    // The bottom bar's commands: usage events, recording locks, open folder, full screen.
+    void onBottomStatus(HXHomeBottomWidget::Bottom_Status status);
+    // The left column: each panel button opens its page of the side panel or closes it again.
+    void on_buttonDevice_clicked();
+    void on_buttonImage_clicked();
+    void on_buttonLight_clicked();
+    void on_buttonSound_clicked();
+    void on_buttonSolution_clicked();
+    void on_pushButton_display_clicked();
+    void onHideLeftSetting();
+    // The side panel's device list: 5230, 5232 and 5244.
+    void onSelectDevice1();
+    void onSelectDevice2();
+    void onSelectDevice3();
+    void onShowSettingPage();
+    void onShowHelpPage();
+    void onDeviceListChanged() {}
+    void onCameraIsOccupied();
+    // One try to put the current camera into its update mode; below zero tries left, or for a
+    // model without that mode, sigNotInRecovery.
+    void onInstall();
+    void onRestarted();
+    // end of wiring and controls
+
+    // --- Camera frame: settings flow and stored parameters (HomeCameraSettings.cpp) ---
+    // The side panel's values: each goes to the camera while its preview runs (white balance,
+    // focus and brightening also need the firmware's support) and is stored for the device.
+    void onBrightnessChanged(int value);
+    void onContrastChanged(int value);
+    void onSaturationChanged(int value);
+    void onSharpnessChanged(int value);
+    void onWhiteBalanceChanged(int value);
+    void onAutoWhiteBalanceChaged(bool on);
+    void onFocusValueChanged(int value);
+    void onAutoFocusChaged(bool on);
+    void onBrighteningModeChanged(bool on);
+    // Flip and light temperature are stored also without a preview.
+    void onHFlip(bool on);
+    void onLightTempChanged(int value);
+    // The image section's reset: every image value back to its default, on camera, panel and file.
+    void onRest();
+    // The four scene modes.
+    void onCustomMode();
+    void onPersonalMode();
+    void onLiveMode();
+    void onConferenceMode();
+    void onModeStatus(HXHomeSettingMode::ModeStatus status);
+    // A second after the camera was set up: the panel and the stored values are applied again.
+    void onDeviceSetupReady();
+    void onRestartDevice();
+    // At every set-up: the camera's ranges of properties 1 to 11 for the panels.
+    void slot_deviceSetupReady();
+    // The camera's HDR and anti-flicker state after a set-up; restores the stored values.
+    void onsetupDefaultValue(QString requestId, bool hdr, int antiFlickerHz);
+    // Loads the stored values of a serial number (defaults first); false without a file.
+    bool readLocalValue(QString sn);
+
+public:
+    // One mode-panel value; `save` stores the values afterwards.
+    void applyModeStatus(HXHomeSettingMode::ModeStatus status, bool save);
+    // Stores the values in the current device's file; `withModeTable` also updates the entry
+    // of the current scene mode.
+    bool saveDeviceImageState(bool withModeTable);
+    // Applies the table entry of the current scene mode.
+    void reloadCameraParamSet();
+    const DeviceImageState& cameraParams() const { return m_params; }
+    bool isHdrOn() const { return m_hdrOn; }
+    bool isAntiFlickerOn() const { return m_antiFlickerOn; }
+    int antiFlicker60Hz() const { return m_antiFlicker60Hz; }
+    bool isPreviewStartPending() const { return m_previewStartPending; }
+    // From a set-up's range request until its stored values are restored.
+    bool isSetupRestorePending() const { return m_readingSetupRanges; }
+    QString defaultValuesRequestId() const { return m_defaultValuesRequestId; }
+    // The firmware's support of white balance, focus and brightening.
+    void setFeatureSupport(bool whiteBalance, bool focus, bool brightening);
+    HXTipWidget* hdrUnavailableTip() const { return m_hdrUnavailableTip; }
+    HXTipWidget* antiFlickerUnavailableTip() const { return m_antiFlickerUnavailableTip; }
+
+public slots:
+    // end of settings flow and stored parameters
+
+    // --- Camera frame: firmware check and recovery (HomeFirmwareCheck.cpp) ---
+    // The worker's serial number and firmware version of the camera (tag: the request's id).
+    void loadDeviceInfoFin(QString tag, QString sn, QString version);
+    // The same answer while a guided tour may run: kept, and passed on when no tour shows.
+    void onDeviceInfoWhileTour(QString tag, QString sn, QString version);
+    void slotUpgradeNow();
+    void slotNotUpgradeNow();
+    // The side panel's Update button.
+    void onSideUpdateClicked();
+    // The worker's answer to the recovery switch of an install (HXHomeWindowRecovery.cpp).
+    void onInstallRecoveryResult(bool ok, QString tag);
+
+public:
+    // Not a slot: nothing connects it, and the form's automatic connection must not look for it.
+    // Reads the firmware query's reply as the recovery package of the legacy firmware page.
+    void on_updateFirmwareFinished();
+    QString deviceSerialNumber() const { return m_deviceSn; }
+    QString deviceFirmwareVersion() const { return m_firmwareVersion; }
+    bool isWhiteBalanceSupported() const { return m_whiteBalanceSupported; }
+    bool isFocusSupported() const { return m_focusSupported; }
+    bool isBrighteningSupported() const { return m_brighteningSupported; }
+
+public slots:
+    // end of firmware check and recovery
+
+    // --- Camera frame: texts and guides (HomeFrameTexts.cpp) ---
+    // The side panel's scene-mode and pick-up guides, run modally over the dimmed window.
+    void onModeHelp();
+    void slot_pickUpGuide();
+
+public:
+    // Translated texts kept for the firmware prompts and the left buttons' tooltips.
+    struct FrameTexts {
+        QString firmwareUpgrade;
+        QString upgrade;
+        QString cancel;
+        QString device;
+        QString image;
+        QString light;
+        QString solution;
+    };
+    const FrameTexts& frameTexts() const { return m_frameTexts; }
+    // Whether the Solution button shows for a configured language and region.
+    static bool SolutionOffered(const QString& language, const QString& region);
+
+private:
+    // The field-of-view guide's pages by the current catalogue type, and the upgrade dialogs.
+    void retranslateFovGuide();
+    void retranslateGuides();
+    void retranslateTips();
+    // Hides the Solution button where it is not offered in the region; a checked one moves the
+    // control centre to its device page.
+    void applySolutionRule(const QString& region);
+    FrameTexts m_frameTexts;
+
+public slots:
+    // end of texts and guides
+
+    // --- Sign-in persistence and pop-ups (HomeSignIn.cpp, HomePopUps.cpp) ---
+    // The account worker's result: "pcStatus" 1 and the signed-in user's values (scrambled; the
+    // password and the token go only to the Secret Service), or 0, which forgets both secrets.
+    void onLoginResult(bool ok);
+    // A bound mobile number (res_code 1) replaces the remembered one.
+    void onBindResult(stRtnMsg reply);
+    // Opens the sign-in dialog once per installation ("popLogin").
+    void popLoginOnce();
+    // Starts the tour the dismissed settings leave; the home tour stays hidden until the first
+    // start's sign-in prompt has been shown.
+    void startHomeTour();
+    // The image notice of the pop-up service, asked once per run; a notice with a picture waits
+    // for the notification check. A non-empty argument replaces the current device's value.
+    void queryNotification(QString productCode, QString serialNumber);
+    // The review invitation the service answered, after its delay.
+    void reviewInvitationPopUp(stInviteState answer);
+    void onReviewLiked();
+    void onReviewDisliked();
+    void onReviewClosed();
+    // The rating dialog's answer: 0 to 4 for one to five stars, 6 declined.
+    void onReviewScore(int index);
+    // The camera worker's start result: 2002 streams, 2001 and 2000 failed.
+    void onCameraStartResult(int code);
+
+public:
+    // Runs `run` after `delayMs` (the invitation's delay); tests replace the timer.
+    using DelayRunner = std::function<void(int delayMs, std::function<void()> run)>;
+    void setPopUpDelayRunner(DelayRunner runner) { m_popUpDelay = std::move(runner); }
+    // Made when first asked for; null until the window's start-up or a pop-up due before it.
+    HXTipPicWid* reviewDialog() const;
+    HXTipPicWid* feedbackOffer() const;
+    HXInviteReviewWid* ratingDialog() const;
+    HXPanelTip* panelTip() const;
+    // The camera frame's guides and tips, made when first asked for; null before its wiring.
+    HXTipPictureWidget* sceneModeGuide() const;
+    HXTipPictureWidget* fovGuide() const;
+    HXTipPictureWidget* pickUpGuide() const;
+    HXTipDoublePictureWidget* doublePictureTip() const;
+    HXTipTextWidget* hdrTip() const;
+    HXTipTextWidget* wdrTip() const;
+    HXTipTextWidget* antiFlickerTip() const;
+    HXTipWidget* cameraMessageTip() const { return m_cameraMessageTip; }
+    bool isCameraMessageShown() const { return m_cameraMessageShown; }
+
+public slots:
+    // end of sign-in and pop-ups
+
+signals:
+    void initDeviceManagerViews();
+    void resetCurDevViewsState();
+    void startCameraTimer();
+    void sigSwitchedToRecoveryMode(bool ok);
+    void sigUpdateRecoveryFirmwareState(bool ok);
+    void sigMoveGuideWidge(int x, int y);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildTitleBar();
+    void buildDeviceFrames();
+    void connectWindow();
+    void connectPages();
+    void wireHelpPage(FeedBack* page);
+    void wireSettingsPage(HXSettingWidget* page);
+    void wireFirmwarePage(FirmwareUpgrade* page);
+    void onDeviceCountChanged();
+    void onDeviceConnected(const QString& deviceName);
+    void enterRecoveryIfNeeded();
+    void recoveryCheckAtStart();
+    void runMiniMode();
+    HXConfigDevNetworkView* makeNetworkView();
+
+    Ui_HXHomeWindow* m_ui = nullptr;
+    MainWindowSignals m_signals;
+    QTitleBar* m_titleBar = nullptr;
+    QHBoxLayout* m_titleBarLayout = nullptr;
+    MultiDevSel* m_deviceSel = nullptr;
+    HXControlCenterView* m_controlCenter = nullptr;
+    NetworkDeviceFeed* m_networkFeed = nullptr;
+    mutable OnDemandWidget<HXConfigDevNetworkView> m_networkView;
+    QPointer<AppGuideViews> m_guide;
+    QWidget* m_currentUpgradeView = nullptr;
+    HXTipWidget* m_tip = nullptr;
+    HXTipWidget* m_newDeviceTip = nullptr;
+    HXTipWidget* m_upgradeTip = nullptr;
+    MessageCentre* m_messageCentre = nullptr;
+    ImgNotificationWindow* m_notification = nullptr;
+    QTimer m_notificationTimer;
+    HXEventTrackManager* m_eventTrack = nullptr;
+    // The camera frame's left column and floating panels (side panel, bottom bar).
+    HomeFrameLayout m_frameLayout;
+    LegacyUpgradeViews m_upgradeViews;
+    HomeNavigation m_navigation;
+    QTimer* m_fullScreenTimer = nullptr;
+    // Sees every event of the application: mouse moves and window-state changes.
+    QObject* m_applicationWatcher = nullptr;
+    int m_fullScreenTicks = 0;
+    bool m_once = false;
+    bool m_cameraCheckEnabled = true;
+    bool m_gestureEnabled = false;
+    int m_launchCount = 1;
+    // The count's write, on the pool: waited for when the window goes.
+    QFuture<void> m_launchCountStored;
+    int m_miniModeDelayMs = 1500;
+    QString m_deviceInfoRequestId;
+    QString m_firmwareCheckRequestId;
+    QString m_helpRecoveryRequestId;
+    // Camera frame: wiring and controls.
+    HXHomeBottomWidget* m_homeBottom = nullptr;
+    // Where the bottom bar goes in the window's stack when it is made.
+    QPointer<QWidget> m_bottomBarPlace;
+    HXHomeSettingWidget* makeSidePanel();
+    HXHomeBottomWidget* makeBottomBar();
+    void connectSidePanel(HXHomeSettingWidget* panel);
+    void connectInstall(QObject* dialog);
+    void createGuides();
+    void signInRemembered();
+    // The remembered sign-in once the password (empty: the token) has come.
+    void signInWithPassword(const QString& password);
+    // Opens the side panel's page of a panel button (0 device, 1 image, 2 light, 3 sound), or
+    // closes it when it shows.
+    void togglePanel(int button);
+    void selectDevice(int type);
+    int m_installRetries = 3;
+    QString m_installRequestId;
+    QHBoxLayout* m_solutionLayout = nullptr;
+    mutable OnDemandWidget<HXTipPictureWidget> m_sceneModeGuide;
+    mutable OnDemandWidget<HXTipPictureWidget> m_fovGuide;
+    mutable OnDemandWidget<HXTipPictureWidget> m_pickUpGuide;
+    mutable OnDemandWidget<HXTipDoublePictureWidget> m_doublePictureTip;
+    mutable OnDemandWidget<HXTipTextWidget> m_hdrTip;
+    mutable OnDemandWidget<HXTipTextWidget> m_wdrTip;
+    mutable OnDemandWidget<HXTipTextWidget> m_antiFlickerTip;
+    // What the retranslations since the guides' wiring gave them, for a guide made afterwards.
+    struct GuideTexts {
+        bool wired = false;
+        bool retranslated = false;
+        int fovPages = 3;
+        bool fov95 = false;
+        int fovSelfFramePage = 2;
+    };
+    GuideTexts m_guideTexts;
+    void fillFovGuide(HXTipPictureWidget* guide);
+    void fillGuides(HXTipPictureWidget* sceneModes, HXTipPictureWidget* pickUp);
+    // end of wiring and controls members
+
+    // Camera frame: settings flow and stored parameters.
+    void connectCameraSettings();
+    void connectCameraSettings(HXHomeSettingWidget* panel);
+    void connectDeviceSetup();
+    HXHomeSettingWidget* settingsPanel() const;
+    // Refuses HDR changes of a firmware older than 1.39 with the HDR-unavailable tip.
+    bool hdrFirmwareAccepted();
+    void centreOverWindow(QWidget* tip);
+    void restoreStoredValues(bool wheelMode, bool hdr, int antiFlickerHz);
+    // The watcher's resolution request; one the camera already got is not repeated by a restore.
+    void requestResolution(int width, int height, int fps);
+    void applyStoredFieldOfView();
+    void sendLegacyEvent(int eventId);
+    // The values of the parameter file, by its keys.
+    DeviceImageState m_params = InitialCameraParams();
+    static DeviceImageState InitialCameraParams();
+    bool m_hdrOn = false;
+    bool m_antiFlickerOn = false;
+    // 1 for 60 Hz, 0 for 50 Hz.
+    int m_antiFlicker60Hz = 0;
+    bool m_whiteBalanceSupported = false;
+    bool m_focusSupported = false;
+    bool m_brighteningSupported = false;
+    bool m_previewStartPending = false;
+    // From the set-up's range request until its restore: the panels show the camera's own
+    // values, which must not overwrite the stored ones.
+    bool m_readingSetupRanges = false;
+    bool m_restoringSetup = false;
+    int m_requestedWidth = 0;
+    int m_requestedHeight = 0;
+    int m_requestedFps = 0;
+    QString m_defaultValuesRequestId;
+    HXTipWidget* m_hdrUnavailableTip = nullptr;
+    HXTipWidget* m_antiFlickerUnavailableTip = nullptr;
+    // end of settings members
+
+    // Camera frame: firmware check and recovery.
+    void connectFirmwareCheck();
+    void connectDeviceInfo();
+    void applyFirmwareFeatureGates(const QString& version);
+    void checkFirmwareUpdate();
+    void onFirmwareCheckFinished();
+    void showFirmwareUpdatePrompt();
+    // Keeps the package of a query's "lastPackage"; false (nothing kept) for a refused URL.
+    bool storePackage(const QJsonObject& package);
+    void showRecoveryFirmware(bool ok);
+    void showWebcamPackage();
+    QString m_deviceSn;
+    // The help page reads the serial number and firmware version once the camera reported them.
+    bool m_helpHasDeviceReferences = false;
+    // Kept for the settings page until it is made.
+    enum class SettingsNetworkEntry { Untold, Shown, Hidden };
+    SettingsNetworkEntry m_settingsNetworkEntry = SettingsNetworkEntry::Untold;
+    bool m_settingsPathStale = false;
+    QString m_firmwareVersion;
+    QString m_tourTag;
+    QString m_tourSn;
+    QString m_tourVersion;
+    bool m_firmwareQueryStarted = false;
+    QNetworkAccessManager* m_firmwareNetwork = nullptr;
+    QPointer<QNetworkReply> m_firmwareReply;
+    QString m_packageVersion;
+    QString m_packageChangeLog;
+    QString m_packageUrl;
+    QString m_packageMd5;
+    int m_packageSize = 0;
+    float m_packageSizeMb = 0;
+    bool m_forcedUpdate = false;
+    // end of firmware members
+
+    LanguageSwitcher m_languages;
+
+    // Sign-in persistence and pop-ups.
+    void connectSignIn();
+    // The rating dialog, panel tip, feedback offer and review dialog (each made when first
+    // asked for), and the camera worker's start result.
+    void connectPopUps();
+    void createPopUps();
+    // The pop-up query of a kind (1 invitation, 2 image notice) for the device of the rule below.
+    stInviteStateQue popUpQuery(int kind, const QString& productCode, const QString& serialNumber) const;
+    // The shown device page's last serial number and product code, else the camera catalogue's.
+    void popUpDevice(QString& productCode, QString& serialNumber) const;
+    // Runs a pop-up dialog modal over the window's mask, centred over the window.
+    void execOverWindow(QDialog* dialog);
+    void reportInvitationChoice(const QString& buttonValue);
+    void leaveCameraFrame();
+    bool m_popUpsStarted = false;
+    bool m_notificationQueried = false;
+    bool m_invitationQueried = false;
+    bool m_cameraMessageShown = false;
+    bool m_popUpMakersSet = false;
+    mutable OnDemandWidget<HXTipPicWid> m_reviewDialog;
+    mutable OnDemandWidget<HXTipPicWid> m_feedbackOffer;
+    mutable OnDemandWidget<HXInviteReviewWid> m_ratingDialog;
+    mutable OnDemandWidget<HXPanelTip> m_panelTip;
+    HXTipWidget* m_cameraMessageTip = nullptr;
+    DelayRunner m_popUpDelay;
+    // end of sign-in and pop-ups members
+};
