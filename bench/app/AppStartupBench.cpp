@@ -2,9 +2,9 @@
 // three configuration files and a prepared system tree, against reading the log's last MiB and
 // parsing the three files directly (goal: at most 3 times). Run with a 1 MiB log (nothing to
 // cut), a 3 MiB and a 100 MiB one: the start-up must not grow with the log.
-#include "AppLogFile.h"
-#include "AppStartup.h"
-#include "SparkDeal.h"
+#include "Startup/AppLogFile.h"
+#include "Startup/AppStartup.h"
+#include "AppUpdate/SparkDeal.h"
 
 #include "Common/LogSystemInformation.h"
 #include "Common/SystemRoot.h"

@@ -9,8 +9,8 @@
 #include "ConfigManager/EventModels.h"
 #include "Controls/HXTipWidget.h"
 #include "Controls/RegionListDelegate.h"
-#include "HelmixConnect.h"
-#include "InitWebApi.h"
+#include "Startup/HelmixConnect.h"
+#include "Startup/InitWebApi.h"
 #include "WebApi/ServiceHosts.h"
 
 #include <HXEventBus/EventBus.h>

@@ -17,8 +17,8 @@
 #include "Controls/StyleSheetFiles.h"
 #include "Controls/hxLineEditVerification.h"
 #include "Controls/loadingCtrlTips.h"
-#include "HelmixConnect.h"
-#include "HttpsAddress.h"
+#include "Startup/HelmixConnect.h"
+#include "Common/HttpsAddress.h"
 
 #include <QDebug>
 #include <QGuiApplication>

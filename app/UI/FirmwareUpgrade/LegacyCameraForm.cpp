@@ -1,6 +1,6 @@
 #include "UI/FirmwareUpgrade/LegacyCameraForm.h"
 
-#include "SparkDeal.h"
+#include "AppUpdate/SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 
 #include <QApplication>

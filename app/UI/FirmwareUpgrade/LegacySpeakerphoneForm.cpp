@@ -2,7 +2,7 @@
 
 #include "Common/CoreLinks.h"
 #include "Controls/HXTipWidget.h"
-#include "SparkDeal.h"
+#include "AppUpdate/SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
 #include "UI/FirmwareUpgrade/SharedFormStates.h"

@@ -5,7 +5,7 @@
 #include "Common/HandOff.h"
 #include "Common/InputLimits.h"
 #include "HXViews/MessageViews/MessagePictureCache.h"
-#include "HttpsAddress.h"
+#include "Common/HttpsAddress.h"
 #include "ConfigManager/AppConfig.h"
 #include "WebApi/ThreadNetwork.h"
 #include "WebApi/WebBase.h"

@@ -33,7 +33,7 @@
 #include "UI/Account/hxLogin.h"
 #include "UI/Account/hxLoginInf.h"
 #include "BackService/UserConfig.h"
-#include "SparkDeal.h"
+#include "AppUpdate/SparkDeal.h"
 #include "WebApi/HXEventTrackCommon.h"
 #include "WebApi/HXEventTrackManager.h"
 #include "WebApi/HXEventTrackType.h"

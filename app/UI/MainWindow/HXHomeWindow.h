@@ -14,7 +14,7 @@
 #include "Controls/OnDemandWidget.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
 #include "UI/MainWindowServices/MainWindowSignals.h"
-#include "InviteReviewRecords.h"
+#include "PopUps/InviteReviewRecords.h"
 #include "UI/Account/AccountRecords.h"
 #include "HXViews/GuideViews/AppGuideViews.h"
 #include "UI/CameraHome/HXHomeBottomWidget.h"

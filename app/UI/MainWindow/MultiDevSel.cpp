@@ -8,7 +8,7 @@
 #include "HXViews/CoreViews/IHXDeviceView.h"
 #include "UI/MainWindow/HXHomeWindow.h"
 #include "UI/MainWindow/ImageText.h"
-#include "SparkDeal.h"
+#include "AppUpdate/SparkDeal.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

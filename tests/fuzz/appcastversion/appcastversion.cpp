@@ -1,6 +1,6 @@
 // The highest "sparkle:version" of an update feed: any text reads without a crash or a runaway
 // recursion, and the same text gives the same version.
-#include "AppcastVersion.h"
+#include "AppUpdate/AppcastVersion.h"
 
 #include "FuzzQt.h"
 

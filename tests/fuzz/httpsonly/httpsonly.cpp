@@ -3,7 +3,7 @@
 // store's page), 2 the kit's links (SafeLinkOpener, http and https only). An accepted address,
 // as Qt reads it where it is opened, keeps the scheme and the host that were checked.
 #include "Controls/SafeLinkOpener.h"
-#include "HttpsAddress.h"
+#include "Common/HttpsAddress.h"
 #include "WebApi/SolutionWebApi.h"
 
 #include "FuzzQt.h"

@@ -1,8 +1,8 @@
 // The consent window's policy replies. Input: one byte (bit 0 an HTTP error status), then the
 // body. A failed transfer or a body that is no object with res_code 1 changes nothing; after any
 // reply the addresses kept are https or empty.
-#include "HelmixConnect.h"
-#include "HttpsAddress.h"
+#include "Startup/HelmixConnect.h"
+#include "Common/HttpsAddress.h"
 
 #include "FuzzFiles.h"
 #include "FuzzQt.h"

@@ -1,6 +1,6 @@
 // The pop-up service's answers: any body reads without a crash, into a fresh record or not at
 // all; an image or link address kept from an answer opens as https on the host that was checked.
-#include "InviteReviewJson.h"
+#include "PopUps/InviteReviewJson.h"
 
 #include "FuzzQt.h"
 

@@ -2,7 +2,7 @@
 // could send it. Input: one byte (the size of the pieces the bytes are written in, 1 to 256),
 // then the bytes. The running instance takes at most one message per connection: the text up to
 // the first line feed, when that comes within its size limit.
-#include "HXSingleApplication.h"
+#include "Startup/HXSingleApplication.h"
 
 #include "FuzzFiles.h"
 #include "FuzzQt.h"

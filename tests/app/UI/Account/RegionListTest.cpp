@@ -15,7 +15,7 @@
 #include "ConfigManager/EventModels.h"
 #include "Controls/hxLineEditVerification.h"
 #include "FakeCloud.h"
-#include "HelmixConnect.h"
+#include "Startup/HelmixConnect.h"
 #include "WebApi/ServiceHosts.h"
 #include "WebApi/UserWebApi.h"
 #include "hxtest/QtTestMain.h"

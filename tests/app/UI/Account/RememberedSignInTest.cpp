@@ -3,7 +3,7 @@
 
 #include "SignInDialogTestSupport.h"
 
-#include "HelmixConnect.h"
+#include "Startup/HelmixConnect.h"
 #include "hxtest/QtTestMain.h"
 
 #include <QDirIterator>

@@ -8,7 +8,7 @@
 #include "UI/Help/TaskSubmitLog.h"
 #include "ui_FeedBack.h"
 
-#include "AppLogFile.h"
+#include "Startup/AppLogFile.h"
 #include "Camera/multiDevInf.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/DataPath.h"

@@ -11,7 +11,7 @@
 #include "UI/MainWindow/Ui_HXHomeWindow.h"
 #include "HXViews/CoreViews/HXDeviceContainerView.h"
 #include "UI/Settings/Ui_HXSettingWidget.h"
-#include "SparkDeal.h"
+#include "AppUpdate/SparkDeal.h"
 #include "WebApi/AppWebApi.h"
 
 #include "hxtest/QtTestMain.h"

@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include "AppUpdateFramework.h"
+#include "AppUpdate/AppUpdateFramework.h"
 #include "Camera/QCameraSettingSyn.h"
 #include "Common/CUtility.h"
 #include "ConfigManager/AppConfig.h"
@@ -11,7 +11,7 @@
 #include "Controls/HXTipWidget.h"
 #include "Controls/HXToastControl.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
-#include "SparkDeal.h"
+#include "AppUpdate/SparkDeal.h"
 #include "WebApi/AppWebApi.h"
 #include "UI/MainWindow/HXHomeWindow.h"
 #include "UI/Settings/HXSettingLanguageItem.h"
