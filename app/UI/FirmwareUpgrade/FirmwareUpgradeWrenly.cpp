@@ -75,6 +75,15 @@ QString FirmwareUpgradeWrenly::text(Text which) const
     case Text::CurrentVersion: return tr("Current Version:");
     case Text::LatestVersion: return tr("Latest Version:");
     case Text::CheckFailed: return tr("network error");
+    case Text::LeaveWarning:
+        return tr("Do not disconnect the device or close the app during the update process, "
+                  "otherwise the device may be damaged.");
+    case Text::Leave: return tr("leave");
+    case Text::Cancel: return tr("cancel");
+    case Text::InstallError:
+        return tr("Installation error, please reinstall the firmware or try to install the "
+                  "firmware after unplugging the device!");
+    case Text::GotIt: return tr("Got it");
     }
     return QString();
 }
@@ -82,14 +91,9 @@ QString FirmwareUpgradeWrenly::text(Text which) const
 void FirmwareUpgradeWrenly::retranslateUi()
 {
     m_ui.retranslateUi(this);
-    m_installErrorTip->setContent(tr("Installation error, please reinstall the firmware or try to install the "
-                                     "firmware after unplugging the device!"),
-                                  tr("Got it"), QString());
+    retranslateTips();
     m_networkErrorTip->setContent(tr("Network error, please check the network and re-upgrade the firmware!"),
                                   tr("Got it"), QString());
-    m_leaveAppTip->setContent(tr("Do not disconnect the device or close the app during the update process, "
-                                 "otherwise the device may be damaged."),
-                              tr("leave"), tr("cancel"));
     m_switchTip->setContent(
         tr("A new device has been detected as being connected. Do you want to make a device switch?"), tr("Not Now"),
         tr("Yes"));

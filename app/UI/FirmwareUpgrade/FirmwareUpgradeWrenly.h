@@ -34,7 +34,7 @@ public slots:
     void pushButton_clicked() override;
     void startToCheckUpdate(bool bDelay) override;
     void checkFirmwareUpdate();
-    void slotcheckFirmwareUpdate(QString sn, QString version);
+    void slotcheckFirmwareUpdate(QString sn, QString version) override;
     void on_btn_copy_clicked();
     void slot_install();
     void waitToReloadDevice();

@@ -37,7 +37,7 @@ public slots:
     void retranslateUi();
     void startToCheckUpdate(bool bDelay) override;
     void checkFirmwareUpdate();
-    void slotcheckFirmwareUpdate(QString sn, QString version);
+    void slotcheckFirmwareUpdate(QString sn, QString version) override;
     void on_btn_copy_clicked();
     void slot_install();
     bool isConnected();

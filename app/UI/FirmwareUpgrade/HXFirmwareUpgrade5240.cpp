@@ -39,7 +39,7 @@ constexpr int kUnconfirmedCap = 89;
 
 } // namespace
 
-HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyCameraForm("HXFirmwareUpgrade5240", parent)
+HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyCameraForm("HXFirmwareUpgrade5240", "camera", parent)
 {
     m_switchButton = new frameBtn(m_ui.widHead);
     m_switchButton->setObjectName("deviceSwitchButton");
@@ -50,9 +50,9 @@ HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyCameraForm
     m_leaveAppTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
     m_leaveAppTip->setObjectName("quitTip");
     m_leaveAppTip->setMaskParent(top, true);
-    m_leaveTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
-    m_leaveTip->setObjectName("leaveTip");
-    m_leaveTip->setMaskParent(top, true);
+    m_leavePageTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
+    m_leavePageTip->setObjectName("leaveTip");
+    m_leavePageTip->setMaskParent(top, true);
     m_switchTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
     m_switchTip->setObjectName("deviceSwitchTip");
     m_resultTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
@@ -63,33 +63,21 @@ HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyCameraForm
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
             &HXFirmwareUpgrade5240::slotcheckFirmwareUpdate);
     connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &HXFirmwareUpgrade5240::onDevicePlugIn);
-    connect(m_ui.closeButton, &QPushButton::clicked, this, [this] { forceClose(true); });
     connect(m_ui.btn_copy, &QPushButton::clicked, this, &HXFirmwareUpgrade5240::on_btn_copy_clicked);
     QOtaSyn* syn = QOtaSyn::GetInstance();
     connect(syn, &QOtaSyn::s_installResult, this, &HXFirmwareUpgrade5240::slot_installResult);
     connect(syn, &QOtaSyn::s_intsallProgress, this, &HXFirmwareUpgrade5240::slot_intsallProgress);
     connect(syn, &QOtaSyn::s_transfProgress, this, &HXFirmwareUpgrade5240::slot_transfProgress);
     connect(syn, &QOtaSyn::s_receiveDeviceFrame5, this, &HXFirmwareUpgrade5240::slot_receiveDeviceFrame5);
-    connect(syn, &QOtaSyn::s_installResultCode, this, &HXFirmwareUpgrade5240::slot_installResultCode);
-    connect(syn, &QOtaSyn::s_serialNoFond, this, &HXFirmwareUpgrade5240::slot_serialNoFond);
     connect(syn, &QOtaSyn::s_transfError, this, &HXFirmwareUpgrade5240::slot_serialNoFond);
-    if (MainWindowSignals* window = LegacyUpgrade::WindowSignals()) {
-        connect(window, &MainWindowSignals::sigNotInRecovery, this, &HXFirmwareUpgrade5240::onNotInRecovery,
-                Qt::QueuedConnection);
-    }
     connect(m_leaveAppTip, &HXTipWidget::sigLeft, this, &HXFirmwareUpgrade5240::stopUpdateAndQuit);
-    connect(m_leaveTip, &HXTipWidget::sigLeft, this, &HXFirmwareUpgrade5240::abandon);
+    connect(m_leavePageTip, &HXTipWidget::sigLeft, this, &HXFirmwareUpgrade5240::forceCloseNow);
     connect(m_switchTip, &HXTipWidget::sigRight, this, [] {
         if (IMainWindowServices* window = CoreLinks::MainWindow())
             window->mainWidget()->hide();
         multiDevInf::GetInstance()->refreshOnlineDevices(true);
         LegacyUpgrade::UpdateDeviceButtons();
     });
-    connect(&m_reloadTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5240::waitToReloadDevice);
-    connect(&m_waitProgressTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5240::slot_waitProgress);
-    connect(&m_onlineTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5240::slot_onLine);
-    m_stallTimer.setSingleShot(true);
-    connect(&m_stallTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5240::onStall);
     retranslateUi();
 }
 
@@ -104,6 +92,15 @@ QString HXFirmwareUpgrade5240::text(Text which) const
     case Text::CurrentVersion: return tr("Current Version:");
     case Text::LatestVersion: return tr("Latest Version:");
     case Text::CheckFailed: return tr("network error");
+    case Text::LeaveWarning:
+        return tr("Do not disconnect the device or close the app during the update process, "
+                  "otherwise the device may be damaged.");
+    case Text::Leave: return tr("leave");
+    case Text::Cancel: return tr("cancel");
+    case Text::InstallError:
+        return tr("Installation error, please reinstall the firmware or try to install the "
+                  "firmware after unplugging the device!");
+    case Text::GotIt: return tr("Got it");
     }
     return QString();
 }
@@ -113,16 +110,10 @@ void HXFirmwareUpgrade5240::retranslateUi()
     m_ui.retranslateUi(this);
     m_switchButton->RetranslateUi();
     m_switchButton->adjustToText();
-    const QString warning = tr("Do not disconnect the device or close the app during the update process, "
-                               "otherwise the device may be damaged.");
-    m_leaveAppTip->setContent(warning, tr("leave"), tr("cancel"));
-    m_leaveTip->setContent(warning, tr("leave"), tr("cancel"));
     m_switchTip->setContent(
         tr("A new device has been detected as being connected. Do you want to make a device switch?"), tr("Not Now"),
         tr("Yes"));
-    m_installErrorTip->setContent(tr("Installation error, please reinstall the firmware or try to install the "
-                                     "firmware after unplugging the device!"),
-                                  tr("Got it"), QString());
+    retranslateCameraTips();
     retranslateStatusAndVersions();
 }
 
@@ -137,11 +128,6 @@ void HXFirmwareUpgrade5240::startToCheckUpdate(bool bDelay)
         QTimer::singleShot(timing.checkDelayMs, this, &HXFirmwareUpgrade5240::checkFirmwareUpdate);
     else
         checkFirmwareUpdate();
-}
-
-void HXFirmwareUpgrade5240::checkFirmwareUpdate()
-{
-    slotcheckFirmwareUpdate(CUtility::GetInstance()->deviceSn(), CUtility::GetInstance()->deviceVersion());
 }
 
 void HXFirmwareUpgrade5240::slotcheckFirmwareUpdate(QString sn, QString version)
@@ -213,7 +199,7 @@ void HXFirmwareUpgrade5240::waitToReloadDevice()
         return;
     stopReloadWait();
     if (!m_confirmed) {
-        failureResult("no confirmation of the camera");
+        updateFailed("no confirmation of the camera");
         return;
     }
     showResult(true);
@@ -223,17 +209,10 @@ void HXFirmwareUpgrade5240::waitToReloadDevice()
     emit cancel();
 }
 
-void HXFirmwareUpgrade5240::stopReloadWait()
-{
-    m_reloadTimer.stop();
-    m_reloadCount = 0;
-}
-
 void HXFirmwareUpgrade5240::showResult(bool ok)
 {
     m_resultTip->setContent(ok ? tr("Upgrade successfully.") : tr("Upgrade failed."), QString(), tr("OK"));
-    CUtility::moveToScreenCenter(m_resultTip);
-    m_resultTip->show();
+    LegacyUpgrade::ShowCentred(m_resultTip);
 }
 
 void HXFirmwareUpgrade5240::slot_receiveDeviceFrame5(bool ok)
@@ -241,34 +220,19 @@ void HXFirmwareUpgrade5240::slot_receiveDeviceFrame5(bool ok)
     if (!m_upgrading)
         return;
     if (!ok) {
-        failureResult("frame 5 refused");
+        updateFailed("frame 5 refused");
         return;
     }
     // A verified window is no result: the result codes are.
 }
 
-void HXFirmwareUpgrade5240::slot_serialNoFond()
-{
-    if (m_upgrading)
-        failureResult("serial port not found or transfer timeout");
-}
-
-void HXFirmwareUpgrade5240::onNotInRecovery()
-{
-    if (!m_upgrading)
-        return;
-    emit QCameraSettingSyn::GetInstance()->s_stopVideo(true);
-    failureResult("not in recovery mode");
-}
-
-void HXFirmwareUpgrade5240::failureResult(const char* reason)
+void HXFirmwareUpgrade5240::updateFailed(const char* reason)
 {
     emit QOtaSyn::GetInstance()->s_otaSUC();
     qDebug().noquote() << "[ota]" << reason;
     stopReloadWait();
     LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_offer.currentVersion, m_offer.latestVersion, true);
-    CUtility::moveToScreenCenter(m_installErrorTip);
-    m_installErrorTip->show();
+    LegacyUpgrade::ShowCentred(m_installErrorTip);
     endUpgrading();
     emit cancel();
 }
@@ -301,7 +265,7 @@ void HXFirmwareUpgrade5240::slot_transfError()
 void HXFirmwareUpgrade5240::slot_intsallProgress(int percent)
 {
     m_waitProgressTimer.stop();
-    m_ui.progressBar->setValue(m_progressBase + (90 - m_progressBase) * percent / 100);
+    m_ui.progressBar->setValue(m_waitBase + (90 - m_waitBase) * percent / 100);
 }
 
 void HXFirmwareUpgrade5240::slot_transfProgress(int step)
@@ -310,51 +274,17 @@ void HXFirmwareUpgrade5240::slot_transfProgress(int step)
         m_ui.progressBar->setValue(m_ui.progressBar->value() + step);
 }
 
-void HXFirmwareUpgrade5240::slot_waitProgress()
+void HXFirmwareUpgrade5240::waitEnded(bool ok)
 {
-    const int value = m_ui.progressBar->value() + 1;
-    m_ui.progressBar->setValue(value);
-    m_progressBase = value;
-    if (value >= 100) {
-        m_rebooting = false;
-        m_waitProgressTimer.stop();
-        slot_installResult(true);
-        m_onlineTimer.start(LegacyUpgradeTiming::Get().onlineTickMs);
-    } else if (value == 30) {
-        m_onlineTimer.stop();
-    }
-}
-
-void HXFirmwareUpgrade5240::slot_waitReboot(bool rsl)
-{
-    if (rsl) {
-        m_progressBase = m_ui.progressBar->value();
-        m_waitProgressTimer.start(LegacyUpgradeTiming::Get().waitProgressMs);
-        return;
-    }
     m_rebooting = false;
-    slot_installResult(false);
-    m_onlineTimer.start(LegacyUpgradeTiming::Get().onlineTickMs);
+    slot_installResult(ok);
 }
 
-void HXFirmwareUpgrade5240::slot_installResultCode(QMap<QString, unsigned char> codes)
+void HXFirmwareUpgrade5240::resultSucceeded()
 {
-    if (!m_upgrading)
-        return;
-    switch (LegacyOta::ReadResultCodes(codes)) {
-    case LegacyOta::OtaVerdict::Failure:
-        qDebug().noquote() << "[ota] the camera reports a failure:" << codes;
-        failureResult("failing result codes");
-        break;
-    case LegacyOta::OtaVerdict::Success:
-        qDebug().noquote() << "[ota] the camera reports success";
-        if (m_reloadTimer.isActive()) {
-            m_confirmed = true;
-            m_ui.progressBar->setValue(m_reloadCount);
-        }
-        break;
-    case LegacyOta::OtaVerdict::None:
-        break;
+    if (m_reloadTimer.isActive()) {
+        m_confirmed = true;
+        m_ui.progressBar->setValue(m_reloadCount);
     }
 }
 
@@ -372,40 +302,6 @@ void HXFirmwareUpgrade5240::resetAfterFailure()
 }
 
 // --- leaving and plugging ---
-
-void HXFirmwareUpgrade5240::forceClose()
-{
-    forceClose(true);
-}
-
-void HXFirmwareUpgrade5240::forceClose(bool needConfirm)
-{
-    if (!m_upgrading) {
-        LegacyUpgrade::UpdateDeviceButtons();
-        LegacyUpgrade::SetGlobalPage(1);
-        return;
-    }
-    if (!needConfirm) {
-        abandon();
-        return;
-    }
-    LegacyUpgrade::ShowModal(m_leaveTip);
-}
-
-void HXFirmwareUpgrade5240::abandon()
-{
-    m_reloadTimer.stop();
-    m_upgrading = false;
-    endAttempt();
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
-    m_download->abort();
-    QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] {
-        LegacyUpgrade::UpdateDeviceButtons();
-        multiDevInf::GetInstance()->setDeviceType(0);
-        LegacyUpgrade::SetGlobalPage(0);
-    });
-}
 
 void HXFirmwareUpgrade5240::onDevicePlugIn()
 {

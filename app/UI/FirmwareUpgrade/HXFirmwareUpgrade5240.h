@@ -25,10 +25,7 @@ public:
 
     void startWaitToReloadDevice();
 
-    int reloadCount() const { return m_reloadCount; }
-    bool isWaiting() const { return m_reloadTimer.isActive(); }
     using LegacyUpgradeForm::startToCheckUpdate;
-
     void resetAfterFailure() override;
 
 public slots:
@@ -36,44 +33,31 @@ public slots:
     void installed();
     void startToCheckUpdate(bool bDelay) override;
     void slot_checkOTAFileResult(bool ok);
-    void checkFirmwareUpdate();
-    void slotcheckFirmwareUpdate(QString sn, QString version);
+    void slotcheckFirmwareUpdate(QString sn, QString version) override;
     bool isUpgrading() const;
-    void forceClose(bool needConfirm);
-    void forceClose();
     void handleHttpError(QNetworkReply::NetworkError code) override;
-    void waitToReloadDevice();
+    void waitToReloadDevice() override;
     void pushButton_clicked() override;
     void updateDataReadProgress(qint64 received, qint64 total) override;
     void slot_transfError();
     void slot_intsallProgress(int percent);
     void slot_transfProgress(int step);
     void slot_installResult(bool ok);
-    void slot_waitProgress();
-    void slot_waitReboot(bool rsl);
     void slot_receiveDeviceFrame5(bool ok);
-    void slot_installResultCode(QMap<QString, unsigned char> codes);
-    void slot_serialNoFond();
 
 private:
-    void onNotInRecovery();
     void onDevicePlugIn();
-    void onStall();
-    void failureResult(const char* reason);
-    void abandon();
+    void onStall() override;
+    void updateFailed(const char* reason) override;
+    void resultSucceeded() override;
+    void waitEnded(bool ok) override;
     void packagePassed() override;
-    void stopReloadWait();
     void showResult(bool ok);
     QString text(Text which) const override;
 
     bool m_rebooting = false;
     bool m_confirmed = false;
     frameBtn* m_switchButton = nullptr;
-    QTimer m_reloadTimer;
-    int m_reloadCount = 0;
-    QTimer m_waitProgressTimer;
-    int m_progressBase = 0;
-    HXTipWidget* m_leaveTip = nullptr;
     HXTipWidget* m_switchTip = nullptr;
     HXTipWidget* m_resultTip = nullptr;
 };

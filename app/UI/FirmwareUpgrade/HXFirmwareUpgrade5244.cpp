@@ -32,7 +32,7 @@ constexpr int kEndAt = 100;
 
 } // namespace
 
-HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyCameraForm("HXFirmwareUpgrade5244", parent)
+HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyCameraForm("HXFirmwareUpgrade5244", "video bar", parent)
 {
     retranslateUi();
 
@@ -46,19 +46,13 @@ HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyCameraForm
         stopUpdateAndQuit();
     });
     connect(m_leaveAppTip, &HXTipWidget::sigRight, this, [] { qDebug().noquote() << "stay in the update"; });
-    connect(&m_waitProgressTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::slot_waitProgress);
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
             &HXFirmwareUpgrade5244::slotcheckFirmwareUpdate);
     connect(m_ui.btn_copy, &QPushButton::clicked, this, &HXFirmwareUpgrade5244::on_btn_copy_clicked);
-    connect(&m_reloadTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::waitToReloadDevice);
     QOtaSyn* syn = QOtaSyn::GetInstance();
     connect(syn, &QOtaSyn::s_checkOTAFileResult, this, &HXFirmwareUpgrade5244::slot_checkOTAFileResult);
     connect(syn, &QOtaSyn::s_installResult, this, &HXFirmwareUpgrade5244::slot_installResult);
     connect(syn, &QOtaSyn::s_receiveDeivceResponse, this, &HXFirmwareUpgrade5244::slot_waitToRestartDevice);
-    connect(syn, &QOtaSyn::s_installResultCode, this, &HXFirmwareUpgrade5244::slot_installResultCode);
-    connect(syn, &QOtaSyn::s_serialNoFond, this, &HXFirmwareUpgrade5244::slot_serialNoFond);
-    MainWindowSignals* window = LegacyUpgrade::WindowSignals();
-    connect(&m_onlineTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::slot_onLine);
 
     m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
     m_installErrorTip->setObjectName("installErrorTip");
@@ -66,17 +60,11 @@ HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyCameraForm
     m_networkErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
     m_networkErrorTip->setObjectName("networkErrorTip");
     m_networkErrorTip->setMaskParent(top, true);
-    m_stallTimer.setSingleShot(true);
-    connect(&m_stallTimer, &QTimer::timeout, this, &HXFirmwareUpgrade5244::onStall);
-    if (window)
-        connect(window, &MainWindowSignals::sigNotInRecovery, this, &HXFirmwareUpgrade5244::onNotInRecovery,
-                Qt::QueuedConnection);
     m_leavePageTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
     m_leavePageTip->setObjectName("leavePageTip");
     m_leavePageTip->setMaskParent(top, true);
     m_leavePageTip->close();
     connect(m_leavePageTip, &HXTipWidget::sigLeft, this, &HXFirmwareUpgrade5244::forceCloseNow);
-    connect(m_ui.closeButton, &QPushButton::clicked, this, [this] { forceClose(true); });
     m_successTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
     m_successTip->setObjectName("successTip");
 
@@ -94,6 +82,15 @@ QString HXFirmwareUpgrade5244::text(Text which) const
     case Text::CurrentVersion: return tr("Current Version:");
     case Text::LatestVersion: return tr("Latest Version:");
     case Text::CheckFailed: return tr("Network error");
+    case Text::LeaveWarning:
+        return tr("Do not disconnect the device or close the app during the update process, "
+                  "otherwise the device may be damaged.");
+    case Text::Leave: return tr("leave");
+    case Text::Cancel: return tr("Cancel");
+    case Text::InstallError:
+        return tr("Installation error, please reinstall the firmware or try to install the "
+                  "firmware after unplugging the device!");
+    case Text::GotIt: return tr("Got it");
     }
     return QString();
 }
@@ -102,16 +99,7 @@ void HXFirmwareUpgrade5244::retranslateUi()
 {
     m_ui.retranslateUi(this);
     m_ui.labelLatestDes->setText(text(Text::CheckFailed));
-    const QString warning = tr("Do not disconnect the device or close the app during the update process, "
-                               "otherwise the device may be damaged.");
-    if (m_leaveAppTip)
-        m_leaveAppTip->setContent(warning, tr("leave"), tr("Cancel"));
-    if (m_leavePageTip)
-        m_leavePageTip->setContent(warning, tr("leave"), tr("Cancel"));
-    if (m_installErrorTip)
-        m_installErrorTip->setContent(tr("Installation error, please reinstall the firmware or try to install the "
-                                         "firmware after unplugging the device!"),
-                                      tr("Got it"), QString());
+    retranslateCameraTips();
     if (m_networkErrorTip)
         m_networkErrorTip->setContent(tr("Network error"), tr("Got it"), QString());
     if (m_successTip)
@@ -130,11 +118,6 @@ void HXFirmwareUpgrade5244::startToCheckUpdate(bool bDelay)
         QTimer::singleShot(timing.shortDelayMs, this, &HXFirmwareUpgrade5244::checkFirmwareUpdate);
     else
         checkFirmwareUpdate();
-}
-
-void HXFirmwareUpgrade5244::checkFirmwareUpdate()
-{
-    slotcheckFirmwareUpdate(CUtility::GetInstance()->deviceSn(), CUtility::GetInstance()->deviceVersion());
 }
 
 void HXFirmwareUpgrade5244::slotcheckFirmwareUpdate(QString sn, QString version)
@@ -204,14 +187,6 @@ void HXFirmwareUpgrade5244::downloadDone()
 
 // --- the installation ---
 
-void HXFirmwareUpgrade5244::onNotInRecovery()
-{
-    if (!m_upgrading)
-        return;
-    emit QCameraSettingSyn::GetInstance()->s_stopVideo(true);
-    finishUpgrade(false);
-}
-
 void HXFirmwareUpgrade5244::startWaitToReloadDevice()
 {
     m_reloadCount = 0;
@@ -262,107 +237,35 @@ void HXFirmwareUpgrade5244::slot_installResult(bool ok)
         finishUpgrade(false);
 }
 
-void HXFirmwareUpgrade5244::slot_serialNoFond()
+void HXFirmwareUpgrade5244::updateFailed(const char* reason)
 {
-    if (m_upgrading)
-        finishUpgrade(false);
+    Q_UNUSED(reason);
+    finishUpgrade(false);
 }
 
-void HXFirmwareUpgrade5244::slot_installResultCode(QMap<QString, unsigned char> codes)
+void HXFirmwareUpgrade5244::resultSucceeded()
 {
-    if (!m_upgrading)
-        return;
-    switch (LegacyOta::ReadResultCodes(codes)) {
-    case LegacyOta::OtaVerdict::Failure:
-        qDebug().noquote() << "[ota] the video bar reports a failure:" << codes;
-        finishUpgrade(false);
-        break;
-    case LegacyOta::OtaVerdict::Success:
-        qDebug().noquote() << "[ota] the video bar reports success";
-        m_deviceSucceeded = true;
-        break;
-    case LegacyOta::OtaVerdict::None:
-        break;
-    }
+    m_deviceSucceeded = true;
+}
+
+void HXFirmwareUpgrade5244::waitEnded(bool ok)
+{
+    Q_UNUSED(ok);
+    finishUpgrade(false);
 }
 
 void HXFirmwareUpgrade5244::finishUpgrade(bool ok)
 {
     emit QOtaSyn::GetInstance()->s_otaSUC();
     qDebug().noquote() << "[ota]" << ok;
-    m_reloadTimer.stop();
-    m_reloadCount = 0;
+    stopReloadWait();
     if (ok) {
         LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_offer.currentVersion, m_offer.latestVersion, false);
-        CUtility::moveToScreenCenter(m_successTip);
-        m_successTip->show();
+        LegacyUpgrade::ShowCentred(m_successTip);
     } else if (multiDevInf::GetInstance()->getDeviceType() == kVideoBarType) {
-        CUtility::moveToScreenCenter(m_installErrorTip);
-        m_installErrorTip->show();
+        LegacyUpgrade::ShowCentred(m_installErrorTip);
         LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_offer.currentVersion, m_offer.latestVersion, true);
     }
     endUpgrading();
     emit cancel();
 }
-
-void HXFirmwareUpgrade5244::slot_waitReboot(bool rsl)
-{
-    if (rsl) {
-        m_waitProgress = m_ui.progressBar->value();
-        m_waitProgressTimer.start(LegacyUpgradeTiming::Get().waitProgressMs);
-        return;
-    }
-    finishUpgrade(false);
-    m_onlineTimer.start(LegacyUpgradeTiming::Get().onlineTickMs);
-}
-
-void HXFirmwareUpgrade5244::slot_waitProgress()
-{
-    m_waitProgress = m_ui.progressBar->value() + 1;
-    m_ui.progressBar->setValue(m_waitProgress);
-    if (m_waitProgress >= 100) {
-        m_waitProgressTimer.stop();
-        finishUpgrade(false);
-        m_onlineTimer.start(LegacyUpgradeTiming::Get().onlineTickMs);
-    } else if (m_waitProgress == 30) {
-        m_onlineTimer.stop();
-    }
-}
-
-// --- leaving ---
-
-void HXFirmwareUpgrade5244::forceClose()
-{
-    forceClose(true);
-}
-
-void HXFirmwareUpgrade5244::forceClose(bool needConfirm)
-{
-    if (!m_upgrading) {
-        LegacyUpgrade::UpdateDeviceButtons();
-        LegacyUpgrade::SetGlobalPage(1);
-        return;
-    }
-    if (!needConfirm) {
-        forceCloseNow();
-        return;
-    }
-    LegacyUpgrade::ShowModal(m_leavePageTip);
-}
-
-void HXFirmwareUpgrade5244::forceCloseNow()
-{
-    m_reloadTimer.stop();
-    m_upgrading = false;
-    endAttempt();
-    LegacyUpgrade::SetAppUpgrading(false);
-    LegacyUpgrade::SetTitleBarEnabled(true);
-    m_download->abort();
-    QTimer::singleShot(LegacyUpgradeTiming::Get().pauseMs, this, [] {
-        LegacyUpgrade::UpdateDeviceButtons();
-        multiDevInf::GetInstance()->setDeviceType(0);
-        LegacyUpgrade::SetGlobalPage(0);
-    });
-}
-
-// --- the rest ---

@@ -25,11 +25,8 @@ public:
 
     void startWaitToReloadDevice();
     void finishUpgrade(bool ok);
-    void forceCloseNow();
 
-    int reloadCount() const { return m_reloadCount; }
     int reloadIntervalMs() const { return m_reloadTimer.interval(); }
-    bool isWaiting() const { return m_reloadTimer.isActive(); }
     using LegacyUpgradeForm::startToCheckUpdate;
 
 public slots:
@@ -37,35 +34,25 @@ public slots:
     void startToCheckUpdate(bool bDelay) override;
     // The form's setRateValue, each value logged.
     void setRateValue(int value);
-    void checkFirmwareUpdate();
-    void slotcheckFirmwareUpdate(QString sn, QString version);
-    void forceClose(bool needConfirm);
-    void forceClose();
+    void slotcheckFirmwareUpdate(QString sn, QString version) override;
     void handleHttpError(QNetworkReply::NetworkError code) override;
-    void waitToReloadDevice();
+    void waitToReloadDevice() override;
     void slot_waitToRestartDevice();
     void pushButton_clicked() override;
     void updateDataReadProgress(qint64 received, qint64 total) override;
     void slot_checkOTAFileResult(bool ok);
     void slot_installResult(bool ok);
-    void slot_serialNoFond();
-    void slot_installResultCode(QMap<QString, unsigned char> codes);
-    void slot_waitReboot(bool rsl);
-    void slot_waitProgress();
 
 private:
     void downloadDone() override;
-    void onStall();
-    void onNotInRecovery();
+    void onStall() override;
+    void updateFailed(const char* reason) override;
+    void resultSucceeded() override;
+    void waitEnded(bool ok) override;
     QString text(Text which) const override;
 
-    QTimer m_reloadTimer;
-    int m_reloadCount = 0;
     bool m_deviceAnswered = false;
     bool m_deviceSucceeded = false;
-    QTimer m_waitProgressTimer;
-    int m_waitProgress = 0;
-    HXTipWidget* m_leavePageTip = nullptr;
     HXTipWidget* m_successTip = nullptr;
     HXTipWidget* m_networkErrorTip = nullptr;
 };

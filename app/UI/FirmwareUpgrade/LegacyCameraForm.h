@@ -1,26 +1,68 @@
 #pragma once
 // What the camera dialogs of the 5240 (and 5238) and the 5244 share beyond the form: the
-// online-check timer (its ticks do nothing), the download stall timer, and the slots that are
-// the same for both.
+// online-check timer (its ticks do nothing), the download stall timer, the reload wait and the
+// climb after the reboot, the camera's result codes and the other ends of the serial update,
+// leaving the page during an update, and the slots that are the same for both.
 
 #include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
 
+#include <QMap>
 #include <QTimer>
 
 class LegacyCameraForm : public LegacyUpgradeForm {
     Q_OBJECT
 public:
-    LegacyCameraForm(const char* objectName, QWidget* parent);
+    // deviceName names the device in the log ("camera", "video bar").
+    LegacyCameraForm(const char* objectName, const char* deviceName, QWidget* parent);
+
+    int reloadCount() const { return m_reloadCount; }
+    bool isWaiting() const { return m_reloadTimer.isActive(); }
+    // Leaves the update at once: the flags down, the download stopped, and after the pause the
+    // device list.
+    void forceCloseNow();
 
 public slots:
     void slot_install();
     void slot_onLine();
     void stopCheckOnLine();
     void on_btn_copy_clicked();
+    void checkFirmwareUpdate();
+    // Leaves the page: at once without an update; during one after the leave tip (needConfirm)
+    // or at once.
+    void forceClose(bool needConfirm);
+    void forceClose();
+    virtual void waitToReloadDevice() = 0;
+    void slot_serialNoFond();
+    void slot_installResultCode(QMap<QString, unsigned char> codes);
+    // The device restarts (rsl) and the bar climbs by itself, or the restart failed.
+    void slot_waitReboot(bool rsl);
+    void slot_waitProgress();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The update failed (reason for the log).
+    virtual void updateFailed(const char* reason) = 0;
+    // The device reported the success result codes.
+    virtual void resultSucceeded() = 0;
+    // The climb reached 100 (ok) or the restart failed.
+    virtual void waitEnded(bool ok) = 0;
+    virtual void onStall() = 0;
+    // The texts of the leave tips and the installation error tip.
+    void retranslateCameraTips();
+    void stopReloadWait();
 
     QTimer m_onlineTimer;
     QTimer m_stallTimer;
+    QTimer m_reloadTimer;
+    int m_reloadCount = 0;
+    QTimer m_waitProgressTimer;
+    // Where the bar stood when the climb started (or last climbed to).
+    int m_waitBase = 0;
+    // Made by each camera: asked before the page is left during an update.
+    HXTipWidget* m_leavePageTip = nullptr;
+
+private:
+    void onNotInRecovery();
+
+    const char* m_deviceName;
 };

@@ -1,5 +1,6 @@
 #include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
 
+#include "Controls/HXTipWidget.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
@@ -86,6 +87,14 @@ void LegacyUpgradeForm::retranslateStatusAndVersions()
         m_ui.labelLatestDes->setText(statusText(m_statusState));
     m_ui.labelCurVer->setText(SharedFormStates::CurrentVersionText(text(Text::CurrentVersion), m_version));
     m_ui.labelLatestVer->setText(text(Text::LatestVersion) + m_offer.latestVersion);
+}
+
+void LegacyUpgradeForm::retranslateTips()
+{
+    if (m_leaveAppTip)
+        m_leaveAppTip->setContent(text(Text::LeaveWarning), text(Text::Leave), text(Text::Cancel));
+    if (m_installErrorTip)
+        m_installErrorTip->setContent(text(Text::InstallError), text(Text::GotIt), QString());
 }
 
 void LegacyUpgradeForm::showDevice(const QString& sn, const QString& version)

@@ -38,6 +38,8 @@ public slots:
     // startToCheckUpdate(false).
     void startToCheckUpdate();
     virtual void startToCheckUpdate(bool bDelay) = 0;
+    // The device's serial number and version are known: shown, and the check sent.
+    virtual void slotcheckFirmwareUpdate(QString sn, QString version) = 0;
     void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
     // The start of the package download (the Update button's last step).
     virtual void pushButton_clicked() = 0;
@@ -68,6 +70,11 @@ protected:
         CurrentVersion,  // "Current Version:"
         LatestVersion,   // "Latest Version:"
         CheckFailed,     // the check's outcome when it failed
+        LeaveWarning,    // the leave tips: do not disconnect or close during the update
+        Leave,
+        Cancel,
+        InstallError,    // the installation error tip
+        GotIt,
     };
     virtual QString text(Text which) const = 0;
 
@@ -77,6 +84,8 @@ protected:
     QString statusText(int state) const;
     // After the form's own retranslation: the status line and the version labels again.
     void retranslateStatusAndVersions();
+    // The texts of the leave tip and the installation error tip (each once it is made).
+    void retranslateTips();
     // The device's serial number and version, kept and shown.
     void showDevice(const QString& sn, const QString& version);
     // The check for that device (the running one dropped); its reply shows the outcome or the

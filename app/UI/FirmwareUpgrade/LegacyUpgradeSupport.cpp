@@ -97,6 +97,12 @@ void ShowModal(HXTipWidget* tip)
     tip->exec();
 }
 
+void ShowCentred(HXTipWidget* tip)
+{
+    CUtility::moveToScreenCenter(tip);
+    tip->show();
+}
+
 HXTipWidget* MakeTip(QWidget* parent, const QString& text, const QString& left, const QString& right, bool dialogMode)
 {
     auto* tip = new HXTipWidget(parent);

@@ -34,6 +34,8 @@ QFont PixelFont(int pixels);
 
 // A tip centred on the screen and run modally.
 void ShowModal(HXTipWidget* tip);
+// A tip centred on the screen and shown (not modal).
+void ShowCentred(HXTipWidget* tip);
 
 // A tip with centred text, its texts, and dialog mode when asked.
 HXTipWidget* MakeTip(QWidget* parent, const QString& text, const QString& left, const QString& right, bool dialogMode);
