@@ -8,6 +8,7 @@
 #include "Controls/BaseMessageBox.h"
 #include "Controls/IconPixmap.h"
 #include "Controls/NoFocusFrameDelegate.h"
+#include "Controls/RowsInView.h"
 #include "HXViews/CoreViews/ASRViews/AsrFileList/Items/AsrFileItem.h"
 #include "HXViews/CoreViews/ASRViews/AsrFileList/Items/AsrRecordingListItem.h"
 #include "WebApi/HXEventTrackType.h"
@@ -23,9 +24,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
-#include <QScrollBar>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -68,12 +67,10 @@ AsrFileListView::AsrFileListView(std::shared_ptr<HXLog::HXLogger> logger,
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setItemDelegate(new NoFocusFrameDelegate(m_list));
-    // Rows coming into view are made before the list paints them.
-    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MakeRowsInView(); });
-    m_inViewTimer = new QTimer(this);
-    m_inViewTimer->setSingleShot(true);
-    m_inViewTimer->setInterval(0);
-    connect(m_inViewTimer, &QTimer::timeout, this, &AsrFileListView::MakeRowsInView);
+    // Rows coming into view are made before the list paints them; one line of rows beyond either
+    // edge, so that a scroll step finds them made.
+    m_rowsInView = new RowsInView(m_list, kItemHeight + 2 * m_list->spacing(),
+                                  [this](const QRect& band) { MakeRowsInView(band); }, this);
 
     m_emptyPage = new QWidget(this);
     m_emptyPage->setObjectName("AsrFileListEmptyPage");
@@ -145,6 +142,9 @@ AsrFileListView::AsrFileListView(std::shared_ptr<HXLog::HXLogger> logger,
 
 AsrFileListView::~AsrFileListView()
 {
+    // No rows are made while the view goes.
+    delete m_rowsInView;
+    m_rowsInView = nullptr;
     RemoveRegistrations();
 }
 
@@ -228,13 +228,10 @@ AsrFileItem* AsrFileListView::MakeRow(QListWidgetItem* item, const AsrModels::As
     return row;
 }
 
-void AsrFileListView::MakeRowsInView()
+void AsrFileListView::MakeRowsInView(const QRect& view)
 {
     if (m_pending.isEmpty() || m_stack->currentIndex() != 0)
         return;
-    // One line of rows beyond either edge, so that a scroll step finds them made.
-    const int line = kItemHeight + 2 * m_list->spacing();
-    const QRect view = m_list->viewport()->rect().adjusted(0, -line, 0, line);
     QList<QListWidgetItem*> inView;
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
         if (!it.key()->isHidden() && m_list->visualItemRect(it.key()).intersects(view))
@@ -262,7 +259,7 @@ void AsrFileListView::resizeEvent(QResizeEvent* event)
     UpdateItemSizes();
     // After the list has laid its items out at the new size.
     if (!m_pending.isEmpty())
-        m_inViewTimer->start();
+        m_rowsInView->Request();
 }
 
 QSize AsrFileListView::ItemSize() const
@@ -323,8 +320,7 @@ void AsrFileListView::AddItem(AsrModels::AsrAudioInfo asrAudioInfo, bool bShowTr
         MakeRow(item, asrAudioInfo, bShowTranscribeButton);
     } else {
         m_pending.insert(item, PendingRow{asrAudioInfo, bShowTranscribeButton});
-        if (!m_inViewTimer->isActive())
-            m_inViewTimer->start();
+        m_rowsInView->Request();
     }
     itemCountChanged();
     // Every item has the same size: the blank last one too.
@@ -433,7 +429,7 @@ void AsrFileListView::SetItemDisplayMode(QList<AsrModels::AsrRecordingMode> mode
     }
     // Rows the filter brought into view.
     if (!m_pending.isEmpty())
-        m_inViewTimer->start();
+        m_rowsInView->Request();
 }
 
 void AsrFileListView::OnDeleteRequested(const AsrFileItem* row)
@@ -494,7 +490,7 @@ void AsrFileListView::DeleteAudio(QString audioId)
     }
     // The rows below moved up into view.
     if (!m_pending.isEmpty())
-        m_inViewTimer->start();
+        m_rowsInView->Request();
     // The states go by the recording's Id: a state without an AsrID yet belongs to no other one.
     if (UserConfig::IsLoggedIn())
         UserConfig::RemoveAsrTranscribeInfosOfRecording(info.Id);

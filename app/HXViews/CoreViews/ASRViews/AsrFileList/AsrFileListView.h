@@ -33,7 +33,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QStackedLayout;
-class QTimer;
+class RowsInView;
 
 // Rows of stored recordings are made when they first come into view (the first few at once), so
 // that a long list opens as fast as a short one; lookups go by the items' Id.
@@ -101,8 +101,8 @@ private:
     // The row of a stored recording's item, made now if it was not yet (null for other items).
     AsrFileItem* RowOf(QListWidgetItem* item);
     AsrFileItem* MakeRow(QListWidgetItem* item, const AsrModels::AsrAudioInfo& info, bool showTranscribe);
-    // Makes the rows of the shown items in or next to the list's viewport.
-    void MakeRowsInView();
+    // Makes the rows of the shown items that meet the band (the viewport's coordinates).
+    void MakeRowsInView(const QRect& view);
     // Lookup without the lock; callers hold it.
     QListWidgetItem* FindItem(const QString& audioId) const;
 
@@ -122,6 +122,6 @@ private:
         bool showTranscribe = true;
     };
     QHash<QListWidgetItem*, PendingRow> m_pending;
-    QTimer* m_inViewTimer = nullptr;
+    RowsInView* m_rowsInView = nullptr;
     bool m_showTranscribe = true;
 };
