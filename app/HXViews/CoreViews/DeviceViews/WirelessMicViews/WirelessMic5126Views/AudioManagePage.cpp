@@ -17,6 +17,8 @@
 #include "Controls/IconPixmap.h"
 #include "Controls/ProgressDialog.h"
 #include "Controls/RecordingStateBox.h"
+#include "Controls/RowColumn.h"
+#include "Controls/RowsInView.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/MicSetPageSupport.h"
 
 #include <HXDevice/WirelessMicDevice5126.h>
@@ -31,16 +33,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QScrollBar>
 #include <QStackedLayout>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace {
 
 std::atomic<int> g_rootRetryMs{200};
+constexpr int kRowHeight = 85;
+constexpr int kRowSpacing = 8;
 
 std::shared_ptr<HXLog::HXLogger> Logger()
 {
@@ -107,10 +112,15 @@ AudioManagePage::AudioManagePage(std::shared_ptr<WirelessMicDevice5126> device, 
     m_list->SetItemMargins(0, 0, 5, 0);
     m_list->SetItemSpacing(8);
     listLayout->addWidget(m_list, 1);
-    // Scrolled, resized or changed, the rows coming into view make their labels.
-    QScrollBar* scrollBar = m_list->ScrollArea()->verticalScrollBar();
-    connect(scrollBar, &QScrollBar::valueChanged, this, &AudioManagePage::BuildRowsInView, Qt::QueuedConnection);
-    connect(scrollBar, &QScrollBar::rangeChanged, this, &AudioManagePage::BuildRowsInView, Qt::QueuedConnection);
+    // One item in the list: the column of the rows, whose widgets are made as they come into
+    // view (with a row beyond either edge) or are asked for.
+    m_rows = new RowColumn;
+    m_rows->SetRowHeight(kRowHeight);
+    m_rows->SetSpacing(kRowSpacing);
+    m_rows->SetFactory([this](int index, QWidget* column) { return MakeRow(index, column); });
+    m_list->AddItem(m_rows);
+    m_rowsInView = new RowsInView(m_list->ScrollArea(), kRowHeight + kRowSpacing,
+                                  [this](const QRect& band) { BuildRowsInView(band); }, this);
     auto* bar = new QWidget(listPage);
     bar->setFixedHeight(56);
     auto* barLayout = new QHBoxLayout(bar);
@@ -232,6 +242,9 @@ AudioManagePage::AudioManagePage(std::shared_ptr<WirelessMicDevice5126> device, 
 AudioManagePage::~AudioManagePage()
 {
     m_aborting = true;
+    // No rows are made while the page goes.
+    delete m_rowsInView;
+    m_rowsInView = nullptr;
     for (QWidget* dialog : {static_cast<QWidget*>(m_exportOneDialog.data()),
                             static_cast<QWidget*>(m_exportAllDialog.data()), static_cast<QWidget*>(m_confirmBox.data())})
         if (dialog) {
@@ -273,11 +286,45 @@ WaveData* AudioManagePage::Wave(const QString& name) const
 QStringList AudioManagePage::ListedNames() const
 {
     QStringList names;
-    for (QWidget* widget : m_list->Items())
-        if (auto* item = qobject_cast<AudioItemControl*>(widget))
-            if (m_items.value(item->Title()) == item)
-                names << item->Title();
+    names.reserve(m_records.size());
+    for (const Record& record : m_records)
+        names << record.name;
     return names;
+}
+
+QStringList AudioManagePage::RecordNames() const
+{
+    QStringList names = ListedNames();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int AudioManagePage::IndexOf(const QString& name) const
+{
+    for (int i = 0; i < m_records.size(); ++i)
+        if (m_records[i].name == name)
+            return i;
+    return -1;
+}
+
+AudioItemControl* AudioManagePage::Item(const QString& name) const
+{
+    const int index = IndexOf(name);
+    m_rows->Keep(index);
+    return qobject_cast<AudioItemControl*>(m_rows->Row(index));
+}
+
+AudioItemControl* AudioManagePage::MakeRow(int index, QWidget* column)
+{
+    const Record& record = m_records[index];
+    // Without its labels: those of the rows in view are made by the list, the others' when one
+    // is asked for.
+    auto* item = new AudioItemControl(record.name, record.created, record.duration, column, true);
+    if (m_pressedAway.remove(record.name))
+        item->SetPressed(true);
+    m_items.insert(record.name, item);
+    connect(item, &AudioItemControl::clicked, this, &AudioManagePage::onAudioItemClicked);
+    return item;
 }
 
 int AudioManagePage::StackIndex() const
@@ -292,7 +339,7 @@ bool AudioManagePage::IsOverlayVisible() const
 
 QString AudioManagePage::SelectedName() const
 {
-    return m_selected ? m_selected->Title() : QString();
+    return m_selectedName;
 }
 
 bool AudioManagePage::IsBusy() const
@@ -325,14 +372,14 @@ void AudioManagePage::ShowOverlay(bool visible)
 void AudioManagePage::showEvent(QShowEvent* event)
 {
     BlockWidget::showEvent(event);
-    QMetaObject::invokeMethod(this, &AudioManagePage::BuildRowsInView, Qt::QueuedConnection);
+    m_rowsInView->Request();
 }
 
 void AudioManagePage::resizeEvent(QResizeEvent* event)
 {
     BlockWidget::resizeEvent(event);
     m_overlay->setGeometry((width() - m_overlay->width()) / 2, 0, m_overlay->width(), qMax(510, height()));
-    QMetaObject::invokeMethod(this, &AudioManagePage::BuildRowsInView, Qt::QueuedConnection);
+    m_rowsInView->Request();
 }
 
 void AudioManagePage::LoadRecordings()
@@ -343,8 +390,11 @@ void AudioManagePage::LoadRecordings()
     }
     ShowOverlay(true);
     m_loaded = true;
-    m_list->Clear(true);
+    m_rows->Clear();
+    m_records.clear();
     m_items.clear();
+    m_selectedName.clear();
+    m_pressedAway.clear();
     {
         std::lock_guard<std::mutex> lock(m_waveMutex);
         m_listed.clear();
@@ -442,43 +492,45 @@ void AudioManagePage::onLoadingFinish()
         std::lock_guard<std::mutex> lock(m_waveMutex);
         listed = m_listed;
     }
+    QSet<QString> known;
+    for (const Record& record : qAsConst(m_records))
+        known.insert(record.name);
+    const int before = m_records.size();
     for (const Listed& entry : listed) {
         WaveData* wave = Wave(entry.name);
-        if (!wave || m_items.contains(entry.name))
+        if (!wave || known.contains(entry.name))
             continue;
         HXLOG_INFO(Logger(), "[file2] {}", entry.name.toStdString());
-        auto* item = new AudioItemControl(entry.name, entry.created,
-                                          RecordingStateBox::FormatDuration(wave->getDurationMsec()), this, true);
-        m_items.insert(entry.name, item);
-        m_list->AddItem(item);
-        connect(item, &AudioItemControl::clicked, this, &AudioManagePage::onAudioItemClicked);
+        known.insert(entry.name);
+        m_records.push_back({entry.name, entry.created, RecordingStateBox::FormatDuration(wave->getDurationMsec())});
     }
-    // The rows in view make their labels once the list has placed them.
-    QMetaObject::invokeMethod(this, &AudioManagePage::BuildRowsInView, Qt::QueuedConnection);
-    m_stack->setCurrentIndex(m_items.isEmpty() ? 1 : 0);
+    m_rows->Append(m_records.size() - before);
+    // The rows in view are made once the list has placed them.
+    m_rowsInView->Request();
+    m_stack->setCurrentIndex(m_records.isEmpty() ? 1 : 0);
     ShowOverlay(false);
     ClearSelection();
     m_exportButton->show();
     m_deleteButton->show();
 }
 
-void AudioManagePage::BuildRowsInView()
+void AudioManagePage::BuildRowsInView(const QRect& band)
 {
-    // Rows are placed once the list shows; placed now if a change is pending.
-    if (!m_list->isVisible())
+    if (!m_list->isVisible() || m_rows->Count() == 0)
         return;
-    if (QLayout* layout = m_list->ContentWidget()->layout())
-        layout->activate();
-    const QScrollArea* area = m_list->ScrollArea();
-    // What the list shows, and a row's height beyond either edge.
-    const int margin = 100;
-    const QRect shown(0, area->verticalScrollBar()->value() - margin, area->viewport()->width(),
-                      area->viewport()->height() + 2 * margin);
-    for (QWidget* row : m_list->Items()) {
-        auto* item = qobject_cast<AudioItemControl*>(row);
-        if (item && !item->IsBuilt() && item->geometry().intersects(shown))
+    const QRect inColumn = band.translated(-m_rows->mapTo(m_list->ScrollArea()->viewport(), QPoint(0, 0)));
+    int first = 0;
+    int last = -1;
+    m_rows->RowsIn(inColumn, &first, &last);
+    m_rows->ReleaseOutside(first, last, [this](int, QWidget* row) {
+        auto* item = static_cast<AudioItemControl*>(row);
+        if (item->IsPressed())
+            m_pressedAway.insert(item->Title());
+        m_items.remove(item->Title());
+    });
+    for (int i = first; i <= last; ++i)
+        if (auto* item = qobject_cast<AudioItemControl*>(m_rows->Row(i)))
             item->Build();
-    }
 }
 
 void AudioManagePage::ClearSelection()
@@ -491,17 +543,20 @@ void AudioManagePage::onAudioItemClicked(QString name)
     for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it)
         if (it.key() != name)
             it.value()->SetPressed(false);
+    const bool pressedAway = m_pressedAway.contains(name);
+    m_pressedAway.clear();
+    if (pressedAway)
+        m_pressedAway.insert(name);
     if (name.isEmpty()) {
-        m_selected.clear();
+        m_selectedName.clear();
         return;
     }
-    AudioItemControl* item = m_items.value(name);
-    if (!item || item == m_selected)
+    if (IndexOf(name) < 0 || name == m_selectedName)
         return;
     OpenWave(name);
     if (WaveData* wave = Wave(name)) {
         emit playback(PathOf(name), wave);
-        m_selected = item;
+        m_selectedName = name;
     }
 }
 
@@ -574,7 +629,7 @@ void AudioManagePage::ShowConfirm(const QString& content, bool all)
 void AudioManagePage::onDeleteMenuTriggered(QAction* action)
 {
     if (action == m_deleteAction) {
-        if (!m_selected) {
+        if (m_selectedName.isEmpty()) {
             HXToastControl::ShowToast(this, tr("Please select the file you want to delete before performing the operation"),
                                       2000);
             return;
@@ -589,26 +644,23 @@ void AudioManagePage::onDeleteMenuTriggered(QAction* action)
 
 void AudioManagePage::RemoveRow(const QString& name)
 {
-    AudioItemControl* item = m_items.take(name);
-    if (!item)
+    const int index = IndexOf(name);
+    if (index < 0)
         return;
-    if (item == m_selected)
-        m_selected.clear();
+    m_items.remove(name);
+    m_pressedAway.remove(name);
+    if (name == m_selectedName)
+        m_selectedName.clear();
     // The list keeps the other rows in their order and never a row that is gone.
-    const QList<QWidget*> rows = m_list->Items();
-    m_list->Clear(false);
-    for (QWidget* row : rows) {
-        if (row == item)
-            continue;
-        m_list->AddItem(row);
-        row->show();
-    }
-    item->deleteLater();
+    m_records.remove(index);
+    m_rows->Remove(index);
+    // The rows below moved up into view.
+    m_rowsInView->Request();
 }
 
 void AudioManagePage::ShowListOrEmpty()
 {
-    m_stack->setCurrentIndex(m_items.isEmpty() ? 1 : 0);
+    m_stack->setCurrentIndex(m_records.isEmpty() ? 1 : 0);
 }
 
 void AudioManagePage::DeleteRecording(const QString& name, bool showToast)
@@ -649,7 +701,7 @@ void AudioManagePage::DeleteAllRecordings(bool showToast)
     ClearSelection();
     if (m_deleteAllFuture.isRunning())
         return;
-    const QStringList names = m_items.keys();
+    const QStringList names = RecordNames();
     {
         std::lock_guard<std::mutex> lock(m_waveMutex);
         m_failedDeletions.clear();
@@ -710,12 +762,12 @@ void AudioManagePage::ScheduleStorageRefresh()
 void AudioManagePage::onExoprtMenuTriggered(QAction* action)
 {
     if (action == m_exportAction) {
-        if (!m_selected) {
+        if (m_selectedName.isEmpty()) {
             HXToastControl::ShowToast(this, tr("Please select the file you want to export before performing the operation"),
                                       2000);
             return;
         }
-        const QString name = m_selected->Title();
+        const QString name = m_selectedName;
         WaveData* wave = Wave(name);
         if (!wave || wave->existError())
             return;
@@ -814,7 +866,7 @@ void AudioManagePage::onExportAll(QString folder, bool deleteAfter)
     m_exportDialog->show();
     if (m_exportAllRunning.exchange(true))
         return;
-    const QStringList names = m_items.keys();
+    const QStringList names = RecordNames();
     const QString root = RootPath();
     ProgressDialog* dialog = m_exportDialog;
     m_exportAllFuture = QtConcurrent::run(HandOff::Post([this, names, root, folder, deleteAfter, dialog] {

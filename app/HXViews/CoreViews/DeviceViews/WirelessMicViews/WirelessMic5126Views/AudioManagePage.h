@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
 #include <memory>
@@ -34,6 +35,8 @@ class QLabel;
 class QMenu;
 class QStackedLayout;
 class QTimer;
+class RowColumn;
+class RowsInView;
 #include <HXUtils/WaveData.h>
 class WirelessMicDevice5126;
 
@@ -67,7 +70,11 @@ public:
 
     // For the pages around it and for tests.
     QStringList ListedNames() const;
-    AudioItemControl* Item(const QString& name) const { return m_items.value(name); }
+    // The recording's row, made now if it was not, and kept made from then on (the list has
+    // widgets for the rows it shows).
+    AudioItemControl* Item(const QString& name) const;
+    // Whether the recording's row is made.
+    bool HasRow(const QString& name) const { return m_items.contains(name); }
     WaveData* Wave(const QString& name) const;
     QString RootPath() const;
     int StackIndex() const;
@@ -131,8 +138,13 @@ private:
     QString SavedFolder() const;
     QString PathOf(const QString& name) const;
     void RemoveRow(const QString& name);
-    // Rows are made without their labels; those in view (and a row beyond) make them.
-    void BuildRowsInView();
+    int IndexOf(const QString& name) const;
+    // Every recording listed, in key order.
+    QStringList RecordNames() const;
+    AudioItemControl* MakeRow(int index, QWidget* column);
+    // Makes the rows in the band (the list's viewport coordinates) with their labels, and lets
+    // go of the others.
+    void BuildRowsInView(const QRect& band);
     void ShowListOrEmpty();
 
     std::shared_ptr<WirelessMicDevice5126> m_device;
@@ -145,8 +157,18 @@ private:
     mutable std::mutex m_waveMutex;   // m_waves and m_rootPath
     QString m_rootPath;
     QMap<QString, WaveData*> m_waves;
+    // The rows listed, in the list's order; a row's widget is made when it comes into view or
+    // is asked for (m_items holds the made ones).
+    struct Record {
+        QString name;
+        QString created;
+        QString duration;
+    };
+    QVector<Record> m_records;
     QMap<QString, AudioItemControl*> m_items;
-    QPointer<AudioItemControl> m_selected;
+    QString m_selectedName;
+    // Rows let go while pressed: made again, they are pressed.
+    QSet<QString> m_pressedAway;
     QSet<QString> m_failedDeletions;  // under m_waveMutex
     // The recordings the listing has gone through, newest first, with their creation time as
     // the rows show it; under m_waveMutex.
@@ -170,6 +192,8 @@ private:
     QTimer* m_storageTimer = nullptr;
     QStackedLayout* m_stack = nullptr;
     HXListPanel* m_list = nullptr;
+    RowColumn* m_rows = nullptr;
+    RowsInView* m_rowsInView = nullptr;
     HXButton* m_exportButton = nullptr;
     HXButton* m_deleteButton = nullptr;
     QLabel* m_emptyLabel = nullptr;

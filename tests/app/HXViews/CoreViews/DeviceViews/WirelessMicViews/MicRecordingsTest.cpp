@@ -260,6 +260,60 @@ private slots:
         QCOMPARE(middle->Title(), names[15]);
     }
 
+    // The list has widgets for the rows in view: a row scrolled away goes, and made again when
+    // it comes back it is pressed if it was, released if another was chosen meanwhile.
+    void rowsLetGoOutOfViewKeepTheirSelection()
+    {
+        MakeRecording(root + "/REC_0000.WAV", 1, 100);
+        for (int i = 1; i < 40; ++i)
+            QVERIFY(QFile::copy(root + "/REC_0000.WAV", root + QString("/REC_%1.WAV").arg(i, 4, 10, QChar('0'))));
+        QVERIFY(OpenRecordings());
+        const QStringList names = Recordings()->ListedNames();
+        QCOMPARE(names.size(), 40);
+        QWidget* window = Recordings()->window();
+        window->resize(1280, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The rows on screen, found as a user sees them (Item() would keep them made).
+        auto shownRow = [this](const QString& name) -> AudioItemControl* {
+            for (AudioItemControl* row : Recordings()->findChildren<AudioItemControl*>())
+                if (row->Title() == name && row->isVisible())
+                    return row;
+            return nullptr;
+        };
+        QTRY_VERIFY(shownRow(names[0]));
+        QTest::mouseClick(shownRow(names[0]), Qt::LeftButton);
+        QCOMPARE(Recordings()->SelectedName(), names[0]);
+        QCOMPARE(shownRow(names[0])->State(), QString("Pressed"));
+
+        QScrollBar* bar = Recordings()->findChild<HXListPanel*>()->ScrollArea()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QTRY_VERIFY(shownRow(names.last()));
+        QTRY_VERIFY(!Recordings()->HasRow(names[0]));
+        QVERIFY(Recordings()->findChildren<AudioItemControl*>().size() < names.size() / 2);
+        bar->setValue(0);
+        QTRY_VERIFY(shownRow(names[0]));
+        QCOMPARE(shownRow(names[0])->State(), QString("Pressed"));
+        QVERIFY(shownRow(names[0])->TitleLabel()->isVisible());
+        QCOMPARE(shownRow(names[1])->State(), QString("Normal"));
+        QCOMPARE(Recordings()->SelectedName(), names[0]);
+
+        // Another chosen while the first is away: it comes back released.
+        bar->setValue(bar->maximum());
+        QTRY_VERIFY(shownRow(names.last()));
+        QTRY_VERIFY(!Recordings()->HasRow(names[0]));
+        QTest::mouseClick(shownRow(names.last()), Qt::LeftButton);
+        QCOMPARE(Recordings()->SelectedName(), names.last());
+        bar->setValue(0);
+        QTRY_VERIFY(shownRow(names[0]));
+        QCOMPARE(shownRow(names[0])->State(), QString("Normal"));
+        // Deleting the selected one while it is away.
+        Recordings()->DeleteRecording(names.last(), false);
+        QCOMPARE(Recordings()->ListedNames().size(), 39);
+        QVERIFY(Recordings()->SelectedName().isEmpty());
+        QVERIFY(!QFileInfo::exists(root + "/" + names.last()));
+    }
+
     void emptyDriveShowsTheEmptyPage()
     {
         QVERIFY(OpenRecordings());
