@@ -4,7 +4,10 @@
 //  - BM_PairingHistory: the dongle's pairing page built over a history of 1,000 headsets, shown,
 //    its drop-down of the history opened and closed, and the page destroyed, against a
 //    QListWidget with the same names and times shown and destroyed; the step that opens the
-//    drop-down is also counted by itself;
+//    drop-down is also counted by itself. Both are shown in a window holding the program's style
+//    sheet, as the control centre holds it for the device pages: the sheet gives the page its
+//    look and the drop-down its kind of pop-up (a list under the box, not the style's menu over
+//    it);
 //  - BM_MicRecordings: the transmitter's "Audio management" tab showing the 1,000 recordings of
 //    its drive once their listing (on the pool, not timed) has reported, against a QListWidget
 //    with the same titles, dates and durations and the duration icon.
@@ -19,6 +22,7 @@
 #include "Controls/ConnectedDeviceComBox.h"
 #include "Controls/HXListPanel.h"
 #include "Controls/HXScrollArea.h"
+#include "Controls/StyleSheetFiles.h"
 #include "HXViews/CoreViews/DeviceViews/DongleViews/Dongle6160Views/Dongle6160SettingView.h"
 #include "HXViews/CoreViews/DeviceViews/WirelessMicViews/WirelessMic5126Views/AudioManagePage.h"
 #include "ListBenchSupport.h"
@@ -81,6 +85,11 @@ void StoreHistory()
 void BM_PairingHistory(benchmark::State& state)
 {
     StoreHistory();
+    QWidget host;
+    host.setStyleSheet(LoadStyleSheetsFromDir(":/QSS/QSS/"));
+    host.resize(900, 600);
+    host.show();
+    Settle();
     std::vector<Times> pageTimes, listTimes;
     std::vector<Times> stalls, popupSteps;
     int step = 0;
@@ -91,7 +100,7 @@ void BM_PairingHistory(benchmark::State& state)
             [&] {
                 std::unique_ptr<Dongle6160SettingView> page;
                 Times open = Measure([&] {
-                    page = std::make_unique<Dongle6160SettingView>(nullptr, nullptr);
+                    page = std::make_unique<Dongle6160SettingView>(nullptr, nullptr, &host);
                     page->resize(900, 600);
                     page->show();
                     Settle();
@@ -118,7 +127,7 @@ void BM_PairingHistory(benchmark::State& state)
             },
             [&] {
                 return Measure([&] {
-                    QListWidget list;
+                    QListWidget list(&host);
                     list.resize(600, 400);
                     for (int i = 0; i < kEntries; ++i)
                         list.addItem(HeadsetName(i) + "\n" + HeadsetTime(i));
