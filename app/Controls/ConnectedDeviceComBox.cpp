@@ -7,6 +7,9 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // An entry's record beside its text (the device name).
@@ -37,6 +40,8 @@ ConnectedDeviceComBox::ConnectedDeviceComBox(QWidget* parent) : QComboBox(parent
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every entry is 65 pixels high: the list lays them out without asking each for its size.
+    m_list->setUniformItemSizes(true);
     // The box takes its width from its row, not from measuring every entry's text (a long
     // history's name does not widen the page; a name longer than the box is elided).
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -70,7 +75,8 @@ ConnectedDeviceComboxItem* ConnectedDeviceComBox::Row(int index)
     record.deviceName = item->text();
     record.macAddr = item->data(kMacRole).toString();
     record.conTime = item->data(kTimeRole).toString();
-    auto* row = new ConnectedDeviceComboxItem(m_list);
+    // Made where the list puts it: a row moved there afterwards has its style resolved again.
+    auto* row = new ConnectedDeviceComboxItem(m_list->viewport());
     row->SetRecord(record);
     row->SetChecked(index == m_checked);
     m_list->setItemWidget(item, row);
@@ -99,17 +105,21 @@ void ConnectedDeviceComBox::MakeRowsInView()
 {
     if (!m_list->isVisible() || m_list->count() == 0)
         return;
+    // The rectangles first: each row set on the list asks it to lay its entries out anew before it
+    // answers the next rectangle.
     const QRect view = m_list->viewport()->rect();
     const QModelIndex top = m_list->indexAt(view.topLeft());
+    std::vector<std::pair<int, QRect>> inView;
     for (int i = top.isValid() ? top.row() : 0; i < m_list->count(); ++i) {
-        QListWidgetItem* item = m_list->item(i);
-        const QRect rect = m_list->visualItemRect(item);
+        const QRect rect = m_list->visualItemRect(m_list->item(i));
         if (rect.top() > view.bottom())
             break;
-        if (!rect.intersects(view))
-            continue;
+        if (rect.intersects(view))
+            inView.emplace_back(i, rect);
+    }
+    for (const auto& [index, rect] : inView) {
         // The list was laid out before the pop-up gave it its width.
-        ConnectedDeviceComboxItem* row = Row(i);
+        ConnectedDeviceComboxItem* row = Row(index);
         if (row->geometry() != rect)
             row->setGeometry(rect);
     }
