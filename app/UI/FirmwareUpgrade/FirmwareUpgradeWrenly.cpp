@@ -53,11 +53,6 @@ FirmwareUpgradeWrenly::FirmwareUpgradeWrenly(QWidget* parent) : LegacySpeakerpho
     connect(syn, &QOtaSyn::s_transfProgress, this, &FirmwareUpgradeWrenly::slot_transfProgress);
     // Without a close control of its own, an attempt whose port is never found must end here.
     connect(syn, &QOtaSyn::s_serialNoFond, this, &FirmwareUpgradeWrenly::slot_serialNoFond);
-    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
-            &FirmwareUpgradeWrenly::slotcheckFirmwareUpdate);
-    connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &FirmwareUpgradeWrenly::onDevicePlugIn);
-    connect(m_ui.btn_copy, &QPushButton::clicked, this, &FirmwareUpgradeWrenly::on_btn_copy_clicked);
-    connect(this, &FirmwareUpgradeWrenly::install, this, &FirmwareUpgradeWrenly::slot_install);
     m_silenceTimer.setSingleShot(true);
     connect(&m_silenceTimer, &QTimer::timeout, this, &FirmwareUpgradeWrenly::onDeviceSilent);
 
@@ -84,6 +79,15 @@ QString FirmwareUpgradeWrenly::text(Text which) const
         return tr("Installation error, please reinstall the firmware or try to install the "
                   "firmware after unplugging the device!");
     case Text::GotIt: return tr("Got it");
+    case Text::SwitchQuestion:
+        return tr("A new device has been detected as being connected. Do you want to make a device switch?");
+    case Text::NotNow: return tr("Not Now");
+    case Text::Yes: return tr("Yes");
+    case Text::NetworkErrorTip: return tr("Network error, please check the network and re-upgrade the firmware!");
+    case Text::Success: return tr("Upgrade successfully.");
+    case Text::Ok: return tr("OK");
+    case Text::Copied: return tr("Copy Successful");
+    default: break;
     }
     return QString();
 }
@@ -91,12 +95,7 @@ QString FirmwareUpgradeWrenly::text(Text which) const
 void FirmwareUpgradeWrenly::retranslateUi()
 {
     m_ui.retranslateUi(this);
-    retranslateTips();
-    m_networkErrorTip->setContent(tr("Network error, please check the network and re-upgrade the firmware!"),
-                                  tr("Got it"), QString());
-    m_switchTip->setContent(
-        tr("A new device has been detected as being connected. Do you want to make a device switch?"), tr("Not Now"),
-        tr("Yes"));
+    retranslateSpeakerphoneTips();
     retranslateStatusAndVersions();
 }
 
@@ -129,20 +128,12 @@ void FirmwareUpgradeWrenly::checkFirmwareUpdate()
 void FirmwareUpgradeWrenly::slotcheckFirmwareUpdate(QString sn, QString version)
 {
     emit getFirmwareInfoNotify(sn, version);
-    HXDeviceInfo info;
-    info.Name = multiDevInf::GetInstance()->getDeviceName();
-    info.ProductCode = ProductCodeFromName(info.Name);
-    info.SN = sn;
-    info.FWVersion = version;
-    AppConfig::SaveConnectedDeviceInfo(info);
+    SaveConnectedDevice(sn, version);
     if (sn.isEmpty())
         sn = m_sn;
     if (version.isEmpty())
         version = m_version;
-    qDebug().noquote() << "device info:" << sn << version << multiDevInf::GetInstance()->getModelCode();
-    showDevice(sn, version);
-    sendCheck(sn, version, true);
-    update();
+    checkDevice(sn, version);
 }
 
 // --- the download ---
@@ -234,13 +225,7 @@ void FirmwareUpgradeWrenly::slot_installResult(bool ok)
         return;
     m_silenceTimer.stop();
     if (ok) {
-        m_ui.progressBar->setValue(100);
-        m_successTip->setContent(tr("Upgrade successfully."), QString(), tr("OK"));
-        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_offer.currentVersion, m_offer.latestVersion, false);
-        LegacyUpgrade::ShowModal(m_successTip);
-        installed();
-        startToCheckUpdate(true);
-        emit cancel();
+        succeed();
         return;
     }
     LegacyUpgrade::TrackOta(HXEventTrackType::OTA_FAIL, 1, m_offer.currentVersion, m_offer.latestVersion, false);
@@ -290,15 +275,4 @@ void FirmwareUpgradeWrenly::slot_serialNoFond()
     LegacyUpgrade::SetAppUpgrading(false);
     LegacyUpgrade::ShowModal(m_installErrorTip);
     resetAfterFailure();
-}
-
-// --- plugging and leaving ---
-
-// --- the rest ---
-
-void FirmwareUpgradeWrenly::on_btn_copy_clicked()
-{
-    qDebug().noquote() << "copy sn:" << m_ui.lDeviceSn->text();
-    QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
-    HXToastControl::ShowToast(this, tr("Copy Successful"), 2000);
 }

@@ -35,8 +35,7 @@ public slots:
     void startToCheckUpdate(bool bDelay) override;
     void checkFirmwareUpdate();
     void slotcheckFirmwareUpdate(QString sn, QString version) override;
-    void on_btn_copy_clicked();
-    void slot_install();
+    void slot_install() override;
     void waitToReloadDevice();
     void updateDataReadProgress(qint64 received, qint64 total) override;
     void slot_checkOTAFileResult(bool ok);

@@ -65,11 +65,6 @@ FirmwareUpgradeWrenly5114::FirmwareUpgradeWrenly5114(int pid, QWidget* parent)
     connect(m_xmos, &XMOSLib::installProgress, this, &FirmwareUpgradeWrenly5114::slot_intsallProgress);
     connect(&m_waitProgressTimer, &QTimer::timeout, this, &FirmwareUpgradeWrenly5114::slot_waitProgress);
     connect(m_xmos, &XMOSLib::installRls, this, &FirmwareUpgradeWrenly5114::slot_waitReboot);
-    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
-            &FirmwareUpgradeWrenly5114::slotcheckFirmwareUpdate);
-    connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &FirmwareUpgradeWrenly5114::onDevicePlugIn);
-    connect(m_ui.btn_copy, &QPushButton::clicked, this, &FirmwareUpgradeWrenly5114::on_btn_copy_clicked);
-    connect(this, &FirmwareUpgradeWrenly5114::install, this, &FirmwareUpgradeWrenly5114::slot_install);
 
     retranslateUi();
 }
@@ -100,6 +95,15 @@ QString FirmwareUpgradeWrenly5114::text(Text which) const
         return tr("Installation error, please reinstall the firmware or try to install the "
                   "firmware after unplugging the device!");
     case Text::GotIt: return tr("Got it");
+    case Text::SwitchQuestion:
+        return tr("A new device has been detected as being connected. Do you want to make a device switch?");
+    case Text::NotNow: return tr("Not Now");
+    case Text::Yes: return tr("Yes");
+    case Text::NetworkErrorTip: return tr("Network error, please check the network and re-upgrade the firmware!");
+    case Text::Success: return tr("Upgrade successfully.");
+    case Text::Ok: return tr("OK");
+    case Text::Copied: return tr("Copy Successful");
+    default: break;
     }
     return QString();
 }
@@ -107,12 +111,7 @@ QString FirmwareUpgradeWrenly5114::text(Text which) const
 void FirmwareUpgradeWrenly5114::retranslateUi()
 {
     m_ui.retranslateUi(this);
-    retranslateTips();
-    m_networkErrorTip->setContent(tr("Network error, please check the network and re-upgrade the firmware!"),
-                                  tr("Got it"), QString());
-    m_switchTip->setContent(
-        tr("A new device has been detected as being connected. Do you want to make a device switch?"), tr("Not Now"),
-        tr("Yes"));
+    retranslateSpeakerphoneTips();
     m_deviceErrorTip->setContent(tr("Device error, please re-plug the device!"), tr("Got it"), QString());
     retranslateStatusAndVersions();
 }
@@ -152,20 +151,6 @@ void FirmwareUpgradeWrenly5114::checkFirmwareUpdate()
         }
     }
     QTimer::singleShot(LegacyUpgradeTiming::Get().deviceErrorDelayMs, this, [this] { LegacyUpgrade::ShowModal(m_deviceErrorTip); });
-}
-
-void FirmwareUpgradeWrenly5114::slotcheckFirmwareUpdate(QString sn, QString version)
-{
-    HXDeviceInfo info;
-    info.Name = multiDevInf::GetInstance()->getDeviceName();
-    info.ProductCode = ProductCodeFromName(info.Name);
-    info.SN = sn;
-    info.FWVersion = version;
-    AppConfig::SaveConnectedDeviceInfo(info);
-    qDebug().noquote() << "device info:" << sn << version << multiDevInf::GetInstance()->getModelCode();
-    showDevice(sn, version);
-    sendCheck(sn, version, true);
-    update();
 }
 
 // --- the download ---
@@ -315,13 +300,7 @@ void FirmwareUpgradeWrenly5114::slot_installResult(bool ok)
     m_waitProgressTimer.stop();
     const bool answering = m_xmos->isConnected();
     if (ok) {
-        m_ui.progressBar->setValue(100);
-        m_successTip->setContent(tr("Upgrade successfully."), QString(), tr("OK"));
-        LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_offer.currentVersion, m_offer.latestVersion, false);
-        LegacyUpgrade::ShowModal(m_successTip);
-        installed();
-        startToCheckUpdate(true);
-        emit cancel();
+        succeed();
         return;
     }
     failInstall(answering);
@@ -366,15 +345,4 @@ bool FirmwareUpgradeWrenly5114::isConnected()
 void FirmwareUpgradeWrenly5114::disconnectUsb()
 {
     m_xmos->disconnect();
-}
-
-// --- plugging and leaving ---
-
-// --- the rest ---
-
-void FirmwareUpgradeWrenly5114::on_btn_copy_clicked()
-{
-    qDebug().noquote() << "copy sn:" << m_ui.lDeviceSn->text();
-    QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
-    HXToastControl::ShowToast(this, tr("Copy Successful"), 2000);
 }

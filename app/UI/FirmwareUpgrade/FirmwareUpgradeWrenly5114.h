@@ -37,9 +37,7 @@ public slots:
     void retranslateUi();
     void startToCheckUpdate(bool bDelay) override;
     void checkFirmwareUpdate();
-    void slotcheckFirmwareUpdate(QString sn, QString version) override;
-    void on_btn_copy_clicked();
-    void slot_install();
+    void slot_install() override;
     bool isConnected();
     void disconnectUsb();
     void waitToReloadDevice();

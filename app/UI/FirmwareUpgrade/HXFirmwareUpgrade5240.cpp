@@ -60,10 +60,7 @@ HXFirmwareUpgrade5240::HXFirmwareUpgrade5240(QWidget* parent) : LegacyCameraForm
     m_installErrorTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), true);
     m_installErrorTip->setObjectName("installErrorTip");
 
-    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
-            &HXFirmwareUpgrade5240::slotcheckFirmwareUpdate);
     connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &HXFirmwareUpgrade5240::onDevicePlugIn);
-    connect(m_ui.btn_copy, &QPushButton::clicked, this, &HXFirmwareUpgrade5240::on_btn_copy_clicked);
     QOtaSyn* syn = QOtaSyn::GetInstance();
     connect(syn, &QOtaSyn::s_installResult, this, &HXFirmwareUpgrade5240::slot_installResult);
     connect(syn, &QOtaSyn::s_intsallProgress, this, &HXFirmwareUpgrade5240::slot_intsallProgress);
@@ -101,6 +98,11 @@ QString HXFirmwareUpgrade5240::text(Text which) const
         return tr("Installation error, please reinstall the firmware or try to install the "
                   "firmware after unplugging the device!");
     case Text::GotIt: return tr("Got it");
+    case Text::SwitchQuestion:
+        return tr("A new device has been detected as being connected. Do you want to make a device switch?");
+    case Text::NotNow: return tr("Not Now");
+    case Text::Yes: return tr("Yes");
+    default: break;
     }
     return QString();
 }
@@ -110,9 +112,6 @@ void HXFirmwareUpgrade5240::retranslateUi()
     m_ui.retranslateUi(this);
     m_switchButton->RetranslateUi();
     m_switchButton->adjustToText();
-    m_switchTip->setContent(
-        tr("A new device has been detected as being connected. Do you want to make a device switch?"), tr("Not Now"),
-        tr("Yes"));
     retranslateCameraTips();
     retranslateStatusAndVersions();
 }
@@ -299,19 +298,6 @@ void HXFirmwareUpgrade5240::resetAfterFailure()
 {
     m_switchButton->setEnabled(true);
     LegacyCameraForm::resetAfterFailure();
-}
-
-// --- leaving and plugging ---
-
-void HXFirmwareUpgrade5240::onDevicePlugIn()
-{
-    if (!isVisible())
-        return;
-    if (m_upgrading) {
-        setStatus(1);
-        return;
-    }
-    LegacyUpgrade::ShowModal(m_switchTip);
 }
 
 // --- the rest ---

@@ -46,7 +46,6 @@ public slots:
     void slot_receiveDeviceFrame5(bool ok);
 
 private:
-    void onDevicePlugIn();
     void onStall() override;
     void updateFailed(const char* reason) override;
     void resultSucceeded() override;
@@ -58,6 +57,5 @@ private:
     bool m_rebooting = false;
     bool m_confirmed = false;
     frameBtn* m_switchButton = nullptr;
-    HXTipWidget* m_switchTip = nullptr;
     HXTipWidget* m_resultTip = nullptr;
 };

@@ -46,9 +46,6 @@ HXFirmwareUpgrade5244::HXFirmwareUpgrade5244(QWidget* parent) : LegacyCameraForm
         stopUpdateAndQuit();
     });
     connect(m_leaveAppTip, &HXTipWidget::sigRight, this, [] { qDebug().noquote() << "stay in the update"; });
-    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
-            &HXFirmwareUpgrade5244::slotcheckFirmwareUpdate);
-    connect(m_ui.btn_copy, &QPushButton::clicked, this, &HXFirmwareUpgrade5244::on_btn_copy_clicked);
     QOtaSyn* syn = QOtaSyn::GetInstance();
     connect(syn, &QOtaSyn::s_checkOTAFileResult, this, &HXFirmwareUpgrade5244::slot_checkOTAFileResult);
     connect(syn, &QOtaSyn::s_installResult, this, &HXFirmwareUpgrade5244::slot_installResult);
@@ -91,6 +88,7 @@ QString HXFirmwareUpgrade5244::text(Text which) const
         return tr("Installation error, please reinstall the firmware or try to install the "
                   "firmware after unplugging the device!");
     case Text::GotIt: return tr("Got it");
+    default: break;
     }
     return QString();
 }

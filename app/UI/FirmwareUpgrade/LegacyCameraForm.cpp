@@ -11,8 +11,6 @@
 #include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
 #include "UI/MainWindowServices/MainWindowSignals.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDebug>
 #include <QLabel>
 #include <QProgressBar>
@@ -44,12 +42,6 @@ void LegacyCameraForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     SparkDeal::GetInstance()->AutoCheckUpdate();
-}
-
-void LegacyCameraForm::on_btn_copy_clicked()
-{
-    qDebug().noquote() << "copy sn:" << m_ui.lDeviceSn->text();
-    QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
 }
 
 void LegacyCameraForm::stopCheckOnLine()

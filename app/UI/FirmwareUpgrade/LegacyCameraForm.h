@@ -25,7 +25,6 @@ public slots:
     void slot_install();
     void slot_onLine();
     void stopCheckOnLine();
-    void on_btn_copy_clicked();
     void checkFirmwareUpdate();
     // Leaves the page: at once without an update; during one after the leave tip (needConfirm)
     // or at once.

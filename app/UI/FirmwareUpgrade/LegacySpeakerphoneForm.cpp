@@ -1,12 +1,18 @@
 #include "UI/FirmwareUpgrade/LegacySpeakerphoneForm.h"
 
+#include "Camera/multiDevInf.h"
 #include "Common/CoreLinks.h"
+#include "ConfigManager/AppConfig.h"
+#include "ConfigManager/HXDeviceInfo.h"
 #include "Controls/HXTipWidget.h"
+#include "Controls/HXToastControl.h"
 #include "AppUpdate/SparkDeal.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
 #include "UI/FirmwareUpgrade/SharedFormStates.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
+#include "WebApi/HXEventTrackType.h"
+#include "WebApi/Models/AsrModels.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -41,6 +47,56 @@ LegacySpeakerphoneForm::LegacySpeakerphoneForm(const char* objectName, QWidget* 
     m_successTip = LegacyUpgrade::MakeTip(this, QString(), QString(), QString(), false);
     m_successTip->setObjectName("successTip");
     m_successTip->setMaskParent(top, true);
+
+    connect(multiDevInf::GetInstance(), &multiDevInf::s_devicePlugIn, this, &LegacySpeakerphoneForm::onDevicePlugIn);
+    connect(this, &LegacySpeakerphoneForm::install, this, &LegacySpeakerphoneForm::slot_install);
+}
+
+void LegacySpeakerphoneForm::retranslateSpeakerphoneTips()
+{
+    retranslateTips();
+    m_networkErrorTip->setContent(text(Text::NetworkErrorTip), text(Text::GotIt), QString());
+}
+
+void LegacySpeakerphoneForm::SaveConnectedDevice(const QString& sn, const QString& version)
+{
+    HXDeviceInfo info;
+    info.Name = multiDevInf::GetInstance()->getDeviceName();
+    info.ProductCode = ProductCodeFromName(info.Name);
+    info.SN = sn;
+    info.FWVersion = version;
+    AppConfig::SaveConnectedDeviceInfo(info);
+}
+
+void LegacySpeakerphoneForm::slotcheckFirmwareUpdate(QString sn, QString version)
+{
+    SaveConnectedDevice(sn, version);
+    checkDevice(sn, version);
+}
+
+void LegacySpeakerphoneForm::checkDevice(const QString& sn, const QString& version)
+{
+    qDebug().noquote() << "device info:" << sn << version << multiDevInf::GetInstance()->getModelCode();
+    showDevice(sn, version);
+    sendCheck(sn, version, true);
+    update();
+}
+
+void LegacySpeakerphoneForm::on_btn_copy_clicked()
+{
+    LegacyUpgradeForm::on_btn_copy_clicked();
+    HXToastControl::ShowToast(this, text(Text::Copied), 2000);
+}
+
+void LegacySpeakerphoneForm::succeed()
+{
+    m_ui.progressBar->setValue(100);
+    m_successTip->setContent(text(Text::Success), QString(), text(Text::Ok));
+    LegacyUpgrade::TrackOta(HXEventTrackType::OTA_SUCCESS, 1, m_offer.currentVersion, m_offer.latestVersion, false);
+    LegacyUpgrade::ShowModal(m_successTip);
+    installed();
+    startToCheckUpdate(true);
+    emit cancel();
 }
 
 void LegacySpeakerphoneForm::showEvent(QShowEvent* event)
@@ -106,15 +162,4 @@ void LegacySpeakerphoneForm::resetAfterFailure()
     m_ui.progressBar->setValue(0);
     SharedFormStates::ShowFailed(m_ui);
     m_ui.closeButton->show();
-}
-
-void LegacySpeakerphoneForm::onDevicePlugIn()
-{
-    if (!isVisible())
-        return;
-    if (m_upgrading) {
-        setStatus(1);
-        return;
-    }
-    LegacyUpgrade::ShowModal(m_switchTip);
 }

@@ -16,6 +16,9 @@ public:
     void resetAfterFailure() override;
 
 public slots:
+    // Saves the device as the connected one, shows it and sends the check.
+    void slotcheckFirmwareUpdate(QString sn, QString version) override;
+    void on_btn_copy_clicked() override;
     void installed();
     void handleHttpError(QNetworkReply::NetworkError code) override;
     void pushButton_clicked() override;
@@ -23,12 +26,19 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void onDownloadStalled();
-    void onDevicePlugIn();
     void downloadFailed() override;
     void downloadDone() override;
 
     LegacyStallWatchdog m_watchdog{this, [this] { onDownloadStalled(); }};
-    HXTipWidget* m_switchTip = nullptr;
+    // The device as the connected one in the configuration.
+    static void SaveConnectedDevice(const QString& sn, const QString& version);
+    // The device shown and checked (logged with the model code).
+    void checkDevice(const QString& sn, const QString& version);
+    // The texts of the tips that the speakerphones share.
+    void retranslateSpeakerphoneTips();
+    // A confirmed installation: the bar full, the success tip, the flags down, a new check.
+    void succeed();
+
     HXTipWidget* m_networkErrorTip = nullptr;
     HXTipWidget* m_successTip = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
 
+#include "Camera/QCameraSettingSyn.h"
 #include "Controls/HXTipWidget.h"
 #include "UI/FirmwareUpgrade/LegacyPackageDownload.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
@@ -9,6 +10,8 @@
 #include "UI/MainWindowServices/MainWindowSignals.h"
 #include "WebApi/HXEventTrackType.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDebug>
 #include <QFile>
 #include <QLabel>
@@ -28,6 +31,9 @@ LegacyUpgradeForm::LegacyUpgradeForm(const char* objectName, QWidget* parent) : 
     connect(m_ui.btninspect, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
     connect(m_ui.btnFreash, &QPushButton::clicked, this, [this] { startToCheckUpdate(false); });
     connect(m_ui.btnUpdate, &QPushButton::clicked, this, &LegacyUpgradeForm::onUpdateClicked);
+    connect(m_ui.btn_copy, &QPushButton::clicked, this, &LegacyUpgradeForm::on_btn_copy_clicked);
+    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_fingetdeviceSnVerHid, this,
+            &LegacyUpgradeForm::slotcheckFirmwareUpdate);
     connect(m_download, &LegacyPackageDownload::progress, this, &LegacyUpgradeForm::updateDataReadProgress);
     connect(m_download, &LegacyPackageDownload::networkError, this, &LegacyUpgradeForm::handleHttpError);
     connect(m_download, &LegacyPackageDownload::finished, this, &LegacyUpgradeForm::httpFinished);
@@ -95,6 +101,14 @@ void LegacyUpgradeForm::retranslateTips()
         m_leaveAppTip->setContent(text(Text::LeaveWarning), text(Text::Leave), text(Text::Cancel));
     if (m_installErrorTip)
         m_installErrorTip->setContent(text(Text::InstallError), text(Text::GotIt), QString());
+    if (m_switchTip)
+        m_switchTip->setContent(text(Text::SwitchQuestion), text(Text::NotNow), text(Text::Yes));
+}
+
+void LegacyUpgradeForm::on_btn_copy_clicked()
+{
+    qDebug().noquote() << "copy sn:" << m_ui.lDeviceSn->text();
+    QApplication::clipboard()->setText(m_ui.lDeviceSn->text());
 }
 
 void LegacyUpgradeForm::showDevice(const QString& sn, const QString& version)
@@ -243,6 +257,17 @@ void LegacyUpgradeForm::onWindowClose()
         return;
     }
     LegacyUpgrade::QuitApplication();
+}
+
+void LegacyUpgradeForm::onDevicePlugIn()
+{
+    if (!isVisible())
+        return;
+    if (m_upgrading) {
+        setStatus(1);
+        return;
+    }
+    LegacyUpgrade::ShowModal(m_switchTip);
 }
 
 void LegacyUpgradeForm::stopUpdateAndQuit()

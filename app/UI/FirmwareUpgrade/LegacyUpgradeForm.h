@@ -40,6 +40,9 @@ public slots:
     virtual void startToCheckUpdate(bool bDelay) = 0;
     // The device's serial number and version are known: shown, and the check sent.
     virtual void slotcheckFirmwareUpdate(QString sn, QString version) = 0;
+    virtual void slot_install() = 0;
+    // The serial number to the clipboard.
+    virtual void on_btn_copy_clicked();
     void setInfo(QString currentVersion, QString latestVersion, QString size, QString updateContent, int fileSize);
     // The start of the package download (the Update button's last step).
     virtual void pushButton_clicked() = 0;
@@ -75,6 +78,13 @@ protected:
         Cancel,
         InstallError,    // the installation error tip
         GotIt,
+        SwitchQuestion,  // the device switch tip: its question and its buttons
+        NotNow,
+        Yes,
+        NetworkErrorTip, // the speakerphones' network error tip
+        Success,         // the speakerphones' success tip and its button
+        Ok,
+        Copied,          // the speakerphones' toast after the copy
     };
     virtual QString text(Text which) const = 0;
 
@@ -84,7 +94,8 @@ protected:
     QString statusText(int state) const;
     // After the form's own retranslation: the status line and the version labels again.
     void retranslateStatusAndVersions();
-    // The texts of the leave tip and the installation error tip (each once it is made).
+    // The texts of the leave tip, the installation error tip and the device switch tip (each
+    // once it is made).
     void retranslateTips();
     // The device's serial number and version, kept and shown.
     void showDevice(const QString& sn, const QString& version);
@@ -105,6 +116,9 @@ protected:
     void endUpgrading();
     // The main window closes: during an update the leave tip asks first.
     void onWindowClose();
+    // Another device was plugged in: during an update the status line says so, else the switch
+    // tip asks.
+    void onDevicePlugIn();
     // The leave tip's "leave": the serial update stops, the application quits after the pause.
     void stopUpdateAndQuit();
     // Each update attempt has an id: an answer (a download, the package check, a reply of the
@@ -129,6 +143,7 @@ protected:
     // after a failed installation.
     HXTipWidget* m_leaveAppTip = nullptr;
     HXTipWidget* m_installErrorTip = nullptr;
+    HXTipWidget* m_switchTip = nullptr;
 
 private:
     void onCheckReply(QNetworkReply* reply, const QString& version);
