@@ -129,6 +129,7 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
       m_upgradeViews(this),
       m_navigation(m_ui)
 {
+    m_cameraSettings = std::make_unique<HomeCameraSettings>(*this, *m_ui, m_frameLayout, *m_eventTrack);
     m_ui->helpPageMade = [this](FeedBack* page) { wireHelpPage(page); };
     m_ui->settingsPageMade = [this](HXSettingWidget* page) { wireSettingsPage(page); };
     m_ui->firmwarePageMade = [this](FirmwareUpgrade* page) { wireFirmwarePage(page); };
@@ -171,7 +172,7 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
     connect(m_fullScreenTimer, &QTimer::timeout, this, &HXHomeWindow::onFullTimeOut);
     connect(SparkDeal::GetInstance(), &SparkDeal::s_checkForFireWare, this, &HXHomeWindow::checkOtaInfo);
     connectDeviceInfo();
-    connectDeviceSetup();
+    m_cameraSettings->connectDeviceSetup();
     connectTours();
 
     // The dialog is made when first opened; the store and the badges run from here.

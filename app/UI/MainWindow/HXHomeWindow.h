@@ -20,6 +20,7 @@
 #include "UI/CameraHome/HXHomeBottomWidget.h"
 #include "UI/CameraHome/CammeraParamSet.h"
 #include "UI/CameraHome/HXHomeSettingMode.h"
+#include "UI/MainWindow/HomeCameraSettings.h"
 #include "UI/MainWindow/HomeFrameLayout.h"
 #include "UI/MainWindow/HomeNavigation.h"
 #include "UI/MainWindow/LanguageSwitcher.h"
@@ -129,7 +130,7 @@ public:
     void updateDeviceViewsActivity() override;
     bool isCameraCheckEnabled() const override;
     void setCameraCheckEnabled(bool enabled) override;
-    void startCameraPreview() override;
+    void startCameraPreview() override { m_cameraSettings->startCameraPreview(); }
     bool isGestureEnabled() const override { return m_gestureEnabled; }
     void setGestureEnabled(bool enabled) override { m_gestureEnabled = enabled; }
     void disableGestures() override;
@@ -180,7 +181,7 @@ public:
     void backToCameraFrame();
     void stopPreview();
     // The settings page's restore: the camera goes back to its factory settings.
-    void onRestoreDefaults();
+    void onRestoreDefaults() { m_cameraSettings->onRestoreDefaults(); }
 
     // Re-applies the window's texts (the camera frame's, the title bar's and the pages').
     void onRetranslateUi();
@@ -265,59 +266,71 @@ public slots:
     void onRestarted();
     // end of wiring and controls
 
-    // --- Camera frame: settings flow and stored parameters (HomeCameraSettings.cpp) ---
+    // --- Camera frame: settings flow and stored parameters (HomeCameraSettings) ---
     // The side panel's values: each goes to the camera while its preview runs (white balance,
     // focus and brightening also need the firmware's support) and is stored for the device.
-    void onBrightnessChanged(int value);
-    void onContrastChanged(int value);
-    void onSaturationChanged(int value);
-    void onSharpnessChanged(int value);
-    void onWhiteBalanceChanged(int value);
-    void onAutoWhiteBalanceChaged(bool on);
-    void onFocusValueChanged(int value);
-    void onAutoFocusChaged(bool on);
-    void onBrighteningModeChanged(bool on);
+    void onBrightnessChanged(int value) { m_cameraSettings->onBrightnessChanged(value); }
+    void onContrastChanged(int value) { m_cameraSettings->onContrastChanged(value); }
+    void onSaturationChanged(int value) { m_cameraSettings->onSaturationChanged(value); }
+    void onSharpnessChanged(int value) { m_cameraSettings->onSharpnessChanged(value); }
+    void onWhiteBalanceChanged(int value) { m_cameraSettings->onWhiteBalanceChanged(value); }
+    void onAutoWhiteBalanceChaged(bool on) { m_cameraSettings->onAutoWhiteBalanceChaged(on); }
+    void onFocusValueChanged(int value) { m_cameraSettings->onFocusValueChanged(value); }
+    void onAutoFocusChaged(bool on) { m_cameraSettings->onAutoFocusChaged(on); }
+    void onBrighteningModeChanged(bool on) { m_cameraSettings->onBrighteningModeChanged(on); }
     // Flip and light temperature are stored also without a preview.
-    void onHFlip(bool on);
-    void onLightTempChanged(int value);
+    void onHFlip(bool on) { m_cameraSettings->onHFlip(on); }
+    void onLightTempChanged(int value) { m_cameraSettings->onLightTempChanged(value); }
     // The image section's reset: every image value back to its default, on camera, panel and file.
-    void onRest();
+    void onRest() { m_cameraSettings->onRest(); }
     // The four scene modes.
-    void onCustomMode();
-    void onPersonalMode();
-    void onLiveMode();
-    void onConferenceMode();
-    void onModeStatus(HXHomeSettingMode::ModeStatus status);
+    void onCustomMode() { m_cameraSettings->onCustomMode(); }
+    void onPersonalMode() { m_cameraSettings->onPersonalMode(); }
+    void onLiveMode() { m_cameraSettings->onLiveMode(); }
+    void onConferenceMode() { m_cameraSettings->onConferenceMode(); }
+    void onModeStatus(HXHomeSettingMode::ModeStatus status) { m_cameraSettings->onModeStatus(status); }
     // A second after the camera was set up: the panel and the stored values are applied again.
-    void onDeviceSetupReady();
-    void onRestartDevice();
+    void onDeviceSetupReady() { m_cameraSettings->onDeviceSetupReady(); }
+    void onRestartDevice() { m_cameraSettings->onRestartDevice(); }
     // At every set-up: the camera's ranges of properties 1 to 11 for the panels.
-    void slot_deviceSetupReady();
+    void slot_deviceSetupReady() { m_cameraSettings->slot_deviceSetupReady(); }
     // The camera's HDR and anti-flicker state after a set-up; restores the stored values.
-    void onsetupDefaultValue(QString requestId, bool hdr, int antiFlickerHz);
+    void onsetupDefaultValue(QString requestId, bool hdr, int antiFlickerHz)
+    {
+        m_cameraSettings->onsetupDefaultValue(requestId, hdr, antiFlickerHz);
+    }
     // Loads the stored values of a serial number (defaults first); false without a file.
-    bool readLocalValue(QString sn);
+    bool readLocalValue(QString sn) { return m_cameraSettings->readLocalValue(sn); }
 
 public:
     // One mode-panel value; `save` stores the values afterwards.
-    void applyModeStatus(HXHomeSettingMode::ModeStatus status, bool save);
+    void applyModeStatus(HXHomeSettingMode::ModeStatus status, bool save)
+    {
+        m_cameraSettings->applyModeStatus(status, save);
+    }
     // Stores the values in the current device's file; `withModeTable` also updates the entry
     // of the current scene mode.
-    bool saveDeviceImageState(bool withModeTable);
+    bool saveDeviceImageState(bool withModeTable) { return m_cameraSettings->saveDeviceImageState(withModeTable); }
     // Applies the table entry of the current scene mode.
-    void reloadCameraParamSet();
-    const DeviceImageState& cameraParams() const { return m_params; }
-    bool isHdrOn() const { return m_hdrOn; }
-    bool isAntiFlickerOn() const { return m_antiFlickerOn; }
-    int antiFlicker60Hz() const { return m_antiFlicker60Hz; }
-    bool isPreviewStartPending() const { return m_previewStartPending; }
+    void reloadCameraParamSet() { m_cameraSettings->reloadCameraParamSet(); }
+    const DeviceImageState& cameraParams() const { return m_cameraSettings->params(); }
+    bool isHdrOn() const { return m_cameraSettings->isHdrOn(); }
+    bool isAntiFlickerOn() const { return m_cameraSettings->isAntiFlickerOn(); }
+    int antiFlicker60Hz() const { return m_cameraSettings->antiFlicker60Hz(); }
+    bool isPreviewStartPending() const { return m_cameraSettings->isPreviewStartPending(); }
     // From a set-up's range request until its stored values are restored.
-    bool isSetupRestorePending() const { return m_readingSetupRanges; }
-    QString defaultValuesRequestId() const { return m_defaultValuesRequestId; }
+    bool isSetupRestorePending() const { return m_cameraSettings->isSetupRestorePending(); }
+    QString defaultValuesRequestId() const { return m_cameraSettings->defaultValuesRequestId(); }
     // The firmware's support of white balance, focus and brightening.
-    void setFeatureSupport(bool whiteBalance, bool focus, bool brightening);
-    HXTipWidget* hdrUnavailableTip() const { return m_hdrUnavailableTip; }
-    HXTipWidget* antiFlickerUnavailableTip() const { return m_antiFlickerUnavailableTip; }
+    void setFeatureSupport(bool whiteBalance, bool focus, bool brightening)
+    {
+        m_cameraSettings->setFeatureSupport(whiteBalance, focus, brightening);
+    }
+    bool isWhiteBalanceSupported() const { return m_cameraSettings->isWhiteBalanceSupported(); }
+    bool isFocusSupported() const { return m_cameraSettings->isFocusSupported(); }
+    bool isBrighteningSupported() const { return m_cameraSettings->isBrighteningSupported(); }
+    HXTipWidget* hdrUnavailableTip() const { return m_cameraSettings->hdrUnavailableTip(); }
+    HXTipWidget* antiFlickerUnavailableTip() const { return m_cameraSettings->antiFlickerUnavailableTip(); }
 
 public slots:
     // end of settings flow and stored parameters
@@ -340,9 +353,6 @@ public:
     void on_updateFirmwareFinished();
     QString deviceSerialNumber() const { return m_deviceSn; }
     QString deviceFirmwareVersion() const { return m_firmwareVersion; }
-    bool isWhiteBalanceSupported() const { return m_whiteBalanceSupported; }
-    bool isFocusSupported() const { return m_focusSupported; }
-    bool isBrighteningSupported() const { return m_brighteningSupported; }
 
 public slots:
     // end of firmware check and recovery
@@ -532,40 +542,7 @@ private:
     // end of wiring and controls members
 
     // Camera frame: settings flow and stored parameters.
-    void connectCameraSettings();
-    void connectCameraSettings(HXHomeSettingWidget* panel);
-    void connectDeviceSetup();
-    HXHomeSettingWidget* settingsPanel() const;
-    // Refuses HDR changes of a firmware older than 1.39 with the HDR-unavailable tip.
-    bool hdrFirmwareAccepted();
-    void centreOverWindow(QWidget* tip);
-    void restoreStoredValues(bool wheelMode, bool hdr, int antiFlickerHz);
-    // The watcher's resolution request; one the camera already got is not repeated by a restore.
-    void requestResolution(int width, int height, int fps);
-    void applyStoredFieldOfView();
-    void sendLegacyEvent(int eventId);
-    // The values of the parameter file, by its keys.
-    DeviceImageState m_params = InitialCameraParams();
-    static DeviceImageState InitialCameraParams();
-    bool m_hdrOn = false;
-    bool m_antiFlickerOn = false;
-    // 1 for 60 Hz, 0 for 50 Hz.
-    int m_antiFlicker60Hz = 0;
-    bool m_whiteBalanceSupported = false;
-    bool m_focusSupported = false;
-    bool m_brighteningSupported = false;
-    bool m_previewStartPending = false;
-    // From the set-up's range request until its restore: the panels show the camera's own
-    // values, which must not overwrite the stored ones.
-    bool m_readingSetupRanges = false;
-    bool m_restoringSetup = false;
-    int m_requestedWidth = 0;
-    int m_requestedHeight = 0;
-    int m_requestedFps = 0;
-    QString m_defaultValuesRequestId;
-    HXTipWidget* m_hdrUnavailableTip = nullptr;
-    HXTipWidget* m_antiFlickerUnavailableTip = nullptr;
-    // end of settings members
+    std::unique_ptr<HomeCameraSettings> m_cameraSettings;
 
     // Camera frame: firmware check and recovery.
     void connectFirmwareCheck();

@@ -1,8 +1,4 @@
-// The camera frame's settings flow and the stored camera parameters: the side panel's values and
-// modes become requests to the camera-settings worker and are stored per device; a camera set up
-// again gets the stored values back.
-
-#include "UI/MainWindow/HXHomeWindow.h"
+#include "UI/MainWindow/HomeCameraSettings.h"
 
 #include "Camera/HXHomeCaptureView.h"
 #include "Camera/QCameraSettingSyn.h"
@@ -13,12 +9,15 @@
 #include "Controls/HXTipTextWidget.h"
 #include "Controls/HXTipWidget.h"
 #include "HXViews/GuideViews/AppGuideViews.h"
-#include "UI/CameraHome/HXHomeSettingMode.h"
 #include "UI/CameraHome/HXHomeSettingWidget.h"
+#include "UI/CameraHome/StoredCameraParams.h"
+#include "UI/MainWindow/HXHomeWindow.h"
+#include "UI/MainWindow/HomeFrameLayout.h"
 #include "UI/MainWindow/Ui_HXHomeWindow.h"
 #include "WebApi/HXEventTrackManager.h"
 #include "WebApi/HXEventTrack_5230.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -27,7 +26,29 @@
 
 #include <cmath>
 
+// A value of the side panel that goes to the camera as a manual property: the property, the
+// parameter that keeps it, and the log line's head (none for the quiet ones).
+struct CameraPanelValue {
+    enum_property property;
+    int DeviceImageState::*kept;
+    const char* logHead;
+};
+
+// A preset scene mode: the field of view and framing it asks for, the frame rate it asks for at
+// 1920 x 1080, the field-of-view index it keeps and its usage record.
+struct CameraPresetScene {
+    enum class Framing { None, Self, Auto };
+    int modeIndex;
+    int fieldOfView;
+    Framing framing;
+    int fps;
+    int degreeIndex;
+    int eventId;
+};
+
 namespace {
+
+using Mode = HXHomeSettingMode;
 
 // Older usage records of the settings flow.
 constexpr int kModeCustomEvent = 4;
@@ -49,6 +70,71 @@ constexpr float kHdrFirmware = 1.39f;
 constexpr float kVersionTolerance = 0.001f;
 
 constexpr int kManual = 2;
+
+constexpr CameraPanelValue kBrightness{PROPERTY_BRIGHTNESS, &DeviceImageState::brightness, nullptr};
+constexpr CameraPanelValue kContrast{PROPERTY_CONTRAST, &DeviceImageState::contrast, "onContrastChanged: "};
+constexpr CameraPanelValue kSaturation{PROPERTY_SATURATION, &DeviceImageState::saturation, "onSaturationChanged: "};
+constexpr CameraPanelValue kSharpness{PROPERTY_SHARPNESS, &DeviceImageState::sharpness, nullptr};
+constexpr CameraPanelValue kWhiteBalance{PROPERTY_WHITE_BALANCE, &DeviceImageState::whiteBalance,
+                                         "onWhiteBalanceChanged: "};
+constexpr CameraPanelValue kAutoWhiteBalance{PROPERTY_AUTO_WHITE_BALANCE, &DeviceImageState::autoWhiteBalance,
+                                             "onAutoWhiteBalanceChaged: "};
+constexpr CameraPanelValue kFocus{PROPERTY_FOCUS, &DeviceImageState::focusValue, "onFocusValueChanged: "};
+constexpr CameraPanelValue kAutoFocus{PROPERTY_AUTO_FOCUS, &DeviceImageState::autoFocus, "onAutoFocusChaged: "};
+
+// The image section's four values with their panel setters, in the order a restore applies them.
+// Contrast and saturation are restored through their slots (logged, and kept as restored);
+// brightness and sharpness go to the camera as they are.
+struct ImageValue {
+    const CameraPanelValue* value;
+    void (HXHomeSettingWidget::*show)(int);
+    bool throughSlot;
+};
+const ImageValue kImageValues[] = {{&kBrightness, &HXHomeSettingWidget::setBrightness, false},
+                                   {&kContrast, &HXHomeSettingWidget::setContrast, true},
+                                   {&kSaturation, &HXHomeSettingWidget::setSaturation, true},
+                                   {&kSharpness, &HXHomeSettingWidget::setSharpness, false}};
+
+constexpr CameraPresetScene kPersonalScene{1, 2, CameraPresetScene::Framing::Self, 30, 3, kModePersonalEvent};
+constexpr CameraPresetScene kLiveScene{2, 1, CameraPresetScene::Framing::None, 60, 1, kModeLiveEvent};
+constexpr CameraPresetScene kConferenceScene{3, 1, CameraPresetScene::Framing::Auto, 30, 4, kModeConferenceEvent};
+
+// The mode panel's resolutions.
+struct Resolution {
+    Mode::ModeStatus status;
+    int width;
+    int height;
+};
+constexpr Resolution kResolutions[] = {
+    {Mode::res_360P, 640, 360}, {Mode::res_720P, 1280, 720}, {Mode::res_1080P, 1920, 1080}, {Mode::res_2K, 2560, 1440}};
+
+// The fields of view and framings by the index they are kept as, without the per-model rule of a
+// running camera.
+struct FieldOfView {
+    Mode::ModeStatus status;
+    int degreeIndex;
+};
+constexpr FieldOfView kFieldsOfView[] = {
+    {Mode::fov_78, 0}, {Mode::fov_90, 1}, {Mode::fov_115, 2}, {Mode::frame_auto, 4}, {Mode::frame_self, 3}};
+
+template <class Entry, size_t N, class Match>
+const Entry* Find(const Entry (&table)[N], Match match)
+{
+    for (const Entry& entry : table)
+        if (match(entry))
+            return &entry;
+    return nullptr;
+}
+
+const Resolution* ResolutionOf(Mode::ModeStatus status)
+{
+    return Find(kResolutions, [status](const Resolution& resolution) { return resolution.status == status; });
+}
+
+const FieldOfView* FieldOfViewOf(Mode::ModeStatus status)
+{
+    return Find(kFieldsOfView, [status](const FieldOfView& view) { return view.status == status; });
+}
 
 QCameraSettingSyn* Worker()
 {
@@ -77,159 +163,108 @@ int AutoValue(bool on)
     return on ? 1 : 2;
 }
 
-// A value of the side panel that goes to the camera as a manual property: the property, the
-// parameter that keeps it, and the log line's head (none for the quiet ones).
-struct PanelValue {
-    enum_property property;
-    int DeviceImageState::*kept;
-    const char* logHead;
-};
-
-constexpr PanelValue kBrightness{PROPERTY_BRIGHTNESS, &DeviceImageState::brightness, nullptr};
-constexpr PanelValue kContrast{PROPERTY_CONTRAST, &DeviceImageState::contrast, "onContrastChanged: "};
-constexpr PanelValue kSaturation{PROPERTY_SATURATION, &DeviceImageState::saturation, "onSaturationChanged: "};
-constexpr PanelValue kSharpness{PROPERTY_SHARPNESS, &DeviceImageState::sharpness, nullptr};
-constexpr PanelValue kWhiteBalance{PROPERTY_WHITE_BALANCE, &DeviceImageState::whiteBalance,
-                                   "onWhiteBalanceChanged: "};
-constexpr PanelValue kAutoWhiteBalance{PROPERTY_AUTO_WHITE_BALANCE, &DeviceImageState::autoWhiteBalance,
-                                       "onAutoWhiteBalanceChaged: "};
-constexpr PanelValue kFocus{PROPERTY_FOCUS, &DeviceImageState::focusValue, "onFocusValueChanged: "};
-constexpr PanelValue kAutoFocus{PROPERTY_AUTO_FOCUS, &DeviceImageState::autoFocus, "onAutoFocusChaged: "};
-
-// Sends the value to the running camera and keeps it; false, with nothing sent, while no preview
-// runs or when `take` is false (the camera lacks the control, or the panel is being filled from
-// the camera's ranges).
-bool SendValue(const PanelValue& value, DeviceImageState& params, bool take, int number)
+// The window's texts keep the window's translation context.
+QString WindowText(const char* text)
 {
-    if (!PreviewRunning() || !take)
-        return false;
-    if (value.logHead)
-        qDebug().noquote() << value.logHead << number;
-    Worker()->setProperty(value.property, number, kManual);
-    params.*value.kept = number;
-    return true;
-}
-
-// The same for an automatic mode: the camera gets 1 or 2, the parameter 1 or 0.
-bool SendAutoMode(const PanelValue& value, DeviceImageState& params, bool take, bool on)
-{
-    if (!PreviewRunning() || !take)
-        return false;
-    qDebug().noquote() << value.logHead << on;
-    Worker()->setProperty(value.property, AutoValue(on), kManual);
-    params.*value.kept = on ? 1 : 0;
-    return true;
-}
-
-void Defaults(DeviceImageState& p, int type)
-{
-    const bool large = type == 3 || type == 6;
-    p.resolutionW = large ? 2560 : 1920;
-    p.resolutionH = large ? 1440 : 1080;
-    p.fps = 30;
-    p.brightness = 50;
-    p.sharpness = 50;
-    p.contrast = 50;
-    p.saturation = 50;
-    p.whiteBalance = 4500;
-    p.autoWhiteBalance = 1;
-    p.focusValue = 350;
-    p.autoFocus = 1;
-    p.horiFilp = 0;
-    p.degreeIndex = type == 3 ? 2 : 1;
-    p.modeIndex = 0;
-    p.lightTemp = 0;
-    p.brighteningMode = 0;
+    return QCoreApplication::translate("HXHomeWindow", text);
 }
 
 } // namespace
 
-DeviceImageState HXHomeWindow::InitialCameraParams()
+HomeCameraSettings::HomeCameraSettings(HXHomeWindow& window, Ui_HXHomeWindow& form, HomeFrameLayout& frameLayout,
+                                       HXEventTrackManager& eventTrack)
+    : m_window(window),
+      m_form(form),
+      m_frameLayout(frameLayout),
+      m_eventTrack(eventTrack),
+      m_params(StoredCameraParams::Defaults(0))
 {
-    DeviceImageState p;
-    Defaults(p, 0);
-    return p;
 }
 
-void HXHomeWindow::connectDeviceSetup()
+void HomeCameraSettings::connectDeviceSetup()
 {
     QCameraSettingSyn* worker = Worker();
     connect(worker, &QCameraSettingSyn::s_deviceSetupReady, this,
-            [this] { QTimer::singleShot(1000, this, &HXHomeWindow::onDeviceSetupReady); });
-    connect(worker, &QCameraSettingSyn::s_deviceSetupReady, this, &HXHomeWindow::slot_deviceSetupReady);
+            [this] { QTimer::singleShot(1000, this, &HomeCameraSettings::onDeviceSetupReady); });
+    connect(worker, &QCameraSettingSyn::s_deviceSetupReady, this, &HomeCameraSettings::slot_deviceSetupReady);
 }
 
-void HXHomeWindow::connectCameraSettings(HXHomeSettingWidget* panel)
+void HomeCameraSettings::connectPanel(HXHomeSettingWidget* panel)
 {
-    connect(panel, &HXHomeSettingWidget::sigModeStatus, this, &HXHomeWindow::onModeStatus);
-    connect(panel, &HXHomeSettingWidget::sigCustom, this, &HXHomeWindow::onCustomMode);
-    connect(panel, &HXHomeSettingWidget::sigPersonal, this, &HXHomeWindow::onPersonalMode);
-    connect(panel, &HXHomeSettingWidget::sigLive, this, &HXHomeWindow::onLiveMode);
-    connect(panel, &HXHomeSettingWidget::sigConference, this, &HXHomeWindow::onConferenceMode);
-    connect(panel, &HXHomeSettingWidget::sigHFlip, this, &HXHomeWindow::onHFlip);
-    connect(panel, &HXHomeSettingWidget::sigReset, this, &HXHomeWindow::onRest);
-    connect(panel, &HXHomeSettingWidget::sigBrightnessValueChanged, this, &HXHomeWindow::onBrightnessChanged);
-    connect(panel, &HXHomeSettingWidget::sigSharpnessValueChanged, this, &HXHomeWindow::onSharpnessChanged);
-    connect(panel, &HXHomeSettingWidget::sigSaturationValueChanged, this, &HXHomeWindow::onSaturationChanged);
-    connect(panel, &HXHomeSettingWidget::sigContrastValueChanged, this, &HXHomeWindow::onContrastChanged);
-    connect(panel, &HXHomeSettingWidget::sigWhiteBalanceValueChanged, this, &HXHomeWindow::onWhiteBalanceChanged);
-    connect(panel, &HXHomeSettingWidget::sigAutoWhiteBalanceChanged, this,
-            &HXHomeWindow::onAutoWhiteBalanceChaged);
-    connect(panel, &HXHomeSettingWidget::sigFocusValueChanged, this, &HXHomeWindow::onFocusValueChanged);
-    connect(panel, &HXHomeSettingWidget::sigAutoFocusChanged, this, &HXHomeWindow::onAutoFocusChaged);
-    connect(panel, &HXHomeSettingWidget::sigBrighteningModeChanged, this,
-            &HXHomeWindow::onBrighteningModeChanged);
-    connect(panel, &HXHomeSettingWidget::sigLightTempValueChanged, this, &HXHomeWindow::onLightTempChanged);
+    using Panel = HXHomeSettingWidget;
+    connect(panel, &Panel::sigModeStatus, this, &HomeCameraSettings::onModeStatus);
+    connect(panel, &Panel::sigCustom, this, &HomeCameraSettings::onCustomMode);
+    connect(panel, &Panel::sigPersonal, this, &HomeCameraSettings::onPersonalMode);
+    connect(panel, &Panel::sigLive, this, &HomeCameraSettings::onLiveMode);
+    connect(panel, &Panel::sigConference, this, &HomeCameraSettings::onConferenceMode);
+    connect(panel, &Panel::sigHFlip, this, &HomeCameraSettings::onHFlip);
+    connect(panel, &Panel::sigReset, this, &HomeCameraSettings::onRest);
+    connect(panel, &Panel::sigBrightnessValueChanged, this, &HomeCameraSettings::onBrightnessChanged);
+    connect(panel, &Panel::sigSharpnessValueChanged, this, &HomeCameraSettings::onSharpnessChanged);
+    connect(panel, &Panel::sigSaturationValueChanged, this, &HomeCameraSettings::onSaturationChanged);
+    connect(panel, &Panel::sigContrastValueChanged, this, &HomeCameraSettings::onContrastChanged);
+    connect(panel, &Panel::sigWhiteBalanceValueChanged, this, &HomeCameraSettings::onWhiteBalanceChanged);
+    connect(panel, &Panel::sigAutoWhiteBalanceChanged, this, &HomeCameraSettings::onAutoWhiteBalanceChaged);
+    connect(panel, &Panel::sigFocusValueChanged, this, &HomeCameraSettings::onFocusValueChanged);
+    connect(panel, &Panel::sigAutoFocusChanged, this, &HomeCameraSettings::onAutoFocusChaged);
+    connect(panel, &Panel::sigBrighteningModeChanged, this, &HomeCameraSettings::onBrighteningModeChanged);
+    connect(panel, &Panel::sigLightTempValueChanged, this, &HomeCameraSettings::onLightTempChanged);
 }
 
-void HXHomeWindow::connectCameraSettings()
+void HomeCameraSettings::connectWorker()
 {
     if (!m_hdrUnavailableTip) {
-        m_hdrUnavailableTip = new HXTipWidget(this);
+        m_hdrUnavailableTip = new HXTipWidget(&m_window);
         m_hdrUnavailableTip->setObjectName("HdrUnavailableTip");
-        m_hdrUnavailableTip->setContent(tr("HDR is not available in the current version, if you want to use this "
-                                           "function, please upgrade to the latest firmware version."),
-                                        tr("Got it"), tr("Upgrade Now"));
-        m_hdrUnavailableTip->close();
-    }
-    if (!m_antiFlickerUnavailableTip) {
-        m_antiFlickerUnavailableTip = new HXTipWidget(this);
+        m_antiFlickerUnavailableTip = new HXTipWidget(&m_window);
         m_antiFlickerUnavailableTip->setObjectName("AntiFlickerUnavailableTip");
-        m_antiFlickerUnavailableTip->setContent(tr("Anti-Flicker is not available in the current version, if you "
-                                                   "want to use this function, please upgrade to the latest firmware "
-                                                   "version."),
-                                                tr("Got it"), tr("Upgrade Now"));
+        retranslateTips();
+        m_hdrUnavailableTip->close();
         m_antiFlickerUnavailableTip->close();
     }
     for (HXTipWidget* tip : {m_hdrUnavailableTip, m_antiFlickerUnavailableTip}) {
         connect(tip, &HXTipWidget::sigLeft, tip, [] { qDebug().noquote() << "sigLeft"; }, Qt::DirectConnection);
         connect(tip, &HXTipWidget::sigRight, tip, [this] {
             qDebug().noquote() << "sigRight";
-            showFirmwarePage();
+            m_window.showFirmwarePage();
         }, Qt::DirectConnection);
     }
 
-    connect(Worker(), &QCameraSettingSyn::s_FingetHDRIsOpenandAntiFlicker, this, &HXHomeWindow::onsetupDefaultValue);
+    connect(Worker(), &QCameraSettingSyn::s_FingetHDRIsOpenandAntiFlicker, this,
+            &HomeCameraSettings::onsetupDefaultValue);
 }
 
-HXHomeSettingWidget* HXHomeWindow::settingsPanel() const
+void HomeCameraSettings::retranslateTips()
+{
+    if (m_hdrUnavailableTip)
+        m_hdrUnavailableTip->setContent(WindowText("HDR is not available in the current version, if you want to use "
+                                                   "this function, please upgrade to the latest firmware version."),
+                                        WindowText("Got it"), WindowText("Upgrade Now"));
+    if (m_antiFlickerUnavailableTip)
+        m_antiFlickerUnavailableTip->setContent(
+            WindowText("Anti-Flicker is not available in the current version, if you want to use this function, "
+                       "please upgrade to the latest firmware version."),
+            WindowText("Got it"), WindowText("Upgrade Now"));
+}
+
+HXHomeSettingWidget* HomeCameraSettings::settingsPanel() const
 {
     return qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel());
 }
 
-void HXHomeWindow::setFeatureSupport(bool whiteBalance, bool focus, bool brightening)
+void HomeCameraSettings::setFeatureSupport(bool whiteBalance, bool focus, bool brightening)
 {
     m_whiteBalanceSupported = whiteBalance;
     m_focusSupported = focus;
     m_brighteningSupported = brightening;
 }
 
-void HXHomeWindow::sendLegacyEvent(int eventId)
+void HomeCameraSettings::sendLegacyEvent(int eventId)
 {
-    m_eventTrack->SendEvent(HXEventTrack_5230(eventId), QString());
+    m_eventTrack.SendEvent(HXEventTrack_5230(eventId), QString());
 }
 
-void HXHomeWindow::requestResolution(int width, int height, int fps)
+void HomeCameraSettings::requestResolution(int width, int height, int fps)
 {
     // Every new resolution sets the camera up again, and every set-up restores the stored values:
     // a restore that asked again for what the camera already got would restart it for ever.
@@ -240,69 +275,61 @@ void HXHomeWindow::requestResolution(int width, int height, int fps)
     m_requestedWidth = width;
     m_requestedHeight = height;
     m_requestedFps = fps;
-    m_ui->widget_captureView->watcher()->setResolutionAndFPS(width, height, fps);
+    m_form.widget_captureView->watcher()->setResolutionAndFPS(width, height, fps);
 }
 
-void HXHomeWindow::centreOverWindow(QWidget* tip)
+void HomeCameraSettings::centreOverWindow(QWidget* tip)
 {
-    const int x = (width() + 1) / 2 - (tip->width() + 1) / 2;
-    const int y = (height() + 1) / 2 - (tip->height() + 1) / 2;
-    tip->move(mapToGlobal(QPoint(x, y)));
+    const int x = (m_window.width() + 1) / 2 - (tip->width() + 1) / 2;
+    const int y = (m_window.height() + 1) / 2 - (tip->height() + 1) / 2;
+    tip->move(m_window.mapToGlobal(QPoint(x, y)));
 }
 
 // --- value slots ---
 
-void HXHomeWindow::onBrightnessChanged(int value)
+void HomeCameraSettings::sendValue(const CameraPanelValue& value, bool take, int number)
 {
-    if (SendValue(kBrightness, m_params, !m_readingSetupRanges, value))
-        saveDeviceImageState(true);
+    if (!PreviewRunning() || !take)
+        return;
+    if (value.logHead)
+        qDebug().noquote() << value.logHead << number;
+    Worker()->setProperty(value.property, number, kManual);
+    m_params.*value.kept = number;
+    saveDeviceImageState(true);
 }
 
-void HXHomeWindow::onContrastChanged(int value)
+// The camera gets 1 or 2, the parameter 1 or 0.
+void HomeCameraSettings::sendAutoMode(const CameraPanelValue& value, bool take, bool on)
 {
-    if (SendValue(kContrast, m_params, !m_readingSetupRanges, value))
-        saveDeviceImageState(true);
+    if (!PreviewRunning() || !take)
+        return;
+    qDebug().noquote() << value.logHead << on;
+    Worker()->setProperty(value.property, AutoValue(on), kManual);
+    m_params.*value.kept = on ? 1 : 0;
+    saveDeviceImageState(true);
 }
 
-void HXHomeWindow::onSaturationChanged(int value)
+void HomeCameraSettings::onBrightnessChanged(int value) { sendValue(kBrightness, takes(), value); }
+void HomeCameraSettings::onContrastChanged(int value) { sendValue(kContrast, takes(), value); }
+void HomeCameraSettings::onSaturationChanged(int value) { sendValue(kSaturation, takes(), value); }
+void HomeCameraSettings::onSharpnessChanged(int value) { sendValue(kSharpness, takes(), value); }
+
+void HomeCameraSettings::onWhiteBalanceChanged(int value)
 {
-    if (SendValue(kSaturation, m_params, !m_readingSetupRanges, value))
-        saveDeviceImageState(true);
+    sendValue(kWhiteBalance, takes(m_whiteBalanceSupported), value);
 }
 
-void HXHomeWindow::onSharpnessChanged(int value)
+void HomeCameraSettings::onAutoWhiteBalanceChaged(bool on)
 {
-    if (SendValue(kSharpness, m_params, !m_readingSetupRanges, value))
-        saveDeviceImageState(true);
+    sendAutoMode(kAutoWhiteBalance, takes(m_whiteBalanceSupported), on);
 }
 
-void HXHomeWindow::onWhiteBalanceChanged(int value)
-{
-    if (SendValue(kWhiteBalance, m_params, m_whiteBalanceSupported && !m_readingSetupRanges, value))
-        saveDeviceImageState(true);
-}
+void HomeCameraSettings::onFocusValueChanged(int value) { sendValue(kFocus, takes(m_focusSupported), value); }
+void HomeCameraSettings::onAutoFocusChaged(bool on) { sendAutoMode(kAutoFocus, takes(m_focusSupported), on); }
 
-void HXHomeWindow::onAutoWhiteBalanceChaged(bool on)
+void HomeCameraSettings::onBrighteningModeChanged(bool on)
 {
-    if (SendAutoMode(kAutoWhiteBalance, m_params, m_whiteBalanceSupported && !m_readingSetupRanges, on))
-        saveDeviceImageState(true);
-}
-
-void HXHomeWindow::onFocusValueChanged(int value)
-{
-    if (SendValue(kFocus, m_params, m_focusSupported && !m_readingSetupRanges, value))
-        saveDeviceImageState(true);
-}
-
-void HXHomeWindow::onAutoFocusChaged(bool on)
-{
-    if (SendAutoMode(kAutoFocus, m_params, m_focusSupported && !m_readingSetupRanges, on))
-        saveDeviceImageState(true);
-}
-
-void HXHomeWindow::onBrighteningModeChanged(bool on)
-{
-    if (!PreviewRunning() || !m_brighteningSupported || m_readingSetupRanges)
+    if (!PreviewRunning() || !takes(m_brighteningSupported))
         return;
     qDebug().noquote() << "onBrighteningModeChanged: " << on;
     Worker()->setHdr(!on);
@@ -310,39 +337,39 @@ void HXHomeWindow::onBrighteningModeChanged(bool on)
     saveDeviceImageState(true);
 }
 
-void HXHomeWindow::onHFlip(bool on)
+void HomeCameraSettings::onHFlip(bool on)
 {
     m_params.horiFilp = on ? 1 : 0;
     Worker()->setHorizalFlip(on);
     saveDeviceImageState(true);
 }
 
-void HXHomeWindow::onLightTempChanged(int value)
+void HomeCameraSettings::onLightTempChanged(int value)
 {
     m_params.lightTemp = value;
     saveDeviceImageState(false);
 }
 
-void HXHomeWindow::onRest()
+void HomeCameraSettings::onRest()
 {
     qDebug().noquote() << "click reset";
     // 50 on a 0-100 control, the middle of the range the panel took from the camera otherwise.
-    HXHomeSettingWidget* imagePanel = settingsPanel();
-    const auto resetValue = [imagePanel](enum_property property) {
-        return imagePanel ? imagePanel->imageResetValue(property) : 50;
+    HXHomeSettingWidget* panel = settingsPanel();
+    const auto resetValue = [panel](enum_property property) {
+        return panel ? panel->imageResetValue(property) : 50;
     };
     const int brightness = resetValue(PROPERTY_BRIGHTNESS);
     const int contrast = resetValue(PROPERTY_CONTRAST);
     const int saturation = resetValue(PROPERTY_SATURATION);
     const int sharpness = resetValue(PROPERTY_SHARPNESS);
+    // White balance and focus go back to their automatic modes and their values before a read.
+    const DeviceImageState defaults = StoredCameraParams::Defaults(CurrentType());
     // Brightness and sharpness go also while the panel takes the camera's ranges.
-    if (SendValue(kBrightness, m_params, true, brightness))
-        saveDeviceImageState(true);
+    sendValue(kBrightness, true, brightness);
     onContrastChanged(contrast);
-    if (SendValue(kSharpness, m_params, true, sharpness))
-        saveDeviceImageState(true);
+    sendValue(kSharpness, true, sharpness);
     onSaturationChanged(saturation);
-    if (HXHomeSettingWidget* panel = settingsPanel()) {
+    if (panel) {
         panel->setBrightness(brightness);
         panel->setContrast(contrast);
         panel->setSaturation(saturation);
@@ -351,9 +378,9 @@ void HXHomeWindow::onRest()
         // announce goes to the camera below, once, also while a section is hidden.
         const QSignalBlocker quiet(panel);
         panel->setAutoWhiteBalance(true);
-        panel->setWhiteBalance(4500);
+        panel->setWhiteBalance(defaults.whiteBalance);
         panel->setAutoFocus(true);
-        panel->setFocusValue(350);
+        panel->setFocusValue(defaults.focusValue);
         panel->setBrighteningMode(0);
     }
     onAutoWhiteBalanceChaged(true);
@@ -363,9 +390,9 @@ void HXHomeWindow::onRest()
     m_params.saturation = saturation;
     m_params.sharpness = sharpness;
     m_params.contrast = contrast;
-    m_params.whiteBalance = 4500;
+    m_params.whiteBalance = defaults.whiteBalance;
     m_params.autoWhiteBalance = 1;
-    m_params.focusValue = 350;
+    m_params.focusValue = defaults.focusValue;
     m_params.autoFocus = 1;
     m_params.brighteningMode = 0;
     sendLegacyEvent(kImageResetEvent);
@@ -374,7 +401,7 @@ void HXHomeWindow::onRest()
 
 // --- scene modes ---
 
-void HXHomeWindow::onCustomMode()
+void HomeCameraSettings::onCustomMode()
 {
     m_params.modeIndex = 0;
     sendLegacyEvent(kModeCustomEvent);
@@ -385,79 +412,45 @@ void HXHomeWindow::onCustomMode()
     saveDeviceImageState(true);
 }
 
-void HXHomeWindow::onPersonalMode()
-{
-    m_params.modeIndex = 1;
-    QCameraSettingSyn* worker = Worker();
-    worker->fovChanged(2);
-    worker->setSelfFrame(true);
-    requestResolution(1920, 1080, 30);
-    worker->setHdr(false);
-    worker->setAntiFlicker(false, 60);
-    m_params.resolutionW = 1920;
-    m_params.resolutionH = 1080;
-    m_params.fps = 30;
-    m_params.degreeIndex = 3;
-    m_hdrOn = false;
-    m_antiFlickerOn = false;
-    if (HXHomeSettingWidget* panel = settingsPanel())
-        panel->setModeValues(1080, 30, 3, false, false, true, 1);
-    sendLegacyEvent(kModePersonalEvent);
-    saveDeviceImageState(true);
-}
+void HomeCameraSettings::onPersonalMode() { applyPresetScene(kPersonalScene); }
+void HomeCameraSettings::onLiveMode() { applyPresetScene(kLiveScene); }
+void HomeCameraSettings::onConferenceMode() { applyPresetScene(kConferenceScene); }
 
-void HXHomeWindow::onLiveMode()
+void HomeCameraSettings::applyPresetScene(const CameraPresetScene& scene)
 {
-    m_params.modeIndex = 2;
+    m_params.modeIndex = scene.modeIndex;
     QCameraSettingSyn* worker = Worker();
-    worker->fovChanged(1);
-    requestResolution(1920, 1080, 60);
+    worker->fovChanged(scene.fieldOfView);
+    if (scene.framing == CameraPresetScene::Framing::Self)
+        worker->setSelfFrame(true);
+    else if (scene.framing == CameraPresetScene::Framing::Auto)
+        worker->setAutoFrame(true);
+    requestResolution(1920, 1080, scene.fps);
     worker->setHdr(false);
     worker->setAntiFlicker(false, 60);
     m_params.resolutionW = 1920;
     m_params.resolutionH = 1080;
     // Only the 5230 streams 60 fps; the others keep 30.
-    m_params.fps = CurrentType() == 1 ? 60 : 30;
-    m_params.degreeIndex = 1;
+    m_params.fps = scene.fps == 60 && CurrentType() != 1 ? 30 : scene.fps;
+    m_params.degreeIndex = scene.degreeIndex;
     m_hdrOn = false;
     m_antiFlickerOn = false;
     if (HXHomeSettingWidget* panel = settingsPanel())
-        panel->setModeValues(1080, m_params.fps, 1, false, false, true, 1);
-    sendLegacyEvent(kModeLiveEvent);
-    saveDeviceImageState(true);
-}
-
-void HXHomeWindow::onConferenceMode()
-{
-    m_params.modeIndex = 3;
-    QCameraSettingSyn* worker = Worker();
-    worker->fovChanged(1);
-    worker->setAutoFrame(true);
-    requestResolution(1920, 1080, 30);
-    worker->setHdr(false);
-    worker->setAntiFlicker(false, 60);
-    m_params.resolutionW = 1920;
-    m_params.resolutionH = 1080;
-    m_params.fps = 30;
-    m_params.degreeIndex = 4;
-    m_hdrOn = false;
-    m_antiFlickerOn = false;
-    if (HXHomeSettingWidget* panel = settingsPanel())
-        panel->setModeValues(1080, 30, 4, false, false, true, 1);
-    sendLegacyEvent(kModeConferenceEvent);
+        panel->setModeValues(1080, m_params.fps, scene.degreeIndex, false, false, true, 1);
+    sendLegacyEvent(scene.eventId);
     saveDeviceImageState(true);
 }
 
 // --- mode panel values ---
 
-void HXHomeWindow::onModeStatus(HXHomeSettingMode::ModeStatus status)
+void HomeCameraSettings::onModeStatus(HXHomeSettingMode::ModeStatus status)
 {
     qDebug().noquote() << QString::asprintf("LINE: %d FUN: %s onModeStatus: %d", __LINE__, "HXHomeWindow::onModeStatus",
                                             int(status));
     applyModeStatus(status, true);
 }
 
-bool HXHomeWindow::hdrFirmwareAccepted()
+bool HomeCameraSettings::hdrFirmwareAccepted()
 {
     // An empty or unreadable version reads as 0; "1.39.2" as 1.39 (the rule of every gate).
     const float version = float(HXHomeSettingMode::firmwareNumber(CUtility::GetInstance()->deviceVersion()));
@@ -468,209 +461,214 @@ bool HXHomeWindow::hdrFirmwareAccepted()
     return false;
 }
 
-void HXHomeWindow::applyModeStatus(HXHomeSettingMode::ModeStatus status, bool save)
+void HomeCameraSettings::applyModeStatus(HXHomeSettingMode::ModeStatus status, bool save)
 {
-    using Mode = HXHomeSettingMode;
     const bool running = PreviewRunning();
     qDebug().noquote() << QString::asprintf("========================%d============================", running ? 1 : 0);
-    DeviceImageState& p = m_params;
     HXHomeSettingWidget* panel = settingsPanel();
-    const int type = CurrentType();
-    const auto setResolution = [&p](int width, int height) {
-        p.resolutionW = width;
-        p.resolutionH = height;
-    };
     if (running) {
-        QCameraSettingSyn* worker = Worker();
-        const auto resolution = [&](int width, int height) {
-            requestResolution(width, height, p.fps);
-            setResolution(width, height);
-        };
-        switch (status) {
-        case Mode::res_360P:
-            resolution(640, 360);
-            break;
-        case Mode::res_720P:
-            resolution(1280, 720);
-            break;
-        case Mode::res_1080P:
-            resolution(1920, 1080);
-            break;
-        case Mode::res_2K:
-            resolution(2560, 1440);
-            break;
-        case Mode::fps_30:
-            requestResolution(p.resolutionW, p.resolutionH, 30);
-            p.fps = 30;
-            sendLegacyEvent(kFps30Event);
-            break;
-        case Mode::fps_60:
-            requestResolution(p.resolutionW, p.resolutionH, 60);
-            p.fps = 60;
-            // HDR streams at 30 fps only.
-            if (m_hdrOn) {
-                worker->setHdr(false);
-                m_hdrOn = false;
-                if (panel)
-                    panel->setModeValues(p.resolutionH, 60, p.degreeIndex, false, m_antiFlickerOn, false,
-                                         m_antiFlicker60Hz);
-            }
-            sendLegacyEvent(kFps60Event);
-            break;
-        case Mode::help_fixed:
-            if (m_fovGuide) {
-                showMask(m_fovGuide, true);
-                m_fovGuide->Exec();
-                hidMask(m_fovGuide);
-                m_fovGuide->hide();
-            }
-            sendLegacyEvent(kFixedAngleGuideEvent);
-            break;
-        case Mode::help_flex:
-            sendLegacyEvent(kFlexibleAngleGuideEvent);
-            break;
-        case Mode::help_hdr:
-            // The 5238 calls its HDR WDR.
-            if (QWidget* tip = type == 4 ? static_cast<QWidget*>(m_wdrTip) : static_cast<QWidget*>(m_hdrTip)) {
-                centreOverWindow(tip);
-                tip->show();
-            }
-            sendLegacyEvent(kModeGuideEvent);
-            break;
-        case Mode::help_anti:
-            if (m_antiFlickerTip) {
-                centreOverWindow(m_antiFlickerTip);
-                m_antiFlickerTip->show();
-            }
-            sendLegacyEvent(kHdrGuideEvent);
-            break;
-        case Mode::fov_78:
-            worker->fovChanged(0);
-            p.degreeIndex = HasNarrowAngles(type) ? 1 : 0;
-            break;
-        case Mode::fov_90:
-            worker->fovChanged(1);
-            p.degreeIndex = 1;
-            break;
-        case Mode::fov_115:
-            worker->setAutoFrame(false);
-            worker->fovChanged(2);
-            p.degreeIndex = 2;
-            break;
-        case Mode::frame_auto:
-            worker->setAutoFrame(true);
-            p.degreeIndex = 4;
-            break;
-        case Mode::frame_self:
-            worker->setSelfFrame(true);
-            p.degreeIndex = 3;
-            break;
-        case Mode::fov_65:
-            worker->fovChanged(3);
-            p.degreeIndex = HasNarrowAngles(type) ? 0 : 3;
-            break;
-        case Mode::fov_95:
-            worker->fovChanged(4);
-            p.degreeIndex = HasNarrowAngles(type) ? 2 : 4;
-            break;
-        case Mode::hdr_on:
-            if (!hdrFirmwareAccepted()) {
-                if (panel)
-                    panel->setModeValues(p.resolutionH, p.fps, p.degreeIndex, false, m_antiFlickerOn, false,
-                                         m_antiFlicker60Hz);
-                m_hdrOn = false;
-                return;
-            }
-            worker->setHdr(true);
-            m_hdrOn = true;
-            if (p.fps != 30) {
-                requestResolution(p.resolutionW, p.resolutionH, 30);
-                if (panel)
-                    panel->setModeValues(p.resolutionH, 30, p.degreeIndex, true, m_antiFlickerOn, false,
-                                         m_antiFlicker60Hz);
-                p.fps = 30;
-            }
-            sendLegacyEvent(kHdrOpenEvent);
-            break;
-        case Mode::hdr_off:
-            if (!hdrFirmwareAccepted())
-                return;
-            worker->setHdr(false);
-            m_hdrOn = false;
-            sendLegacyEvent(kHdrCloseEvent);
-            break;
-        case Mode::anti_on: {
-            const int hz = m_antiFlicker60Hz == 1 ? 60 : 50;
-            qDebug().noquote() << "set control anti flicker:" << hz;
-            worker->setAntiFlicker(true, hz);
-            m_antiFlickerOn = true;
-            break;
-        }
-        case Mode::anti_off:
-            worker->setAntiFlicker(false, 60);
-            m_antiFlickerOn = false;
-            break;
-        case Mode::anti_50Hz:
-            worker->setAntiFlicker(true, 50);
-            m_antiFlicker60Hz = 0;
-            m_antiFlickerOn = true;
-            break;
-        case Mode::anti_60Hz:
-            worker->setAntiFlicker(true, 60);
-            m_antiFlicker60Hz = 1;
-            m_antiFlickerOn = true;
-            break;
-        default:
-            break;
-        }
+        if (!applyToCamera(status, panel))
+            return;
     } else {
-        // Without a preview only the stored values change.
-        switch (status) {
-        case Mode::res_360P:
-            setResolution(640, 360);
-            break;
-        case Mode::res_720P:
-            setResolution(1280, 720);
-            break;
-        case Mode::res_1080P:
-            setResolution(1920, 1080);
-            break;
-        case Mode::res_2K:
-            setResolution(2560, 1440);
-            break;
-        case Mode::fps_30:
-            p.fps = 30;
-            break;
-        case Mode::fps_60:
-            p.fps = 60;
-            break;
-        case Mode::fov_78:
-            p.degreeIndex = 0;
-            break;
-        case Mode::fov_90:
-            p.degreeIndex = 1;
-            break;
-        case Mode::fov_115:
-            p.degreeIndex = 2;
-            break;
-        case Mode::frame_auto:
-            p.degreeIndex = 4;
-            break;
-        case Mode::frame_self:
-            p.degreeIndex = 3;
-            break;
-        default:
-            break;
-        }
+        keepModeStatus(status);
     }
     if (save)
         saveDeviceImageState(true);
     qDebug().noquote() << QString(52, QLatin1Char('='));
 }
 
+void HomeCameraSettings::showModeValues(HXHomeSettingWidget* panel, int fps, bool hdr)
+{
+    if (panel)
+        panel->setModeValues(m_params.resolutionH, fps, m_params.degreeIndex, hdr, m_antiFlickerOn, false,
+                             m_antiFlicker60Hz);
+}
+
+bool HomeCameraSettings::applyToCamera(HXHomeSettingMode::ModeStatus status, HXHomeSettingWidget* panel)
+{
+    if (const Resolution* resolution = ResolutionOf(status)) {
+        requestResolution(resolution->width, resolution->height, m_params.fps);
+        m_params.resolutionW = resolution->width;
+        m_params.resolutionH = resolution->height;
+        return true;
+    }
+    switch (status) {
+    case Mode::fps_30:
+    case Mode::fps_60:
+        applyFrameRate(status == Mode::fps_60 ? 60 : 30, panel);
+        return true;
+    case Mode::help_fixed:
+    case Mode::help_flex:
+    case Mode::help_hdr:
+    case Mode::help_anti:
+        showModeHelp(status);
+        return true;
+    case Mode::hdr_on:
+    case Mode::hdr_off:
+        return switchHdr(status == Mode::hdr_on, panel);
+    case Mode::anti_on:
+    case Mode::anti_off:
+    case Mode::anti_50Hz:
+    case Mode::anti_60Hz:
+        applyAntiFlicker(status);
+        return true;
+    default:
+        applyFieldOfView(status);
+        return true;
+    }
+}
+
+void HomeCameraSettings::applyFrameRate(int fps, HXHomeSettingWidget* panel)
+{
+    requestResolution(m_params.resolutionW, m_params.resolutionH, fps);
+    m_params.fps = fps;
+    // HDR streams at 30 fps only.
+    if (fps == 60 && m_hdrOn) {
+        Worker()->setHdr(false);
+        m_hdrOn = false;
+        showModeValues(panel, 60, false);
+    }
+    sendLegacyEvent(fps == 60 ? kFps60Event : kFps30Event);
+}
+
+bool HomeCameraSettings::switchHdr(bool on, HXHomeSettingWidget* panel)
+{
+    if (!hdrFirmwareAccepted()) {
+        if (on) {
+            showModeValues(panel, m_params.fps, false);
+            m_hdrOn = false;
+        }
+        return false;
+    }
+    Worker()->setHdr(on);
+    m_hdrOn = on;
+    if (on && m_params.fps != 30) {
+        requestResolution(m_params.resolutionW, m_params.resolutionH, 30);
+        showModeValues(panel, 30, true);
+        m_params.fps = 30;
+    }
+    sendLegacyEvent(on ? kHdrOpenEvent : kHdrCloseEvent);
+    return true;
+}
+
+void HomeCameraSettings::applyAntiFlicker(HXHomeSettingMode::ModeStatus status)
+{
+    QCameraSettingSyn* worker = Worker();
+    switch (status) {
+    case Mode::anti_on: {
+        const int hz = m_antiFlicker60Hz == 1 ? 60 : 50;
+        qDebug().noquote() << "set control anti flicker:" << hz;
+        worker->setAntiFlicker(true, hz);
+        break;
+    }
+    case Mode::anti_off:
+        worker->setAntiFlicker(false, 60);
+        break;
+    case Mode::anti_50Hz:
+    case Mode::anti_60Hz:
+        worker->setAntiFlicker(true, status == Mode::anti_60Hz ? 60 : 50);
+        m_antiFlicker60Hz = status == Mode::anti_60Hz ? 1 : 0;
+        break;
+    default:
+        return;
+    }
+    m_antiFlickerOn = status != Mode::anti_off;
+}
+
+// 65 and 78 degrees are the first two angles of the 5240, 5238 and 5244, kept as the index of the
+// others' 78 and 90, and their 95 as the others' 115.
+void HomeCameraSettings::applyFieldOfView(HXHomeSettingMode::ModeStatus status)
+{
+    QCameraSettingSyn* worker = Worker();
+    const bool narrow = HasNarrowAngles(CurrentType());
+    int& index = m_params.degreeIndex;
+    switch (status) {
+    case Mode::fov_78:
+        worker->fovChanged(0);
+        index = narrow ? 1 : 0;
+        break;
+    case Mode::fov_90:
+        worker->fovChanged(1);
+        index = 1;
+        break;
+    case Mode::fov_115:
+        worker->setAutoFrame(false);
+        worker->fovChanged(2);
+        index = 2;
+        break;
+    case Mode::frame_auto:
+        worker->setAutoFrame(true);
+        index = 4;
+        break;
+    case Mode::frame_self:
+        worker->setSelfFrame(true);
+        index = 3;
+        break;
+    case Mode::fov_65:
+        worker->fovChanged(3);
+        index = narrow ? 0 : 3;
+        break;
+    case Mode::fov_95:
+        worker->fovChanged(4);
+        index = narrow ? 2 : 4;
+        break;
+    default:
+        break;
+    }
+}
+
+void HomeCameraSettings::showModeHelp(HXHomeSettingMode::ModeStatus status)
+{
+    switch (status) {
+    case Mode::help_fixed:
+        if (HXTipPictureWidget* guide = m_window.fovGuide()) {
+            m_window.showMask(guide, true);
+            guide->Exec();
+            m_window.hidMask(guide);
+            guide->hide();
+        }
+        sendLegacyEvent(kFixedAngleGuideEvent);
+        break;
+    case Mode::help_flex:
+        sendLegacyEvent(kFlexibleAngleGuideEvent);
+        break;
+    case Mode::help_hdr:
+        // The 5238 calls its HDR WDR.
+        if (QWidget* tip = CurrentType() == 4 ? static_cast<QWidget*>(m_window.wdrTip())
+                                              : static_cast<QWidget*>(m_window.hdrTip())) {
+            centreOverWindow(tip);
+            tip->show();
+        }
+        sendLegacyEvent(kModeGuideEvent);
+        break;
+    case Mode::help_anti:
+        if (QWidget* tip = m_window.antiFlickerTip()) {
+            centreOverWindow(tip);
+            tip->show();
+        }
+        sendLegacyEvent(kHdrGuideEvent);
+        break;
+    default:
+        break;
+    }
+}
+
+// Without a preview only the stored values change.
+void HomeCameraSettings::keepModeStatus(HXHomeSettingMode::ModeStatus status)
+{
+    if (const Resolution* resolution = ResolutionOf(status)) {
+        m_params.resolutionW = resolution->width;
+        m_params.resolutionH = resolution->height;
+    } else if (status == Mode::fps_30 || status == Mode::fps_60) {
+        m_params.fps = status == Mode::fps_60 ? 60 : 30;
+    } else if (const FieldOfView* view = FieldOfViewOf(status)) {
+        m_params.degreeIndex = view->degreeIndex;
+    }
+}
+
 // --- camera set-up ---
 
-void HXHomeWindow::onDeviceSetupReady()
+void HomeCameraSettings::onDeviceSetupReady()
 {
     qDebug().noquote() << "___onDeviceSetupReady___";
     if (!PreviewRunning()) {
@@ -679,13 +677,13 @@ void HXHomeWindow::onDeviceSetupReady()
         return;
     }
     onRestartDevice();
-    loadDeviceInfo();
+    m_window.loadDeviceInfo();
     qDebug().noquote() << "setupDefaultValue";
     m_defaultValuesRequestId = QUuid::createUuid().toString();
     Worker()->getHDRIsOpenandAntiFlicker(m_defaultValuesRequestId);
 }
 
-void HXHomeWindow::onRestartDevice()
+void HomeCameraSettings::onRestartDevice()
 {
     HXHomeSettingWidget* panel = settingsPanel();
     if (panel) {
@@ -696,24 +694,25 @@ void HXHomeWindow::onRestartDevice()
     CUtility::GetInstance()->setRestartPending(false);
     qDebug().noquote() << "restartDevice";
     // Only over the camera frame itself, not over the help or settings page shown on top.
-    if (m_ui->stackedWidget_main->currentWidget() == m_ui->page_home && m_ui->stackedWidgetGlobal->currentIndex() == 1 &&
-        PreviewRunning()) {
+    if (m_form.stackedWidget_main->currentWidget() == m_form.page_home &&
+        m_form.stackedWidgetGlobal->currentIndex() == 1 && PreviewRunning()) {
         m_frameLayout.showBottomBar();
-        update();
+        m_window.update();
     }
-    if (m_guide && m_guide->IsGuideClosed()) {
-        m_guide->ShowGuide();
-        if (m_ui->frameSetting->isHidden())
-            QMetaObject::invokeMethod(this, "on_buttonDevice_clicked");
+    AppGuideViews* guide = m_window.guideOverlay();
+    if (guide && guide->IsGuideClosed()) {
+        guide->ShowGuide();
+        if (m_form.frameSetting->isHidden())
+            QMetaObject::invokeMethod(&m_window, "on_buttonDevice_clicked");
         if (panel) {
             panel->scrollToBottom();
             const QPoint at = panel->updateButtonGlobalPos();
-            emit sigMoveGuideWidge(at.x(), at.y());
+            emit m_window.sigMoveGuideWidge(at.x(), at.y());
         }
     }
 }
 
-void HXHomeWindow::slot_deviceSetupReady()
+void HomeCameraSettings::slot_deviceSetupReady()
 {
     qDebug().noquote() << "slot_deviceSetupReady";
     m_readingSetupRanges = true;
@@ -721,7 +720,7 @@ void HXHomeWindow::slot_deviceSetupReady()
         Worker()->getRangeProperty(static_cast<enum_property>(id), kManual);
 }
 
-void HXHomeWindow::applyStoredFieldOfView()
+void HomeCameraSettings::applyStoredFieldOfView()
 {
     const int stored = m_params.degreeIndex;
     const int type = CurrentType();
@@ -759,7 +758,7 @@ void HXHomeWindow::applyStoredFieldOfView()
     }
 }
 
-void HXHomeWindow::onsetupDefaultValue(QString requestId, bool hdr, int antiFlickerHz)
+void HomeCameraSettings::onsetupDefaultValue(const QString& requestId, bool hdr, int antiFlickerHz)
 {
     if (requestId != m_defaultValuesRequestId)
         return;
@@ -773,53 +772,39 @@ void HXHomeWindow::onsetupDefaultValue(QString requestId, bool hdr, int antiFlic
     m_restoringSetup = false;
 }
 
-void HXHomeWindow::restoreStoredValues(bool wheelMode, bool hdr, int antiFlickerHz)
+// Brightness and contrast, saturation and sharpness: on the panel and to the camera.
+void HomeCameraSettings::restoreImageValues(HXHomeSettingWidget* panel, bool readCurrent, DeviceImageState stored)
 {
-
-    const bool readCurrent = readLocalValue(CUtility::getCurrentDeviceSn());
-    if (!readCurrent)
-        readLocalValue(CUtility::GetInstance()->deviceSn());
-    // Copies: the panel's setters announce their values back into the slots, which store.
-    DeviceImageState stored = m_params;
-    QCameraSettingSyn* worker = Worker();
-    HXHomeSettingWidget* panel = settingsPanel();
     if (panel) {
         // An image value the camera has none stored of starts where Reset puts it: 50 of a
         // 0-100 control, the middle of another range (the panel holds the camera's ranges).
         const QString sn = readCurrent ? CUtility::getCurrentDeviceSn() : CUtility::GetInstance()->deviceSn();
-        const struct {
-            const char* key;
-            int DeviceImageState::*field;
-            enum_property property;
-        } image[] = {{"brightness", &DeviceImageState::brightness, PROPERTY_BRIGHTNESS},
-                     {"sharpness", &DeviceImageState::sharpness, PROPERTY_SHARPNESS},
-                     {"contrast", &DeviceImageState::contrast, PROPERTY_CONTRAST},
-                     {"saturation", &DeviceImageState::saturation, PROPERTY_SATURATION}};
-        for (const auto& value : image) {
-            QString text;
-            if (!CUtility::readDeviceValue(sn, QLatin1String(value.key), text) || text.trimmed().isEmpty())
-                stored.*value.field = panel->imageResetValue(value.property);
+        for (const ImageValue& image : kImageValues)
+            if (!StoredCameraParams::IsStored(sn, image.value->kept))
+                stored.*image.value->kept = panel->imageResetValue(image.value->property);
+    }
+    for (const ImageValue& image : kImageValues) {
+        const int number = stored.*image.value->kept;
+        if (panel)
+            (panel->*image.show)(number);
+        if (image.throughSlot) {
+            sendValue(*image.value, takes(), number);
+        } else if (PreviewRunning()) {
+            Worker()->setProperty(image.value->property, number, kManual);
+            saveDeviceImageState(true);
         }
     }
+}
 
-    if (panel)
-        panel->setBrightness(stored.brightness);
-    if (PreviewRunning()) {
-        worker->setProperty(PROPERTY_BRIGHTNESS, stored.brightness, kManual);
-        saveDeviceImageState(true);
-    }
-    if (panel)
-        panel->setContrast(stored.contrast);
-    onContrastChanged(stored.contrast);
-    if (panel)
-        panel->setSaturation(stored.saturation);
-    onSaturationChanged(stored.saturation);
-    if (panel)
-        panel->setSharpness(stored.sharpness);
-    if (PreviewRunning()) {
-        worker->setProperty(PROPERTY_SHARPNESS, stored.sharpness, kManual);
-        saveDeviceImageState(true);
-    }
+void HomeCameraSettings::restoreStoredValues(bool wheelMode, bool hdr, int antiFlickerHz)
+{
+    const bool readCurrent = readLocalValue(CUtility::getCurrentDeviceSn());
+    if (!readCurrent)
+        readLocalValue(CUtility::GetInstance()->deviceSn());
+    // Copies: the panel's setters announce their values back into the slots, which store.
+    const DeviceImageState stored = m_params;
+    HXHomeSettingWidget* panel = settingsPanel();
+    restoreImageValues(panel, readCurrent, stored);
 
     if (panel) {
         panel->setAutoWhiteBalance(stored.autoWhiteBalance > 0);
@@ -828,22 +813,16 @@ void HXHomeWindow::restoreStoredValues(bool wheelMode, bool hdr, int antiFlicker
         panel->setFocusValue(stored.focusValue);
         panel->setBrighteningMode(stored.brighteningMode);
     }
-    worker->setHorizalFlip(stored.horiFilp > 0);
+    Worker()->setHorizalFlip(stored.horiFilp > 0);
     if (panel) {
         panel->setHorizontalFlip(stored.horiFilp > 0);
         panel->setSceneMode(stored.modeIndex);
     }
 
     m_hdrOn = hdr;
-    if (antiFlickerHz == 50) {
-        m_antiFlickerOn = true;
-        m_antiFlicker60Hz = 0;
-    } else if (antiFlickerHz == 60) {
-        m_antiFlickerOn = true;
-        m_antiFlicker60Hz = 1;
-    } else if (antiFlickerHz == 0) {
-        m_antiFlickerOn = false;
-        m_antiFlicker60Hz = 1;
+    if (antiFlickerHz == 50 || antiFlickerHz == 60 || antiFlickerHz == 0) {
+        m_antiFlickerOn = antiFlickerHz != 0;
+        m_antiFlicker60Hz = antiFlickerHz == 50 ? 0 : 1;
     }
 
     switch (m_params.modeIndex) {
@@ -852,8 +831,7 @@ void HXHomeWindow::restoreStoredValues(bool wheelMode, bool hdr, int antiFlicker
             applyStoredFieldOfView();
         if (m_previewStartPending) {
             m_previewStartPending = false;
-            requestResolution(m_params.resolutionW, m_params.resolutionH,
-                                                                      m_params.fps);
+            requestResolution(m_params.resolutionW, m_params.resolutionH, m_params.fps);
         }
         break;
     case 1:
@@ -869,7 +847,7 @@ void HXHomeWindow::restoreStoredValues(bool wheelMode, bool hdr, int antiFlicker
         break;
     }
 
-    m_ui->widget_captureView->setViewSize(m_params.resolutionW, m_params.resolutionH);
+    m_form.widget_captureView->setViewSize(m_params.resolutionW, m_params.resolutionH);
     if (panel)
         panel->setModeValues(m_params.resolutionH, m_params.fps, m_params.degreeIndex, m_hdrOn, m_antiFlickerOn,
                              m_params.modeIndex != 0, m_antiFlicker60Hz);
@@ -883,111 +861,34 @@ void HXHomeWindow::restoreStoredValues(bool wheelMode, bool hdr, int antiFlicker
 
 // --- stored parameters ---
 
-bool HXHomeWindow::readLocalValue(QString sn)
+bool HomeCameraSettings::readLocalValue(const QString& sn)
 {
-    Defaults(m_params, CurrentType());
-    DeviceImageState read;
-    if (!CUtility::readDeviceParams(sn, read)) {
-        qDebug().noquote() << "read local failed";
-        return false;
-    }
-    qDebug().noquote() << "deviceSN:" << sn << read.resolutionW << read.resolutionH << read.fps << read.brightness
-                       << read.sharpness << read.contrast << read.saturation << read.whiteBalance
-                       << read.autoWhiteBalance << read.focusValue << read.autoFocus << read.horiFilp
-                       << read.degreeIndex << read.modeIndex << read.lightTemp << read.brighteningMode;
-    // The core reads a missing key as 0; these keep their own defaults instead (files written by
-    // the angle fine-tuning alone hold none of them).
-    const auto present = [&sn](const char* key) {
-        QString text;
-        return CUtility::readDeviceValue(sn, QLatin1String(key), text) && !text.trimmed().isEmpty();
-    };
-    DeviceImageState& p = m_params;
-    if (read.resolutionW != 0 && read.resolutionH != 0) {
-        p.resolutionW = read.resolutionW;
-        p.resolutionH = read.resolutionH;
-    }
-    if (read.fps != 0)
-        p.fps = read.fps;
-    const struct {
-        const char* key;
-        int DeviceImageState::*field;
-    } kept[] = {{"brightness", &DeviceImageState::brightness}, {"sharpness", &DeviceImageState::sharpness},
-                {"contrast", &DeviceImageState::contrast},     {"saturation", &DeviceImageState::saturation},
-                {"degreeIndex", &DeviceImageState::degreeIndex}};
-    for (const auto& value : kept) {
-        if (present(value.key))
-            p.*value.field = read.*value.field;
-    }
-    p.whiteBalance = read.whiteBalance;
-    p.autoWhiteBalance = read.autoWhiteBalance > 0 ? 1 : 0;
-    p.focusValue = read.focusValue;
-    p.autoFocus = read.autoFocus > 0 ? 1 : 0;
-    p.horiFilp = read.horiFilp > 0 ? 1 : 0;
-    p.modeIndex = read.modeIndex;
-    p.lightTemp = read.lightTemp;
-    p.brighteningMode = read.brighteningMode;
-    return true;
+    return StoredCameraParams::Read(sn, CurrentType(), m_params);
 }
 
-bool HXHomeWindow::saveDeviceImageState(bool withModeTable)
+bool HomeCameraSettings::saveDeviceImageState(bool withModeTable)
 {
-    const DeviceImageState record = m_params;
-    qDebug().noquote() << QString::asprintf("[mainwindow] saveDeviceImageState : %d", record.contrast);
-    if (withModeTable) {
-        const int mode = record.modeIndex;
-        if (mode < 0 || mode >= CammeraParamSet::kModeCount) {
-            qWarning().noquote() << QString::asprintf("current mode error %d", mode);
-        } else {
-            CammeraParamSet& entry = CammeraParamSet::modeTable()[size_t(mode)];
-            qDebug().noquote() << QString::asprintf("curMode: %d modeIndex %d w: %d h: %d fps: %d", mode,
-                                                    record.degreeIndex, record.resolutionW, record.resolutionH,
-                                                    record.fps);
-            entry.SetResolution(record.resolutionW, record.resolutionH);
-            entry.SetFps(record.fps);
-            entry.SetDegreeIndex(record.degreeIndex);
-            int width = 0;
-            int height = 0;
-            entry.GetResolution(width, height);
-            qDebug().noquote() << QString::asprintf("curMode: %d modeIndex %d w: %d h: %d fps: %d", mode,
-                                                    entry.GetDegreeIndex(), width, height, entry.GetFps());
-        }
-    }
-    return CUtility::writeDeviceParams(CUtility::getCurrentDeviceSn(), record);
+    return StoredCameraParams::Write(CUtility::getCurrentDeviceSn(), m_params, withModeTable);
 }
 
-void HXHomeWindow::reloadCameraParamSet()
+void HomeCameraSettings::reloadCameraParamSet()
 {
-    using Mode = HXHomeSettingMode;
     const int mode = m_params.modeIndex;
-    if (mode < 0 || mode >= CammeraParamSet::kModeCount) {
-        qWarning().noquote() << QString::asprintf("current mode error %d", mode);
+    const CammeraParamSet* entry = StoredCameraParams::ModeEntry(mode);
+    if (!entry)
         return;
-    }
     qDebug().noquote() << QString::asprintf("LINE: %d FUN: %s curMode: %d", __LINE__,
                                             "HXHomeWindow::reloadCameraParamSet", mode);
-    const CammeraParamSet& entry = CammeraParamSet::modeTable()[size_t(mode)];
-    entry.GetResolution(m_params.resolutionW, m_params.resolutionH);
-    m_params.fps = entry.GetFps();
-    m_params.degreeIndex = entry.GetDegreeIndex();
+    entry->GetResolution(m_params.resolutionW, m_params.resolutionH);
+    m_params.fps = entry->GetFps();
+    m_params.degreeIndex = entry->GetDegreeIndex();
     const int width = m_params.resolutionW;
     const int height = m_params.resolutionH;
-    Mode::ModeStatus resolution = Mode::res_1080P;
-    switch (height) {
-    case 360:
-        resolution = Mode::res_360P;
-        break;
-    case 720:
-        resolution = Mode::res_720P;
-        break;
-    case 1440:
-        resolution = Mode::res_2K;
-        break;
-    case 1080:
-        break;
-    default:
+    const Resolution* known =
+        Find(kResolutions, [height](const Resolution& resolution) { return resolution.height == height; });
+    if (!known)
         qWarning().noquote() << QString::asprintf("get resolution err  w:%d h:%d", width, height);
-        break;
-    }
+    const Mode::ModeStatus resolution = known ? known->status : Mode::res_1080P;
     const int fps = m_params.fps;
     const int degreeIndex = m_params.degreeIndex;
     applyModeStatus(resolution, false);
@@ -995,27 +896,13 @@ void HXHomeWindow::reloadCameraParamSet()
                                               "HXHomeWindow::reloadCameraParamSet", width, height, height,
                                               int(resolution));
     applyModeStatus(fps == 60 ? Mode::fps_60 : Mode::fps_30, false);
-    Mode::ModeStatus view = Mode::frame_self;
-    switch (degreeIndex) {
-    case 0:
-        view = Mode::fov_78;
-        break;
-    case 1:
-        view = Mode::fov_90;
-        break;
-    case 2:
-        view = Mode::fov_115;
-        break;
-    case 4:
-        view = Mode::frame_auto;
-        break;
-    default:
-        break;
-    }
-    applyModeStatus(view, false);
+    // An index outside the table is Self-Frame.
+    const FieldOfView* view =
+        Find(kFieldsOfView, [degreeIndex](const FieldOfView& entry) { return entry.degreeIndex == degreeIndex; });
+    applyModeStatus(view ? view->status : Mode::frame_self, false);
 }
 
-void HXHomeWindow::startCameraPreview()
+void HomeCameraSettings::startCameraPreview()
 {
     m_previewStartPending = true;
     if (!readLocalValue(CUtility::getCurrentDeviceSn()))
@@ -1024,18 +911,16 @@ void HXHomeWindow::startCameraPreview()
     requestResolution(m_params.resolutionW, m_params.resolutionH, m_params.fps);
 }
 
-void HXHomeWindow::onRestoreDefaults()
+void HomeCameraSettings::onRestoreDefaults()
 {
     if (HXHomeSettingWidget* panel = settingsPanel())
         panel->onRestore();
     const int type = CurrentType();
-    Defaults(m_params, type);
+    m_params = StoredCameraParams::Defaults(type);
+    // Unlike the defaults before a read, the 5238 gets 2560 x 1440 too.
     if (HasNarrowAngles(type)) {
         m_params.resolutionW = 2560;
         m_params.resolutionH = 1440;
-    } else {
-        m_params.resolutionW = 1920;
-        m_params.resolutionH = 1080;
     }
     m_hdrOn = false;
     m_antiFlickerOn = false;

@@ -218,15 +218,7 @@ void HXHomeWindow::retranslateTips()
             tr("Helps reduce the flicker of recorded images in environments lit by artificial light as fluorescent "
                "lights or LED screen lighting. An anti-flicker frequency of 50Hz or 60Hz can be selected to avoid "
                "video flicker."));
-    if (m_hdrUnavailableTip)
-        m_hdrUnavailableTip->setContent(tr("HDR is not available in the current version, if you want to use this "
-                                           "function, please upgrade to the latest firmware version."),
-                                        tr("Got it"), tr("Upgrade Now"));
-    if (m_antiFlickerUnavailableTip)
-        m_antiFlickerUnavailableTip->setContent(tr("Anti-Flicker is not available in the current version, if you "
-                                                   "want to use this function, please upgrade to the latest firmware "
-                                                   "version."),
-                                                tr("Got it"), tr("Upgrade Now"));
+    m_cameraSettings->retranslateTips();
 }
 
 void HXHomeWindow::onModeHelp()

@@ -40,7 +40,7 @@ void HXHomeWindow::onConnect()
         QtCamera* watcher = m_ui->widget_captureView->watcher();
         connect(watcher, &QtCamera::deviceListChanged, this, &HXHomeWindow::onDeviceListChanged);
         connect(watcher, &QtCamera::sigCameraIsOccupied, this, &HXHomeWindow::onCameraIsOccupied);
-        connectCameraSettings();
+        m_cameraSettings->connectWorker();
         m_ui->frameSetting->move(70, 0);
         m_ui->frameSetting->hide();
         update();
@@ -91,7 +91,7 @@ HXHomeSettingWidget* HXHomeWindow::makeSidePanel()
     // 360p at 30 fps, the first field of view, HDR on, anti-flicker off, no preset scene, 60 Hz.
     panel->setModeValues(360, 30, 0, true, false, false, 1);
     connectSidePanel(panel);
-    connectCameraSettings(panel);
+    m_cameraSettings->connectPanel(panel);
     connect(panel, &HXHomeSettingWidget::sigUpdate, this, &HXHomeWindow::onSideUpdateClicked);
     panel->resize(HomeFrameLayout::kSidePanelWidth, height() - (m_titleBar ? m_titleBar->height() : 0));
     // Made while its frame shows: a child added to a shown widget stays hidden until shown.
