@@ -118,22 +118,9 @@ void HXFirmwareUpgrade5240::retranslateUi()
 
 // --- the check ---
 
-void HXFirmwareUpgrade5240::startToCheckUpdate(bool bDelay)
+int HXFirmwareUpgrade5240::delayedCheckMs(const LegacyUpgradeTiming& timing) const
 {
-    const LegacyUpgradeTiming timing = LegacyUpgradeTiming::Get();
-    m_onlineTimer.start(timing.onlineTickMs);
-    SharedFormStates::ShowChecking(m_ui);
-    if (bDelay)
-        QTimer::singleShot(timing.checkDelayMs, this, &HXFirmwareUpgrade5240::checkFirmwareUpdate);
-    else
-        checkFirmwareUpdate();
-}
-
-void HXFirmwareUpgrade5240::slotcheckFirmwareUpdate(QString sn, QString version)
-{
-    showDevice(sn, version);
-    qDebug().noquote() << "device_sn:" << sn << " device_version" << version;
-    sendCheck(sn, version, false);
+    return timing.checkDelayMs;
 }
 
 // --- the download ---

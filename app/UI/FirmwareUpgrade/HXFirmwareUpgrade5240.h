@@ -25,15 +25,12 @@ public:
 
     void startWaitToReloadDevice();
 
-    using LegacyUpgradeForm::startToCheckUpdate;
     void resetAfterFailure() override;
 
 public slots:
     void retranslateUi();
     void installed();
-    void startToCheckUpdate(bool bDelay) override;
     void slot_checkOTAFileResult(bool ok);
-    void slotcheckFirmwareUpdate(QString sn, QString version) override;
     bool isUpgrading() const;
     void handleHttpError(QNetworkReply::NetworkError code) override;
     void waitToReloadDevice() override;
@@ -53,6 +50,7 @@ private:
     void packagePassed() override;
     void showResult(bool ok);
     QString text(Text which) const override;
+    int delayedCheckMs(const LegacyUpgradeTiming& timing) const override;
 
     bool m_rebooting = false;
     bool m_confirmed = false;

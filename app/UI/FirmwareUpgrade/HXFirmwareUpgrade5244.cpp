@@ -107,23 +107,15 @@ void HXFirmwareUpgrade5244::retranslateUi()
 
 // --- the check ---
 
-void HXFirmwareUpgrade5244::startToCheckUpdate(bool bDelay)
+int HXFirmwareUpgrade5244::delayedCheckMs(const LegacyUpgradeTiming& timing) const
 {
-    const LegacyUpgradeTiming timing = LegacyUpgradeTiming::Get();
-    m_onlineTimer.start(timing.onlineTickMs);
-    SharedFormStates::ShowChecking(m_ui);
-    if (bDelay)
-        QTimer::singleShot(timing.shortDelayMs, this, &HXFirmwareUpgrade5244::checkFirmwareUpdate);
-    else
-        checkFirmwareUpdate();
+    return timing.shortDelayMs;
 }
 
 void HXFirmwareUpgrade5244::slotcheckFirmwareUpdate(QString sn, QString version)
 {
     qDebug().noquote() << "device info:" << sn << version << multiDevInf::GetInstance()->getModelCode();
-    showDevice(sn, version);
-    qDebug().noquote() << "device_sn:" << sn << " device_version" << version;
-    sendCheck(sn, version, false);
+    LegacyCameraForm::slotcheckFirmwareUpdate(sn, version);
     update();
 }
 

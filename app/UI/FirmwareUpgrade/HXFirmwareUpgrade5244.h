@@ -27,11 +27,9 @@ public:
     void finishUpgrade(bool ok);
 
     int reloadIntervalMs() const { return m_reloadTimer.interval(); }
-    using LegacyUpgradeForm::startToCheckUpdate;
 
 public slots:
     void retranslateUi();
-    void startToCheckUpdate(bool bDelay) override;
     // The form's setRateValue, each value logged.
     void setRateValue(int value);
     void slotcheckFirmwareUpdate(QString sn, QString version) override;
@@ -50,6 +48,7 @@ private:
     void resultSucceeded() override;
     void waitEnded(bool ok) override;
     QString text(Text which) const override;
+    int delayedCheckMs(const LegacyUpgradeTiming& timing) const override;
 
     bool m_deviceAnswered = false;
     bool m_deviceSucceeded = false;

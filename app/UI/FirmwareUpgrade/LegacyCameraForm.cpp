@@ -9,6 +9,7 @@
 #include "UI/FirmwareUpgrade/LegacyUpgradeSupport.h"
 #include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
 #include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
+#include "UI/FirmwareUpgrade/SharedFormStates.h"
 #include "UI/MainWindowServices/MainWindowSignals.h"
 
 #include <QDebug>
@@ -51,6 +52,24 @@ void LegacyCameraForm::stopCheckOnLine()
 
 void LegacyCameraForm::slot_install() {}
 void LegacyCameraForm::slot_onLine() {}
+
+void LegacyCameraForm::startToCheckUpdate(bool bDelay)
+{
+    const LegacyUpgradeTiming timing = LegacyUpgradeTiming::Get();
+    m_onlineTimer.start(timing.onlineTickMs);
+    SharedFormStates::ShowChecking(m_ui);
+    if (bDelay)
+        QTimer::singleShot(delayedCheckMs(timing), this, &LegacyCameraForm::checkFirmwareUpdate);
+    else
+        checkFirmwareUpdate();
+}
+
+void LegacyCameraForm::slotcheckFirmwareUpdate(QString sn, QString version)
+{
+    showDevice(sn, version);
+    qDebug().noquote() << "device_sn:" << sn << " device_version" << version;
+    sendCheck(sn, version, false);
+}
 
 void LegacyCameraForm::checkFirmwareUpdate()
 {

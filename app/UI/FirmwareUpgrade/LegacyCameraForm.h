@@ -6,6 +6,8 @@
 
 #include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
 
+#include "UI/FirmwareUpgrade/LegacyUpgradeTiming.h"
+
 #include <QMap>
 #include <QTimer>
 
@@ -21,7 +23,13 @@ public:
     // device list.
     void forceCloseNow();
 
+    using LegacyUpgradeForm::startToCheckUpdate;
+
 public slots:
+    // The checking page; the check at once or after the camera's delay.
+    void startToCheckUpdate(bool bDelay) override;
+    // The device shown and checked (without the user agent).
+    void slotcheckFirmwareUpdate(QString sn, QString version) override;
     void slot_install();
     void slot_onLine();
     void stopCheckOnLine();
@@ -39,6 +47,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // How long a delayed check waits.
+    virtual int delayedCheckMs(const LegacyUpgradeTiming& timing) const = 0;
     // The update failed (reason for the log).
     virtual void updateFailed(const char* reason) = 0;
     // The device reported the success result codes.
