@@ -7,15 +7,12 @@
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ContentView.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236MiniWidget.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236SettingView.h"
-#include "HXViews/CoreViews/DeviceViews/CameraViews/CameraIdentity.h"
 #include "HXViews/CoreViews/DeviceViews/FirmwareViews/OTAFlowFirmwareInfoView.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
 #include "WebApi/HXEventTrackCommon.h"
 #include "WebApi/HXEventTrackType.h"
-#include "WebApi/IEventTrack.h"
 
 #include <HXDevice/CameraDevice.h>
-#include <HXLogger/HXLogger.h>
 
 #include <QDebug>
 #include <QTimer>
@@ -43,23 +40,10 @@ Camera5236View::Camera5236View(std::shared_ptr<IHXDevice> device) : CameraView(d
     m_cameraDevice = camera;
     m_miniWidget = Camera5236MiniWidget::GetInstance();
     connect(m_miniWidget.data(), &Camera5236MiniWidget::exitMiniMode, this, &Camera5236View::on_miniModeExit);
-    // The serial number joins the tracker once the identity has been read.
-    m_tracker = CreateEventTrack(GetProductCode(), QString(), QString(), QString());
 
-    m_controlPage = new Camera5236SettingView(camera, m_tracker, nullptr, m_commands);
-    m_contentPage = new Camera5236ContentView(camera, nullptr, m_commands);
-    auto* firmware = new OTAFlowFirmwareInfoView(std::dynamic_pointer_cast<IDeviceFirmwareUpdate>(device), m_tracker,
-                                                 HXLog::CreateLogger("Camera5236"), true, nullptr);
-    m_firmwarePage = firmware;
-    firmware->SetDeviceImage(QPixmap(m_imagePath));
-    firmware->SetRestoreBarVisible(true);
-
-    m_contentPage->hide();
-    firmware->hide();
-    m_controlPage->hide();
-    SetContentView(m_contentPage.data());
-    SetUpgradeView(firmware);
-    SetControlView(m_controlPage.data());
+    auto* settings = new Camera5236SettingView(camera, m_tracker, nullptr, m_commands);
+    auto* content = new Camera5236ContentView(camera, nullptr, m_commands);
+    InstallPages(settings, content, "Camera5236");
     Connect();
     ReadIdentity();
 }
@@ -67,18 +51,6 @@ Camera5236View::Camera5236View(std::shared_ptr<IHXDevice> device) : CameraView(d
 Camera5236View::~Camera5236View()
 {
     qDebug() << "~Camera5236View";
-}
-
-void Camera5236View::ReadIdentity()
-{
-    m_commands->Call<IHXDevice>(this, &CameraIdentity::Read, [this](std::optional<CameraIdentity> identity) {
-        if (!identity)
-            return;
-        m_tracker->SetSn(identity->serialNumber);
-        if (auto* firmware = Firmware())
-            firmware->SetDeviceInfo(identity->name, identity->productCode, identity->firmwareVersion,
-                                    identity->serialNumber, QString());
-    });
 }
 
 void Camera5236View::Connect()
@@ -130,21 +102,10 @@ Camera5236SettingView* Camera5236View::Settings() const
     return qobject_cast<Camera5236SettingView*>(m_controlPage.data());
 }
 
-OTAFlowFirmwareInfoView* Camera5236View::Firmware() const
-{
-    return qobject_cast<OTAFlowFirmwareInfoView*>(m_firmwarePage.data());
-}
-
-bool Camera5236View::HasUserManualView()
-{
-    return m_contentPage && m_contentPage->HasUserManualView();
-}
-
 void Camera5236View::ShowUserManualView()
 {
     TrackEvent(HXEventTrackType::APP_USER_MANUAL_ENTER_CLICK, 0);
-    if (m_contentPage)
-        m_contentPage->ShowUserManualView();
+    CameraView::ShowUserManualView();
 }
 
 void Camera5236View::OnShowView()

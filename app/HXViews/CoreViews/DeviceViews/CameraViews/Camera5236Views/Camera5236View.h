@@ -11,8 +11,6 @@
 class Camera5236ContentView;
 class Camera5236MiniWidget;
 class Camera5236SettingView;
-class IEventTrack;
-class OTAFlowFirmwareInfoView;
 
 class Camera5236View : public CameraView {
     Q_OBJECT
@@ -23,7 +21,6 @@ public:
     explicit Camera5236View(std::shared_ptr<IHXDevice> device);
     ~Camera5236View() override;
 
-    bool HasUserManualView() override;
     void ShowUserManualView() override;
     void OnShowView() override;
     void OnHideView() override;
@@ -31,17 +28,14 @@ public:
 
     Camera5236ContentView* Content() const;
     Camera5236SettingView* Settings() const;
-    OTAFlowFirmwareInfoView* Firmware() const;
     bool StartPending() const { return m_startPending; }
 
 public slots:
     void on_miniModeExit(std::shared_ptr<CameraDevice> device);
 
 private:
-    void ReadIdentity();
     void Connect();
 
     QPointer<Camera5236MiniWidget> m_miniWidget;
     bool m_startPending = false;
-    std::shared_ptr<IEventTrack> m_tracker;
 };

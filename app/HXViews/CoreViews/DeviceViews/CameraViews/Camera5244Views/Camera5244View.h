@@ -6,8 +6,6 @@
 
 class Camera5244ContentView;
 class Camera5244SettingView;
-class IEventTrack;
-class OTAFlowFirmwareInfoView;
 
 class Camera5244View : public CameraView {
     Q_OBJECT
@@ -16,15 +14,6 @@ public:
     explicit Camera5244View(std::shared_ptr<IHXDevice> device);
     ~Camera5244View() override;
 
-    bool HasUserManualView() override;
-    void ShowUserManualView() override;
-
     Camera5244ContentView* Content() const;
     Camera5244SettingView* Settings() const;
-    OTAFlowFirmwareInfoView* Firmware() const;
-
-private:
-    void ReadIdentity();
-
-    std::shared_ptr<IEventTrack> m_tracker;
 };
