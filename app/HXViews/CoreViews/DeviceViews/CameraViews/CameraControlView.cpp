@@ -1,13 +1,16 @@
 #include "HXViews/CoreViews/DeviceViews/CameraViews/CameraControlView.h"
 
+#include "Controls/HXButton.h"
 #include "Controls/RollStackWidget.h"
 #include "HXViews/CoreViews/DeviceCommandQueue.h"
+#include "WebApi/HXEventTrackCommon.h"
 
 #include <HXDevice/CameraDevice.h>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -47,6 +50,18 @@ void CameraControlView::AddPage(QWidget* page, QAbstractButton* button)
     m_tabGroup->addButton(button, index);
     m_pageStack->addWidget(page);
     m_pages.append(page);
+}
+
+HXButton* CameraControlView::AddTab(QWidget* page, const char* icon, bool checked, int eventId)
+{
+    auto* button = new HXButton(this);
+    button->setObjectName(QStringLiteral("ControlToolButton"));
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setCheckable(true);
+    button->setChecked(checked);
+    connect(button, &QPushButton::clicked, button, [eventId] { TrackEvent(eventId, 0); });
+    AddPage(page, button);
+    return button;
 }
 
 void CameraControlView::onGroupBtnClicked(int id)

@@ -12,6 +12,7 @@
 
 class CameraDevice;
 class DeviceCommandQueue;
+class HXButton;
 class IEventTrack;
 class QAbstractButton;
 class QButtonGroup;
@@ -40,6 +41,10 @@ public slots:
     void onGroupBtnClicked(int id);
 
 protected:
+    // Adds a page with an icon tab whose clicks are reported (eventId) through the global
+    // tracker; returns the tab.
+    HXButton* AddTab(QWidget* page, const char* icon, bool checked, int eventId);
+
     std::shared_ptr<CameraDevice> m_device;
     std::shared_ptr<DeviceCommandQueue> m_commands;
 

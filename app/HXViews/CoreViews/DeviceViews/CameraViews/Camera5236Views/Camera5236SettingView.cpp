@@ -5,30 +5,12 @@
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236DevSettingPage.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236ImageProcPage.h"
 #include "HXViews/CoreViews/DeviceViews/CameraViews/Camera5236Views/Camera5236SoundPage.h"
-#include "WebApi/HXEventTrackCommon.h"
 #include "WebApi/HXEventTrackType.h"
 #include "WebApi/IEventTrack.h"
 
 #include <HXDevice/CameraDevice.h>
 
-#include <QIcon>
 #include <QVariantMap>
-
-namespace {
-
-HXButton* TabButton(const char* icon, bool checked, int eventId, QWidget* parent)
-{
-    auto* button = new HXButton(parent);
-    button->setObjectName(QStringLiteral("ControlToolButton"));
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setCheckable(true);
-    button->setChecked(checked);
-    button->SetToolTipDirection(3);
-    QObject::connect(button, &QPushButton::clicked, button, [eventId] { TrackEvent(eventId, 0); });
-    return button;
-}
-
-} // namespace
 
 struct Camera5236SettingView::StreamFacts {
     bool hdr = false;
@@ -68,14 +50,11 @@ void Camera5236SettingView::InitPages()
     if (!m_device)
         return;
     m_imagePage = new Camera5236ImageProcPage(m_device, this, m_commands);
-    m_imageButton = TabButton(":/Images/Images/Camera/pictureProcess.png", true, HXEventTrackType::CAM_TAB_IMAGE, this);
-    AddPage(m_imagePage, m_imageButton);
+    m_imageButton = AddTab(m_imagePage, ":/Images/Images/Camera/pictureProcess.png", true, HXEventTrackType::CAM_TAB_IMAGE);
     m_videoPage = new Camera5236DevSettingPage(m_device, this, m_commands);
-    m_videoButton = TabButton(":/Images/Images/Camera/setting.png", false, HXEventTrackType::CAM_TAB_DEVICE, this);
-    AddPage(m_videoPage, m_videoButton);
+    m_videoButton = AddTab(m_videoPage, ":/Images/Images/Camera/setting.png", false, HXEventTrackType::CAM_TAB_DEVICE);
     m_soundPage = new Camera5236SoundPage(m_device, this, m_commands);
-    m_soundButton = TabButton(":/Images/Images/Camera/sound.png", false, HXEventTrackType::CAM_TAB_SOUND, this);
-    AddPage(m_soundPage, m_soundButton);
+    m_soundButton = AddTab(m_soundPage, ":/Images/Images/Camera/sound.png", false, HXEventTrackType::CAM_TAB_SOUND);
 
     connect(m_imagePage, &Camera5236ImageProcPage::s_areaMeteringEnabledChange, this,
             &Camera5236SettingView::s_areaMeteringEnabledChange);
