@@ -38,6 +38,14 @@ CameraPageView::~CameraPageView()
         delete dialog.data();
 }
 
+void CameraPageView::BuildPage()
+{
+    InitUi();
+    InitConnections();
+    LoadDeviceValues();
+    RetranslateUi();
+}
+
 void CameraPageView::AddItem(QWidget* item)
 {
     if (item)

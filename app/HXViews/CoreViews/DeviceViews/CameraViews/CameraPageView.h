@@ -53,6 +53,10 @@ signals:
     void DeviceValuesShown();
 
 protected:
+    // Builds the page in the usual order: InitUi, InitConnections, LoadDeviceValues, RetranslateUi
+    // (from the model page's constructor, so that its own overrides run).
+    void BuildPage();
+
     std::shared_ptr<CameraDevice> m_device;
     std::shared_ptr<DeviceCommandQueue> m_commands;
     HXListPanel* m_itemList = nullptr;

@@ -68,10 +68,7 @@ Camera5236DevSettingPage::Camera5236DevSettingPage(std::shared_ptr<CameraDevice>
     : CameraDevSettingPage(std::move(device), parent, std::move(commands))
 {
     setObjectName(QStringLiteral("Camera5236DevSettingPage"));
-    InitUi();
-    InitConnections();
-    LoadDeviceValues();
-    RetranslateUi();
+    BuildPage();
     m_commandTimer = new QTimer(this);
     m_commandTimer->setInterval(commandIntervalMs);
     connect(m_commandTimer, &QTimer::timeout, this, &Camera5236DevSettingPage::SendPending);

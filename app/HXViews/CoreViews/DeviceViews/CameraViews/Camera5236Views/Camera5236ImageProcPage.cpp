@@ -133,10 +133,7 @@ Camera5236ImageProcPage::Camera5236ImageProcPage(std::shared_ptr<CameraDevice> d
     m_pendingTimer->setSingleShot(true);
     m_pendingTimer->setInterval(kPendingDelayMs);
     connect(m_pendingTimer, &QTimer::timeout, this, &Camera5236ImageProcPage::ApplyPendingValue);
-    InitUi();
-    InitConnections();
-    LoadDeviceValues();
-    RetranslateUi();
+    BuildPage();
 }
 
 template <typename Work>

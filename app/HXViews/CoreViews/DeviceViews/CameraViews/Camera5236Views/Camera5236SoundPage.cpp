@@ -5,10 +5,7 @@ Camera5236SoundPage::Camera5236SoundPage(std::shared_ptr<CameraDevice> device, Q
     : CameraSoundPage(std::move(device), parent, std::move(commands))
 {
     setObjectName(QStringLiteral("Camera5236SoundPage"));
-    InitUi();
-    InitConnections();
-    LoadDeviceValues();
-    RetranslateUi();
+    BuildPage();
 }
 
 Camera5236SoundPage::~Camera5236SoundPage() = default;

@@ -5,8 +5,5 @@ Camera5244ImageProcPage::Camera5244ImageProcPage(std::shared_ptr<CameraDevice> d
     : CameraImageProcPage(std::move(device), parent, std::move(commands))
 {
     setObjectName(QStringLiteral("Camera5244ImageProcPage"));
-    InitUi();
-    InitConnections();
-    LoadDeviceValues();
-    RetranslateUi();
+    BuildPage();
 }
