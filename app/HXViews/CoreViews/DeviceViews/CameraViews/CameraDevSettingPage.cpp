@@ -852,10 +852,9 @@ void CameraDevSettingPage::OnHdrChanged(bool on)
     m_commands->Call<CameraDevice>(
         this,
         [](CameraDevice& camera) {
-            unsigned width = 0, height = 0;
-            camera.getResolution(width, height);
+            const QSize size = StoredSize(camera);
             const bool mjpg = camera.streamFormat() == "MJPG";
-            return std::make_pair(QSize(int(width), int(height)), mjpg);
+            return std::make_pair(size, mjpg);
         },
         [this, on](std::optional<std::pair<QSize, bool>> current) {
             if (!current || !m_resolutionItem)

@@ -97,6 +97,13 @@ QWidget* CameraPageView::MakeResetRow(QWidget* parent, QPushButton*& button)
     return row;
 }
 
+QSize CameraPageView::StoredSize(CameraDevice& camera)
+{
+    unsigned width = 0, height = 0;
+    camera.getResolution(width, height);
+    return QSize(int(width), int(height));
+}
+
 void CameraPageView::Track(int eventId, const QString& value)
 {
     TrackEvent(eventId, 0, value);

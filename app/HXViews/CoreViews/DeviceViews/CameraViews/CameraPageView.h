@@ -8,6 +8,7 @@
 #include "Controls/HXWidgetBase.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -45,6 +46,8 @@ public:
     static QWidget* MakeSeparatorLine(QWidget* parent, int top, int bottom);
     // The row under a page with its centred "Reset" button (no icon yet).
     static QWidget* MakeResetRow(QWidget* parent, QPushButton*& button);
+    // The stream size the camera has stored (on the queue's thread).
+    static QSize StoredSize(CameraDevice& camera);
     // One usage event (operation 0) through the global tracker.
     static void Track(int eventId, const QString& value = QString());
 

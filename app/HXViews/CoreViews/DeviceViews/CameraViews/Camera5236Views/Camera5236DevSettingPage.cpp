@@ -388,12 +388,7 @@ void Camera5236DevSettingPage::OnResolutionHasChanged(bool is4K)
     if (!m_device)
         return;
     m_commands->Call<CameraDevice>(
-        this,
-        [](CameraDevice& camera) {
-            unsigned width = 0, height = 0;
-            camera.getResolution(width, height);
-            return QSize(int(width), int(height));
-        },
+        this, &StoredSize,
         [this, is4K](std::optional<QSize> stored) {
             if (!stored || !m_fpsItem)
                 return;

@@ -761,12 +761,7 @@ void Camera5236ImageProcPage::OnHdrToggled(bool checked)
         return;
     }
     m_commands->Call<CameraDevice>(
-        this,
-        [](CameraDevice& camera) {
-            unsigned width = 0, height = 0;
-            camera.getResolution(width, height);
-            return QSize(int(width), int(height));
-        },
+        this, &StoredSize,
         [this, checked](std::optional<QSize> stored) {
             const QSize size = stored.value_or(QSize());
             const bool fourK = size == QSize(3840, 2160);
