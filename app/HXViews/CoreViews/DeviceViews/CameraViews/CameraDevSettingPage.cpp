@@ -214,10 +214,7 @@ void CameraDevSettingPage::InitFovBlock(QWidget* parent)
     InitFovButtons();
     InitWheelTool();
     // Framing by field of view until the stored mode is read.
-    m_framingMode = 0;
-    m_fovRow->show();
-    m_wheelBlock->hide();
-    m_resetButton->hide();
+    ShowFraming(0);
     AddSeparatorLine(16, 0);
     InitHorizontalFlipItem();
 }
@@ -530,11 +527,7 @@ void CameraDevSettingPage::LoadValuesOf(const LoadedRows& rows)
             }
             if (!m_framingModeLoaded && m_fovRow && m_wheelBlock) {
                 m_framingModeLoaded = true;
-                m_framingMode = values->fovMode == 1 ? 1 : 0;
-                m_fovRow->setVisible(m_framingMode == 0);
-                m_wheelBlock->setVisible(m_framingMode == 1);
-                if (m_resetButton)
-                    m_resetButton->setVisible(m_framingMode == 1);
+                ShowFraming(values->fovMode == 1 ? 1 : 0);
             }
             if (m_fovGroup) {
                 int id = kSelfFrameButton;
@@ -821,20 +814,21 @@ void CameraDevSettingPage::OnSwitchFovMode()
     if (!m_fovRow || !m_wheelBlock)
         return;
     if (m_framingMode == 0) {
-        m_wheelBlock->show();
-        m_fovRow->hide();
-        m_framingMode = 1;
+        ShowFraming(1);
         ReloadZoom();
-        if (m_resetButton)
-            m_resetButton->show();
     } else {
-        m_fovRow->show();
-        m_wheelBlock->hide();
-        m_framingMode = 0;
+        ShowFraming(0);
         OnFovChanged(m_fovGroup->checkedId());
-        if (m_resetButton)
-            m_resetButton->hide();
     }
+}
+
+void CameraDevSettingPage::ShowFraming(int mode)
+{
+    m_framingMode = mode;
+    m_fovRow->setVisible(mode == 0);
+    m_wheelBlock->setVisible(mode == 1);
+    if (m_resetButton)
+        m_resetButton->setVisible(mode == 1);
 }
 
 void CameraDevSettingPage::OnResetFraming()

@@ -127,6 +127,8 @@ protected:
     // The field of view block in parent: its title row, the angle buttons, the framing tool, a
     // line and the flip row.
     void InitFovBlock(QWidget* parent);
+    // Framing mode 0 shows the angle buttons, mode 1 the framing tool with its reset button.
+    void ShowFraming(int mode);
     // A titled button group in a block of its own, added to the page.
     ToggleButtonGroupSettingItem* AddToggleBlock(const QString& objectName, const QString& title, QWidget*& block);
     // The resolution block with one button per entry, their ids in that order.

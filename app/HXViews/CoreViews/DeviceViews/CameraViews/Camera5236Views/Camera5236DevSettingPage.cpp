@@ -499,9 +499,7 @@ void Camera5236DevSettingPage::OnSwitchFovMode()
     if (!m_fovRow || !m_wheelBlock || !m_device)
         return;
     if (m_framingMode == 1) {
-        m_fovRow->show();
-        m_wheelBlock->hide();
-        m_framingMode = 0;
+        ShowFraming(0);
         m_commands->Call<CameraDevice>(
             this,
             [](CameraDevice& camera) {
@@ -519,19 +517,13 @@ void Camera5236DevSettingPage::OnSwitchFovMode()
                     }
                 OnFovChanged(m_fovGroup->checkedId());
             });
-        if (m_resetButton)
-            m_resetButton->hide();
     } else {
-        m_wheelBlock->show();
-        m_fovRow->hide();
-        m_framingMode = 1;
+        ShowFraming(1);
         ReloadZoom();
         m_commands->Set<CameraDevice>(
             QStringLiteral("dragMode"), this, [](CameraDevice& camera) { return camera.setDragMode(true); },
             [](std::optional<bool>) {});
         LoadFrameOffset();
-        if (m_resetButton)
-            m_resetButton->show();
     }
     StoreFramingMode();
 }
