@@ -803,6 +803,11 @@ void CameraDevSettingPage::OnZoomChanged(int position)
     if (!m_device || m_zoom.step <= 0 || !m_zoomSlider)
         return;
     Q_UNUSED(position);
+    SendZoom();
+}
+
+void CameraDevSettingPage::SendZoom()
+{
     const auto value = static_cast<unsigned long>(ZoomOnStep());
     m_commands->Set<CameraDevice>(
         QStringLiteral("zoom"), this, [value](CameraDevice& camera) { return camera.setZoom(value, true); },

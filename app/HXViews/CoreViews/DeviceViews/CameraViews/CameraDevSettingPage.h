@@ -124,6 +124,8 @@ protected:
     SliderRange ZoomRange() const;
     // Puts the zoom slider on a step of the camera's range; returns that zoom.
     long ZoomOnStep();
+    // Writes the slider's zoom, on a step of the camera's range.
+    void SendZoom();
     // The field of view block in parent: its title row, the angle buttons, the framing tool, a
     // line and the flip row.
     void InitFovBlock(QWidget* parent);

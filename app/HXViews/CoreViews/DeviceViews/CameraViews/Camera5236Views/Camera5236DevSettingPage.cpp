@@ -441,10 +441,7 @@ void Camera5236DevSettingPage::SendPending()
     // Without a known zoom range the slider's position stands for nothing.
     if (m_zoomPending && m_zoomSlider && m_zoom.step > 0) {
         m_zoomPending = false;
-        const auto value = static_cast<unsigned long>(ZoomOnStep());
-        m_commands->Set<CameraDevice>(
-            QStringLiteral("zoom"), this, [value](CameraDevice& camera) { return camera.setZoom(value, true); },
-            [](std::optional<bool>) {});
+        SendZoom();
         LoadFrameOffset();
     }
 }
