@@ -16,16 +16,7 @@ OTACtrl5240::OTACtrl5240(QObject* parent) : OTACtrlBase(parent), m_transferTimer
         qDebug().noquote() << "[ota] 5240: no acknowledgement of the window from frame" << m_nextFrame;
         emit s_transfError();
     });
-    connect(m_port, &QSerialPort::readyRead, this, &OTACtrl5240::slot_seriesReady);
-    connect(m_port, &QSerialPort::errorOccurred, this, &OTACtrl5240::error);
 }
-
-void OTACtrl5240::slot_seriesReady()
-{
-    getData();
-}
-
-void OTACtrl5240::error(QSerialPort::SerialPortError) {}
 
 bool OTACtrl5240::findPort(int)
 {
@@ -59,11 +50,6 @@ void OTACtrl5240::sendOtaData()
     m_transferTimer->stop();
     m_transferTimer->start(timing().windowTimeoutMs);
     sendWindow();
-}
-
-void OTACtrl5240::getData()
-{
-    readReplies();
 }
 
 void OTACtrl5240::handleReply(const OtaReply& reply)

@@ -16,7 +16,6 @@ public:
 
     void sendOTAControl(int fileSize, int frameCount, bool flag) override;
     void sendFrame(int index, const uchar* data, int length) override;
-    void getData() override;
     bool findPort(int pass) override;
     void sendOtaData() override;
     void otaSucc() override;
@@ -25,10 +24,6 @@ public:
 
 signals:
     void s_receiveDeviceFrame5(bool ok);
-
-public slots:
-    void slot_seriesReady() override;
-    void error(QSerialPort::SerialPortError error) override;
 
 protected:
     void handleReply(const OtaReply& reply) override;

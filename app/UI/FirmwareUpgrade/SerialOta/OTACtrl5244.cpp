@@ -2,18 +2,7 @@
 
 namespace LegacyOta {
 
-OTACtrl5244::OTACtrl5244(QObject* parent) : OTACtrlBase(parent)
-{
-    connect(m_port, &QSerialPort::readyRead, this, &OTACtrl5244::slot_seriesReady);
-    connect(m_port, &QSerialPort::errorOccurred, this, &OTACtrl5244::error);
-}
-
-void OTACtrl5244::slot_seriesReady()
-{
-    getData();
-}
-
-void OTACtrl5244::error(QSerialPort::SerialPortError) {}
+OTACtrl5244::OTACtrl5244(QObject* parent) : OTACtrlBase(parent) {}
 
 bool OTACtrl5244::prepareOTA(int pass)
 {
@@ -34,21 +23,6 @@ void OTACtrl5244::sendOTAControl(int fileSize, int frameCount, bool flag)
     control.frameCount = quint32(frameCount);
     m_port->write(OtaFrame::control(control));
     m_port->flush();
-}
-
-void OTACtrl5244::sendFrame(int index, const uchar* data, int length)
-{
-    writeToPort(OtaFrame::data(quint32(index), data, length));
-}
-
-void OTACtrl5244::sendOtaData()
-{
-    sendWindow();
-}
-
-void OTACtrl5244::getData()
-{
-    readReplies();
 }
 
 void OTACtrl5244::handleReply(const OtaReply& reply)

@@ -12,16 +12,9 @@ public:
     explicit OTACtrl5244(QObject* parent = nullptr);
 
     void sendOTAControl(int fileSize, int frameCount, bool flag) override;
-    void sendFrame(int index, const uchar* data, int length) override;
-    void getData() override;
     bool findPort(int pass) override;
-    void sendOtaData() override;
     // The port search: stops at the first match when pass is 1, else the last match wins.
     bool prepareOTA(int pass);
-
-public slots:
-    void slot_seriesReady() override;
-    void error(QSerialPort::SerialPortError error) override;
 
 protected:
     void handleReply(const OtaReply& reply) override;

@@ -32,6 +32,8 @@ OTACtrlBase::OTACtrlBase(QObject* parent) : QObject(parent), m_port(new QSerialP
 {
     qRegisterMetaType<OtaResultCodes>("QMap<QString,unsigned char>");
     qRegisterMetaType<QSerialPort::SerialPortError>("QSerialPort::SerialPortError");
+    connect(m_port, &QSerialPort::readyRead, this, &OTACtrlBase::slot_seriesReady);
+    connect(m_port, &QSerialPort::errorOccurred, this, &OTACtrlBase::error);
 }
 
 OTACtrlBase::~OTACtrlBase() = default;
@@ -95,6 +97,21 @@ void OTACtrlBase::slot_seriesReady()
 }
 
 void OTACtrlBase::error(QSerialPort::SerialPortError) {}
+
+void OTACtrlBase::getData()
+{
+    readReplies();
+}
+
+void OTACtrlBase::sendFrame(int index, const uchar* data, int length)
+{
+    writeToPort(OtaFrame::data(quint32(index), data, length));
+}
+
+void OTACtrlBase::sendOtaData()
+{
+    sendWindow();
+}
 
 void OTACtrlBase::readReplies()
 {

@@ -49,9 +49,10 @@ public:
     ~OTACtrlBase() override;
 
     virtual void sendOTAControl(int fileSize, int frameCount, bool flag) = 0;
-    virtual void sendFrame(int index, const uchar* data, int length) = 0;
+    // Writes one data frame (as it stands by default).
+    virtual void sendFrame(int index, const uchar* data, int length);
     // Reads what the port holds and acts on every complete reply.
-    virtual void getData() = 0;
+    virtual void getData();
     // Feeds received bytes to the reply parser; the replies they complete, in order.
     virtual std::vector<OtaReply> reader_recv(const uchar* data, int length);
     // Reads size bytes at position of the file into buffer: the count read, or -1.
@@ -59,8 +60,8 @@ public:
     virtual bool findPort(int pass) = 0;
     // Port search with retries, open, control frame; s_serialNoFond when no port opens.
     virtual void startOTA();
-    // Sends the window of data frames the device asked for.
-    virtual void sendOtaData() = 0;
+    // Sends the data frames the device asked for (by default its window: sendWindow).
+    virtual void sendOtaData();
     // Measures the package and sends the control frame (nothing without a package path).
     virtual void checkOtaFile();
     // Any thread.

@@ -6,18 +6,7 @@
 
 namespace LegacyOta {
 
-OtaParleoop::OtaParleoop(QObject* parent) : OTACtrlBase(parent)
-{
-    connect(m_port, &QSerialPort::readyRead, this, &OtaParleoop::slot_seriesReady);
-    connect(m_port, &QSerialPort::errorOccurred, this, &OtaParleoop::error);
-}
-
-void OtaParleoop::slot_seriesReady()
-{
-    getData();
-}
-
-void OtaParleoop::error(QSerialPort::SerialPortError) {}
+OtaParleoop::OtaParleoop(QObject* parent) : OTACtrlBase(parent) {}
 
 void OtaParleoop::setDeviceVersion(const QString& version)
 {
@@ -40,21 +29,6 @@ void OtaParleoop::sendOTAControl(int fileSize, int frameCount, bool flag)
     control.mode = flag ? 0x00 : 0x01;
     control.version = m_version;
     m_port->write(OtaFrame::control(control));
-}
-
-void OtaParleoop::sendFrame(int index, const uchar* data, int length)
-{
-    writeToPort(OtaFrame::data(quint32(index), data, length));
-}
-
-void OtaParleoop::sendOtaData()
-{
-    sendWindow();
-}
-
-void OtaParleoop::getData()
-{
-    readReplies();
 }
 
 void OtaParleoop::handleReply(const OtaReply& reply)

@@ -13,16 +13,9 @@ public:
     explicit OtaParleoop(QObject* parent = nullptr);
 
     void sendOTAControl(int fileSize, int frameCount, bool flag) override;
-    void sendFrame(int index, const uchar* data, int length) override;
-    void getData() override;
     bool findPort(int pass) override;
-    void sendOtaData() override;
     // A two-part device version ("a.b"): b goes into bytes 21-22 of the control frame.
     void setDeviceVersion(const QString& version);
-
-public slots:
-    void slot_seriesReady() override;
-    void error(QSerialPort::SerialPortError error) override;
 
 protected:
     void handleReply(const OtaReply& reply) override;

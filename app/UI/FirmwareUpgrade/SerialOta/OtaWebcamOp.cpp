@@ -4,18 +4,7 @@
 
 namespace LegacyOta {
 
-OtaWebcamOp::OtaWebcamOp(QObject* parent) : OTACtrlBase(parent)
-{
-    connect(m_port, &QSerialPort::readyRead, this, &OtaWebcamOp::slot_seriesReady);
-    connect(m_port, &QSerialPort::errorOccurred, this, &OtaWebcamOp::error);
-}
-
-void OtaWebcamOp::slot_seriesReady()
-{
-    getData();
-}
-
-void OtaWebcamOp::error(QSerialPort::SerialPortError) {}
+OtaWebcamOp::OtaWebcamOp(QObject* parent) : OTACtrlBase(parent) {}
 
 bool OtaWebcamOp::findPort(int)
 {
@@ -33,22 +22,12 @@ void OtaWebcamOp::sendOTAControl(int fileSize, int frameCount, bool)
     m_port->flush();
 }
 
-void OtaWebcamOp::sendFrame(int index, const uchar* data, int length)
-{
-    writeToPort(OtaFrame::data(quint32(index), data, length));
-}
-
 void OtaWebcamOp::sendOtaData()
 {
     const uchar* image = reinterpret_cast<const uchar*>(m_image.constData());
     for (int i = 0; i < m_frameCount; ++i)
         sendFrame(i, image + qint64(i) * OtaFrame::kDataBytes, OtaFrame::kDataBytes);
     m_port->flush();
-}
-
-void OtaWebcamOp::getData()
-{
-    readReplies();
 }
 
 void OtaWebcamOp::handleReply(const OtaReply& reply)

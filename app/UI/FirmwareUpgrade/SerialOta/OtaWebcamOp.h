@@ -15,15 +15,9 @@ public:
     explicit OtaWebcamOp(QObject* parent = nullptr);
 
     void sendOTAControl(int fileSize, int frameCount, bool flag) override;
-    void sendFrame(int index, const uchar* data, int length) override;
-    void getData() override;
     bool findPort(int pass) override;
     // Every frame of the package.
     void sendOtaData() override;
-
-public slots:
-    void slot_seriesReady() override;
-    void error(QSerialPort::SerialPortError error) override;
 
 protected:
     void handleReply(const OtaReply& reply) override;
