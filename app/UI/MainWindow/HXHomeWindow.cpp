@@ -1,6 +1,8 @@
 #include "UI/MainWindow/HXHomeWindow.h"
 
+#include "Camera/HXHomeCaptureView.h"
 #include "Camera/QCameraSettingSyn.h"
+#include "Camera/QtCamera.h"
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
 #include "ConfigManager/AppConfig.h"
@@ -22,13 +24,21 @@
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5244.h"
+#include "UI/FirmwareUpgrade/LegacyUpgradeForm.h"
 #include "UI/CameraHome/HXHomeSettingWidget.h"
 #include "UI/MainWindow/HXNotifyToolButton.h"
 #include "UI/Settings/HXSettingWidget.h"
+#include "UI/MainWindow/HomeFrameControls.h"
+#include "UI/MainWindow/HomeFrameGuides.h"
+#include "UI/MainWindow/HomeFrameRecovery.h"
+#include "UI/MainWindow/HomePopUps.h"
+#include "UI/MainWindow/HomeTitleBarCommands.h"
+#include "UI/MainWindow/HomeTours.h"
 #include "UI/MainWindow/MiniModeTargets.h"
 #include "UI/MainWindow/MultiDevSel.h"
 #include "UI/Account/QLoginSyn.h"
 #include "UI/Help/QNetWorkOpSyn.h"
+#include "UI/Account/SignInPersistence.h"
 #include "UI/MainWindow/Ui_HXHomeWindow.h"
 #include "UI/Account/hxLogin.h"
 #include "UI/Account/hxLoginInf.h"
@@ -123,13 +133,19 @@ void HXHomeWindow::SetExitWatchdog(int delayMs, std::function<void()> action)
 HXHomeWindow::HXHomeWindow(QWidget* parent)
     : CFramelessWindowMain(parent),
       m_ui(new Ui_HXHomeWindow),
-      m_notification(new ImgNotificationWindow(this)),
       m_eventTrack(new HXEventTrackManager(this)),
       m_frameLayout(this, m_ui),
       m_upgradeViews(this),
       m_navigation(m_ui)
 {
     m_cameraSettings = std::make_unique<HomeCameraSettings>(*this, *m_ui, m_frameLayout, *m_eventTrack);
+    m_controls = std::make_unique<HomeFrameControls>(*this, m_frameLayout, *m_eventTrack);
+    m_guides = std::make_unique<HomeFrameGuides>(*this, *m_eventTrack);
+    m_popUps = std::make_unique<HomePopUps>(*this);
+    m_commands = std::make_unique<HomeTitleBarCommands>(*this, m_frameLayout, m_upgradeViews, *m_popUps);
+    m_tours = std::make_unique<HomeTours>(*this, m_navigation);
+    m_signIn = std::make_unique<SignInPersistence>();
+    m_recovery = std::make_unique<HomeFrameRecovery>(*this, m_frameLayout);
     m_ui->helpPageMade = [this](FeedBack* page) { wireHelpPage(page); };
     m_ui->settingsPageMade = [this](HXSettingWidget* page) { wireSettingsPage(page); };
     m_ui->firmwarePageMade = [this](FirmwareUpgrade* page) { wireFirmwarePage(page); };
@@ -173,13 +189,17 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
     connect(SparkDeal::GetInstance(), &SparkDeal::s_checkForFireWare, this, &HXHomeWindow::checkOtaInfo);
     connectDeviceInfo();
     m_cameraSettings->connectDeviceSetup();
-    connectTours();
+    m_tours->connectCatalogue();
+    // The device-info answer held back during the tour comes now.
+    connect(m_tours.get(), &HomeTours::ended, this, [this] {
+        if (!m_tourAnswerPending)
+            return;
+        m_tourAnswerPending = false;
+        loadDeviceInfoFin(m_tourTag, m_tourSn, m_tourVersion);
+    });
 
     // The dialog is made when first opened; the store and the badges run from here.
     m_messageCentre = new MessageCentre(this);
-    m_notification->hide();
-    connect(m_notification, &ImgNotificationWindow::popStateReported, this, &HXHomeWindow::reportPopState);
-    connect(&m_notificationTimer, &QTimer::timeout, this, &HXHomeWindow::onNotificationCheck);
 
     m_ui->stackedWidgetGlobal->setCurrentIndex(0);
 
@@ -199,9 +219,7 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
 HXHomeWindow::~HXHomeWindow()
 {
     m_launchCountStored.waitForFinished();
-    // The tour overlay goes with the window's children, after the window's own members.
-    if (m_guide)
-        disconnect(m_guide, nullptr, this, nullptr);
+    // The tour overlay goes with the window's children, after the tours that follow it.
     RemoveRegistrations();
     qApp->removeEventFilter(m_applicationWatcher);
     qDebug().noquote() << "##################################";
@@ -250,7 +268,7 @@ void HXHomeWindow::onInit()
             &HXHomeWindow::onTourControlCenterShown, Qt::UniqueConnection);
     connect(this, &HXHomeWindow::resetCurDevViewsState, m_controlCenter,
             &HXControlCenterView::onResetCurDevViewsState, Qt::UniqueConnection);
-    recoveryCheckAtStart();
+    m_recovery->checkAtStart();
 }
 
 void HXHomeWindow::buildTitleBar()
@@ -299,10 +317,7 @@ void HXHomeWindow::buildDeviceFrames()
     m_networkView.setMaker([this] { return makeNetworkView(); });
 }
 
-HXConfigDevNetworkView* HXHomeWindow::networkConfigView() const
-{
-    return m_networkView.get();
-}
+HXConfigDevNetworkView* HXHomeWindow::networkConfigView() const { return m_networkView.get(); }
 
 HXConfigDevNetworkView* HXHomeWindow::makeNetworkView()
 {
@@ -392,20 +407,6 @@ void HXHomeWindow::wireHelpPage(FeedBack* page)
     page->retranslateUi();
 }
 
-void HXHomeWindow::recoveryCheckAtStart()
-{
-    if (!CUtility::checkIsRecovery() || CurrentType() == 5)
-        return;
-    qDebug().noquote() << "recovery mode" << CurrentType();
-    m_ui->stackedWidget_main->setCurrentWidget(m_ui->page_update);
-    CUtility::GetInstance()->setRecovery(true);
-    resetLeftBtnSytle(2);
-    if (QWidget* bar = m_frameLayout.bottomBar())
-        bar->hide();
-    m_ui->frameSetting->hide();
-    m_ui->page_update->startToCheckUpdate();
-}
-
 void HXHomeWindow::showWindow()
 {
     setWindowOpacity(0);
@@ -424,10 +425,7 @@ void HXHomeWindow::showWindow()
     });
 }
 
-bool HXHomeWindow::isControlCenterShown() const
-{
-    return m_navigation.isControlCenterShown();
-}
+bool HXHomeWindow::isControlCenterShown() const { return m_navigation.isControlCenterShown(); }
 
 bool HXHomeWindow::IsInMainFrame() const
 {
@@ -442,10 +440,7 @@ bool HXHomeWindow::isSolutionPageShown() const
     return m_controlCenter && m_controlCenter->IsSolutionPageShown();
 }
 
-bool HXHomeWindow::guidePageIsShow() const
-{
-    return m_guide && m_guide->isVisible();
-}
+bool HXHomeWindow::guidePageIsShow() const { return m_tours->isShown(); }
 
 bool HXHomeWindow::isCameraCheckEnabled() const
 {
@@ -500,20 +495,9 @@ bool HXHomeWindow::controlCenterHasDeviceView() const
     return m_controlCenter && m_controlCenter->HasDeviceView();
 }
 
-void HXHomeWindow::updateDeviceButtons()
-{
-    MultiDevSel::GetInstance()->updateDeviceButtons();
-}
-
-void HXHomeWindow::selectSpeakerphone5110()
-{
-    MultiDevSel::GetInstance()->selectSpeakerphone5110();
-}
-
-QWidget* HXHomeWindow::deviceSelectionWidget()
-{
-    return MultiDevSel::GetInstance();
-}
+void HXHomeWindow::updateDeviceButtons() { MultiDevSel::GetInstance()->updateDeviceButtons(); }
+void HXHomeWindow::selectSpeakerphone5110() { MultiDevSel::GetInstance()->selectSpeakerphone5110(); }
+QWidget* HXHomeWindow::deviceSelectionWidget() { return MultiDevSel::GetInstance(); }
 
 void HXHomeWindow::setNetworkConfigEntryVisible(bool visible)
 {
@@ -535,17 +519,14 @@ void HXHomeWindow::setGlobalPage(int index)
         RefreshTitleBarButtonEnableStatus();
         m_ui->stackedWidget_main->setCurrentWidget(m_ui->page_home);
         resetLeftBtnSytle(1);
-        enterRecoveryIfNeeded();
+        m_recovery->enterIfNeeded();
     } else {
         RefreshTitleBarButtonEnableStatus();
     }
     updateFloatingPanels();
 }
 
-void HXHomeWindow::RefreshTitleBarButtonEnableStatus()
-{
-    m_navigation.refreshTitleBar();
-}
+void HXHomeWindow::RefreshTitleBarButtonEnableStatus() { m_navigation.refreshTitleBar(); }
 
 void HXHomeWindow::setTitleBarCtrlEnabled(bool enabled)
 {
@@ -553,29 +534,14 @@ void HXHomeWindow::setTitleBarCtrlEnabled(bool enabled)
         m_titleBar->controlBar()->setEnabled(enabled);
 }
 
-bool HXHomeWindow::newFrameSwitchToOldFrame()
-{
-    return m_navigation.newFrameSwitchToOldFrame();
-}
-
-void HXHomeWindow::SwitchToOldFrame()
-{
-    m_navigation.switchToOldFrame();
-}
-
-bool HXHomeWindow::devicePageSwitchedHandle()
-{
-    return m_navigation.devicePageSwitched();
-}
-
-void HXHomeWindow::switchToNotSolution()
-{
-    m_controlCenter->ClickDeviceButton();
-}
+bool HXHomeWindow::newFrameSwitchToOldFrame() { return m_navigation.newFrameSwitchToOldFrame(); }
+void HXHomeWindow::SwitchToOldFrame() { m_navigation.switchToOldFrame(); }
+bool HXHomeWindow::devicePageSwitchedHandle() { return m_navigation.devicePageSwitched(); }
+void HXHomeWindow::switchToNotSolution() { m_controlCenter->ClickDeviceButton(); }
 
 void HXHomeWindow::SetCurrentDeviceView(std::shared_ptr<IHXDeviceView> view)
 {
-    m_notificationTimer.start(1000);
+    m_popUps->startNotificationCheck();
     m_controlCenter->SetCurrentDeviceView(std::move(view));
     if (m_ui->stackedWidgetGlobal->currentIndex() == 0)
         m_ui->stackedWidgetGlobal->setCurrentWidget(m_controlCenter);
@@ -594,64 +560,10 @@ void HXHomeWindow::onDeviceConnected(const QString& deviceName)
         m_titleBar->showNewDeviceTip(deviceName);
 }
 
-void HXHomeWindow::updateDeviceViewsActivity()
-{
-    m_navigation.updateDeviceViewsActivity();
-}
-
-void HXHomeWindow::onClosePublicWid()
-{
-    const int type = CurrentType();
-    if (type == 0) {
-        qDebug().noquote() << "onClosePublicWid:" << "deviceInf_none";
-        StopVideo();
-        m_deviceSel->updateDeviceButtons();
-        setGlobalPage(0);
-        RefreshTitleBarButtonEnableStatus();
-        return;
-    }
-    qDebug().noquote() << "onClosePublicWid:" << type;
-    switch (type) {
-    case 1: case 2: case 3: case 4: case 6:
-        setGlobalPage(1);
-        break;
-    case 5: case 7: case 8:
-        setGlobalPage(4);
-        m_upgradeViews.checkForUpdate(type);
-        break;
-    default:
-        // The 6150 (type 9) has no page of the old frame either: back to the device selection.
-        setGlobalPage(0);
-        Catalogue()->setDeviceType(0);
-        break;
-    }
-    onSNormal(btnCtrl_normal);
-    update();
-}
-
-void HXHomeWindow::closePublicPage()
-{
-    m_controlCenter->SetDeviceButtonChecked(true);
-    if (QWidget* bar = m_frameLayout.bottomBar())
-        bar->hide();
-    m_ui->frameSetting->hide();
-    onClosePublicWid();
-}
-
-void HXHomeWindow::closeCameraPanels()
-{
-    closePublicPage();
-}
-
-void HXHomeWindow::stopPreview()
-{
-    StopVideo();
-}
-
-void HXHomeWindow::backToCameraFrame()
-{
-    setGlobalPage(1);
-}
+void HXHomeWindow::updateDeviceViewsActivity() { m_navigation.updateDeviceViewsActivity(); }
+void HXHomeWindow::closeCameraPanels() { closePublicPage(); }
+void HXHomeWindow::stopPreview() { StopVideo(); }
+void HXHomeWindow::backToCameraFrame() { setGlobalPage(1); }
 
 void HXHomeWindow::showFirmwarePage()
 {
@@ -688,24 +600,7 @@ void HXHomeWindow::showHelpFromReview()
     m_ui->widgetHelpGlo->showFeedbackPage();
 }
 
-void HXHomeWindow::switchToNewDevice()
-{
-    qDebug().noquote() << "sigRight";
-    m_newDeviceTip->close();
-    StopVideo();
-    Catalogue()->refreshOnlineDevices(true);
-    m_deviceSel->updateDeviceButtons();
-    m_ui->stackedWidgetGlobal->setCurrentIndex(0);
-    m_controlCenter->ClickDeviceButton();
-    RefreshTitleBarButtonEnableStatus();
-    updateFloatingPanels();
-    Catalogue()->setDeviceType(0);
-}
-
-HXMessageView* HXHomeWindow::messageView() const
-{
-    return m_messageCentre->View();
-}
+HXMessageView* HXHomeWindow::messageView() const { return m_messageCentre->View(); }
 
 void HXHomeWindow::showNetworkConfigPage()
 {
@@ -722,140 +617,18 @@ void HXHomeWindow::requestDeviceSwitch()
     emit m_titleBar->s_clicked(btnCtrl_deviceSwitch);
 }
 
-void HXHomeWindow::updateAccountButtons(bool signedIn)
-{
-    m_navigation.updateAccountButtons(signedIn);
-}
+void HXHomeWindow::updateAccountButtons(bool signedIn) { m_navigation.updateAccountButtons(signedIn); }
 
-void HXHomeWindow::onTokenTimeout()
-{
-    qDebug().noquote() << "s_tokenTimeout.....";
-    hxLoginInf::GetInstance()->hide();
-    hxLogin::GetInstance()->showLoginPageAfterTimeout();
-}
+// --- Title bar commands (HomeTitleBarCommands) ---
 
-// --- Title bar ---
+void HXHomeWindow::onTitleBarClicked(btnCtrl_type type) { m_commands->onClicked(type); }
+void HXHomeWindow::onSNormal(btnCtrl_type type) { m_commands->onChoice(type); }
+void HXHomeWindow::onClosePublicWid() { m_commands->onPublicPageClosed(); }
+void HXHomeWindow::closePublicPage() { m_commands->closePublicPage(); }
+void HXHomeWindow::switchToNewDevice() { m_commands->switchToNewDevice(); }
+void HXHomeWindow::setMiniModeDelayMs(int delayMs) { m_commands->setMiniModeDelayMs(delayMs); }
 
-void HXHomeWindow::onTitleBarClicked(btnCtrl_type type)
-{
-    switch (type) {
-    case btnCtrl_deviceSwitch:
-        if (!m_controlCenter->SwitchToDeviceSelection())
-            return;
-        StopVideo();
-        Catalogue()->setDeviceType(0);
-        m_deviceSel->updateDeviceButtons();
-        m_ui->stackedWidgetGlobal->setCurrentIndex(0);
-        m_controlCenter->ClickDeviceButton();
-        RefreshTitleBarButtonEnableStatus();
-        updateFloatingPanels();
-        break;
-    case btnCtrl_help:
-    case btnCtrl_setting:
-        if (!m_controlCenter->SwitchToDeviceSelection())
-            return;
-        Track(type == btnCtrl_help ? int(HXEventTrackType::APP_HELP_CLICK) : int(HXEventTrackType::APP_SETTING_CLICK));
-        if (QWidget* bar = m_frameLayout.bottomBar())
-            bar->hide();
-        m_ui->stackedWidgetGlobal->setCurrentIndex(type == btnCtrl_help ? 3 : 2);
-        RefreshTitleBarButtonEnableStatus();
-        updateFloatingPanels();
-        break;
-    case btnCtrl_login:
-        hxLogin::GetInstance()->showLoginPage();
-        break;
-    case btnCtrl_userInf:
-        hxLoginInf::GetInstance()->RefreshUserInfo();
-        break;
-    case btnCtrl_message:
-        ExecDialogWithMask(m_messageCentre->View());
-        break;
-    case btnCtrl_miniMode:
-        if (CurrentType() == 15)
-            runMiniMode();
-        break;
-    default:
-        break;
-    }
-}
-
-void HXHomeWindow::runMiniMode()
-{
-    const MiniModeTargets targets = MiniModeTargets::From(m_controlCenter->GetDeviceViews());
-    if (!targets.page)
-        return;
-    const auto switchPage = [this](const std::shared_ptr<IHXDeviceView>& page, const QList<std::shared_ptr<IHXDevice>>& cameras) {
-        hide();
-        page->UpdateMiniDeviceList(cameras, true);
-        Track(HXEventTrackType::APP_MINI_MODULE_TAB_CLICK);
-    };
-    if (!(windowState() & Qt::WindowFullScreen)) {
-        switchPage(targets.page, targets.cameras);
-        return;
-    }
-    qDebug().noquote() << "miniWiwgetIsSwitched WindowFullScreen";
-    showNormal();
-    std::weak_ptr<IHXDeviceView> page = targets.page;
-    QTimer::singleShot(m_miniModeDelayMs, this, [page, cameras = targets.cameras, switchPage] {
-        if (auto alive = page.lock())
-            switchPage(alive, cameras);
-    });
-}
-
-void HXHomeWindow::onSNormal(btnCtrl_type type)
-{
-    m_ui->buttonLight->hide();
-    m_ui->buttonSound->hide();
-    qDebug().noquote() << "onSNormal type:" << type;
-    switch (type) {
-    case btnCtrl_help:
-    case btnCtrl_setting:
-        if (QWidget* bar = m_frameLayout.bottomBar())
-            bar->hide();
-        setGlobalPage(type == btnCtrl_help ? 3 : 2);
-        return;
-    case btnCtrl_login:
-    case btnCtrl_userInf:
-        return;
-    case btnCtrl_normal:
-        break;
-    default:
-        setGlobalPage(0);
-        Catalogue()->setDeviceType(0);
-        return;
-    }
-    m_notificationTimer.start(1000);
-    const int current = CurrentType();
-    switch (current) {
-    case 1: case 2:
-        setGlobalPage(1);
-        break;
-    case 3: case 4:
-        m_ui->buttonSound->show();
-        initUpgradeView(current);
-        setGlobalPage(1);
-        break;
-    case 5:
-        initUpgradeView(5);
-        setGlobalPage(4);
-        m_upgradeViews.checkForUpdate(5);
-        break;
-    case 6:
-        m_ui->buttonLight->show();
-        initUpgradeView(6);
-        setGlobalPage(1);
-        break;
-    case 7: case 8:
-        setGlobalPage(4);
-        initUpgradeView(current);
-        m_upgradeViews.checkForUpdate(current);
-        break;
-    default:
-        break;
-    }
-    RefreshTitleBarButtonEnableStatus();
-    onRetranslateUi();
-}
+// --- Firmware dialogs ---
 
 void HXHomeWindow::initUpgradeView(int type)
 {
@@ -874,20 +647,9 @@ void HXHomeWindow::initUpgradeView(int type)
 
 // --- Camera frame layout ---
 
-void HXHomeWindow::resetLeftBtnSytle(int state)
-{
-    m_frameLayout.resetLeftButtons(state);
-}
-
-int HXHomeWindow::leftPanelState() const
-{
-    return m_frameLayout.leftPanelState();
-}
-
-void HXHomeWindow::updateFloatingPanels()
-{
-    m_frameLayout.updateFloatingPanels();
-}
+void HXHomeWindow::resetLeftBtnSytle(int state) { m_frameLayout.resetLeftButtons(state); }
+int HXHomeWindow::leftPanelState() const { return m_frameLayout.leftPanelState(); }
+void HXHomeWindow::updateFloatingPanels() { m_frameLayout.updateFloatingPanels(); }
 
 void HXHomeWindow::setFullScreen(bool full)
 {
@@ -895,8 +657,8 @@ void HXHomeWindow::setFullScreen(bool full)
     if (m_ui->stackedWidget_main->currentWidget() != m_ui->page_home)
         return;
     resetLeftBtnSytle(1);
-    if (m_homeBottom)
-        m_homeBottom->setFullScreenIcon(full);
+    if (HXHomeBottomWidget* bar = m_controls->bottomBar())
+        bar->setFullScreenIcon(full);
     if (full) {
         m_frameLayout.layOutFullScreen(true);
         showFullScreen();
@@ -907,28 +669,11 @@ void HXHomeWindow::setFullScreen(bool full)
     updateFloatingPanels();
 }
 
-void HXHomeWindow::onFullTimeOut()
-{
-    m_frameLayout.onFullScreenTick(m_fullScreenTicks, CurrentType() == 15);
-}
+void HXHomeWindow::onFullTimeOut() { m_frameLayout.onFullScreenTick(m_fullScreenTicks, CurrentType() == 15); }
 
-void HXHomeWindow::onNotificationCheck()
-{
-    if (!m_notification->isPending())
-        return;
-    CUtility::moveToParentCenter(m_notification, this);
-    m_notification->SetMaskParent(this, true);
-    m_notificationTimer.stop();
-    m_notification->setPending(false);
-    m_notification->exec();
-}
+// --- Language and region ---
 
-// --- Language and region (the texts: HomeFrameTexts.cpp) ---
-
-void HXHomeWindow::resetFaq()
-{
-    QNetWorkOpSyn::GetInstance()->resetFaq();
-}
+void HXHomeWindow::resetFaq() { QNetWorkOpSyn::GetInstance()->resetFaq(); }
 
 void HXHomeWindow::onChangeLanguage(QString language)
 {
@@ -946,6 +691,239 @@ void HXHomeWindow::onEvent(EventModels::RegionChangedEvent& event)
 {
     applySolutionRule(event.Region);
     update();
+}
+
+// --- Camera frame: wiring ---
+
+HXHomeSettingWidget* HXHomeWindow::homeSettingPanel() const
+{
+    return qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel());
+}
+
+HXHomeSettingWidget* HXHomeWindow::madeHomeSettingPanel() const
+{
+    return qobject_cast<HXHomeSettingWidget*>(m_frameLayout.madeSidePanel());
+}
+
+void HXHomeWindow::onConnect()
+{
+    if (!m_frameLayout.hasSidePanel()) {
+        // Hidden until a camera's frame opens: made when first asked for or when its frame shows.
+        m_frameLayout.setSidePanelMaker([this] { return makeSidePanel(); }, m_ui->frameSetting);
+        QtCamera* watcher = m_ui->widget_captureView->watcher();
+        connect(watcher, &QtCamera::deviceListChanged, this, &HXHomeWindow::onDeviceListChanged);
+        connect(watcher, &QtCamera::sigCameraIsOccupied, this, &HXHomeWindow::onCameraIsOccupied);
+        m_cameraSettings->connectWorker();
+        m_ui->frameSetting->move(70, 0);
+        m_ui->frameSetting->hide();
+        update();
+    }
+    m_controls->prepareBottomBar();
+
+    connectFirmwareCheck();
+    m_popUps->connectPopUps();
+
+    m_signIn->signInRemembered();
+    m_signIn->connectAccount();
+    createGuides();
+}
+
+void HXHomeWindow::wireFirmwarePage(FirmwareUpgrade* page)
+{
+    connect(page, &FirmwareUpgrade::download, this, &HXHomeWindow::lockForDownload);
+    connect(page, &FirmwareUpgrade::restarted, this, &HXHomeWindow::onRestarted);
+    connectInstall(page);
+    connect(page, &FirmwareUpgrade::cancel, this, &HXHomeWindow::backToMainPage);
+    // Made later than the window: it takes the current language as a retranslation would.
+    page->retranslateUi();
+}
+
+HXHomeSettingWidget* HXHomeWindow::makeSidePanel()
+{
+    auto* panel = new HXHomeSettingWidget(m_ui->frameSetting);
+    // 360p at 30 fps, the first field of view, HDR on, anti-flicker off, no preset scene, 60 Hz.
+    panel->setModeValues(360, 30, 0, true, false, false, 1);
+    connectSidePanel(panel);
+    m_cameraSettings->connectPanel(panel);
+    connect(panel, &HXHomeSettingWidget::sigUpdate, this, &HXHomeWindow::onSideUpdateClicked);
+    panel->resize(HomeFrameLayout::kSidePanelWidth, height() - (m_titleBar ? m_titleBar->height() : 0));
+    // Made while its frame shows: a child added to a shown widget stays hidden until shown.
+    if (m_ui->frameSetting->isVisible())
+        panel->show();
+    return panel;
+}
+
+void HXHomeWindow::connectSidePanel(HXHomeSettingWidget* panel)
+{
+    connect(panel, &HXHomeSettingWidget::sigExit, this, &HXHomeWindow::onHideLeftSetting);
+    connect(panel, &HXHomeSettingWidget::sigSettingPage, this, &HXHomeWindow::onShowSettingPage);
+    connect(panel, &HXHomeSettingWidget::sigHelpPage, this, &HXHomeWindow::onShowHelpPage);
+    connect(panel, &HXHomeSettingWidget::sigBottomPage, this, &HXHomeWindow::onHideLeftSetting);
+    connect(panel, &HXHomeSettingWidget::sigModeHelp, this, &HXHomeWindow::onModeHelp);
+    connect(panel, &HXHomeSettingWidget::sigDevice1, this, &HXHomeWindow::onSelectDevice1);
+    connect(panel, &HXHomeSettingWidget::sigDevice2, this, &HXHomeWindow::onSelectDevice2);
+    connect(panel, &HXHomeSettingWidget::sigDevice3, this, &HXHomeWindow::onSelectDevice3);
+    connect(panel, &HXHomeSettingWidget::sigPickUpGuide, this, &HXHomeWindow::slot_pickUpGuide);
+}
+
+void HXHomeWindow::connectInstall(QObject* dialog)
+{
+    // Each install request gets three tries to reach the update mode.
+    const auto install = [this] { m_recovery->startInstall(); };
+    if (auto* page = qobject_cast<FirmwareUpgrade*>(dialog))
+        connect(page, &FirmwareUpgrade::install, this, install);
+    else if (auto* form = qobject_cast<LegacyUpgradeForm*>(dialog))
+        connect(form, &LegacyUpgradeForm::install, this, install);
+}
+
+void HXHomeWindow::createGuides()
+{
+    m_guides->wire();
+    // The upgrade prompt is the window's upgrade tip, made with the window.
+    m_upgradeTip->setContent(QString(), tr("Got it"), tr("Upgrade Now"));
+    m_upgradeTip->close();
+    connect(m_upgradeTip, &HXTipWidget::sigRight, m_upgradeTip, [this] { showFirmwarePage(); },
+            Qt::DirectConnection);
+}
+
+// --- Camera frame: controls (HomeFrameControls) and guides (HomeFrameGuides) ---
+
+void HXHomeWindow::onBottomStatus(HXHomeBottomWidget::Bottom_Status status) { m_controls->onBottomStatus(status); }
+void HXHomeWindow::on_buttonDevice_clicked() { m_controls->togglePanel(HomeFrameControls::DeviceButton); }
+void HXHomeWindow::on_buttonImage_clicked() { m_controls->togglePanel(HomeFrameControls::ImageButton); }
+void HXHomeWindow::on_buttonLight_clicked() { m_controls->togglePanel(HomeFrameControls::LightButton); }
+void HXHomeWindow::on_buttonSound_clicked() { m_controls->togglePanel(HomeFrameControls::SoundButton); }
+void HXHomeWindow::on_buttonSolution_clicked() { m_controls->showSolutions(); }
+void HXHomeWindow::on_pushButton_display_clicked() { m_controls->toggleBottomPage(); }
+void HXHomeWindow::onHideLeftSetting() { m_controls->hideSidePanel(); }
+void HXHomeWindow::onSelectDevice1() { m_controls->selectDevice(DEVICE_5230); }
+void HXHomeWindow::onSelectDevice2() { m_controls->selectDevice(DEVICE_5232); }
+void HXHomeWindow::onSelectDevice3() { m_controls->selectDevice(DEVICE_5244); }
+void HXHomeWindow::onShowSettingPage() { m_controls->showPublicPage(2); }
+void HXHomeWindow::onShowHelpPage() { m_controls->showPublicPage(3); }
+void HXHomeWindow::onCameraIsOccupied() { m_controls->showCameraOccupied(); }
+void HXHomeWindow::onRestarted() { qDebug().noquote() << "device restarted"; }
+void HXHomeWindow::onModeHelp() { m_guides->runSceneModeGuide(); }
+void HXHomeWindow::slot_pickUpGuide() { m_guides->runPickUpGuide(); }
+HXTipPictureWidget* HXHomeWindow::sceneModeGuide() const { return m_guides->sceneModeGuide(); }
+HXTipPictureWidget* HXHomeWindow::fovGuide() const { return m_guides->fovGuide(); }
+HXTipPictureWidget* HXHomeWindow::pickUpGuide() const { return m_guides->pickUpGuide(); }
+HXTipDoublePictureWidget* HXHomeWindow::doublePictureTip() const { return m_guides->doublePictureTip(); }
+HXTipTextWidget* HXHomeWindow::hdrTip() const { return m_guides->hdrTip(); }
+HXTipTextWidget* HXHomeWindow::wdrTip() const { return m_guides->wdrTip(); }
+HXTipTextWidget* HXHomeWindow::antiFlickerTip() const { return m_guides->antiFlickerTip(); }
+
+// --- Guided tours (HomeTours) ---
+
+AppGuideViews* HXHomeWindow::guideOverlay() const { return m_tours->overlay(); }
+void HXHomeWindow::guidePageDisplay(bool force) { m_tours->display(force); }
+void HXHomeWindow::displayMiniModeguidePage() { m_tours->displayMiniModeTour(); }
+void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, bool close) { m_tours->switchPage(page, state, close); }
+void HXHomeWindow::deviceViewsShow() { m_tours->showHidden(); }
+void HXHomeWindow::onTourDeviceChosen() { m_tours->onDeviceChosen(); }
+void HXHomeWindow::onTourControlCenterShown(bool shown) { m_tours->onControlCenterShown(shown); }
+void HXHomeWindow::startHomeTour() { m_tours->startHomeTour(); }
+
+// --- Sign-in persistence (SignInPersistence) ---
+
+void HXHomeWindow::onLoginResult(bool ok) { m_signIn->onLoginResult(ok); }
+void HXHomeWindow::onBindResult(stRtnMsg reply) { m_signIn->onBindResult(reply); }
+void HXHomeWindow::popLoginOnce() { m_signIn->popLoginOnce(); }
+void HXHomeWindow::onTokenTimeout() { m_signIn->onTokenTimeout(); }
+
+// --- Pop-ups (HomePopUps) ---
+
+void HXHomeWindow::checkInvReviewAndNotif() { m_popUps->checkInvReviewAndNotif(); }
+void HXHomeWindow::queryInvitePopUp() { m_popUps->queryInvitePopUp(); }
+void HXHomeWindow::reportPopState(int popUpId, const QString& buttonValue) { m_popUps->reportPopState(popUpId, buttonValue); }
+void HXHomeWindow::queryNotification(QString productCode, QString serialNumber) { m_popUps->queryNotification(productCode, serialNumber); }
+void HXHomeWindow::reviewInvitationPopUp(stInviteState answer) { m_popUps->reviewInvitationPopUp(answer); }
+void HXHomeWindow::onReviewLiked() { m_popUps->onReviewLiked(); }
+void HXHomeWindow::onReviewDisliked() { m_popUps->onReviewDisliked(); }
+void HXHomeWindow::onReviewClosed() { m_popUps->onReviewClosed(); }
+void HXHomeWindow::onReviewScore(int index) { m_popUps->onReviewScore(index); }
+void HXHomeWindow::onCameraStartResult(int code) { m_popUps->onCameraStartResult(code); }
+void HXHomeWindow::onNotificationCheck() { m_popUps->onNotificationCheck(); }
+void HXHomeWindow::setPopUpDelayRunner(DelayRunner runner) { m_popUps->setDelayRunner(std::move(runner)); }
+ImgNotificationWindow* HXHomeWindow::notificationPopUp() const { return m_popUps->notification(); }
+HXTipPicWid* HXHomeWindow::reviewDialog() const { return m_popUps->reviewDialog(); }
+HXTipPicWid* HXHomeWindow::feedbackOffer() const { return m_popUps->feedbackOffer(); }
+HXInviteReviewWid* HXHomeWindow::ratingDialog() const { return m_popUps->ratingDialog(); }
+HXPanelTip* HXHomeWindow::panelTip() const { return m_popUps->panelTip(); }
+HXTipWidget* HXHomeWindow::cameraMessageTip() const { return m_popUps->cameraMessageTip(); }
+bool HXHomeWindow::isCameraMessageShown() const { return m_popUps->isCameraMessageShown(); }
+
+// --- Recovery mode (HomeFrameRecovery) ---
+
+void HXHomeWindow::onInstall() { m_recovery->install(); }
+void HXHomeWindow::onInstallRecoveryResult(bool ok, QString tag) { m_recovery->onInstallResult(ok, tag); }
+void HXHomeWindow::onSwitchToRecoveryMode() { m_recovery->switchForHelp(); }
+void HXHomeWindow::ononSwitchToRecoveryModeFin(bool ok, QString tag) { m_recovery->onHelpSwitchResult(ok, tag); }
+
+// --- Texts ---
+
+void HXHomeWindow::onRetranslateUi()
+{
+    m_ui->retranslateUi(this);
+    if (HXSettingWidget* settings = m_ui->widSettingGlobal.made())
+        settings->onRetranslateUi();
+    if (FeedBack* help = m_ui->widgetHelpGlo.made())
+        help->retranslateUi();
+    if (FirmwareUpgrade* page = m_ui->page_update.made())
+        page->retranslateUi();
+    if (HXHomeSettingWidget* panel = madeHomeSettingPanel())
+        panel->onRetranslateUi();
+    if (m_titleBar)
+        m_titleBar->RetranslateUi();
+
+    m_upgradeViews.retranslateUi();
+    m_guides->retranslate(m_upgradeViews.videoBar5244() != nullptr);
+    m_cameraSettings->retranslateTips();
+
+    m_frameTexts.firmwareUpgrade = tr("Firmware Upgrade");
+    m_frameTexts.upgrade = tr("Upgrade");
+    m_frameTexts.cancel = tr("Cancel");
+    m_frameTexts.device = tr("Device");
+    m_frameTexts.image = tr("Image");
+    m_frameTexts.light = tr("Light");
+    m_frameTexts.solution = tr("Solution");
+    m_ui->buttonDevice->setToolTip(m_frameTexts.device);
+    m_ui->buttonImage->setToolTip(m_frameTexts.image);
+    m_ui->buttonLight->setToolTip(m_frameTexts.light);
+    m_ui->buttonSolution->setToolTip(m_frameTexts.solution);
+
+    if (m_newDeviceTip)
+        m_newDeviceTip->setContent(
+            tr("A new device has been detected as being connected. Do you want to make a device switch?"),
+            tr("Not Now"), tr("Yes"));
+    if (QCameraSettingSyn::GetInstance()->IsStart())
+        loadDeviceInfo();
+    // The sign-in dialog is made when first asked for, in the language current then.
+    if (hxLogin* signIn = hxLogin::ExistingInstance())
+        signIn->RetranslateUi();
+    else
+        hxLogin::RetranslateWithoutDialog();
+    // The account dialog takes the language when it is made: not made here just to translate it.
+    if (hxLoginInf* account = hxLoginInf::ExistingInstance())
+        account->RetranslateUi();
+    applySolutionRule(AppConfig::GetCountry());
+}
+
+bool HXHomeWindow::SolutionOffered(const QString& language, const QString& region)
+{
+    return !(language == "ja-JP" || region == "JP" || region == "CN" || language == "zh-CN" || language == "zh-TW");
+}
+
+void HXHomeWindow::applySolutionRule(const QString& region)
+{
+    if (SolutionOffered(AppConfig::GetLanguage(), region)) {
+        m_ui->buttonSolution->show();
+        return;
+    }
+    const bool wasOn = m_ui->buttonSolution->isChecked();
+    m_ui->buttonSolution->hide();
+    if (wasOn && m_controlCenter)
+        m_controlCenter->ClickDeviceButton();
 }
 
 // --- Window events ---
@@ -982,14 +960,7 @@ void HXHomeWindow::keyPressEvent(QKeyEvent* event)
 void HXHomeWindow::resizeEvent(QResizeEvent* event)
 {
     m_frameLayout.updateFloatingPanels(HomeFrameLayout::Placement::Resize);
-    if (m_guide) {
-        HXHomeSettingWidget* panel = m_guide->GetAnchorLayout() == AppGuideViews::CameraHomeLayout
-                                         ? homeSettingPanel()
-                                         : madeHomeSettingPanel();
-        if (panel)
-            panel->scrollToBottom();
-        m_guide->ResizeToWindow(width(), height());
-    }
+    m_tours->onWindowResized();
     CFramelessWindowMain::resizeEvent(event);
 }
 

@@ -40,6 +40,7 @@
 #include <functional>
 #include <memory>
 
+class HomeFrameRecovery;
 class FeedBack;
 class FirmwareUpgrade;
 class AppGuideViews;
@@ -49,6 +50,11 @@ class HXControlCenterView;
 class HXHomeSettingWidget;
 class HXSettingWidget;
 class HXEventTrackManager;
+class HomeFrameControls;
+class HomeFrameGuides;
+class HomePopUps;
+class HomeTitleBarCommands;
+class HomeTours;
 class HXInviteReviewWid;
 class HXPanelTip;
 class HXTipDoublePictureWidget;
@@ -65,6 +71,7 @@ class QJsonObject;
 class QNetworkAccessManager;
 class QNetworkReply;
 class MultiDevSel;
+class SignInPersistence;
 struct Ui_HXHomeWindow;
 
 class HXHomeWindow : public CFramelessWindowMain,
@@ -103,14 +110,14 @@ public:
     MessageCentre* messageCentre() const { return m_messageCentre; }
     // Its dialog, made hidden on the first call.
     HXMessageView* messageView() const;
-    ImgNotificationWindow* notificationPopUp() const { return m_notification; }
+    ImgNotificationWindow* notificationPopUp() const;
     Ui_HXHomeWindow* form() const { return m_ui; }
     // The camera frame's side panel, made hidden in its frame on the first call.
     HXHomeSettingWidget* homeSettingPanel() const;
     // The side panel if it was made, without making it.
     HXHomeSettingWidget* madeHomeSettingPanel() const;
     // The title bar's mini-mode switch out of full screen waits this long (1500 ms).
-    void setMiniModeDelayMs(int delayMs) { m_miniModeDelayMs = delayMs; }
+    void setMiniModeDelayMs(int delayMs);
 
     // --- IMainWindowServices ---
     void onInit() override;
@@ -212,7 +219,7 @@ public slots:
     // The camera worker's answer to a recovery request; the help page's own goes on to it.
     void ononSwitchToRecoveryModeFin(bool ok, QString tag);
 
-    // --- Guided tours (HomeTours.cpp) ---
+    // --- Guided tours (HomeTours) ---
     // Creates the tour overlay while a tour is not dismissed, or shows a hidden one when the
     // device selection has a device to show or `force` is set.
     void guidePageDisplay(bool force);
@@ -227,20 +234,16 @@ public slots:
     void onTourControlCenterShown(bool shown);
 
 public:
-    AppGuideViews* guideOverlay() const { return m_guide; }
+    AppGuideViews* guideOverlay() const;
 
 private:
-    void connectTours();
-    void onTourEnded();
-    void onSignInClosedDuringTour();
-    QPoint titleBarButtonPos(btnCtrl_type type) const;
     // A device-info answer held back while the tour runs.
     bool m_tourAnswerPending = false;
 
 public slots:
     // end of guided tours
 
-    // --- Camera frame: wiring and controls (HomeFrameWiring.cpp) ---
+    // --- Camera frame: wiring and controls (HomeFrameControls) ---
     void onConnect();
     // The bottom bar's commands: usage events, recording locks, open folder, full screen.
     void onBottomStatus(HXHomeBottomWidget::Bottom_Status status);
@@ -344,7 +347,7 @@ public slots:
     void slotNotUpgradeNow();
     // The side panel's Update button.
     void onSideUpdateClicked();
-    // The worker's answer to the recovery switch of an install (HXHomeWindowRecovery.cpp).
+    // The worker's answer to the recovery switch of an install (HomeFrameRecovery).
     void onInstallRecoveryResult(bool ok, QString tag);
 
 public:
@@ -357,7 +360,7 @@ public:
 public slots:
     // end of firmware check and recovery
 
-    // --- Camera frame: texts and guides (HomeFrameTexts.cpp) ---
+    // --- Camera frame: texts and guides (HomeFrameGuides) ---
     // The side panel's scene-mode and pick-up guides, run modally over the dimmed window.
     void onModeHelp();
     void slot_pickUpGuide();
@@ -378,9 +381,7 @@ public:
     static bool SolutionOffered(const QString& language, const QString& region);
 
 private:
-    // The field-of-view guide's pages by the current catalogue type, and the upgrade dialogs.
-    void retranslateFovGuide();
-    void retranslateGuides();
+    // The tips of the firmware-gated settings.
     void retranslateTips();
     // Hides the Solution button where it is not offered in the region; a checked one moves the
     // control centre to its device page.
@@ -390,7 +391,7 @@ private:
 public slots:
     // end of texts and guides
 
-    // --- Sign-in persistence and pop-ups (HomeSignIn.cpp, HomePopUps.cpp) ---
+    // --- Sign-in persistence and pop-ups (SignInPersistence, HomePopUps) ---
     // The account worker's result: "pcStatus" 1 and the signed-in user's values (scrambled; the
     // password and the token go only to the Secret Service), or 0, which forgets both secrets.
     void onLoginResult(bool ok);
@@ -417,7 +418,7 @@ public slots:
 public:
     // Runs `run` after `delayMs` (the invitation's delay); tests replace the timer.
     using DelayRunner = std::function<void(int delayMs, std::function<void()> run)>;
-    void setPopUpDelayRunner(DelayRunner runner) { m_popUpDelay = std::move(runner); }
+    void setPopUpDelayRunner(DelayRunner runner);
     // Made when first asked for; null until the window's start-up or a pop-up due before it.
     HXTipPicWid* reviewDialog() const;
     HXTipPicWid* feedbackOffer() const;
@@ -431,8 +432,8 @@ public:
     HXTipTextWidget* hdrTip() const;
     HXTipTextWidget* wdrTip() const;
     HXTipTextWidget* antiFlickerTip() const;
-    HXTipWidget* cameraMessageTip() const { return m_cameraMessageTip; }
-    bool isCameraMessageShown() const { return m_cameraMessageShown; }
+    HXTipWidget* cameraMessageTip() const;
+    bool isCameraMessageShown() const;
 
 public slots:
     // end of sign-in and pop-ups
@@ -462,9 +463,6 @@ private:
     void wireFirmwarePage(FirmwareUpgrade* page);
     void onDeviceCountChanged();
     void onDeviceConnected(const QString& deviceName);
-    void enterRecoveryIfNeeded();
-    void recoveryCheckAtStart();
-    void runMiniMode();
     HXConfigDevNetworkView* makeNetworkView();
 
     Ui_HXHomeWindow* m_ui = nullptr;
@@ -475,14 +473,11 @@ private:
     HXControlCenterView* m_controlCenter = nullptr;
     NetworkDeviceFeed* m_networkFeed = nullptr;
     mutable OnDemandWidget<HXConfigDevNetworkView> m_networkView;
-    QPointer<AppGuideViews> m_guide;
     QWidget* m_currentUpgradeView = nullptr;
     HXTipWidget* m_tip = nullptr;
     HXTipWidget* m_newDeviceTip = nullptr;
     HXTipWidget* m_upgradeTip = nullptr;
     MessageCentre* m_messageCentre = nullptr;
-    ImgNotificationWindow* m_notification = nullptr;
-    QTimer m_notificationTimer;
     HXEventTrackManager* m_eventTrack = nullptr;
     // The camera frame's left column and floating panels (side panel, bottom bar).
     HomeFrameLayout m_frameLayout;
@@ -498,48 +493,13 @@ private:
     int m_launchCount = 1;
     // The count's write, on the pool: waited for when the window goes.
     QFuture<void> m_launchCountStored;
-    int m_miniModeDelayMs = 1500;
     QString m_deviceInfoRequestId;
     QString m_firmwareCheckRequestId;
-    QString m_helpRecoveryRequestId;
-    // Camera frame: wiring and controls.
-    HXHomeBottomWidget* m_homeBottom = nullptr;
-    // Where the bottom bar goes in the window's stack when it is made.
-    QPointer<QWidget> m_bottomBarPlace;
+    // Camera frame: wiring.
     HXHomeSettingWidget* makeSidePanel();
-    HXHomeBottomWidget* makeBottomBar();
     void connectSidePanel(HXHomeSettingWidget* panel);
     void connectInstall(QObject* dialog);
     void createGuides();
-    void signInRemembered();
-    // The remembered sign-in once the password (empty: the token) has come.
-    void signInWithPassword(const QString& password);
-    // Opens the side panel's page of a panel button (0 device, 1 image, 2 light, 3 sound), or
-    // closes it when it shows.
-    void togglePanel(int button);
-    void selectDevice(int type);
-    int m_installRetries = 3;
-    QString m_installRequestId;
-    QHBoxLayout* m_solutionLayout = nullptr;
-    mutable OnDemandWidget<HXTipPictureWidget> m_sceneModeGuide;
-    mutable OnDemandWidget<HXTipPictureWidget> m_fovGuide;
-    mutable OnDemandWidget<HXTipPictureWidget> m_pickUpGuide;
-    mutable OnDemandWidget<HXTipDoublePictureWidget> m_doublePictureTip;
-    mutable OnDemandWidget<HXTipTextWidget> m_hdrTip;
-    mutable OnDemandWidget<HXTipTextWidget> m_wdrTip;
-    mutable OnDemandWidget<HXTipTextWidget> m_antiFlickerTip;
-    // What the retranslations since the guides' wiring gave them, for a guide made afterwards.
-    struct GuideTexts {
-        bool wired = false;
-        bool retranslated = false;
-        int fovPages = 3;
-        bool fov95 = false;
-        int fovSelfFramePage = 2;
-    };
-    GuideTexts m_guideTexts;
-    void fillFovGuide(HXTipPictureWidget* guide);
-    void fillGuides(HXTipPictureWidget* sceneModes, HXTipPictureWidget* pickUp);
-    // end of wiring and controls members
 
     // Camera frame: settings flow and stored parameters.
     std::unique_ptr<HomeCameraSettings> m_cameraSettings;
@@ -580,30 +540,12 @@ private:
 
     LanguageSwitcher m_languages;
 
-    // Sign-in persistence and pop-ups.
-    void connectSignIn();
-    // The rating dialog, panel tip, feedback offer and review dialog (each made when first
-    // asked for), and the camera worker's start result.
-    void connectPopUps();
-    void createPopUps();
-    // The pop-up query of a kind (1 invitation, 2 image notice) for the device of the rule below.
-    stInviteStateQue popUpQuery(int kind, const QString& productCode, const QString& serialNumber) const;
-    // The shown device page's last serial number and product code, else the camera catalogue's.
-    void popUpDevice(QString& productCode, QString& serialNumber) const;
-    // Runs a pop-up dialog modal over the window's mask, centred over the window.
-    void execOverWindow(QDialog* dialog);
-    void reportInvitationChoice(const QString& buttonValue);
-    void leaveCameraFrame();
-    bool m_popUpsStarted = false;
-    bool m_notificationQueried = false;
-    bool m_invitationQueried = false;
-    bool m_cameraMessageShown = false;
-    bool m_popUpMakersSet = false;
-    mutable OnDemandWidget<HXTipPicWid> m_reviewDialog;
-    mutable OnDemandWidget<HXTipPicWid> m_feedbackOffer;
-    mutable OnDemandWidget<HXInviteReviewWid> m_ratingDialog;
-    mutable OnDemandWidget<HXPanelTip> m_panelTip;
-    HXTipWidget* m_cameraMessageTip = nullptr;
-    DelayRunner m_popUpDelay;
-    // end of sign-in and pop-ups members
+    // The parts of the window that are classes of their own.
+    std::unique_ptr<HomeFrameControls> m_controls;
+    std::unique_ptr<HomeFrameGuides> m_guides;
+    std::unique_ptr<HomePopUps> m_popUps;
+    std::unique_ptr<HomeTitleBarCommands> m_commands;
+    std::unique_ptr<HomeTours> m_tours;
+    std::unique_ptr<SignInPersistence> m_signIn;
+    std::unique_ptr<HomeFrameRecovery> m_recovery;
 };

@@ -109,8 +109,8 @@ void HXHomeWindow::onDeviceInfoWhileTour(QString tag, QString sn, QString versio
     m_tourTag = tag;
     m_tourSn = sn;
     m_tourVersion = version;
-    m_tourAnswerPending = bool(m_guide);
-    if (!m_guide)
+    m_tourAnswerPending = bool(guideOverlay());
+    if (!guideOverlay())
         loadDeviceInfoFin(m_tourTag, m_tourSn, m_tourVersion);
 }
 
@@ -406,4 +406,48 @@ void HXHomeWindow::onSideUpdateClicked()
     }
     showWebcamPackage();
     m_ui->page_update->startToCheckUpdate();
+}
+
+// --- The recovery package of the legacy firmware page ---
+
+void HXHomeWindow::on_updateFirmwareFinished()
+{
+    qDebug().noquote() << "FAQ REQUEST finished";
+    QNetworkReply* reply = m_firmwareReply;
+    if (!reply || reply->error() != QNetworkReply::NoError) {
+        qDebug().noquote() << "REQUEST ERROR" << (reply ? reply->errorString() : QStringLiteral("no reply"));
+        emit sigUpdateRecoveryFirmwareState(false);
+        if (reply)
+            reply->deleteLater();
+        return;
+    }
+    if (!reply->isFinished()) {
+        qDebug().noquote() << "REQUEST ERROR" << "the firmware query still runs";
+        return;
+    }
+    const QByteArray text = reply->readAll();
+    qDebug().noquote() << "contents:"
+                       << LegacyFirmwareCheck::ReplyForLog(
+                              reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), text);
+    qDebug().noquote() << "FAQ REQUEST success";
+    const QJsonObject package =
+        QJsonDocument::fromJson(text).object().value(QStringLiteral("lastPackage")).toObject();
+    reply->deleteLater();
+    if (package.isEmpty() || !storePackage(package))
+        return;
+    m_currentUpgradeView = m_ui->page_update;
+    m_ui->page_update->setPackage(QUrl(m_packageUrl), m_packageMd5);
+    m_ui->page_update->setInfo(m_firmwareVersion, m_packageVersion, SizeText(m_packageSizeMb), m_packageChangeLog,
+                               m_packageSize);
+    emit sigUpdateRecoveryFirmwareState(true);
+}
+
+void HXHomeWindow::showRecoveryFirmware(bool ok)
+{
+    if (!ok)
+        return;
+    m_ui->page_update->setInfo(m_firmwareVersion, m_packageVersion, SizeText(m_packageSizeMb), m_packageChangeLog,
+                               m_packageSize);
+    m_ui->stackedWidget_main->setCurrentWidget(m_ui->page_update);
+    m_ui->page_update->stopWaitingSpinner();
 }

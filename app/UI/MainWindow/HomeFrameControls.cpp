@@ -1,7 +1,4 @@
-// The camera frame's controls: the left column's panel buttons, the bottom bar's commands, the
-// side panel's device list and shortcuts, and the install requests of the upgrade dialogs.
-
-#include "UI/MainWindow/HXHomeWindow.h"
+#include "UI/MainWindow/HomeFrameControls.h"
 
 #include "BackService/UserConfig.h"
 #include "Camera/HXHomeCaptureView.h"
@@ -10,15 +7,13 @@
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
 #include "ConfigManager/DataPath.h"
-#include "Controls/HXTipPictureWidget.h"
 #include "Controls/ShowInExplorer.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "HXViews/SolutionViews/SolutionMainView.h"
-#include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
-#include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
-#include "UI/FirmwareUpgrade/HXFirmwareUpgrade5244.h"
 #include "UI/CameraHome/HXHomeSettingWidget.h"
+#include "UI/MainWindow/HXHomeWindow.h"
 #include "UI/MainWindow/HXNotifyToolButton.h"
+#include "UI/MainWindow/HomeFrameLayout.h"
 #include "UI/MainWindow/Ui_HXHomeWindow.h"
 #include "WebApi/HXEventTrackCommon.h"
 #include "WebApi/HXEventTrackManager.h"
@@ -29,14 +24,9 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
-#include <QUuid>
 
 namespace {
-
-enum PanelButton { DeviceButton, ImageButton, LightButton, SoundButton };
 
 struct PanelButtonInfo {
     int usageEvent;
@@ -72,110 +62,38 @@ int CurrentType()
 
 } // namespace
 
-// --- Left column ---
-
-void HXHomeWindow::togglePanel(int button)
+HomeFrameControls::HomeFrameControls(HXHomeWindow& window, HomeFrameLayout& frameLayout,
+                                     HXEventTrackManager& eventTrack)
+    : m_window(window), m_frameLayout(frameLayout), m_eventTrack(eventTrack)
 {
-    const PanelButtonInfo& info = kPanelButtons[button];
-    TrackEvent(info.usageEvent, 0, QString());
-    HXHomeSettingWidget* panel = homeSettingPanel();
-    if (PanelsLocked() || !panel)
-        return;
-    if (leftPanelState() == info.state) {
-        m_ui->frameSetting->hide();
-        resetLeftBtnSytle(1);
-    } else {
-        // States 5 and 6 enable and brighten the buttons without a log line.
-        resetLeftBtnSytle(info.state);
-        QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
-        if (button == ImageButton && CurrentType() == DEVICE_5244)
-            worker->getGesture();
-        panel->setCurrentPage(info.page);
-        m_ui->frameSetting->show();
-        const int left = m_ui->widget_left->width();
-        m_frameLayout.placeBottomBar(left + HomeFrameLayout::kSidePanelWidth,
-                                     width() - left - HomeFrameLayout::kSidePanelWidth);
-        m_frameLayout.showBottomBar();
-        if (button == LightButton)
-            worker->getLightParam();
-        else if (button == SoundButton)
-            worker->getSoundPickUpMode();
-    }
-    // The preview page shows before the bar's visibility is decided, so a button pressed on the
-    // solutions page brings the bar back with the preview.
-    m_ui->stackedWidget_main->setCurrentWidget(m_ui->page_home);
-    updateFloatingPanels();
-}
-
-void HXHomeWindow::on_buttonDevice_clicked()
-{
-    togglePanel(DeviceButton);
-}
-
-void HXHomeWindow::on_buttonImage_clicked()
-{
-    togglePanel(ImageButton);
-}
-
-void HXHomeWindow::on_buttonLight_clicked()
-{
-    togglePanel(LightButton);
-}
-
-void HXHomeWindow::on_buttonSound_clicked()
-{
-    togglePanel(SoundButton);
-}
-
-void HXHomeWindow::on_buttonSolution_clicked()
-{
-    TrackEvent(HXEventTrackType::CAM_TAB_SOLUTION, 0, QString());
-    resetLeftBtnSytle(1);
-    m_ui->frameSetting->hide();
-    if (m_homeBottom)
-        m_homeBottom->hide();
-    if (!m_solutionLayout) {
-        m_solutionLayout = new QHBoxLayout(m_ui->page_solution);
-        m_solutionLayout->setContentsMargins(0, 0, 0, 0);
-        m_solutionLayout->setSpacing(0);
-    }
-    if (QWidget* view = m_controlCenter ? static_cast<QWidget*>(m_controlCenter->TakeSolutionView()) : nullptr) {
-        view->setParent(m_ui->page_solution);
-        view->hide();
-        view->show();
-        if (m_solutionLayout->indexOf(view) < 0)
-            m_solutionLayout->addWidget(view);
-    }
-    m_ui->stackedWidget_main->setCurrentWidget(m_ui->page_solution);
-    UserConfig::SetSolutionNotify();
-    m_ui->buttonSolution->SetShowNotifyDot(false);
-}
-
-void HXHomeWindow::on_pushButton_display_clicked()
-{
-    qDebug().noquote() << "on_pushButton_display_clicked 展开底栏";
-    HXHomeSettingWidget* panel = homeSettingPanel();
-    if (PanelsLocked() || !panel)
-        return;
-    panel->toggleBottomPage();
-    m_eventTrack->SendEvent(HXEventTrack_5230(kMoreEvent), QString());
-    m_ui->stackedWidget_main->setCurrentWidget(m_ui->page_home);
-}
-
-void HXHomeWindow::onHideLeftSetting()
-{
-    qDebug().noquote() << "hide page";
-    m_ui->frameSetting->hide();
-    if (m_ui->stackedWidget_main->currentWidget() == m_ui->page_home)
-        resetLeftBtnSytle(1);
-    const int left = m_ui->widget_left->width();
-    m_frameLayout.placeBottomBar(left + 5, width() - left - 10);
-    m_eventTrack->SendEvent(HXEventTrack_5230(kHidePanelEvent), QString());
 }
 
 // --- Bottom bar ---
 
-void HXHomeWindow::onBottomStatus(HXHomeBottomWidget::Bottom_Status status)
+void HomeFrameControls::prepareBottomBar()
+{
+    if (m_frameLayout.hasBottomBar())
+        return;
+    m_bottomBarPlace = new QWidget(&m_window);
+    m_bottomBarPlace->hide();
+    m_frameLayout.setBottomBarMaker([this] { return makeBottomBar(); });
+}
+
+HXHomeBottomWidget* HomeFrameControls::makeBottomBar()
+{
+    m_bottomBar = new HXHomeBottomWidget(&m_window);
+    if (m_bottomBarPlace)
+        m_bottomBar->stackUnder(m_bottomBarPlace);
+    qRegisterMetaType<HXHomeBottomWidget::Bottom_Status>("Bottom_Status");
+    QObject::connect(m_bottomBar, &HXHomeBottomWidget::sigBottomStatus, &m_window, &HXHomeWindow::onBottomStatus);
+    m_bottomBar->setButtonStates(true, false, true, false);
+    if (m_window.isFullScreen())
+        m_bottomBar->setFullScreenIcon(true);
+    qDebug().noquote() << "m_homeBottom init.";
+    return m_bottomBar;
+}
+
+void HomeFrameControls::onBottomStatus(HXHomeBottomWidget::Bottom_Status status)
 {
     qDebug().noquote() << "status:" << int(status);
     int usageEvent = -1;
@@ -186,9 +104,9 @@ void HXHomeWindow::onBottomStatus(HXHomeBottomWidget::Bottom_Status status)
     case HXHomeBottomWidget::Bottom_Stop: {
         // A recording locks the mode controls and the title bar's commands until it stops.
         const bool recording = status == HXHomeBottomWidget::Bottom_Record;
-        if (HXHomeSettingWidget* panel = homeSettingPanel())
+        if (HXHomeSettingWidget* panel = m_window.homeSettingPanel())
             panel->setModeControlsDisabled(recording);
-        setTitleBarCtrlEnabled(!recording);
+        m_window.setTitleBarCtrlEnabled(!recording);
         usageEvent = recording ? 38 : 39;
         break;
     }
@@ -197,98 +115,126 @@ void HXHomeWindow::onBottomStatus(HXHomeBottomWidget::Bottom_Status status)
         ShowInExplorer(DataPath::GetDocumentPath());
         usageEvent = 43;
         break;
-    case HXHomeBottomWidget::Bottom_FullScreen: setFullScreen(true); break;
-    case HXHomeBottomWidget::Bottom_ExitFullScreen: setFullScreen(false); break;
+    case HXHomeBottomWidget::Bottom_FullScreen: m_window.setFullScreen(true); break;
+    case HXHomeBottomWidget::Bottom_ExitFullScreen: m_window.setFullScreen(false); break;
     default: break;
     }
     if (usageEvent >= 0)
-        m_eventTrack->SendEvent(HXEventTrack_5230(usageEvent), QString());
+        m_eventTrack.SendEvent(HXEventTrack_5230(usageEvent), QString());
 }
 
-// --- Side panel: device list, shortcuts and guides ---
+// --- Left column ---
 
-void HXHomeWindow::selectDevice(int type)
+void HomeFrameControls::togglePanel(PanelButton button)
+{
+    const PanelButtonInfo& info = kPanelButtons[button];
+    TrackEvent(info.usageEvent, 0, QString());
+    HXHomeSettingWidget* panel = m_window.homeSettingPanel();
+    if (PanelsLocked() || !panel)
+        return;
+    Ui_HXHomeWindow* form = m_window.form();
+    if (m_window.leftPanelState() == info.state) {
+        form->frameSetting->hide();
+        m_window.resetLeftBtnSytle(1);
+    } else {
+        // States 5 and 6 enable and brighten the buttons without a log line.
+        m_window.resetLeftBtnSytle(info.state);
+        QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
+        if (button == ImageButton && CurrentType() == DEVICE_5244)
+            worker->getGesture();
+        panel->setCurrentPage(info.page);
+        form->frameSetting->show();
+        const int left = form->widget_left->width();
+        m_frameLayout.placeBottomBar(left + HomeFrameLayout::kSidePanelWidth,
+                                     m_window.width() - left - HomeFrameLayout::kSidePanelWidth);
+        m_frameLayout.showBottomBar();
+        if (button == LightButton)
+            worker->getLightParam();
+        else if (button == SoundButton)
+            worker->getSoundPickUpMode();
+    }
+    // The preview page shows before the bar's visibility is decided, so a button pressed on the
+    // solutions page brings the bar back with the preview.
+    form->stackedWidget_main->setCurrentWidget(form->page_home);
+    m_window.updateFloatingPanels();
+}
+
+void HomeFrameControls::showSolutions()
+{
+    TrackEvent(HXEventTrackType::CAM_TAB_SOLUTION, 0, QString());
+    Ui_HXHomeWindow* form = m_window.form();
+    m_window.resetLeftBtnSytle(1);
+    form->frameSetting->hide();
+    if (m_bottomBar)
+        m_bottomBar->hide();
+    if (!m_solutionLayout) {
+        m_solutionLayout = new QHBoxLayout(form->page_solution);
+        m_solutionLayout->setContentsMargins(0, 0, 0, 0);
+        m_solutionLayout->setSpacing(0);
+    }
+    HXControlCenterView* centre = m_window.controlCenter();
+    if (QWidget* view = centre ? static_cast<QWidget*>(centre->TakeSolutionView()) : nullptr) {
+        view->setParent(form->page_solution);
+        view->hide();
+        view->show();
+        if (m_solutionLayout->indexOf(view) < 0)
+            m_solutionLayout->addWidget(view);
+    }
+    form->stackedWidget_main->setCurrentWidget(form->page_solution);
+    UserConfig::SetSolutionNotify();
+    form->buttonSolution->SetShowNotifyDot(false);
+}
+
+void HomeFrameControls::toggleBottomPage()
+{
+    qDebug().noquote() << "on_pushButton_display_clicked 展开底栏";
+    HXHomeSettingWidget* panel = m_window.homeSettingPanel();
+    if (PanelsLocked() || !panel)
+        return;
+    panel->toggleBottomPage();
+    m_eventTrack.SendEvent(HXEventTrack_5230(kMoreEvent), QString());
+    Ui_HXHomeWindow* form = m_window.form();
+    form->stackedWidget_main->setCurrentWidget(form->page_home);
+}
+
+void HomeFrameControls::hideSidePanel()
+{
+    qDebug().noquote() << "hide page";
+    Ui_HXHomeWindow* form = m_window.form();
+    form->frameSetting->hide();
+    if (form->stackedWidget_main->currentWidget() == form->page_home)
+        m_window.resetLeftBtnSytle(1);
+    const int left = form->widget_left->width();
+    m_frameLayout.placeBottomBar(left + 5, m_window.width() - left - 10);
+    m_eventTrack.SendEvent(HXEventTrack_5230(kHidePanelEvent), QString());
+}
+
+// --- Side panel: device list and shortcuts ---
+
+void HomeFrameControls::selectDevice(int type)
 {
     if (CurrentType() == type)
         return;
     multiDevInf::GetInstance()->setDeviceType(type);
     if (type == DEVICE_5244)
-        onSNormal(btnCtrl_normal);
-    m_ui->widget_captureView->watcher()->restartCamera();
-    resetFaq();
+        m_window.onSNormal(btnCtrl_normal);
+    m_window.form()->widget_captureView->watcher()->restartCamera();
+    m_window.resetFaq();
 }
 
-void HXHomeWindow::onSelectDevice1()
+void HomeFrameControls::showPublicPage(int globalPage)
 {
-    selectDevice(DEVICE_5230);
+    if (m_bottomBar)
+        m_bottomBar->hide();
+    m_window.setGlobalPage(globalPage);
 }
 
-void HXHomeWindow::onSelectDevice2()
-{
-    selectDevice(DEVICE_5232);
-}
-
-void HXHomeWindow::onSelectDevice3()
-{
-    selectDevice(DEVICE_5244);
-}
-
-void HXHomeWindow::onShowSettingPage()
-{
-    if (m_homeBottom)
-        m_homeBottom->hide();
-    setGlobalPage(2);
-}
-
-void HXHomeWindow::onShowHelpPage()
-{
-    if (m_homeBottom)
-        m_homeBottom->hide();
-    setGlobalPage(3);
-}
-
-void HXHomeWindow::onCameraIsOccupied()
+void HomeFrameControls::showCameraOccupied()
 {
     qDebug().noquote() << "occupied";
-    QMessageBox box(QMessageBox::Question, tr("Tips"),
-                    tr("Device is not available.Device is currently in use by another application."),
-                    QMessageBox::NoButton, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    box.addButton(tr("OK"), QMessageBox::YesRole);
+    QMessageBox box(QMessageBox::Question, HXHomeWindow::tr("Tips"),
+                    HXHomeWindow::tr("Device is not available.Device is currently in use by another application."),
+                    QMessageBox::NoButton, &m_window, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.addButton(HXHomeWindow::tr("OK"), QMessageBox::YesRole);
     box.exec();
-}
-
-// --- Install and recovery requests ---
-
-void HXHomeWindow::onInstall()
-{
-    if (--m_installRetries < 0) {
-        emit m_signals.sigNotInRecovery();
-        return;
-    }
-    const int type = CurrentType();
-    qDebug().noquote() << "[devType]" << type;
-    if (CUtility::checkIsRecovery()) {
-        // The camera is in its update mode already: its dialog waits for it to come back.
-        if (type == DEVICE_5244 && m_upgradeViews.videoBar5244())
-            m_upgradeViews.videoBar5244()->startWaitToReloadDevice();
-        else if (type == DEVICE_5240 && m_upgradeViews.camera5240())
-            m_upgradeViews.camera5240()->startWaitToReloadDevice();
-        else if (type == DEVICE_5238 && m_upgradeViews.camera5238())
-            m_upgradeViews.camera5238()->startWaitToReloadDevice();
-        else
-            m_ui->page_update->startWaitToReloadDevice();
-        return;
-    }
-    if (type == DEVICE_5230 || type == DEVICE_5232 || type == DEVICE_5240 || type == DEVICE_5238 ||
-        type == DEVICE_5244) {
-        m_installRequestId = QUuid::createUuid().toString();
-        QCameraSettingSyn::GetInstance()->switchToRecoveryMode(m_installRequestId);
-        return;
-    }
-    emit m_signals.sigNotInRecovery();
-}
-
-void HXHomeWindow::onRestarted()
-{
-    qDebug().noquote() << "device restarted";
 }

@@ -1,8 +1,4 @@
-// The pop-ups of the maker's service: the image notice and the review invitation, asked once per
-// run after the camera frame's firmware question, with the report of every choice; and the
-// message shown when the camera cannot be started.
-
-#include "UI/MainWindow/HXHomeWindow.h"
+#include "UI/MainWindow/HomePopUps.h"
 
 #include "Camera/QCameraSettingSyn.h"
 #include "Camera/multiDevInf.h"
@@ -17,14 +13,15 @@
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "PopUps/QInviteReviewSyn.h"
 #include "AppUpdate/SparkDeal.h"
+#include "UI/MainWindow/HXHomeWindow.h"
 #include "UI/MainWindow/MultiDevSel.h"
+#include "UI/MainWindow/QTitleBar.h"
 #include "UI/MainWindow/Ui_HXHomeWindow.h"
 #include "WebApi/HXEventTrackCommon.h"
 #include "WebApi/HXEventTrackType.h"
 
 #include <QDebug>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -43,20 +40,27 @@ stBtnInf ButtonAt(const std::array<stBtnInf, N>& buttons, int index)
 
 } // namespace
 
-HXTipPicWid* HXHomeWindow::reviewDialog() const { return m_reviewDialog; }
-HXTipPicWid* HXHomeWindow::feedbackOffer() const { return m_feedbackOffer; }
-HXInviteReviewWid* HXHomeWindow::ratingDialog() const { return m_ratingDialog; }
-HXPanelTip* HXHomeWindow::panelTip() const { return m_panelTip; }
+HomePopUps::HomePopUps(HXHomeWindow& window) : m_window(window), m_notification(new ImgNotificationWindow(&window))
+{
+    m_notification->hide();
+    connect(m_notification, &ImgNotificationWindow::popStateReported, this, &HomePopUps::reportPopState);
+    connect(&m_notificationTimer, &QTimer::timeout, this, &HomePopUps::onNotificationCheck);
+}
 
-void HXHomeWindow::createPopUps()
+HXTipPicWid* HomePopUps::reviewDialog() const { return m_reviewDialog.get(); }
+HXTipPicWid* HomePopUps::feedbackOffer() const { return m_feedbackOffer.get(); }
+HXInviteReviewWid* HomePopUps::ratingDialog() const { return m_ratingDialog.get(); }
+HXPanelTip* HomePopUps::panelTip() const { return m_panelTip.get(); }
+
+void HomePopUps::createPopUps()
 {
     // Each is made when first asked for: a due invitation, its follow-up or the thanks. Set up
     // once, also when a pop-up is due before the window's start-up.
-    if (m_popUpMakersSet)
+    if (m_makersSet)
         return;
-    m_popUpMakersSet = true;
+    m_makersSet = true;
     m_ratingDialog.setMaker([this] {
-        auto* dialog = new HXInviteReviewWid(this);
+        auto* dialog = new HXInviteReviewWid(&m_window);
         dialog->setObjectName("RatingDialog");
         dialog->hide();
         connect(dialog, &HXInviteReviewWid::s_submit, dialog, [this](int index) { onReviewScore(index); },
@@ -64,42 +68,43 @@ void HXHomeWindow::createPopUps()
         return dialog;
     });
     m_panelTip.setMaker([this] {
-        auto* tip = new HXPanelTip(this);
+        auto* tip = new HXPanelTip(&m_window);
         tip->setObjectName("PanelTip");
         return tip;
     });
     m_feedbackOffer.setMaker([this] {
-        auto* offer = new HXTipPicWid(this);
+        auto* offer = new HXTipPicWid(&m_window);
         offer->setObjectName("FeedbackOffer");
         offer->hide();
         connect(offer, &HXTipPicWid::s_clickedLBtn, this,
                 [] { TrackEvent(HXEventTrackType::INVITE_COMMENT_FEEDBACK_NO, 0, QString()); });
-        connect(offer, &HXTipPicWid::s_clickedRBtn, this, &HXHomeWindow::showHelpFromReview);
+        connect(offer, &HXTipPicWid::s_clickedRBtn, &m_window, &HXHomeWindow::showHelpFromReview);
         return offer;
     });
     m_reviewDialog.setMaker([this] {
-        auto* dialog = new HXTipPicWid(this);
+        auto* dialog = new HXTipPicWid(&m_window);
         dialog->setObjectName("ReviewDialog");
         dialog->hide();
-        connect(dialog, &HXTipPicWid::s_clickedLBtn, this, &HXHomeWindow::onReviewDisliked);
-        connect(dialog, &HXTipPicWid::s_clickedRBtn, this, &HXHomeWindow::onReviewLiked);
-        connect(dialog, &HXTipPicWid::s_closeBtn, this, &HXHomeWindow::onReviewClosed);
+        connect(dialog, &HXTipPicWid::s_clickedLBtn, this, &HomePopUps::onReviewDisliked);
+        connect(dialog, &HXTipPicWid::s_clickedRBtn, this, &HomePopUps::onReviewLiked);
+        connect(dialog, &HXTipPicWid::s_closeBtn, this, &HomePopUps::onReviewClosed);
         return dialog;
     });
 }
 
 // --- Queries ---
 
-void HXHomeWindow::connectPopUps()
+void HomePopUps::connectPopUps()
 {
     createPopUps();
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_startResult, this,
-            &HXHomeWindow::onCameraStartResult, Qt::UniqueConnection);
+            &HomePopUps::onCameraStartResult, Qt::UniqueConnection);
 }
 
-void HXHomeWindow::popUpDevice(QString& productCode, QString& serialNumber) const
+void HomePopUps::popUpDevice(QString& productCode, QString& serialNumber) const
 {
-    if (m_controlCenter && m_controlCenter->GetCurrentDeviceView()) {
+    HXControlCenterView* centre = m_window.controlCenter();
+    if (centre && centre->GetCurrentDeviceView()) {
         serialNumber = AppConfig::GetLastDeviceSN();
         productCode = AppConfig::GetLastProductCode();
     } else {
@@ -108,7 +113,7 @@ void HXHomeWindow::popUpDevice(QString& productCode, QString& serialNumber) cons
     }
 }
 
-stInviteStateQue HXHomeWindow::popUpQuery(int kind, const QString& productCode, const QString& serialNumber) const
+stInviteStateQue HomePopUps::popUpQuery(int kind, const QString& productCode, const QString& serialNumber) const
 {
     stInviteStateQue query;
     query.kind = kind;
@@ -133,17 +138,17 @@ stInviteStateQue HXHomeWindow::popUpQuery(int kind, const QString& productCode, 
     return query;
 }
 
-void HXHomeWindow::checkInvReviewAndNotif()
+void HomePopUps::checkInvReviewAndNotif()
 {
-    if (m_popUpsStarted)
+    if (m_started)
         return;
-    m_popUpsStarted = true;
+    m_started = true;
     SparkDeal::GetInstance()->AutoCheckUpdate();
     queryNotification(QString(), QString());
     queryInvitePopUp();
 }
 
-void HXHomeWindow::queryNotification(QString productCode, QString serialNumber)
+void HomePopUps::queryNotification(const QString& productCode, const QString& serialNumber)
 {
     if (m_notificationQueried)
         return;
@@ -160,10 +165,10 @@ void HXHomeWindow::queryNotification(QString productCode, QString serialNumber)
     m_notification->setPopupId(answer.id.toInt());
 }
 
-void HXHomeWindow::queryInvitePopUp()
+void HomePopUps::queryInvitePopUp()
 {
     // The launch count first: the version check waits for the update feed.
-    if (m_invitationQueried || m_launchCount < 3 || QInviteReviewSyn::GetInstance()->querySrvVer())
+    if (m_invitationQueried || m_window.launchCount() < 3 || QInviteReviewSyn::GetInstance()->querySrvVer())
         return;
     m_invitationQueried = true;
     const stInviteState answer = QInviteReviewSyn::GetInstance()->queryInviteState(popUpQuery(1, {}, {}));
@@ -171,30 +176,41 @@ void HXHomeWindow::queryInvitePopUp()
         return;
     const int delayMs = qMax(0, answer.delay) * 1000;
     const auto show = [this, answer] { reviewInvitationPopUp(answer); };
-    if (m_popUpDelay)
-        m_popUpDelay(delayMs, show);
+    if (m_delay)
+        m_delay(delayMs, show);
     else
         QTimer::singleShot(delayMs, this, show);
 }
 
+void HomePopUps::onNotificationCheck()
+{
+    if (!m_notification->isPending())
+        return;
+    CUtility::moveToParentCenter(m_notification, &m_window);
+    m_notification->SetMaskParent(&m_window, true);
+    m_notificationTimer.stop();
+    m_notification->setPending(false);
+    m_notification->exec();
+}
+
 // --- The invitation and its choices ---
 
-void HXHomeWindow::execOverWindow(QDialog* dialog)
+void HomePopUps::execOverWindow(QDialog* dialog)
 {
     if (auto* frameless = qobject_cast<framelessWid*>(dialog)) {
-        frameless->maskWin()->attachTo(this);
+        frameless->maskWin()->attachTo(&m_window);
         frameless->setMaskEnabled(true);
     }
     dialog->setModal(true);
-    CUtility::moveToParentCenter(dialog, this);
+    CUtility::moveToParentCenter(dialog, &m_window);
     dialog->exec();
 }
 
-void HXHomeWindow::reviewInvitationPopUp(stInviteState answer)
+void HomePopUps::reviewInvitationPopUp(const stInviteState& answer)
 {
     createPopUps();
-    if (!isVisible())
-        show();
+    if (!m_window.isVisible())
+        m_window.show();
     if (CUtility::GetInstance()->isUpdating()) {
         qDebug().noquote() << "ota is runing, no yp widget";
         return;
@@ -206,12 +222,12 @@ void HXHomeWindow::reviewInvitationPopUp(stInviteState answer)
     execOverWindow(m_reviewDialog);
 }
 
-void HXHomeWindow::reportInvitationChoice(const QString& buttonValue)
+void HomePopUps::reportInvitationChoice(const QString& buttonValue)
 {
     reportPopState(QInviteReviewSyn::GetInstance()->lastInviteState().stateNumber, buttonValue);
 }
 
-void HXHomeWindow::onReviewClosed()
+void HomePopUps::onReviewClosed()
 {
     createPopUps();
     TrackEvent(HXEventTrackType::INVITE_COMMENT_CLOSE, 0, QString());
@@ -219,7 +235,7 @@ void HXHomeWindow::onReviewClosed()
     m_reviewDialog->close();
 }
 
-void HXHomeWindow::onReviewLiked()
+void HomePopUps::onReviewLiked()
 {
     createPopUps();
     const stInviteState answer = QInviteReviewSyn::GetInstance()->lastInviteState();
@@ -232,31 +248,31 @@ void HXHomeWindow::onReviewLiked()
     execOverWindow(m_ratingDialog);
 }
 
-void HXHomeWindow::onReviewDisliked()
+void HomePopUps::onReviewDisliked()
 {
     createPopUps();
     TrackEvent(HXEventTrackType::INVITE_COMMENT_DISLIKE, 0, QString());
     reportInvitationChoice(ButtonAt(QInviteReviewSyn::GetInstance()->lastInviteState().buttons, 1).value);
     m_reviewDialog->close();
-    m_feedbackOffer->setText(tr("Let us Help?"));
+    m_feedbackOffer->setText(HXHomeWindow::tr("Let us Help?"));
     m_feedbackOffer->setPicture(kFeedbackPicture);
-    m_feedbackOffer->setButtonTexts(tr("No,thanks"), tr("Feedback"));
+    m_feedbackOffer->setButtonTexts(HXHomeWindow::tr("No,thanks"), HXHomeWindow::tr("Feedback"));
     execOverWindow(m_feedbackOffer);
 }
 
-void HXHomeWindow::onReviewScore(int index)
+void HomePopUps::onReviewScore(int index)
 {
     createPopUps();
     TrackEvent(HXEventTrackType::INVITE_COMMENT_SCORE, 0, QString::number(index + 1));
     reportInvitationChoice(ButtonAt(QInviteReviewSyn::GetInstance()->lastInviteState().followUp.buttons, index).value);
     if (index == HXInviteReviewWid::kDeclined)
         return;
-    m_panelTip->setContent(tr("Thanks for your review!"), kReviewPicture);
-    CUtility::moveToParentCenter(m_panelTip, this);
+    m_panelTip->setContent(HXHomeWindow::tr("Thanks for your review!"), kReviewPicture);
+    CUtility::moveToParentCenter(m_panelTip, &m_window);
     m_panelTip->showTip();
 }
 
-void HXHomeWindow::reportPopState(int popUpId, const QString& buttonValue)
+void HomePopUps::reportPopState(int popUpId, const QString& buttonValue)
 {
     stInviteStateChg report;
     report.appVersion = AppConfig::GetAppVersion();
@@ -272,10 +288,10 @@ void HXHomeWindow::reportPopState(int popUpId, const QString& buttonValue)
 
 // --- The camera that cannot start ---
 
-void HXHomeWindow::onCameraStartResult(int code)
+void HomePopUps::onCameraStartResult(int code)
 {
-    if (m_titleBar)
-        m_titleBar->controlBar()->setEnabled(true);
+    if (QTitleBar* titleBar = m_window.titleBar())
+        titleBar->controlBar()->setEnabled(true);
     if (code == 2002) {
         m_cameraMessageShown = false;
         return;
@@ -290,15 +306,15 @@ void HXHomeWindow::onCameraStartResult(int code)
         return;
     // No per-application camera permission on Linux: a camera node that another program holds
     // is the usual cause.
-    const QString text =
-        tr("The camera may be being used by another application. If you are using a third-party application, to "
-           "ensure that the screen is displayed properly, please close the third-party application that is using the "
-           "camera first and try to restart Helmix.");
+    const QString text = HXHomeWindow::tr(
+        "The camera may be being used by another application. If you are using a third-party application, to "
+        "ensure that the screen is displayed properly, please close the third-party application that is using the "
+        "camera first and try to restart Helmix.");
     if (!m_cameraMessageTip) {
-        m_cameraMessageTip = new HXTipWidget(this);
+        m_cameraMessageTip = new HXTipWidget(&m_window);
         m_cameraMessageTip->setObjectName("CameraMessageTip");
     }
-    m_cameraMessageTip->setContent(text, QString(), tr("OK"));
+    m_cameraMessageTip->setContent(text, QString(), HXHomeWindow::tr("OK"));
     m_cameraMessageTip->setMaskParent(CUtility::getTopWindow(), true);
     CUtility::moveToScreenCenter(m_cameraMessageTip);
     m_cameraMessageTip->exec();
@@ -306,15 +322,15 @@ void HXHomeWindow::onCameraStartResult(int code)
     leaveCameraFrame();
 }
 
-void HXHomeWindow::leaveCameraFrame()
+void HomePopUps::leaveCameraFrame()
 {
     emit QCameraSettingSyn::GetInstance()->s_stopVideo(true);
     multiDevInf::GetInstance()->setDeviceType(0);
-    if (m_deviceSel)
-        m_deviceSel->updateDeviceButtons();
-    m_ui->stackedWidgetGlobal->setCurrentIndex(0);
-    if (m_controlCenter)
-        m_controlCenter->ClickDeviceButton();
-    RefreshTitleBarButtonEnableStatus();
-    updateFloatingPanels();
+    if (MultiDevSel* selection = m_window.deviceSelectionView())
+        selection->updateDeviceButtons();
+    m_window.form()->stackedWidgetGlobal->setCurrentIndex(0);
+    if (HXControlCenterView* centre = m_window.controlCenter())
+        centre->ClickDeviceButton();
+    m_window.RefreshTitleBarButtonEnableStatus();
+    m_window.updateFloatingPanels();
 }

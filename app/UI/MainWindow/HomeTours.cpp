@@ -1,9 +1,4 @@
-// The guided tours over the main window: when a tour overlay is made, where each of its pages
-// points (opening the page, panel or title-bar command it talks about), and what follows its end.
-// Targets are global positions of the window's own widgets; the overlay, a child of the window,
-// maps them into its own coordinates.
-
-#include "UI/MainWindow/HXHomeWindow.h"
+#include "UI/MainWindow/HomeTours.h"
 
 #include "Camera/HXHomeCaptureView.h"
 #include "Camera/QCameraSettingSyn.h"
@@ -12,10 +7,11 @@
 #include "Common/CUtility.h"
 #include "ConfigManager/AppConfig.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
-#include "HXViews/GuideViews/AppGuideViews.h"
 #include "UI/CameraHome/HXHomeSettingWidget.h"
+#include "UI/MainWindow/HXHomeWindow.h"
+#include "UI/MainWindow/HomeNavigation.h"
 #include "UI/MainWindow/MultiDevSel.h"
-#include "UI/MainWindow/QTitleBar.h"
+#include "UI/Account/SignInPersistence.h"
 #include "UI/MainWindow/Ui_HXHomeWindow.h"
 #include "UI/Account/hxLogin.h"
 
@@ -45,94 +41,122 @@ bool BothToursDismissed()
 
 } // namespace
 
-void HXHomeWindow::connectTours()
+HomeTours::HomeTours(HXHomeWindow& window, HomeNavigation& navigation) : m_window(window), m_navigation(navigation)
 {
-    connect(multiDevInf::GetInstance(), &multiDevInf::s_setDeviceType, this, &HXHomeWindow::onTourDeviceChosen,
+}
+
+void HomeTours::connectCatalogue()
+{
+    connect(multiDevInf::GetInstance(), &multiDevInf::s_setDeviceType, this, &HomeTours::onDeviceChosen,
             Qt::UniqueConnection);
 }
 
-QPoint HXHomeWindow::titleBarButtonPos(btnCtrl_type type) const
+QPoint HomeTours::titleBarButtonPos(btnCtrl_type type) const
 {
-    return m_titleBar ? m_titleBar->buttonGlobalPos(type) : QPoint();
+    QTitleBar* titleBar = m_window.titleBar();
+    return titleBar ? titleBar->buttonGlobalPos(type) : QPoint();
 }
 
-void HXHomeWindow::guidePageDisplay(bool force)
+AppGuideViews* HomeTours::makeOverlay()
+{
+    m_guide = new AppGuideViews(&m_window);
+    m_navigation.setGuide(m_guide);
+    connect(m_guide, &AppGuideViews::sigSendGuidePage, this, &HomeTours::switchPage);
+    connect(&m_window, &HXHomeWindow::sigMoveGuideWidge, m_guide, &AppGuideViews::onMoveGuideWidge);
+    return m_guide;
+}
+
+void HomeTours::display(bool force)
 {
     // The tours point at the title bar: nothing before the start-up built it.
-    if (!m_titleBar)
+    if (!m_window.titleBar())
         return;
     if (BothToursDismissed() || m_guide) {
-        if (m_guide && m_guide->isHidden() && ((m_deviceSel && m_deviceSel->visibleDeviceCount() > 0) || force))
+        MultiDevSel* selection = m_window.deviceSelectionView();
+        if (m_guide && m_guide->isHidden() && ((selection && selection->visibleDeviceCount() > 0) || force))
             m_guide->show();
         return;
     }
-    m_guide = new AppGuideViews(this);
-    m_navigation.setGuide(m_guide);
-    connect(m_guide, &AppGuideViews::sigSendGuidePage, this, &HXHomeWindow::guideSwitchPage);
-    connect(this, &HXHomeWindow::sigMoveGuideWidge, m_guide, &AppGuideViews::onMoveGuideWidge);
-    if (QtCamera* watcher = m_ui->widget_captureView->watcher())
-        connect(this, &HXHomeWindow::startCameraTimer, watcher, &QtCamera::startTimer, Qt::UniqueConnection);
-    connect(m_guide, &QObject::destroyed, this, &HXHomeWindow::onTourEnded);
+    makeOverlay();
+    if (QtCamera* watcher = m_window.form()->widget_captureView->watcher())
+        connect(&m_window, &HXHomeWindow::startCameraTimer, watcher, &QtCamera::startTimer, Qt::UniqueConnection);
+    connect(m_guide, &QObject::destroyed, this, &HomeTours::onTourEnded);
     // The answer goes through the tour's reaction only, also when the start connected it directly.
     QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
-    disconnect(worker, &QCameraSettingSyn::s_FingetDeviceSNandVer, this, &HXHomeWindow::loadDeviceInfoFin);
-    connect(worker, &QCameraSettingSyn::s_FingetDeviceSNandVer, this, &HXHomeWindow::onDeviceInfoWhileTour,
+    disconnect(worker, &QCameraSettingSyn::s_FingetDeviceSNandVer, &m_window, &HXHomeWindow::loadDeviceInfoFin);
+    connect(worker, &QCameraSettingSyn::s_FingetDeviceSNandVer, &m_window, &HXHomeWindow::onDeviceInfoWhileTour,
             Qt::UniqueConnection);
     hxLogin::WhenMade(this, [this](hxLogin* signIn) {
-        connect(signIn, &hxLogin::sigCloseEvent, this, &HXHomeWindow::onSignInClosedDuringTour, Qt::UniqueConnection);
+        connect(signIn, &hxLogin::sigCloseEvent, this, &HomeTours::onSignInClosedDuringTour, Qt::UniqueConnection);
     });
     m_guide->hide();
-    QTimer::singleShot(kTourStartDelayMs, this, &HXHomeWindow::startHomeTour);
+    QTimer::singleShot(kTourStartDelayMs, &m_window, &HXHomeWindow::startHomeTour);
 }
 
-void HXHomeWindow::displayMiniModeguidePage()
+void HomeTours::displayMiniModeTour()
 {
-    if (!m_titleBar)
+    if (!m_window.titleBar())
         return;
     if (AppConfig::GetDontShowMiniModeGuidview() || m_guide)
         return;
-    m_guide = new AppGuideViews(this);
-    m_navigation.setGuide(m_guide);
-    connect(m_guide, &AppGuideViews::sigSendGuidePage, this, &HXHomeWindow::guideSwitchPage);
-    connect(this, &HXHomeWindow::sigMoveGuideWidge, m_guide, &AppGuideViews::onMoveGuideWidge);
+    makeOverlay();
     connect(m_guide, &QObject::destroyed, this, [this] {
         if (CUtility::isAppExiting())
             return;
         m_guide = nullptr;
-        emit resetCurDevViewsState();
+        emit m_window.resetCurDevViewsState();
     });
     m_guide->SetCameraMiniGuide(true);
     m_guide->StartGuide(AppGuideViews::DeviceTour);
     m_guide->show();
 }
 
-void HXHomeWindow::deviceViewsShow()
+void HomeTours::startHomeTour()
+{
+    if (!m_guide)
+        return;
+    if (AppConfig::GetDontShowNoDevConGuidview()) {
+        if (!AppConfig::GetDontShowDevConGuidview())
+            m_guide->StartGuide(AppGuideViews::DeviceTour);
+        return;
+    }
+    m_guide->StartGuide(AppGuideViews::HomeTour);
+    // On the first start the sign-in prompt comes first.
+    if (SignInPersistence::PromptShown())
+        m_guide->show();
+    else
+        m_guide->hide();
+}
+
+void HomeTours::showHidden()
 {
     if (m_guide && m_guide->isHidden())
         m_guide->show();
 }
 
-void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, bool close)
+void HomeTours::switchPage(int page, AppGuideViews::PageState state, bool close)
 {
     if (!m_guide)
         return;
+    Ui_HXHomeWindow* form = m_window.form();
+    HXControlCenterView* centre = m_window.controlCenter();
     // The camera tour at the camera frame uses the frame's side panel; elsewhere only a panel
     // made before is touched.
     HXHomeSettingWidget* panel =
         state == AppGuideViews::DeviceTour && m_guide->GetAnchorLayout() == AppGuideViews::CameraHomeLayout
-            ? homeSettingPanel()
-            : madeHomeSettingPanel();
-    const auto highlightOff = [this, panel] {
+            ? m_window.homeSettingPanel()
+            : m_window.madeHomeSettingPanel();
+    const auto highlightOff = [centre, panel] {
         if (panel)
             panel->setUpdateButtonHighlighted(false);
-        if (m_controlCenter)
-            m_controlCenter->SetFirmwareInfoButtonStyle(QString());
+        if (centre)
+            centre->SetFirmwareInfoButtonStyle(QString());
     };
     if (close) {
         m_guide->hide();
-        emit initDeviceManagerViews();
+        emit m_window.initDeviceManagerViews();
         MultiDevSel::rescanDevices();
-        emit startCameraTimer();
+        emit m_window.startCameraTimer();
     }
     QPoint target;
     if (state == AppGuideViews::HomeTour) {
@@ -141,25 +165,25 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
             qDebug().noquote() << "switch to MsgPage ";
             m_guide->SetBubbleDirection(AppGuideViews::TopLeft);
             target = titleBarButtonPos(btnCtrl_message);
-            closeCameraPanels();
-            if (m_controlCenter)
-                m_controlCenter->ClickDeviceButton();
+            m_window.closeCameraPanels();
+            if (centre)
+                centre->ClickDeviceButton();
             break;
         case 2:
             qDebug().noquote() << "switch to HelpPag";
             m_guide->SetBubbleDirection(AppGuideViews::TopLeft);
             target = titleBarButtonPos(btnCtrl_help);
-            if (m_titleBar)
-                emit m_titleBar->s_clicked(btnCtrl_help);
+            if (QTitleBar* titleBar = m_window.titleBar())
+                emit titleBar->s_clicked(btnCtrl_help);
             break;
         case 3:
             qDebug().noquote() << "switch to SolutionPage";
             m_guide->SetBubbleDirection(AppGuideViews::LeftMiddle);
-            if (m_controlCenter)
-                target = m_controlCenter->GetSolutionButtonPos();
-            closeCameraPanels();
-            if (m_controlCenter)
-                m_controlCenter->ShowSolutionPage();
+            if (centre)
+                target = centre->GetSolutionButtonPos();
+            m_window.closeCameraPanels();
+            if (centre)
+                centre->ShowSolutionPage();
             break;
         default:
             qDebug().noquote() << "error";
@@ -169,12 +193,12 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
         switch (page) {
         case 1:
             if (!m_guide->IsFirstPageSwitched()) {
-                closeCameraPanels();
-                newFrameSwitchToOldFrame();
+                m_window.closeCameraPanels();
+                m_window.newFrameSwitchToOldFrame();
                 m_guide->SetFirstPageSwitched(true);
             }
-            if (m_ui->frameSetting->isVisible())
-                on_buttonDevice_clicked();
+            if (form->frameSetting->isVisible())
+                m_window.on_buttonDevice_clicked();
             qDebug().noquote() << "switch to DevSwitchPage";
             m_guide->SetBubbleDirection(AppGuideViews::TopLeft);
             target = titleBarButtonPos(btnCtrl_deviceSwitch);
@@ -184,9 +208,9 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
             qDebug().noquote() << "switch to FwInfoPage";
             if (m_guide->GetAnchorLayout() == AppGuideViews::DevicePagesLayout) {
                 m_guide->SetBubbleDirection(AppGuideViews::TopMiddle);
-                if (m_controlCenter) {
-                    target = m_controlCenter->GetFirmwareInfoButtonPos();
-                    m_controlCenter->SetFirmwareInfoButtonStyle(kFirmwareInfoHighlight);
+                if (centre) {
+                    target = centre->GetFirmwareInfoButtonPos();
+                    centre->SetFirmwareInfoButtonStyle(kFirmwareInfoHighlight);
                 }
                 break;
             }
@@ -198,8 +222,8 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
                 m_guide->HideGuide();
                 return;
             }
-            if (m_ui->frameSetting->isHidden())
-                on_buttonDevice_clicked();
+            if (form->frameSetting->isHidden())
+                m_window.on_buttonDevice_clicked();
             if (panel) {
                 panel->scrollToBottom();
                 target = panel->updateButtonGlobalPos();
@@ -216,36 +240,33 @@ void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, boo
             qDebug().noquote() << "switch to DevSettingPage";
             m_guide->SetBubbleDirection(AppGuideViews::LeftMiddle);
             highlightOff();
-            target = mapToGlobal(QPoint(0, 0)) + kSettingsTabOffset;
+            target = m_window.mapToGlobal(QPoint(0, 0)) + kSettingsTabOffset;
             break;
         default:
             break;
         }
     }
-    emit sigMoveGuideWidge(target.x(), target.y());
+    emit m_window.sigMoveGuideWidge(target.x(), target.y());
 }
 
-void HXHomeWindow::onTourEnded()
+void HomeTours::onTourEnded()
 {
     if (CUtility::isAppExiting())
         return;
     // A panel made later starts without the highlight.
-    if (HXHomeSettingWidget* panel = madeHomeSettingPanel())
+    if (HXHomeSettingWidget* panel = m_window.madeHomeSettingPanel())
         panel->setUpdateButtonHighlighted(false);
-    if (m_controlCenter)
-        m_controlCenter->SetFirmwareInfoButtonStyle(QString());
+    if (HXControlCenterView* centre = m_window.controlCenter())
+        centre->SetFirmwareInfoButtonStyle(QString());
     m_guide = nullptr;
-    emit resetCurDevViewsState();
-    // Only an answer that came during the tour: an earlier one was taken at once.
-    if (m_tourAnswerPending) {
-        m_tourAnswerPending = false;
-        loadDeviceInfoFin(m_tourTag, m_tourSn, m_tourVersion);
-    }
-    if (CatalogueType() != kCamera5236Type && m_titleBar)
-        m_titleBar->setButtonVisible(btnCtrl_miniMode, false);
+    emit m_window.resetCurDevViewsState();
+    emit ended();
+    QTitleBar* titleBar = m_window.titleBar();
+    if (CatalogueType() != kCamera5236Type && titleBar)
+        titleBar->setButtonVisible(btnCtrl_miniMode, false);
 }
 
-void HXHomeWindow::onSignInClosedDuringTour()
+void HomeTours::onSignInClosedDuringTour()
 {
     if (!m_guide)
         return;
@@ -253,29 +274,41 @@ void HXHomeWindow::onSignInClosedDuringTour()
         if (!m_guide)
             return;
         const QPoint target = titleBarButtonPos(btnCtrl_message);
-        emit sigMoveGuideWidge(target.x(), target.y());
+        emit m_window.sigMoveGuideWidge(target.x(), target.y());
         if (m_guide->GetGuideType() == AppGuideViews::HomeTour && m_guide->isHidden())
             m_guide->show();
     });
 }
 
-void HXHomeWindow::onTourDeviceChosen()
+void HomeTours::onDeviceChosen()
 {
-    guidePageDisplay(false);
+    display(false);
     if (m_guide)
         m_guide->SetAnchorLayout(AppGuideViews::CameraHomeLayout);
 }
 
-void HXHomeWindow::onTourControlCenterShown(bool shown)
+void HomeTours::onControlCenterShown(bool shown)
 {
     if (BothToursDismissed()) {
         if (!AppConfig::GetDontShowMiniModeGuidview() && CatalogueType() == kCamera5236Type)
-            displayMiniModeguidePage();
+            displayMiniModeTour();
     } else {
         if (m_guide && CatalogueType() == kCamera5236Type)
             m_guide->SetCameraGuide(true);
-        guidePageDisplay(shown);
+        display(shown);
     }
     if (m_guide)
         m_guide->SetAnchorLayout(AppGuideViews::DevicePagesLayout);
+}
+
+void HomeTours::onWindowResized()
+{
+    if (!m_guide)
+        return;
+    HXHomeSettingWidget* panel = m_guide->GetAnchorLayout() == AppGuideViews::CameraHomeLayout
+                                     ? m_window.homeSettingPanel()
+                                     : m_window.madeHomeSettingPanel();
+    if (panel)
+        panel->scrollToBottom();
+    m_guide->ResizeToWindow(m_window.width(), m_window.height());
 }
