@@ -96,6 +96,16 @@ AccountRequest Call(const char* method, const QString& path)
     return request;
 }
 
+// A request that names the display language and the region, in that order, from its record.
+template <typename Record>
+AccountRequest Call(const char* method, const QString& path, const Record& record)
+{
+    AccountRequest request = Call(method, path);
+    request.AddHeader("language", record.language);
+    request.AddHeader("country", record.country);
+    return request;
+}
+
 } // namespace
 
 QLoginSyn* QLoginSyn::GetInstance()
@@ -155,6 +165,16 @@ QLoginSyn::~QLoginSyn()
     delete m_thread;
 }
 
+template <typename... Extra>
+void QLoginSyn::finish(void (QLoginSyn::*result)(stRtnMsg, Extra...), const stRtnMsg& msg, Extra... extra)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_msg = msg;
+    }
+    emit (this->*result)(msg, extra...);
+}
+
 // --- requests answered on the worker thread ---
 
 void QLoginSyn::registerUser(const stRegister& request) { emit s_register(request); }
@@ -171,31 +191,24 @@ void QLoginSyn::updatauser(const stUpdataUser& request) { emit s_updatauser(requ
 
 void QLoginSyn::slot_register(const stRegister& st)
 {
-    AccountRequest request = Call("POST", QStringLiteral("/user/register"));
-    request.AddHeader("language", st.language);
-    request.AddHeader("country", st.country);
+    AccountRequest request = Call("POST", QStringLiteral("/user/register"), st);
     request.body = AccountBody()
                        .Text("email", st.email)
                        .Text("password", st.password)
                        .Text("nick_name", st.nick_name)
                        .Truth("promo_email", st.promo_email)
                        .Bytes();
-    const stRtnMsg msg = exchange(request, type_register);
-    keep(msg);
-    emit s_Finregister(msg);
+    finish(&QLoginSyn::s_Finregister, exchange(request, type_register));
 }
 
 void QLoginSyn::slot_login(const stLogin& st)
 {
-    AccountRequest request = Call("POST", QStringLiteral("/user/login"));
-    request.AddHeader("language", st.language);
-    request.AddHeader("country", st.country);
+    AccountRequest request = Call("POST", QStringLiteral("/user/login"), st);
     request.body = AccountBody().Text("email", st.str1).Text("password", st.str2).Bytes();
     const stRtnMsg msg = exchange(request, type_login);
     if (succeeded(msg))
         signIn(msg, Q(st.str2), Q(msg.mobile));
-    keep(msg);
-    emit s_Finlogin(msg);
+    finish(&QLoginSyn::s_Finlogin, msg);
 }
 
 void QLoginSyn::slot_logout(const stLogout& st)
@@ -207,8 +220,7 @@ void QLoginSyn::slot_logout(const stLogout& st)
     // Signed out here whatever the service answered, also without network.
     forgetSignIn();
     emit s_loginSuc(false);
-    keep(msg);
-    emit s_Finlogout(msg);
+    finish(&QLoginSyn::s_Finlogout, msg);
 }
 
 void QLoginSyn::slot_checkEmail(const QString& strEmail, const QString& uuid)
@@ -219,8 +231,7 @@ void QLoginSyn::slot_checkEmail(const QString& strEmail, const QString& uuid)
     stRtnMsg msg = exchange(request, type_checkRmail);
     // The result carries its own id, also without a reply, so the asker can always match it.
     msg.uuid = uuid.toStdString();
-    keep(msg);
-    emit s_FincheckEmail(msg);
+    finish(&QLoginSyn::s_FincheckEmail, msg);
 }
 
 void QLoginSyn::slot_changeNickName(const stUpUserInf& st)
@@ -238,30 +249,21 @@ void QLoginSyn::slot_changeNickName(const stUpUserInf& st)
         }
         emit s_loginSuc(true);
     }
-    keep(msg);
-    emit s_FinchangeNickName(msg);
+    finish(&QLoginSyn::s_FinchangeNickName, msg);
 }
 
 void QLoginSyn::slot_forgetPass(const stForgetPass& st)
 {
-    AccountRequest request = Call("PUT", QStringLiteral("/user/forget_password/") +
-                                             AccountTransfer::PathSegment(st.str1));
-    request.AddHeader("language", st.language);
-    request.AddHeader("country", st.country);
-    const stRtnMsg msg = exchange(request, type_forgetPass);
-    keep(msg);
-    emit s_FinforgetPass(msg);
+    const AccountRequest request =
+        Call("PUT", QStringLiteral("/user/forget_password/") + AccountTransfer::PathSegment(st.str1), st);
+    finish(&QLoginSyn::s_FinforgetPass, exchange(request, type_forgetPass));
 }
 
 void QLoginSyn::slot_activeUser(const stActiveUser& st)
 {
-    AccountRequest request = Call("PUT", QStringLiteral("/user/activate_user/") +
-                                             AccountTransfer::PathSegment(st.email));
-    request.AddHeader("language", st.language);
-    request.AddHeader("country", st.country);
-    const stRtnMsg msg = exchange(request, type_activeUse);
-    keep(msg);
-    emit s_FinactiveUser(msg);
+    const AccountRequest request =
+        Call("PUT", QStringLiteral("/user/activate_user/") + AccountTransfer::PathSegment(st.email), st);
+    finish(&QLoginSyn::s_FinactiveUser, exchange(request, type_activeUse));
 }
 
 void QLoginSyn::slot_destroy(const stDestroy& st)
@@ -282,8 +284,7 @@ void QLoginSyn::slot_destroy(const stDestroy& st)
         m_userInf = stUserInf();
         m_userInf.mobile = mobile;
     }
-    keep(msg);
-    emit s_Findestroy(msg);
+    finish(&QLoginSyn::s_Findestroy, msg);
 }
 
 void QLoginSyn::slot_change(const stChange& st)
@@ -303,8 +304,7 @@ void QLoginSyn::slot_change(const stChange& st)
         }
         emit s_loginSuc(true);
     }
-    keep(msg);
-    emit s_Finchange(msg);
+    finish(&QLoginSyn::s_Finchange, msg);
 }
 
 void QLoginSyn::slot_updataUser(const stUpdataUser& st)
@@ -315,8 +315,7 @@ void QLoginSyn::slot_updataUser(const stUpdataUser& st)
     const stRtnMsg msg = exchange(request, type_updata);
     if (succeeded(msg))
         signIn(msg, QString(), Q(msg.mobile));
-    keep(msg);
-    emit s_Finlogin(msg);
+    finish(&QLoginSyn::s_Finlogin, msg);
 }
 
 // --- phone-number operations on the calling thread ---
@@ -325,31 +324,23 @@ void QLoginSyn::checkPhone(const stLogin& st, accountOperatorType type)
 {
     const AccountRequest request = Call(
         "GET", QStringLiteral("/user/check_register_email/") + AccountTransfer::PathSegment(st.str4));
-    const stRtnMsg msg = exchange(request, type_checkRmail);
-    keep(msg);
-    emit s_FincheckPhone(msg, type);
+    finish(&QLoginSyn::s_FincheckPhone, exchange(request, type_checkRmail), type);
 }
 
 void QLoginSyn::getVerificationCode(const stLogin& st, int source)
 {
-    AccountRequest request = Call("POST", QStringLiteral("/user/mobile/verificationCode"));
-    request.AddHeader("language", st.language);
-    request.AddHeader("country", st.country);
+    AccountRequest request = Call("POST", QStringLiteral("/user/mobile/verificationCode"), st);
     if (!st.str1.empty())
         request.AddHeader("token", st.str1);
     if (!st.str4.empty())
         request.AddHeader("uid", st.str4);
     request.body = AccountBody().Text("mobile", st.str2).Text("id", st.str3).Bytes();
-    const stRtnMsg msg = exchange(request, type_verification);
-    keep(msg);
-    emit s_verification(msg, source);
+    finish(&QLoginSyn::s_verification, exchange(request, type_verification), source);
 }
 
 void QLoginSyn::doMobileLogin(const stLogin& st)
 {
-    AccountRequest request = Call("POST", QStringLiteral("/user/mobile/login"));
-    request.AddHeader("language", st.language);
-    request.AddHeader("country", st.country);
+    AccountRequest request = Call("POST", QStringLiteral("/user/mobile/login"), st);
     request.body = AccountBody()
                        .Text("mobile", st.str4)
                        .Text("password", st.str2)
@@ -358,15 +349,12 @@ void QLoginSyn::doMobileLogin(const stLogin& st)
     const stRtnMsg msg = exchange(request, type_login);
     if (succeeded(msg))
         signIn(msg, Q(st.str2), Q(st.str4));
-    keep(msg);
-    emit s_Finlogin(msg);
+    finish(&QLoginSyn::s_Finlogin, msg);
 }
 
 void QLoginSyn::mobileRegister(const stLogin& st)
 {
-    AccountRequest request = Call("POST", QStringLiteral("/user/mobile/register"));
-    request.AddHeader("language", st.language);
-    request.AddHeader("country", st.country);
+    AccountRequest request = Call("POST", QStringLiteral("/user/mobile/register"), st);
     request.body = AccountBody()
                        .Text("mobile", st.str1)
                        .Text("password", st.str4)
@@ -376,30 +364,23 @@ void QLoginSyn::mobileRegister(const stLogin& st)
     const stRtnMsg msg = exchange(request, type_register);
     if (succeeded(msg))
         qInfo().noquote() << "register success!!";
-    keep(msg);
-    emit s_Finregister(msg);
+    finish(&QLoginSyn::s_Finregister, msg);
 }
 
 void QLoginSyn::forgetPassByPhone(const stForgetPass& st)
 {
-    AccountRequest request = Call("POST", QStringLiteral("/user/mobile/forgetPassword"));
-    request.AddHeader("language", st.language);
-    request.AddHeader("country", st.country);
+    AccountRequest request = Call("POST", QStringLiteral("/user/mobile/forgetPassword"), st);
     request.body = AccountBody()
                        .Text("mobile", st.str2)
                        .Text("password", st.str4)
                        .Text("verify_code", st.str3)
                        .Bytes();
-    const stRtnMsg msg = exchange(request, type_forgetPass);
-    keep(msg);
-    emit s_FinforgetVerificatiopn(msg);
+    finish(&QLoginSyn::s_FinforgetVerificatiopn, exchange(request, type_forgetPass));
 }
 
 void QLoginSyn::bindMobile(const stBind& st)
 {
-    AccountRequest request = Call("POST", QStringLiteral("/user/mobile/bind"));
-    request.AddHeader("language", st.language);
-    request.AddHeader("country", st.country);
+    AccountRequest request = Call("POST", QStringLiteral("/user/mobile/bind"), st);
     request.AddHeader("token", st.token);
     if (!st.uid.empty())
         request.AddHeader("uid", st.uid);
@@ -409,8 +390,7 @@ void QLoginSyn::bindMobile(const stBind& st)
         std::lock_guard<std::mutex> lock(m_lock);
         m_userInf.mobile = Q(st.mobile);
     }
-    keep(msg);
-    emit s_FinBind(msg);
+    finish(&QLoginSyn::s_FinBind, msg);
 }
 
 // --- state ---
@@ -436,12 +416,6 @@ stRtnMsg QLoginSyn::lastMsg() const
 bool QLoginSyn::succeeded(const stRtnMsg& msg)
 {
     return msg.bRtn && msg.res_code == 1;
-}
-
-void QLoginSyn::keep(const stRtnMsg& msg)
-{
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_msg = msg;
 }
 
 void QLoginSyn::signIn(const stRtnMsg& msg, const QString& password, const QString& mobile)

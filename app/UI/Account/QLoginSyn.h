@@ -156,8 +156,10 @@ private:
     stRtnMsg exchange(const AccountRequest& request, RtnType kind);
     // A reading counts as the success of its request.
     static bool succeeded(const stRtnMsg& msg);
-    // Keeps the reading as the latest one.
-    void keep(const stRtnMsg& msg);
+    // Keeps the reading as the latest one, then emits it with the result signal (and what that
+    // signal carries beside it).
+    template <typename... Extra>
+    void finish(void (QLoginSyn::*result)(stRtnMsg, Extra...), const stRtnMsg& msg, Extra... extra);
     // The sign-in effect: the user record from the reading, with the password and phone given.
     void signIn(const stRtnMsg& msg, const QString& password, const QString& mobile);
     // Signed out: the flag cleared, the token and password forgotten.
