@@ -34,8 +34,9 @@ struct stUserInf {
     QString mobile;
 };
 
-// The meaning of str1 ... str4 depends on the operation (see QLoginSyn).
-struct stLogin {
+// The one layout of stLogin and stForgetPass: the meaning of str1 ... str4 depends on the
+// operation (see QLoginSyn).
+struct stAccountTexts {
     std::string country;
     std::string language;
     std::string str1;
@@ -44,14 +45,9 @@ struct stLogin {
     std::string str4;
 };
 
-struct stForgetPass {
-    std::string country;
-    std::string language;
-    std::string str1;
-    std::string str2;
-    std::string str3;
-    std::string str4;
-};
+struct stLogin : stAccountTexts {};
+
+struct stForgetPass : stAccountTexts {};
 
 struct stRegister {
     std::string country;
