@@ -200,6 +200,56 @@ void LoginFlows::requestCode(const QString& phone, const char* purpose)
     QLoginSyn::GetInstance()->getVerificationCode(request, 0);
 }
 
+void LoginFlows::askPhoneCheck(const QString& phone, accountOperatorType type)
+{
+    stLogin request = phoneRecord();
+    request.str4 = Utf8(phone);
+    QLoginSyn::GetInstance()->checkPhone(request, type);
+}
+
+bool LoginFlows::checkPhoneField(const QString& phone, QLineEdit* field, QLabel* text, QWidget* row)
+{
+    if (phone.isEmpty()) {
+        showFieldError(field, text, row, QCoreApplication::translate("hxLogin", "Please enter your phone number"));
+        return false;
+    }
+    if (!QLoginSyn::isValidPhone(phone)) {
+        showFieldError(field, text, row,
+                       QCoreApplication::translate("hxLogin", "Please enter the correct format of phone number"));
+        return false;
+    }
+    return true;
+}
+
+bool LoginFlows::checkCodeField(const QString& code, QLineEdit* field, QLabel* text, QWidget* row)
+{
+    if (!code.isEmpty())
+        return true;
+    showFieldError(field, text, row,
+                   QCoreApplication::translate("hxLogin", "Please click send and enter the verification code"));
+    return false;
+}
+
+bool LoginFlows::checkNewPassword(const QString& password, QLineEdit* field, QLabel* text, QWidget* row)
+{
+    if (password.isEmpty()) {
+        showFieldError(field, text, row, m_dialog.messages().enterPassword);
+        return false;
+    }
+    if (!QLoginSyn::isStrongPassword(password)) {
+        showFieldError(field, text, row, m_dialog.messages().passwordRule);
+        return false;
+    }
+    return true;
+}
+
+QString LoginFlows::missingAccountText() const
+{
+    return m_dialog.loginType() == 1
+               ? QCoreApplication::translate("hxLogin", "Please enter your phone number")
+               : QCoreApplication::translate("hxLogin", "Please enter your phone number or email address");
+}
+
 void LoginFlows::logResult(const stRtnMsg& msg)
 {
     qDebug().noquote() << "QLoginSyn msg:" << msg.res_code << " msg:" << QString::fromStdString(msg.message);
@@ -245,9 +295,7 @@ void LoginFlows::phoneSignIn(const QString& account, const QString& secret)
     const bool byCode = m_dialog.loginType() == 1;
     m_dialog.clearErrors();
     if (account.isEmpty())
-        return m_dialog.showAccountError(
-            byCode ? QCoreApplication::translate("hxLogin", "Please enter your phone number")
-                   : QCoreApplication::translate("hxLogin", "Please enter your phone number or email address"));
+        return m_dialog.showAccountError(missingAccountText());
     if (!QLoginSyn::isValidPhone(account))
         return m_dialog.showAccountError(
             byCode ? QCoreApplication::translate("hxLogin", "Please enter the correct format of phone number")
@@ -263,14 +311,12 @@ void LoginFlows::phoneSignIn(const QString& account, const QString& secret)
     if (!networkCheck())
         return;
     m_dialog.setBusy(true);
+    if (!byCode)
+        return askPhoneCheck(account, type_mobileLogin);
     stLogin request = phoneRecord();
     request.str4 = Utf8(account);
-    if (byCode) {
-        request.str3 = Utf8(secret);
-        QLoginSyn::GetInstance()->doMobileLogin(request);
-    } else {
-        QLoginSyn::GetInstance()->checkPhone(request, type_mobileLogin);
-    }
+    request.str3 = Utf8(secret);
+    QLoginSyn::GetInstance()->doMobileLogin(request);
 }
 
 void LoginFlows::onSignInResult(const stRtnMsg& msg)
@@ -324,33 +370,22 @@ void LoginFlows::onSignInCodeClicked()
     Ui::LoginWid& ui = *m_dialog.form();
     const QString account = ui.EditEmail->text();
     if (account.isEmpty())
-        return m_dialog.showAccountError(
-            m_dialog.loginType() == 1
-                ? QCoreApplication::translate("hxLogin", "Please enter your phone number")
-                : QCoreApplication::translate("hxLogin", "Please enter your phone number or email address"));
+        return m_dialog.showAccountError(missingAccountText());
     if (!QLoginSyn::isValidPhone(account))
         return m_dialog.showAccountError(
             QCoreApplication::translate("hxLogin", "Please enter the correct format of phone number"));
     ui.EditPassword->startCountdown();
-    stLogin request = phoneRecord();
-    request.str4 = Utf8(account);
-    QLoginSyn::GetInstance()->checkPhone(request, type_codeForLogin);
+    askPhoneCheck(account, type_codeForLogin);
 }
 
 void LoginFlows::onSignUpCodeClicked()
 {
     Ui::LoginWid& ui = *m_dialog.form();
     const QString phone = ui.EditEmailSign->text();
-    if (phone.isEmpty())
-        return showFieldError(ui.EditEmailSign, ui.lErrTextEmailSIgn, ui.frameErrEmailSignBoud,
-                              QCoreApplication::translate("hxLogin", "Please enter your phone number"));
-    if (!QLoginSyn::isValidPhone(phone))
-        return showFieldError(ui.EditEmailSign, ui.lErrTextEmailSIgn, ui.frameErrEmailSignBoud,
-                              QCoreApplication::translate("hxLogin", "Please enter the correct format of phone number"));
+    if (!checkPhoneField(phone, ui.EditEmailSign, ui.lErrTextEmailSIgn, ui.frameErrEmailSignBoud))
+        return;
     ui.EditPasswordSign->startCountdown();
-    stLogin request = phoneRecord();
-    request.str4 = Utf8(phone);
-    QLoginSyn::GetInstance()->checkPhone(request, type_codeForRegister);
+    askPhoneCheck(phone, type_codeForRegister);
 }
 
 void LoginFlows::onResetCodeClicked()
@@ -358,16 +393,10 @@ void LoginFlows::onResetCodeClicked()
     Ui::LoginWid& ui = *m_dialog.form();
     m_dialog.clearErrors();
     const QString phone = ui.EditPhonelForget->text();
-    if (phone.isEmpty())
-        return showFieldError(ui.EditPhonelForget, ui.lErrTextEmailForPass_2, ui.frameErrEmailForPass_2Bound,
-                              QCoreApplication::translate("hxLogin", "Please enter your phone number"));
-    if (!QLoginSyn::isValidPhone(phone))
-        return showFieldError(ui.EditPhonelForget, ui.lErrTextEmailForPass_2, ui.frameErrEmailForPass_2Bound,
-                              QCoreApplication::translate("hxLogin", "Please enter the correct format of phone number"));
+    if (!checkPhoneField(phone, ui.EditPhonelForget, ui.lErrTextEmailForPass_2, ui.frameErrEmailForPass_2Bound))
+        return;
     ui.EditPhoneForgetCode->startCountdown();
-    stLogin request = phoneRecord();
-    request.str4 = Utf8(phone);
-    QLoginSyn::GetInstance()->checkPhone(request, type_codeForForget);
+    askPhoneCheck(phone, type_codeForForget);
 }
 
 void LoginFlows::onCodeResult(const stRtnMsg& msg, int source)
@@ -477,10 +506,8 @@ void LoginFlows::emailSignUp()
         return showFieldError(ui.EditEmailSign, ui.lErrTextEmailSIgn, ui.frameErrEmailSignBoud, texts.enterEmail);
     if (!QLoginSyn::isValidEmail(email))
         return showFieldError(ui.EditEmailSign, ui.lErrTextEmailSIgn, ui.frameErrEmailSignBoud, texts.invalidEmail);
-    if (password.isEmpty())
-        return showFieldError(m_dialog.signUpCodeField(), ui.lErrTextPass, ui.frameErrPassBound, texts.enterPassword);
-    if (!QLoginSyn::isStrongPassword(password))
-        return showFieldError(m_dialog.signUpCodeField(), ui.lErrTextPass, ui.frameErrPassBound, texts.passwordRule);
+    if (!checkNewPassword(password, m_dialog.signUpCodeField(), ui.lErrTextPass, ui.frameErrPassBound))
+        return;
     if (ui.EditPasswordConfirmSign->text() != password)
         return showFieldError(ui.EditPasswordConfirmSign, ui.lErrTextPassConfirm, ui.frameErrPassConfirmBound,
                               texts.inconsistentPasswords);
@@ -494,36 +521,22 @@ void LoginFlows::emailSignUp()
 void LoginFlows::phoneSignUp()
 {
     Ui::LoginWid& ui = *m_dialog.form();
-    const LoginMessages& texts = m_dialog.messages();
     const QString phone = ui.EditEmailSign->text();
     const QString code = m_dialog.signUpCodeField()->text();
     const QString password = ui.EditPasswordConfirmSign->text();
     m_dialog.clearErrors();
     if (!networkCheck())
         return;
-    if (phone.isEmpty())
-        return showFieldError(ui.EditEmailSign, ui.lErrTextEmailSIgn, ui.frameErrEmailSignBoud,
-                              QCoreApplication::translate("hxLogin", "Please enter your phone number"));
-    if (!QLoginSyn::isValidPhone(phone))
-        return showFieldError(ui.EditEmailSign, ui.lErrTextEmailSIgn, ui.frameErrEmailSignBoud,
-                              QCoreApplication::translate("hxLogin", "Please enter the correct format of phone number"));
-    if (code.isEmpty())
-        return showFieldError(m_dialog.signUpCodeField(), ui.lErrTextPass, ui.frameErrPassBound,
-                              QCoreApplication::translate("hxLogin", "Please click send and enter the verification code"));
-    if (password.isEmpty())
-        return showFieldError(ui.EditPasswordConfirmSign, ui.lErrTextPassConfirm, ui.frameErrPassConfirmBound,
-                              texts.enterPassword);
-    if (!QLoginSyn::isStrongPassword(password))
-        return showFieldError(ui.EditPasswordConfirmSign, ui.lErrTextPassConfirm, ui.frameErrPassConfirmBound,
-                              texts.passwordRule);
+    if (!checkPhoneField(phone, ui.EditEmailSign, ui.lErrTextEmailSIgn, ui.frameErrEmailSignBoud) ||
+        !checkCodeField(code, m_dialog.signUpCodeField(), ui.lErrTextPass, ui.frameErrPassBound) ||
+        !checkNewPassword(password, ui.EditPasswordConfirmSign, ui.lErrTextPassConfirm, ui.frameErrPassConfirmBound))
+        return;
     if (!ui.checkBoxTerms->isChecked())
         return m_dialog.showNotice(QCoreApplication::translate("hxLogin", "Please check the box of service agreement"),
                                    kWarningIcon);
     m_dialog.setBusy(true);
     m_signUpCheckId = NewCheckId();
-    stLogin request = phoneRecord();
-    request.str4 = Utf8(phone);
-    QLoginSyn::GetInstance()->checkPhone(request, type_mobileRegister);
+    askPhoneCheck(phone, type_mobileRegister);
 }
 
 void LoginFlows::onCheckEmail(const stRtnMsg& msg)
@@ -633,28 +646,16 @@ void LoginFlows::onResetByEmailResult(const stRtnMsg& msg)
 void LoginFlows::onPhoneResetClicked()
 {
     Ui::LoginWid& ui = *m_dialog.form();
-    const LoginMessages& texts = m_dialog.messages();
     m_dialog.clearErrors();
     const QString phone = ui.EditPhonelForget->text();
-    if (phone.isEmpty())
-        return showFieldError(ui.EditPhonelForget, ui.lErrTextEmailForPass_2, ui.frameErrEmailForPass_2Bound,
-                              QCoreApplication::translate("hxLogin", "Please enter your phone number"));
-    if (!QLoginSyn::isValidPhone(phone))
-        return showFieldError(ui.EditPhonelForget, ui.lErrTextEmailForPass_2, ui.frameErrEmailForPass_2Bound,
-                              QCoreApplication::translate("hxLogin", "Please enter the correct format of phone number"));
-    if (m_dialog.resetCodeField()->text().isEmpty())
-        return showFieldError(m_dialog.resetCodeField(), ui.lErrTextEmailForPass_3, ui.frameErrEmailForPass_3Bound,
-                              QCoreApplication::translate("hxLogin", "Please click send and enter the verification code"));
+    const QString code = m_dialog.resetCodeField()->text();
     const QString password = ui.EditPhonePasswordForget->text();
-    if (password.isEmpty())
-        return showFieldError(ui.EditPhonePasswordForget, ui.lErrTextEmailForPass_4, ui.frameErrEmailForPass_4Bound,
-                              texts.enterPassword);
-    if (!QLoginSyn::isStrongPassword(password))
-        return showFieldError(ui.EditPhonePasswordForget, ui.lErrTextEmailForPass_4, ui.frameErrEmailForPass_4Bound,
-                              texts.passwordRule);
-    stLogin request = phoneRecord();
-    request.str4 = Utf8(phone);
-    QLoginSyn::GetInstance()->checkPhone(request, type_forgetByPhone);
+    if (!checkPhoneField(phone, ui.EditPhonelForget, ui.lErrTextEmailForPass_2, ui.frameErrEmailForPass_2Bound) ||
+        !checkCodeField(code, m_dialog.resetCodeField(), ui.lErrTextEmailForPass_3, ui.frameErrEmailForPass_3Bound) ||
+        !checkNewPassword(password, ui.EditPhonePasswordForget, ui.lErrTextEmailForPass_4,
+                          ui.frameErrEmailForPass_4Bound))
+        return;
+    askPhoneCheck(phone, type_forgetByPhone);
 }
 
 void LoginFlows::onResetByPhoneResult(const stRtnMsg& msg)

@@ -15,6 +15,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class hxLogin;
 
 class LoginFlows : public QObject {
@@ -66,6 +67,16 @@ private:
     void showErrorText(QLabel* text, QWidget* row, const QString& message);
     void showRegisteredEmail();
     void requestCode(const QString& phone, const char* purpose);
+    // Asks the worker whether the number is registered; the result comes back with the type.
+    void askPhoneCheck(const QString& phone, accountOperatorType type);
+    // The checks of a field's text as the action read it: true when it may be sent, else the
+    // field is marked and its row shows why. A phone number missing or malformed, a verification
+    // code missing, a new password missing or not strong.
+    bool checkPhoneField(const QString& phone, QLineEdit* field, QLabel* text, QWidget* row);
+    bool checkCodeField(const QString& code, QLineEdit* field, QLabel* text, QWidget* row);
+    bool checkNewPassword(const QString& password, QLineEdit* field, QLabel* text, QWidget* row);
+    // "Please enter your phone number", or "... or email address" in password type.
+    QString missingAccountText() const;
     stLogin phoneRecord() const;
 
     hxLogin& m_dialog;
