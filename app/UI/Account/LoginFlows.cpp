@@ -5,7 +5,6 @@
 #include "ui_LoginWid.h"
 
 #include "Common/CUtility.h"
-#include "ConfigManager/AppConfig.h"
 #include "Controls/HXMessageBoxEx.h"
 #include "Controls/HXTipTitleConteWidget.h"
 #include "Controls/HXTipWidget.h"
@@ -85,9 +84,7 @@ void LoginFlows::wire()
         m_dialog.passwordField()->setFocus();
     });
     connect(m_dialog.titleTip(), &HXTipTitleConteWidget::sigRight, this, [this, &ui] {
-        stActiveUser request;
-        request.country = Utf8(AppConfig::GetCountry());
-        request.language = Utf8(AppConfig::GetLanguage());
+        stActiveUser request = QLoginSyn::localRecord<stActiveUser>();
         request.email = Utf8(ui.EditEmail->text());
         QLoginSyn::GetInstance()->activeUser(request);
     });
@@ -184,17 +181,9 @@ void LoginFlows::showRegisteredEmail()
     tip->exec();
 }
 
-stLogin LoginFlows::phoneRecord() const
-{
-    stLogin record;
-    record.country = Utf8(AppConfig::GetCountry());
-    record.language = Utf8(AppConfig::GetLanguage());
-    return record;
-}
-
 void LoginFlows::requestCode(const QString& phone, const char* purpose)
 {
-    stLogin request = phoneRecord();
+    stLogin request = QLoginSyn::localRecord<stLogin>();
     request.str2 = Utf8(phone);
     request.str3 = purpose;
     QLoginSyn::GetInstance()->getVerificationCode(request, 0);
@@ -202,7 +191,7 @@ void LoginFlows::requestCode(const QString& phone, const char* purpose)
 
 void LoginFlows::askPhoneCheck(const QString& phone, accountOperatorType type)
 {
-    stLogin request = phoneRecord();
+    stLogin request = QLoginSyn::localRecord<stLogin>();
     request.str4 = Utf8(phone);
     QLoginSyn::GetInstance()->checkPhone(request, type);
 }
@@ -282,7 +271,7 @@ void LoginFlows::emailSignIn(const QString& account, const QString& secret)
     if (secret.isEmpty())
         return showFieldError(m_dialog.passwordField(), ui.lErrText, ui.frameErrBounding, texts.enterPassword);
     m_dialog.setBusy(true);
-    stLogin request = phoneRecord();
+    stLogin request = QLoginSyn::localRecord<stLogin>();
     request.str1 = Utf8(account);
     request.str2 = Utf8(secret);
     QLoginSyn::GetInstance()->login(request);
@@ -313,7 +302,7 @@ void LoginFlows::phoneSignIn(const QString& account, const QString& secret)
     m_dialog.setBusy(true);
     if (!byCode)
         return askPhoneCheck(account, type_mobileLogin);
-    stLogin request = phoneRecord();
+    stLogin request = QLoginSyn::localRecord<stLogin>();
     request.str4 = Utf8(account);
     request.str3 = Utf8(secret);
     QLoginSyn::GetInstance()->doMobileLogin(request);
@@ -427,7 +416,7 @@ void LoginFlows::onCheckPhone(const stRtnMsg& msg, accountOperatorType type)
             showFailure(msg);
         return;
     }
-    stLogin request = phoneRecord();
+    stLogin request = QLoginSyn::localRecord<stLogin>();
     switch (type) {
     case type_codeForLogin:
         if (Registered(msg))
@@ -468,9 +457,7 @@ void LoginFlows::onCheckPhone(const stRtnMsg& msg, accountOperatorType type)
         return ui.EditPasswordSign->stopCountdown();
     case type_forgetByPhone: {
         if (Registered(msg)) {
-            stForgetPass reset;
-            reset.country = request.country;
-            reset.language = request.language;
+            stForgetPass reset = QLoginSyn::localRecord<stForgetPass>();
             reset.str2 = Utf8(ui.EditPhonelForget->text());
             reset.str3 = Utf8(m_dialog.resetCodeField()->text());
             reset.str4 = Utf8(ui.EditPhonePasswordForget->text());
@@ -553,9 +540,7 @@ void LoginFlows::onCheckEmail(const stRtnMsg& msg)
         }
         if (Free(msg)) {
             const QString email = ui.EditEmailSign->text();
-            stRegister request;
-            request.country = Utf8(AppConfig::GetCountry());
-            request.language = Utf8(AppConfig::GetLanguage());
+            stRegister request = QLoginSyn::localRecord<stRegister>();
             request.email = Utf8(email);
             request.nick_name = Utf8(NickNameOf(email));
             request.password = Utf8(m_dialog.signUpCodeField()->text());
@@ -568,9 +553,7 @@ void LoginFlows::onCheckEmail(const stRtnMsg& msg)
     }
     if (uuid == m_resetCheckId) {
         if (Registered(msg)) {
-            stForgetPass request;
-            request.country = Utf8(AppConfig::GetCountry());
-            request.language = Utf8(AppConfig::GetLanguage());
+            stForgetPass request = QLoginSyn::localRecord<stForgetPass>();
             request.str1 = Utf8(ui.EditEmailForget->text());
             return QLoginSyn::GetInstance()->forgetPass(request);
         }

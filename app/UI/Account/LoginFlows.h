@@ -77,7 +77,6 @@ private:
     bool checkNewPassword(const QString& password, QLineEdit* field, QLabel* text, QWidget* row);
     // "Please enter your phone number", or "... or email address" in password type.
     QString missingAccountText() const;
-    stLogin phoneRecord() const;
 
     hxLogin& m_dialog;
     QString m_signUpCheckId;

@@ -17,6 +17,8 @@
 #include "UI/Account/AccountRecords.h"
 #include "UI/Account/AccountTransfer.h"
 
+#include "ConfigManager/AppConfig.h"
+
 #include <QObject>
 #include <QString>
 
@@ -104,6 +106,10 @@ public:
     static bool isEmail(const QString& text);
     // The current region is exactly "CN".
     static bool isRegionCN();
+    // A request record with the region and the display language of the settings, as every
+    // request that names them carries them.
+    template <typename Record>
+    static Record localRecord();
 
 signals:
     void s_register(stRegister st);
@@ -173,3 +179,12 @@ private:
     std::atomic<bool> m_bOnline{true};
     std::atomic<quint64> m_lookupSerial{0};
 };
+
+template <typename Record>
+Record QLoginSyn::localRecord()
+{
+    Record record;
+    record.country = AppConfig::GetCountry().toStdString();
+    record.language = AppConfig::GetLanguage().toStdString();
+    return record;
+}

@@ -502,9 +502,7 @@ void hxLoginInf::onCodeRequest()
     beginRequest(Pending::Code);
     ui->EditVericationCode->startCountdown();
     const stUserInf user = QLoginSyn::GetInstance()->getUserInf();
-    stLogin request;
-    request.country = Utf8(AppConfig::GetCountry());
-    request.language = Utf8(AppConfig::GetLanguage());
+    stLogin request = QLoginSyn::localRecord<stLogin>();
     request.str1 = Utf8(user.token);
     request.str2 = Utf8(ui->EditPhoneNum->text());
     request.str3 = "binding_phone";
@@ -550,10 +548,13 @@ void hxLoginInf::onBind()
     }
     beginRequest(Pending::Bind);
     const stUserInf user = QLoginSyn::GetInstance()->getUserInf();
-    QLoginSyn::GetInstance()->bindMobile(stBind{Utf8(AppConfig::GetCountry()), Utf8(AppConfig::GetLanguage()),
-                                                Utf8(user.token), Utf8(ui->EditPhoneNum->text()),
-                                                Utf8(code->text()), Utf8(AppConfig::GetTerminalId()),
-                                                Utf8(user.uid)});
+    stBind request = QLoginSyn::localRecord<stBind>();
+    request.token = Utf8(user.token);
+    request.mobile = Utf8(ui->EditPhoneNum->text());
+    request.verify_code = Utf8(code->text());
+    request.terminal_id = Utf8(AppConfig::GetTerminalId());
+    request.uid = Utf8(user.uid);
+    QLoginSyn::GetInstance()->bindMobile(request);
 }
 
 void hxLoginInf::onBindResult(const stRtnMsg& msg)
