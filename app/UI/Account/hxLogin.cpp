@@ -1,5 +1,6 @@
 #include "UI/Account/hxLogin.h"
 
+#include "UI/Account/AccountWidgets.h"
 #include "UI/Account/LoginFlows.h"
 #include "UI/Account/QLoginSyn.h"
 #include "UI/Account/RegionList.h"
@@ -13,7 +14,6 @@
 #include "Controls/IconPixmap.h"
 #include "Controls/HXTipTitleConteWidget.h"
 #include "Controls/HXTipWidget.h"
-#include "Controls/HXToastControl.h"
 #include "Controls/StyleSheetFiles.h"
 #include "Controls/hxLineEditVerification.h"
 #include "Controls/loadingCtrlTips.h"
@@ -28,7 +28,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -202,8 +201,7 @@ void hxLogin::setUpInitialState()
         row->hide();
 
     m_toast = new HXPanelTip(this);
-    if (auto* text = m_toast->findChild<QLabel*>(QStringLiteral("labelText")))
-        text->setTextFormat(Qt::PlainText); // notices may carry the service's own texts
+    AccountWidgets::ShowPlainText(m_toast); // notices may carry the service's own texts
     m_tipA = new HXTipWidget(this);
     m_tipB = new HXTipWidget(this);
     m_tipRegion = new HXTipWidget(this);
@@ -476,11 +474,7 @@ void hxLogin::clearErrors()
 
 void hxLogin::setErrorState(QWidget* widget, const QString& value)
 {
-    if (!widget)
-        return;
-    widget->setProperty("Error", value);
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
+    AccountWidgets::SetErrorState(widget, value);
 }
 
 void hxLogin::showAccountError(const QString& text)
@@ -643,10 +637,7 @@ void hxLogin::showNotice(const QString& text, const QString& iconPath)
 
 void hxLogin::showToastText(const QString& text)
 {
-    HXToastControl::ShowToast(this, text, 2000);
-    const QList<HXToastControl*> toasts = findChildren<HXToastControl*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!toasts.isEmpty())
-        toasts.last()->TextLabel()->setTextFormat(Qt::PlainText);
+    AccountWidgets::ShowToast(this, text);
 }
 
 hxLIneEdit* hxLogin::passwordField() const

@@ -6,16 +6,15 @@
 #include "ConfigManager/AppConfig.h"
 #include "Controls/HXPanelTip.h"
 #include "Controls/HXTipWidget.h"
-#include "Controls/HXToastControl.h"
 #include "Controls/hxLIneEdit.h"
 #include "Controls/hxLineEditVerification.h"
+#include "UI/Account/AccountWidgets.h"
 #include "UI/Account/QLoginSyn.h"
 #include "UI/Account/hxLogin.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 
 namespace {
 
@@ -29,7 +28,6 @@ const char* const kRowPressed = "border-radius: 8px; background-color: #777;";
 const char* const kNetErrorIcon = ":/icon/netError@3x.png";
 const char* const kWarningIcon = ":/icon/warning@3x.png";
 
-constexpr int kToastMs = 2000;
 constexpr int kCodeSource = 1;
 
 // The overview's pages.
@@ -105,10 +103,8 @@ void hxLoginInf::initForm()
     m_deleteConfirm = new HXTipWidget(this);
     m_deletionTip = new HXPanelTip(this);
     // Service messages reach the tips: shown as they stand, never read as markup.
-    for (HXPanelTip* tip : {m_messageTip, m_deletionTip}) {
-        if (auto* text = tip->findChild<QLabel*>(QStringLiteral("labelText")))
-            text->setTextFormat(Qt::PlainText);
-    }
+    for (HXPanelTip* tip : {m_messageTip, m_deletionTip})
+        AccountWidgets::ShowPlainText(tip);
     initInputFields();
     RetranslateUi();
 }
@@ -516,10 +512,10 @@ void hxLoginInf::onCodeResult(const stRtnMsg& msg, int source)
         return;
     switch (msg.res_code) {
     case 1:
-        showToast(tr("Verification code has been sent, please pay attention to check"));
+        AccountWidgets::ShowToast(this, tr("Verification code has been sent, please pay attention to check"));
         break;
     case 1014:
-        showToast(tr("The  phone number has been bound"));
+        AccountWidgets::ShowToast(this, tr("The  phone number has been bound"));
         ui->EditVericationCode->stopCountdown();
         break;
     case 1013:
@@ -529,7 +525,7 @@ void hxLoginInf::onCodeResult(const stRtnMsg& msg, int source)
         markField(ui->EditVericationCode->lineEdit(), tr("The verification code is wrong/invalid, please re-enter"));
         break;
     default:
-        showToast(QString::fromStdString(msg.message));
+        AccountWidgets::ShowToast(this, QString::fromStdString(msg.message));
         break;
     }
 }
@@ -563,7 +559,7 @@ void hxLoginInf::onBindResult(const stRtnMsg& msg)
         return;
     switch (msg.res_code) {
     case 1:
-        showToast(tr("Bind successfully"));
+        AccountWidgets::ShowToast(this, tr("Bind successfully"));
         phoneUnbound = false;
         ui->stackedWidget->setCurrentIndex(PageOverview);
         ui->labelPhoneNumName->setText(ui->EditPhoneNum->text());
@@ -571,13 +567,13 @@ void hxLoginInf::onBindResult(const stRtnMsg& msg)
         ui->framePhoneNum->setStyleSheet(kRowNormal);
         break;
     case 1014:
-        showToast(tr("The  phone number has been bound"));
+        AccountWidgets::ShowToast(this, tr("The  phone number has been bound"));
         break;
     case 1008:
         markField(ui->EditVericationCode->lineEdit(), tr("The verification code is wrong/invalid, please re-enter"));
         break;
     default:
-        showToast(QString::fromStdString(msg.message));
+        AccountWidgets::ShowToast(this, QString::fromStdString(msg.message));
         break;
     }
 }
@@ -653,7 +649,7 @@ void hxLoginInf::markField(QLineEdit* field, const QString& message)
             continue;
         mark.row->show();
         mark.text->setText(message);
-        setErrorProperty(field, QStringLiteral("true"));
+        AccountWidgets::SetErrorState(field, QStringLiteral("true"));
         return;
     }
 }
@@ -674,7 +670,7 @@ void hxLoginInf::resetField(QLineEdit* field)
     else
         row = ui->frameErrEmailChgNew_2Bound;
     row->hide();
-    setErrorProperty(field, QStringLiteral("false"));
+    AccountWidgets::SetErrorState(field, QStringLiteral("false"));
 }
 
 void hxLoginInf::clearErrorStates()
@@ -689,7 +685,7 @@ void hxLoginInf::clearErrorStates()
     for (QWidget* row : errorRows)
         row->hide();
     for (QLineEdit* field : inputFields())
-        setErrorProperty(field, QStringLiteral("false"));
+        AccountWidgets::SetErrorState(field, QStringLiteral("false"));
 }
 
 QList<QLineEdit*> hxLoginInf::inputFields() const
@@ -705,25 +701,6 @@ void hxLoginInf::clearPasswordFields()
         if (field->isEyeOpen())
             field->setPasswordVisible(false);
     }
-}
-
-void hxLoginInf::setErrorProperty(QWidget* widget, const QString& value)
-{
-    if (!widget)
-        return;
-    widget->setProperty("Error", value);
-    // The field's own style re-reads its sheet, whose rules select on the property.
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-}
-
-void hxLoginInf::showToast(const QString& text)
-{
-    HXToastControl::ShowToast(this, text, kToastMs);
-    // The newest toast is the last child; its text may be the service's: never markup.
-    const auto toasts = findChildren<HXToastControl*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!toasts.isEmpty())
-        toasts.last()->TextLabel()->setTextFormat(Qt::PlainText);
 }
 
 void hxLoginInf::showMessageTip(HXPanelTip* tip, const QString& text, const QString& icon)

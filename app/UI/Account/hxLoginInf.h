@@ -103,8 +103,6 @@ private:
     void clearPasswordFields();
     // The six text fields, in the order of the form.
     QList<QLineEdit*> inputFields() const;
-    void setErrorProperty(QWidget* widget, const QString& value);
-    void showToast(const QString& text);
     void showMessageTip(HXPanelTip* tip, const QString& text, const QString& icon);
 
     std::unique_ptr<Ui_LoginInfWid> ui;

@@ -1,0 +1,19 @@
+#pragma once
+// What the two account dialogs (sign-in and account information) do alike with their widgets:
+// the error mark of an input field, and toasts and notices that may carry the service's texts.
+
+class HXPanelTip;
+class QString;
+class QWidget;
+
+namespace AccountWidgets {
+
+// Writes the dynamic property "Error" ("true" or "false") and re-polishes the widget, whose
+// style sheet selects on it; nothing for a null widget.
+void SetErrorState(QWidget* widget, const QString& value);
+// A 2-second toast over the dialog, its text shown as plain text.
+void ShowToast(QWidget* dialog, const QString& text);
+// The notice shows its texts as they stand, never read as markup.
+void ShowPlainText(HXPanelTip* notice);
+
+} // namespace AccountWidgets
