@@ -1,6 +1,8 @@
 #include "UI/Account/AccountWidgets.h"
 
+#include "Common/CUtility.h"
 #include "Controls/HXPanelTip.h"
+#include "Controls/HXTipWidget.h"
 #include "Controls/HXToastControl.h"
 
 #include <QLabel>
@@ -32,6 +34,14 @@ void ShowPlainText(HXPanelTip* notice)
 {
     if (auto* text = notice->findChild<QLabel*>(QStringLiteral("labelText")))
         text->setTextFormat(Qt::PlainText);
+}
+
+void Ask(HXTipWidget* tip, const QString& question, const QString& leftText, const QString& rightText)
+{
+    tip->setDialogMode(true);
+    tip->setMaskParent(CUtility::getTopWindow(), true);
+    tip->setContent(question, leftText, rightText);
+    tip->exec();
 }
 
 } // namespace AccountWidgets

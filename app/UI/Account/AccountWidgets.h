@@ -1,8 +1,10 @@
 #pragma once
 // What the two account dialogs (sign-in and account information) do alike with their widgets:
-// the error mark of an input field, and toasts and notices that may carry the service's texts.
+// the error mark of an input field, toasts and notices that may carry the service's texts, and
+// their questions.
 
 class HXPanelTip;
+class HXTipWidget;
 class QString;
 class QWidget;
 
@@ -15,5 +17,8 @@ void SetErrorState(QWidget* widget, const QString& value);
 void ShowToast(QWidget* dialog, const QString& text);
 // The notice shows its texts as they stand, never read as markup.
 void ShowPlainText(HXPanelTip* notice);
+// Asks the question in a dialog over the program's top window, which it dims, and returns once
+// it is answered; a button shows exactly when its text is not empty.
+void Ask(HXTipWidget* tip, const QString& question, const QString& leftText, const QString& rightText);
 
 } // namespace AccountWidgets

@@ -1,5 +1,6 @@
 #include "UI/Account/LoginFlows.h"
 
+#include "UI/Account/AccountWidgets.h"
 #include "UI/Account/QLoginSyn.h"
 #include "UI/Account/hxLogin.h"
 #include "ui_LoginWid.h"
@@ -173,12 +174,8 @@ void LoginFlows::showErrorText(QLabel* text, QWidget* row, const QString& messag
 
 void LoginFlows::showRegisteredEmail()
 {
-    HXTipWidget* tip = m_dialog.tipB();
-    tip->setRightButtonVisible(true);
-    tip->setDialogMode(true);
-    tip->setMaskParent(CUtility::getTopWindow(), true);
-    tip->setContent(m_dialog.messages().emailRegistered, m_dialog.messages().cancel, m_dialog.messages().logIn);
-    tip->exec();
+    const LoginMessages& texts = m_dialog.messages();
+    AccountWidgets::Ask(m_dialog.tipB(), texts.emailRegistered, texts.cancel, texts.logIn);
 }
 
 void LoginFlows::requestCode(const QString& phone, const char* purpose)
@@ -576,12 +573,7 @@ void LoginFlows::onSignUpResult(const stRtnMsg& msg)
         ui.EditPasswordConfirmSign->clear();
         ui.checkBoxTerms->setChecked(false);
         ui.checkBoxSub->setChecked(false);
-        HXTipWidget* tip = m_dialog.tipA();
-        tip->setRightButtonVisible(false);
-        tip->setMaskParent(CUtility::getTopWindow(), true);
-        tip->setDialogMode(true);
-        tip->setContent(texts.signUpSuccess, texts.gotIt, QString());
-        tip->exec();
+        AccountWidgets::Ask(m_dialog.tipA(), texts.signUpSuccess, texts.gotIt, QString());
         return;
     }
     case 1002:

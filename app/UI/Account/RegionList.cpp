@@ -1,5 +1,6 @@
 #include "UI/Account/RegionList.h"
 
+#include "UI/Account/AccountWidgets.h"
 #include "UI/Account/hxLogin.h"
 #include "UI/Account/hxLoginInf.h"
 #include "ui_LoginWid.h"
@@ -226,12 +227,7 @@ void RegionList::setRecommendRegion()
 void RegionList::askToSwitch()
 {
     const LoginMessages& texts = m_dialog.messages();
-    HXTipWidget* tip = m_dialog.tipRegion();
-    tip->setRightButtonVisible(true);
-    tip->setDialogMode(true);
-    tip->setMaskParent(CUtility::getTopWindow(), true);
-    tip->setContent(texts.regionQuestion, texts.cancel, texts.switchRegion);
-    tip->exec();
+    AccountWidgets::Ask(m_dialog.tipRegion(), texts.regionQuestion, texts.cancel, texts.switchRegion);
 }
 
 void RegionList::onSwitchConfirmed()

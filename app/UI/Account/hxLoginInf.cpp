@@ -580,13 +580,10 @@ void hxLoginInf::onBindResult(const stRtnMsg& msg)
 
 bool hxLoginInf::confirm(HXTipWidget* tip, const QString& question, bool centred)
 {
-    tip->setDialogMode(true);
-    tip->setMaskParent(CUtility::getTopWindow(), true);
-    tip->setContent(question, m_textCancel, m_textYes);
     if (centred)
         tip->setTextAlignment(Qt::AlignCenter);
     m_confirmed = false;
-    tip->exec();
+    AccountWidgets::Ask(tip, question, m_textCancel, m_textYes);
     return m_confirmed;
 }
 
