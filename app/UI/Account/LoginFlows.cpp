@@ -91,23 +91,9 @@ void LoginFlows::wire()
     });
 
     // Editing a field takes its error away at once.
-    const struct {
-        QLineEdit* field;
-        QWidget* row;
-    } rows[] = {
-        {ui.EditEmail, ui.frameErrEmailBounding},
-        {m_dialog.passwordField(), ui.frameErrBounding},
-        {ui.EditEmailSign, ui.frameErrEmailSignBoud},
-        {m_dialog.signUpCodeField(), ui.frameErrPassBound},
-        {ui.EditPasswordConfirmSign, ui.frameErrPassConfirmBound},
-        {ui.EditEmailForget, ui.frameErrEmailForPass},
-        {ui.EditPhonelForget, ui.frameErrEmailForPass_2Bound},
-        {m_dialog.resetCodeField(), ui.frameErrEmailForPass_3Bound},
-        {ui.EditPhonePasswordForget, ui.frameErrEmailForPass_4Bound},
-    };
-    for (const auto& row : rows) {
-        QLineEdit* field = row.field;
-        QWidget* errorRow = row.row;
+    for (const hxLogin::FieldRow& entry : m_dialog.fieldRows()) {
+        QLineEdit* field = entry.field;
+        QWidget* errorRow = entry.row;
         connect(field, &QLineEdit::textChanged, this, [this, field, errorRow] {
             errorRow->hide();
             m_dialog.setErrorState(field, QStringLiteral("false"));

@@ -195,10 +195,7 @@ void hxLogin::setUpLayers()
 
 void hxLogin::setUpInitialState()
 {
-    RetranslateUi();
-    for (QWidget* row : {m_ui->frameErrEmailSignBoud, m_ui->frameErrPassBound, m_ui->frameErrPassConfirmBound,
-                         m_ui->frameErrEmailBounding, m_ui->frameErrBounding, m_ui->frameErrEmailForPass})
-        row->hide();
+    RetranslateUi(); // hides the error rows too
 
     m_toast = new HXPanelTip(this);
     AccountWidgets::ShowPlainText(m_toast); // notices may carry the service's own texts
@@ -241,13 +238,8 @@ void hxLogin::setUpFields()
     m_ui->EditPhoneForgetCode->setButtonVisible(true);
     resetCodeField()->setClearButtonVisible(false);
 
-    for (QWidget* field : {static_cast<QWidget*>(m_ui->EditEmail), static_cast<QWidget*>(passwordField()),
-                           static_cast<QWidget*>(m_ui->EditEmailSign), static_cast<QWidget*>(signUpCodeField()),
-                           static_cast<QWidget*>(m_ui->EditPasswordConfirmSign),
-                           static_cast<QWidget*>(m_ui->EditEmailForget), static_cast<QWidget*>(m_ui->EditPhonelForget),
-                           static_cast<QWidget*>(resetCodeField()),
-                           static_cast<QWidget*>(m_ui->EditPhonePasswordForget)})
-        setErrorState(field, QStringLiteral("false"));
+    for (const FieldRow& entry : fieldRows())
+        setErrorState(entry.field, QStringLiteral("false"));
 }
 
 void hxLogin::wire()
@@ -454,19 +446,12 @@ bool hxLogin::eventFilter(QObject* watched, QEvent* event)
 
 void hxLogin::clearErrors()
 {
-    for (QWidget* row : {m_ui->frameErrEmailBounding, m_ui->frameErrBounding, m_ui->frameErrEmailForPass_2Bound,
-                         m_ui->frameErrEmailForPass_3Bound, m_ui->frameErrEmailForPass_4Bound,
-                         m_ui->frameErrEmailSignBoud, m_ui->frameErrPassBound, m_ui->frameErrPassConfirmBound,
-                         m_ui->frameErrEmailForPass})
-        row->hide();
-    for (QWidget* field : {static_cast<QWidget*>(m_ui->EditEmail), static_cast<QWidget*>(passwordField()),
-                           static_cast<QWidget*>(m_ui->EditEmailSign), static_cast<QWidget*>(signUpCodeField()),
-                           static_cast<QWidget*>(m_ui->EditPasswordConfirmSign),
-                           static_cast<QWidget*>(m_ui->EditEmailForget), static_cast<QWidget*>(m_ui->EditPhonelForget),
-                           static_cast<QWidget*>(resetCodeField()),
-                           static_cast<QWidget*>(m_ui->EditPhonePasswordForget)}) {
-        if (field->property("Error").toString() != QLatin1String("false"))
-            setErrorState(field, QStringLiteral("false"));
+    const std::vector<FieldRow> rows = fieldRows();
+    for (const FieldRow& entry : rows)
+        entry.row->hide();
+    for (const FieldRow& entry : rows) {
+        if (entry.field->property("Error").toString() != QLatin1String("false"))
+            setErrorState(entry.field, QStringLiteral("false"));
     }
     m_ui->btn_forgetByEmail->setText(tr("Retrieve by email") + ">");
     m_ui->btn_forgetByPhone->setText(tr("Retrieve by  phone number") + ">");
@@ -638,6 +623,21 @@ void hxLogin::showNotice(const QString& text, const QString& iconPath)
 void hxLogin::showToastText(const QString& text)
 {
     AccountWidgets::ShowToast(this, text);
+}
+
+std::vector<hxLogin::FieldRow> hxLogin::fieldRows() const
+{
+    return {
+        {m_ui->EditEmail, m_ui->frameErrEmailBounding},
+        {passwordField(), m_ui->frameErrBounding},
+        {m_ui->EditEmailSign, m_ui->frameErrEmailSignBoud},
+        {signUpCodeField(), m_ui->frameErrPassBound},
+        {m_ui->EditPasswordConfirmSign, m_ui->frameErrPassConfirmBound},
+        {m_ui->EditEmailForget, m_ui->frameErrEmailForPass},
+        {m_ui->EditPhonelForget, m_ui->frameErrEmailForPass_2Bound},
+        {resetCodeField(), m_ui->frameErrEmailForPass_3Bound},
+        {m_ui->EditPhonePasswordForget, m_ui->frameErrEmailForPass_4Bound},
+    };
 }
 
 hxLIneEdit* hxLogin::passwordField() const

@@ -15,12 +15,14 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class HXPanelTip;
 class HXTipTitleConteWidget;
 class HXTipWidget;
 class LoginFlows;
 class QLabel;
+class QLineEdit;
 class RegionList;
 class hxLIneEdit;
 class loadingCtrlTips;
@@ -128,6 +130,13 @@ public:
     HXPanelTip* logoutToast() const { return m_logoutToast; }
     LoginFlows* flows() const { return m_flows.get(); }
     RegionList* regionList() const { return m_region.get(); }
+    // An input field of the pages and the error row under it.
+    struct FieldRow {
+        QLineEdit* field;
+        QWidget* row;
+    };
+    // The nine input fields in page order, each with its error row.
+    std::vector<FieldRow> fieldRows() const;
     // The inner line edits of the three verification fields.
     hxLIneEdit* passwordField() const;
     hxLIneEdit* signUpCodeField() const;
