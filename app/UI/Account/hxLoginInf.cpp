@@ -89,14 +89,8 @@ hxLoginInf::~hxLoginInf() = default;
 
 void hxLoginInf::initForm()
 {
-    const std::initializer_list<QWidget*> errorRows{ui->frameErrNickSave,
-                                                    ui->frameErrEmailChgCurrBound,
-                                                    ui->frameErrEmailChgNewBound,
-                                                    ui->frameErrEmailChgConfirmBound,
-                                                    ui->frameErrEmailChgCurr_2Bound,
-                                                    ui->frameErrEmailChgNew_2Bound};
-    for (QWidget* row : errorRows)
-        row->hide();
+    for (const Mark& mark : marks())
+        mark.row->hide();
     ui->btnNickSave->setEnabled(false);
     m_messageTip = new HXPanelTip(this);
     m_logoutConfirm = new HXTipWidget(this);
@@ -144,8 +138,10 @@ void hxLoginInf::initConnections()
         QLoginSyn::GetInstance()->destroyUser(
             stDestroy{Utf8(user.token), Utf8(user.uid), Utf8(AppConfig::GetLanguage())});
     });
-    for (QLineEdit* field : inputFields())
+    for (const Mark& mark : marks()) {
+        QLineEdit* field = mark.field;
         connect(field, &QLineEdit::textChanged, this, [this, field] { resetField(field); });
+    }
     connect(ui->EditNickName, &QLineEdit::textChanged, this, [this] { updateActionButtons(); });
     connect(ui->btnNickSave, &QPushButton::clicked, this, &hxLoginInf::onNickNameSave);
     connect(ui->btnChgPassSave, &QPushButton::clicked, this, &hxLoginInf::onPasswordSave);
@@ -628,20 +624,7 @@ void hxLoginInf::onDestroyResult(const stRtnMsg& msg)
 
 void hxLoginInf::markField(QLineEdit* field, const QString& message)
 {
-    struct Mark {
-        QLineEdit* field;
-        QWidget* row;
-        QLabel* text;
-    };
-    const Mark marks[] = {
-        {ui->EditNickName, ui->frameErrNickSave, ui->lErrTextNickSave},
-        {ui->EditPassCurrChg, ui->frameErrEmailChgCurrBound, ui->lErrTextEmailChgCurr},
-        {ui->EditPasswordNewChg, ui->frameErrEmailChgNewBound, ui->lErrTextEmailChgNew},
-        {ui->EditPasswordConfirmChg, ui->frameErrEmailChgConfirmBound, ui->lErrTextEmailChgConfirm},
-        {ui->EditPhoneNum, ui->frameErrEmailChgCurr_2Bound, ui->lErrTextEmailChgCurr_2},
-        {ui->EditVericationCode->lineEdit(), ui->frameErrEmailChgNew_2Bound, ui->lErrTextEmailChgNew_2},
-    };
-    for (const Mark& mark : marks) {
+    for (const Mark& mark : marks()) {
         if (mark.field != field)
             continue;
         mark.row->show();
@@ -653,42 +636,33 @@ void hxLoginInf::markField(QLineEdit* field, const QString& message)
 
 void hxLoginInf::resetField(QLineEdit* field)
 {
-    QWidget* row = nullptr;
-    if (field == ui->EditNickName)
-        row = ui->frameErrNickSave;
-    else if (field == ui->EditPassCurrChg)
-        row = ui->frameErrEmailChgCurrBound;
-    else if (field == ui->EditPasswordNewChg)
-        row = ui->frameErrEmailChgNewBound;
-    else if (field == ui->EditPasswordConfirmChg)
-        row = ui->frameErrEmailChgConfirmBound;
-    else if (field == ui->EditPhoneNum)
-        row = ui->frameErrEmailChgCurr_2Bound;
-    else
-        row = ui->frameErrEmailChgNew_2Bound;
-    row->hide();
+    for (const Mark& mark : marks()) {
+        if (mark.field == field)
+            mark.row->hide();
+    }
     AccountWidgets::SetErrorState(field, QStringLiteral("false"));
 }
 
 void hxLoginInf::clearErrorStates()
 {
-    const std::initializer_list<QWidget*> errorRows{ui->frameErrNickSave,
-                                                    ui->frameErrEmailChgCurrBound,
-                                                    ui->frameErrEmailChgNewBound,
-                                                    ui->frameErrEmailChgConfirmBound,
-                                                    ui->frameErrEmailChgConfirm_2,
-                                                    ui->frameErrEmailChgNew_2Bound,
-                                                    ui->frameErrEmailChgCurr_2Bound};
-    for (QWidget* row : errorRows)
-        row->hide();
-    for (QLineEdit* field : inputFields())
-        AccountWidgets::SetErrorState(field, QStringLiteral("false"));
+    ui->frameErrEmailChgConfirm_2->hide();
+    const std::vector<Mark> all = marks();
+    for (const Mark& mark : all)
+        mark.row->hide();
+    for (const Mark& mark : all)
+        AccountWidgets::SetErrorState(mark.field, QStringLiteral("false"));
 }
 
-QList<QLineEdit*> hxLoginInf::inputFields() const
+std::vector<hxLoginInf::Mark> hxLoginInf::marks() const
 {
-    return {ui->EditNickName, ui->EditPassCurrChg, ui->EditPasswordNewChg, ui->EditPasswordConfirmChg,
-            ui->EditPhoneNum, ui->EditVericationCode->lineEdit()};
+    return {
+        {ui->EditNickName, ui->frameErrNickSave, ui->lErrTextNickSave},
+        {ui->EditPassCurrChg, ui->frameErrEmailChgCurrBound, ui->lErrTextEmailChgCurr},
+        {ui->EditPasswordNewChg, ui->frameErrEmailChgNewBound, ui->lErrTextEmailChgNew},
+        {ui->EditPasswordConfirmChg, ui->frameErrEmailChgConfirmBound, ui->lErrTextEmailChgConfirm},
+        {ui->EditPhoneNum, ui->frameErrEmailChgCurr_2Bound, ui->lErrTextEmailChgCurr_2},
+        {ui->EditVericationCode->lineEdit(), ui->frameErrEmailChgNew_2Bound, ui->lErrTextEmailChgNew_2},
+    };
 }
 
 void hxLoginInf::clearPasswordFields()

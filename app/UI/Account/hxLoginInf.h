@@ -13,10 +13,10 @@
 
 #include "Controls/framelessWid.h"
 
-#include <QList>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class HXPanelTip;
 class HXTipWidget;
@@ -101,8 +101,14 @@ private:
     void resetField(QLineEdit* field);
     void clearErrorStates();
     void clearPasswordFields();
+    // A text field with its error row and the error text in that row.
+    struct Mark {
+        QLineEdit* field;
+        QWidget* row;
+        QLabel* text;
+    };
     // The six text fields, in the order of the form.
-    QList<QLineEdit*> inputFields() const;
+    std::vector<Mark> marks() const;
     void showMessageTip(HXPanelTip* tip, const QString& text, const QString& icon);
 
     std::unique_ptr<Ui_LoginInfWid> ui;
