@@ -510,18 +510,13 @@ void hxLoginInf::onCodeResult(const stRtnMsg& msg, int source)
     case 1:
         AccountWidgets::ShowToast(this, tr("Verification code has been sent, please pay attention to check"));
         break;
-    case 1014:
-        AccountWidgets::ShowToast(this, tr("The  phone number has been bound"));
-        ui->EditVericationCode->stopCountdown();
-        break;
     case 1013:
         markField(ui->EditPhoneNum, tr("Please enter the correct format of phone number"));
         break;
-    case 1008:
-        markField(ui->EditVericationCode->lineEdit(), tr("The verification code is wrong/invalid, please re-enter"));
-        break;
     default:
-        AccountWidgets::ShowToast(this, QString::fromStdString(msg.message));
+        showPhoneRefusal(msg);
+        if (msg.res_code == 1014)
+            ui->EditVericationCode->stopCountdown();
         break;
     }
 }
@@ -553,15 +548,19 @@ void hxLoginInf::onBindResult(const stRtnMsg& msg)
 {
     if (!endRequestOf(Pending::Bind))
         return;
+    if (msg.res_code != 1)
+        return showPhoneRefusal(msg);
+    AccountWidgets::ShowToast(this, tr("Bind successfully"));
+    phoneUnbound = false;
+    ui->stackedWidget->setCurrentIndex(PageOverview);
+    ui->labelPhoneNumName->setText(ui->EditPhoneNum->text());
+    ui->btn_phoneNumber->hide();
+    ui->framePhoneNum->setStyleSheet(kRowNormal);
+}
+
+void hxLoginInf::showPhoneRefusal(const stRtnMsg& msg)
+{
     switch (msg.res_code) {
-    case 1:
-        AccountWidgets::ShowToast(this, tr("Bind successfully"));
-        phoneUnbound = false;
-        ui->stackedWidget->setCurrentIndex(PageOverview);
-        ui->labelPhoneNumName->setText(ui->EditPhoneNum->text());
-        ui->btn_phoneNumber->hide();
-        ui->framePhoneNum->setStyleSheet(kRowNormal);
-        break;
     case 1014:
         AccountWidgets::ShowToast(this, tr("The  phone number has been bound"));
         break;
@@ -574,21 +573,25 @@ void hxLoginInf::onBindResult(const stRtnMsg& msg)
     }
 }
 
-bool hxLoginInf::confirm(HXTipWidget* tip, const QString& question, bool centred)
+void hxLoginInf::confirmAndSend(Pending kind, HXTipWidget* tip, const QString& question, bool centred)
 {
+    if (!beginRequest(kind))
+        return;
+    if (!networkOnline()) {
+        endRequest();
+        return;
+    }
     if (centred)
         tip->setTextAlignment(Qt::AlignCenter);
     m_confirmed = false;
     AccountWidgets::Ask(tip, question, m_textCancel, m_textYes);
-    return m_confirmed;
+    if (!m_confirmed)
+        endRequest();
 }
 
 void hxLoginInf::onLogout()
 {
-    if (!beginRequest(Pending::Logout))
-        return;
-    if (!networkOnline() || !confirm(m_logoutConfirm, m_textLogoutQuestion, true))
-        endRequest();
+    confirmAndSend(Pending::Logout, m_logoutConfirm, m_textLogoutQuestion, true);
 }
 
 void hxLoginInf::onLogoutResult(const stRtnMsg& msg)
@@ -605,10 +608,7 @@ void hxLoginInf::onLogoutResult(const stRtnMsg& msg)
 
 void hxLoginInf::onDestroy()
 {
-    if (!beginRequest(Pending::Destroy))
-        return;
-    if (!networkOnline() || !confirm(m_deleteConfirm, m_textDeleteQuestion, false))
-        endRequest();
+    confirmAndSend(Pending::Destroy, m_deleteConfirm, m_textDeleteQuestion, false);
 }
 
 void hxLoginInf::onDestroyResult(const stRtnMsg& msg)

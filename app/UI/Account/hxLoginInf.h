@@ -84,8 +84,12 @@ private:
     void onDestroyResult(const stRtnMsg& msg);
     // The phone checks of the code request and the binding; true when the number may be sent.
     bool checkPhoneField();
-    // Asks the confirmation; true when the user confirmed.
-    bool confirm(HXTipWidget* tip, const QString& question, bool centred);
+    // The refusals of a code request and of a binding alike: the number bound already, a wrong
+    // code, or the service's message.
+    void showPhoneRefusal(const stRtnMsg& msg);
+    // Starts waiting for the request, checks the network and asks the question; the confirmation
+    // sends the request, anything else ends the wait.
+    void confirmAndSend(Pending kind, HXTipWidget* tip, const QString& question, bool centred);
 
     // Starts waiting for a request; false (and nothing changes) while another one is out.
     bool beginRequest(Pending kind);
