@@ -73,16 +73,10 @@ void LoginFlows::wire()
     connect(worker, &QLoginSyn::s_FincheckEmail, this, &LoginFlows::onCheckEmail);
     connect(worker, &QLoginSyn::s_Finregister, this, &LoginFlows::onSignUpResult);
 
-    connect(m_dialog.tipA(), &HXTipWidget::sigLeft, this, [this, &ui] {
-        m_dialog.switchPage(0);
-        ui.EditEmail->setText(ui.EditEmailSign->text());
-        m_dialog.passwordField()->setFocus();
-    });
-    connect(m_dialog.tipB(), &HXTipWidget::sigRight, this, [this, &ui] {
+    connect(m_dialog.tipA(), &HXTipWidget::sigLeft, this, [this] { m_dialog.backToSignIn(); });
+    connect(m_dialog.tipB(), &HXTipWidget::sigRight, this, [this] {
         m_dialog.tipB()->close();
-        m_dialog.switchPage(0);
-        ui.EditEmail->setText(ui.EditEmailSign->text());
-        m_dialog.passwordField()->setFocus();
+        m_dialog.backToSignIn();
     });
     connect(m_dialog.titleTip(), &HXTipTitleConteWidget::sigRight, this, [this, &ui] {
         stActiveUser request = QLoginSyn::localRecord<stActiveUser>();
@@ -135,11 +129,7 @@ void LoginFlows::showFailure(const stRtnMsg& msg)
 
 void LoginFlows::showSignUpFailure(const stRtnMsg& msg)
 {
-    Ui::LoginWid& ui = *m_dialog.form();
-    m_dialog.signUpCodeField()->clear();
-    ui.EditPasswordConfirmSign->clear();
-    ui.checkBoxTerms->setChecked(false);
-    ui.checkBoxSub->setChecked(false);
+    m_dialog.clearSignUp();
     if (msg.bRtn)
         showFailure(msg);
     else
@@ -554,14 +544,9 @@ void LoginFlows::onSignUpResult(const stRtnMsg& msg)
     const LoginMessages& texts = m_dialog.messages();
     m_dialog.setBusy(false);
     switch (msg.res_code) {
-    case 1: {
-        m_dialog.signUpCodeField()->clear();
-        ui.EditPasswordConfirmSign->clear();
-        ui.checkBoxTerms->setChecked(false);
-        ui.checkBoxSub->setChecked(false);
-        AccountWidgets::Ask(m_dialog.tipA(), texts.signUpSuccess, texts.gotIt, QString());
-        return;
-    }
+    case 1:
+        m_dialog.clearSignUp();
+        return AccountWidgets::Ask(m_dialog.tipA(), texts.signUpSuccess, texts.gotIt, QString());
     case 1002:
         return showRegisteredEmail();
     case 1008:

@@ -544,11 +544,23 @@ void hxLogin::showLoginPage()
 void hxLogin::resetPasswordFields()
 {
     clearErrors();
+    clearSignUp();
+    passwordField()->clear();
+}
+
+void hxLogin::clearSignUp()
+{
     signUpCodeField()->clear();
     m_ui->EditPasswordConfirmSign->clear();
-    passwordField()->clear();
     m_ui->checkBoxTerms->setChecked(false);
     m_ui->checkBoxSub->setChecked(false);
+}
+
+void hxLogin::backToSignIn()
+{
+    switchPage(0);
+    m_ui->EditEmail->setText(m_ui->EditEmailSign->text());
+    passwordField()->setFocus();
 }
 
 void hxLogin::showEvent(QShowEvent* event)

@@ -103,6 +103,10 @@ public:
     // Writes the dynamic property "Error" and re-polishes the widget; nothing for a null widget.
     void setErrorState(QWidget* widget, const QString& value);
     void showAccountError(const QString& text);
+    // Empties the sign-up page's two password fields and unticks both of its boxes.
+    void clearSignUp();
+    // The sign-in page with the account the sign-up page holds, the password field focused.
+    void backToSignIn();
     // Fills the account field from the remembered sign-in when it was made in this region.
     void restoreAccount();
 
