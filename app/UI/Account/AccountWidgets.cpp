@@ -1,11 +1,15 @@
 #include "UI/Account/AccountWidgets.h"
 
+#include "UI/Account/QLoginSyn.h"
+
 #include "Common/CUtility.h"
 #include "Controls/HXPanelTip.h"
 #include "Controls/HXTipWidget.h"
 #include "Controls/HXToastControl.h"
 
 #include <QLabel>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVariant>
 
@@ -42,6 +46,19 @@ void Ask(HXTipWidget* tip, const QString& question, const QString& leftText, con
     tip->setMaskParent(CUtility::getTopWindow(), true);
     tip->setContent(question, leftText, rightText);
     tip->exec();
+}
+
+QValidator* NewPasswordValidator(QObject* parent)
+{
+    return new QRegularExpressionValidator(
+        QRegularExpression(QLatin1Char('^') + QLoginSyn::validPasswordPattern() + QLatin1Char('$')), parent);
+}
+
+QString PasswordRuleText(const QString& translatedRule)
+{
+    if (!translatedRule.contains(QLatin1String("%1")))
+        return translatedRule;
+    return translatedRule.arg(QLoginSyn::passwordSymbols());
 }
 
 } // namespace AccountWidgets

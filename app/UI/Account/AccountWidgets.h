@@ -5,7 +5,9 @@
 
 class HXPanelTip;
 class HXTipWidget;
+class QObject;
 class QString;
+class QValidator;
 class QWidget;
 
 namespace AccountWidgets {
@@ -20,5 +22,10 @@ void ShowPlainText(HXPanelTip* notice);
 // Asks the question in a dialog over the program's top window, which it dims, and returns once
 // it is answered; a button shows exactly when its text is not empty.
 void Ask(HXTipWidget* tip, const QString& question, const QString& leftText, const QString& rightText);
+// What a password field lets the user type: the relaxed password rule (at most 20 characters).
+QValidator* NewPasswordValidator(QObject* parent);
+// The translated strong-password rule ("stronger_password_rule") with the symbols it names in
+// place of its "%1".
+QString PasswordRuleText(const QString& translatedRule);
 
 } // namespace AccountWidgets

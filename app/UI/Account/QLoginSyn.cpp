@@ -562,9 +562,14 @@ bool QLoginSyn::isStrongPassword(const QString& text)
     return Matches(text, rule);
 }
 
+QString QLoginSyn::validPasswordPattern()
+{
+    return QStringLiteral("[A-Z0-9a-z.%+-~!@#$%^&*()/?]{8,20}");
+}
+
 bool QLoginSyn::isValidPassword(const QString& text)
 {
-    return Matches(text, QStringLiteral("[A-Z0-9a-z.%+-~!@#$%^&*()/?]{8,20}"));
+    return Matches(text, validPasswordPattern());
 }
 
 bool QLoginSyn::isValidPhone(const QString& text)

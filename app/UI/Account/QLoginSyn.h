@@ -102,6 +102,8 @@ public:
     // The symbols a strong password takes one of at least, as the password rule texts name them.
     static QString passwordSymbols();
     static bool isValidPassword(const QString& text);
+    // The relaxed rule's expression (without ^ and $), which also limits what password fields take.
+    static QString validPasswordPattern();
     static bool isValidPhone(const QString& text);
     static bool isEmail(const QString& text);
     // The current region is exactly "CN".

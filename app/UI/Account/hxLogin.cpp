@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QWindow>
 
@@ -226,9 +225,7 @@ void hxLogin::setUpFields()
     m_ui->EditPasswordConfirmSign->setPasswordMode(true);
     m_ui->EditPhonePasswordForget->setPasswordMode(true);
 
-    // The relaxed password rule limits what can be typed (and to 20 characters).
-    auto* validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^[A-Z0-9a-z.%+-~!@#$%^&*()/?]{8,20}$")), this);
+    QValidator* validator = AccountWidgets::NewPasswordValidator(this);
     passwordField()->setValidator(validator);
     signUpCodeField()->setValidator(validator);
     m_ui->EditPasswordConfirmSign->setValidator(validator);
@@ -285,10 +282,7 @@ void hxLogin::RetranslateUi()
 
 void hxLogin::fillMessages()
 {
-    QString rule = tr("stronger_password_rule");
-    if (rule.contains(QLatin1String("%1")))
-        rule = rule.arg(QLoginSyn::passwordSymbols());
-    m_messages.passwordRule = rule;
+    m_messages.passwordRule = AccountWidgets::PasswordRuleText(tr("stronger_password_rule"));
     m_messages.enterEmail = tr("Please enter your email");
     m_messages.enterPassword = tr("Please enter your password");
     m_messages.invalidEmail = tr("Invalid email format. Please enter again.");

@@ -13,13 +13,8 @@
 #include "UI/Account/hxLogin.h"
 
 #include <QKeyEvent>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace {
-
-// What a password field lets the user type.
-const char* const kPasswordCharacters = "^[A-Z0-9a-z.%+-~!@#$%^&*()/?]{8,20}$";
 
 const char* const kRowNormal = "border-radius: 8px; background-color: #333;";
 const char* const kRowHover = "border-radius: 8px; background-color: #555;";
@@ -105,7 +100,7 @@ void hxLoginInf::initForm()
 
 void hxLoginInf::initInputFields()
 {
-    auto* validator = new QRegularExpressionValidator(QRegularExpression(kPasswordCharacters), this);
+    QValidator* validator = AccountWidgets::NewPasswordValidator(this);
     for (hxLIneEdit* field : {ui->EditPassCurrChg, ui->EditPasswordNewChg, ui->EditPasswordConfirmChg}) {
         field->setPasswordMode(true);
         field->setValidator(validator);
@@ -160,9 +155,7 @@ void hxLoginInf::RetranslateUi()
     m_textEmptyNickName = tr("Nickname cannot be empty");
     m_textWrongPassword = tr("Current password is incorrect");
     m_textEmptyNewPassword = tr("Please enter your new password");
-    m_textPasswordRule = tr("stronger_password_rule");
-    if (m_textPasswordRule.contains(QLatin1String("%1")))
-        m_textPasswordRule = m_textPasswordRule.arg(QLoginSyn::passwordSymbols(), 0, QLatin1Char(' '));
+    m_textPasswordRule = AccountWidgets::PasswordRuleText(tr("stronger_password_rule"));
     m_textPasswordsDiffer = tr("Inconsistent passwords");
     m_textSamePassword = tr("Same as the original password, please re-enter");
     m_textPasswordChanged = tr("change password successfully");
