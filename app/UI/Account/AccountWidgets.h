@@ -12,6 +12,10 @@ class QWidget;
 
 namespace AccountWidgets {
 
+// The icons of the notices: no network, and every other failure or message.
+inline constexpr char kNetErrorIcon[] = ":/icon/netError@3x.png";
+inline constexpr char kWarningIcon[] = ":/icon/warning@3x.png";
+
 // Writes the dynamic property "Error" ("true" or "false") and re-polishes the widget, whose
 // style sheet selects on it; nothing for a null widget.
 void SetErrorState(QWidget* widget, const QString& value);

@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString kNetErrorIcon = QStringLiteral(":/icon/netError@3x.png");
-const QString kWarningIcon = QStringLiteral(":/icon/warning@3x.png");
+using AccountWidgets::kNetErrorIcon;
+using AccountWidgets::kWarningIcon;
 
 std::string Utf8(const QString& text)
 {

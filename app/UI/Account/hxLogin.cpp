@@ -489,7 +489,7 @@ void hxLogin::showLoginPageAfterLogout()
     applyRegionMode();
     showCentredOverTopWindow();
     QTimer::singleShot(50, this, [this] {
-        m_logoutToast->setContent(m_messages.logOutSuccess, QStringLiteral(":/icon/warning@3x.png"));
+        m_logoutToast->setContent(m_messages.logOutSuccess, AccountWidgets::kWarningIcon);
         m_logoutToast->setParent(this, m_logoutToast->windowFlags());
         m_logoutToast->showTip();
     });

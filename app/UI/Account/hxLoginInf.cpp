@@ -20,8 +20,8 @@ const char* const kRowNormal = "border-radius: 8px; background-color: #333;";
 const char* const kRowHover = "border-radius: 8px; background-color: #555;";
 const char* const kRowPressed = "border-radius: 8px; background-color: #777;";
 
-const char* const kNetErrorIcon = ":/icon/netError@3x.png";
-const char* const kWarningIcon = ":/icon/warning@3x.png";
+using AccountWidgets::kNetErrorIcon;
+using AccountWidgets::kWarningIcon;
 
 constexpr int kCodeSource = 1;
 
