@@ -38,10 +38,12 @@ QString StoredRegion()
     return region;
 }
 
+// Into "user.ini" and the cached region.
 void StoreRegion(const QString& englishName, const QString& abbr)
 {
     CUtility::writeUserValue(kUserFile, QStringLiteral("Region"), englishName);
     CUtility::writeUserValue(kUserFile, QStringLiteral("RegionAbbr"), abbr);
+    CUtility::setRegionAbbr(abbr);
 }
 
 bool ChineseDisplay()
@@ -90,7 +92,6 @@ SettledRegion SettleRegion(const QMap<QString, QVariant>& countries)
         if (abbr.isEmpty())
             abbr = kFallbackAbbr;
         StoreRegion(region, abbr);
-        CUtility::setRegionAbbr(abbr);
     }
     const QVariantMap recommendedEntry = countries.value(recommendedEnglish).toMap();
     return {ShownName(countries.value(region).toMap()),
@@ -275,7 +276,6 @@ void RegionList::switchRegionFinish(const QString& name)
     m_dialog.passwordField()->clear();
     m_dialog.setLoginType(0);
     StoreRegion(english, abbr);
-    CUtility::setRegionAbbr(abbr);
     SetRegion(abbr);
     InitWebApi();
     hxLoginInf::SetRegionShown(shown);
