@@ -169,6 +169,19 @@ void LoginFlows::askPhoneCheck(const QString& phone, accountOperatorType type)
     QLoginSyn::GetInstance()->checkPhone(request, type);
 }
 
+bool LoginFlows::checkEmailField(const QString& email, QLineEdit* field, QLabel* text, QWidget* row)
+{
+    if (email.isEmpty()) {
+        showFieldError(field, text, row, m_dialog.messages().enterEmail);
+        return false;
+    }
+    if (!QLoginSyn::isValidEmail(email)) {
+        showFieldError(field, text, row, m_dialog.messages().invalidEmail);
+        return false;
+    }
+    return true;
+}
+
 bool LoginFlows::checkPhoneField(const QString& phone, QLineEdit* field, QLabel* text, QWidget* row)
 {
     if (phone.isEmpty()) {
@@ -237,10 +250,8 @@ void LoginFlows::emailSignIn(const QString& account, const QString& secret)
     m_dialog.clearErrors();
     if (!networkCheck())
         return;
-    if (account.isEmpty())
-        return m_dialog.showAccountError(texts.enterEmail);
-    if (!QLoginSyn::isValidEmail(account))
-        return m_dialog.showAccountError(texts.invalidEmail);
+    if (!checkEmailField(account, ui.EditEmail, ui.lErrTextEmail, ui.frameErrEmailBounding))
+        return;
     if (secret.isEmpty())
         return showFieldError(m_dialog.passwordField(), ui.lErrText, ui.frameErrBounding, texts.enterPassword);
     m_dialog.setBusy(true);
@@ -462,10 +473,8 @@ void LoginFlows::emailSignUp()
     const QString password = m_dialog.signUpCodeField()->text();
     if (!networkCheck())
         return;
-    if (email.isEmpty())
-        return showFieldError(ui.EditEmailSign, ui.lErrTextEmailSIgn, ui.frameErrEmailSignBoud, texts.enterEmail);
-    if (!QLoginSyn::isValidEmail(email))
-        return showFieldError(ui.EditEmailSign, ui.lErrTextEmailSIgn, ui.frameErrEmailSignBoud, texts.invalidEmail);
+    if (!checkEmailField(email, ui.EditEmailSign, ui.lErrTextEmailSIgn, ui.frameErrEmailSignBoud))
+        return;
     if (!checkNewPassword(password, m_dialog.signUpCodeField(), ui.lErrTextPass, ui.frameErrPassBound))
         return;
     if (ui.EditPasswordConfirmSign->text() != password)
@@ -563,16 +572,12 @@ void LoginFlows::onSignUpResult(const stRtnMsg& msg)
 void LoginFlows::onForgetSendClicked()
 {
     Ui::LoginWid& ui = *m_dialog.form();
-    const LoginMessages& texts = m_dialog.messages();
     m_dialog.clearErrors();
     if (!networkCheck())
         return;
     const QString email = ui.EditEmailForget->text();
-    if (email.isEmpty())
-        return showFieldError(ui.EditEmailForget, ui.lErrTextEmailForPass, ui.frameErrEmailForPass, texts.enterEmail);
-    if (!QLoginSyn::isValidEmail(email))
-        return showFieldError(ui.EditEmailForget, ui.lErrTextEmailForPass, ui.frameErrEmailForPass,
-                              texts.invalidEmail);
+    if (!checkEmailField(email, ui.EditEmailForget, ui.lErrTextEmailForPass, ui.frameErrEmailForPass))
+        return;
     m_resetCheckId = NewCheckId();
     QLoginSyn::GetInstance()->checkEmail(email, m_resetCheckId);
 }

@@ -71,7 +71,8 @@ private:
     void askPhoneCheck(const QString& phone, accountOperatorType type);
     // The checks of a field's text as the action read it: true when it may be sent, else the
     // field is marked and its row shows why. A phone number missing or malformed, a verification
-    // code missing, a new password missing or not strong.
+    // code missing, a new password missing or not strong, an e-mail address missing or malformed.
+    bool checkEmailField(const QString& email, QLineEdit* field, QLabel* text, QWidget* row);
     bool checkPhoneField(const QString& phone, QLineEdit* field, QLabel* text, QWidget* row);
     bool checkCodeField(const QString& code, QLineEdit* field, QLabel* text, QWidget* row);
     bool checkNewPassword(const QString& password, QLineEdit* field, QLabel* text, QWidget* row);
