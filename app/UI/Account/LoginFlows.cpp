@@ -169,53 +169,41 @@ void LoginFlows::askPhoneCheck(const QString& phone, accountOperatorType type)
     QLoginSyn::GetInstance()->checkPhone(request, type);
 }
 
+bool LoginFlows::checkText(const QString& value, bool (*follows)(const QString&), const QString& missing,
+                           const QString& malformed, QLineEdit* field, QLabel* text, QWidget* row)
+{
+    if (!value.isEmpty() && (!follows || follows(value)))
+        return true;
+    showFieldError(field, text, row, value.isEmpty() ? missing : malformed);
+    return false;
+}
+
 bool LoginFlows::checkEmailField(const QString& email, QLineEdit* field, QLabel* text, QWidget* row)
 {
-    if (email.isEmpty()) {
-        showFieldError(field, text, row, m_dialog.messages().enterEmail);
-        return false;
-    }
-    if (!QLoginSyn::isValidEmail(email)) {
-        showFieldError(field, text, row, m_dialog.messages().invalidEmail);
-        return false;
-    }
-    return true;
+    const LoginMessages& texts = m_dialog.messages();
+    return checkText(email, &QLoginSyn::isValidEmail, texts.enterEmail, texts.invalidEmail, field, text, row);
 }
 
 bool LoginFlows::checkPhoneField(const QString& phone, QLineEdit* field, QLabel* text, QWidget* row)
 {
-    if (phone.isEmpty()) {
-        showFieldError(field, text, row, QCoreApplication::translate("hxLogin", "Please enter your phone number"));
-        return false;
-    }
-    if (!QLoginSyn::isValidPhone(phone)) {
-        showFieldError(field, text, row,
-                       QCoreApplication::translate("hxLogin", "Please enter the correct format of phone number"));
-        return false;
-    }
-    return true;
+    return checkText(phone, &QLoginSyn::isValidPhone,
+                     QCoreApplication::translate("hxLogin", "Please enter your phone number"),
+                     QCoreApplication::translate("hxLogin", "Please enter the correct format of phone number"), field,
+                     text, row);
 }
 
 bool LoginFlows::checkCodeField(const QString& code, QLineEdit* field, QLabel* text, QWidget* row)
 {
-    if (!code.isEmpty())
-        return true;
-    showFieldError(field, text, row,
-                   QCoreApplication::translate("hxLogin", "Please click send and enter the verification code"));
-    return false;
+    return checkText(code, nullptr,
+                     QCoreApplication::translate("hxLogin", "Please click send and enter the verification code"),
+                     QString(), field, text, row);
 }
 
 bool LoginFlows::checkNewPassword(const QString& password, QLineEdit* field, QLabel* text, QWidget* row)
 {
-    if (password.isEmpty()) {
-        showFieldError(field, text, row, m_dialog.messages().enterPassword);
-        return false;
-    }
-    if (!QLoginSyn::isStrongPassword(password)) {
-        showFieldError(field, text, row, m_dialog.messages().passwordRule);
-        return false;
-    }
-    return true;
+    const LoginMessages& texts = m_dialog.messages();
+    return checkText(password, &QLoginSyn::isStrongPassword, texts.enterPassword, texts.passwordRule, field, text,
+                     row);
 }
 
 QString LoginFlows::missingAccountText() const

@@ -76,6 +76,9 @@ private:
     bool checkPhoneField(const QString& phone, QLineEdit* field, QLabel* text, QWidget* row);
     bool checkCodeField(const QString& code, QLineEdit* field, QLabel* text, QWidget* row);
     bool checkNewPassword(const QString& password, QLineEdit* field, QLabel* text, QWidget* row);
+    // What the checks share: a text that must be given and, with a rule, follow it.
+    bool checkText(const QString& value, bool (*follows)(const QString&), const QString& missing,
+                   const QString& malformed, QLineEdit* field, QLabel* text, QWidget* row);
     // "Please enter your phone number", or "... or email address" in password type.
     QString missingAccountText() const;
 
