@@ -57,9 +57,7 @@ void OTACtrl5240::handleReply(const OtaReply& reply)
     switch (reply.subCommand()) {
     case 2:
         storeNextFrame(reply);
-        if (m_nextFrame < 1 && !loadPackage(true))
-            return;
-        sendOtaData();
+        sendAskedFrames(true);
         break;
     case 4:
         checkResultClosingOnRefusal(reply);

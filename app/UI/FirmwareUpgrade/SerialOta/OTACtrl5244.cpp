@@ -30,9 +30,7 @@ void OTACtrl5244::handleReply(const OtaReply& reply)
     switch (reply.subCommand()) {
     case 2:
         storeNextFrame(reply);
-        if (m_nextFrame < 1 && !loadPackage(false))
-            return;
-        sendOtaData();
+        sendAskedFrames(false);
         break;
     case 4:
         emit s_checkOTAFileResult(reply.payload(0) == 1);

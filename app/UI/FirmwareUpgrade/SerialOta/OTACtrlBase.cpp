@@ -229,6 +229,13 @@ void OTACtrlBase::storeNextFrame(const OtaReply& reply)
     m_nextFrame = reply.payloadU32();
 }
 
+void OTACtrlBase::sendAskedFrames(bool deleteFile)
+{
+    if (m_nextFrame < 1 && !loadPackage(deleteFile))
+        return;
+    sendOtaData();
+}
+
 void OTACtrlBase::checkResultClosingOnRefusal(const OtaReply& reply)
 {
     const bool accepted = reply.payload(0) == 1;

@@ -109,6 +109,9 @@ protected:
     virtual qint64 writeToPort(const QByteArray& frame);
     // Sub-command 2: the next frame the device wants (a u32).
     void storeNextFrame(const OtaReply& reply);
+    // After sub-command 2: the frames asked for (sendOtaData), the package loaded first when
+    // the device asks for the first frame (deleteFile as loadPackage); nothing to send, nothing.
+    void sendAskedFrames(bool deleteFile);
     // Sub-command 4 of the controllers that close on a refusal: the package check's result.
     void checkResultClosingOnRefusal(const OtaReply& reply);
     // Sub-command 6 of the cameras: the two result codes, and "complete" 1 when the last

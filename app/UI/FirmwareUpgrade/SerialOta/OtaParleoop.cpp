@@ -38,9 +38,7 @@ void OtaParleoop::handleReply(const OtaReply& reply)
         storeNextFrame(reply);
         if (m_nextFrame >= 1 && m_frameCount > 0)
             emit s_transfProgress(qMax(1, int(std::trunc(70000.0 / m_frameCount))));
-        if (m_nextFrame < 1 && !loadPackage(true))
-            return;
-        sendOtaData();
+        sendAskedFrames(true);
         break;
     case 4:
         checkResultClosingOnRefusal(reply);
