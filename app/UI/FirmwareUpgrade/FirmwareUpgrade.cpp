@@ -28,8 +28,6 @@
 #include <QShowEvent>
 #include <QTextEdit>
 
-#include <algorithm>
-
 using LegacyOta::QOtaSyn;
 
 namespace {
@@ -44,7 +42,6 @@ constexpr int kInstallSuccess = 35;
 // The reload wait: the serial update starts at 15, the wait ends at 100; the bar stops at 89
 // until the webcam accepted the package.
 constexpr int kStartAt = 15;
-constexpr int kEndAt = 100;
 constexpr int kUnconfirmedCap = 89;
 
 } // namespace
@@ -439,11 +436,8 @@ void FirmwareUpgrade::startWaitToReloadDevice()
 
 void FirmwareUpgrade::waitToReloadDevice()
 {
-    ++m_reloadCount;
-    m_ui.progressBar->setValue(m_confirmed ? m_reloadCount : std::min(m_reloadCount, kUnconfirmedCap));
-    if (m_reloadCount == kStartAt)
-        emit QOtaSyn::GetInstance()->s_startOTA();
-    if (m_reloadCount < kEndAt)
+    if (!LegacyUpgrade::ReloadTick(m_reloadCount, kStartAt, m_confirmed ? LegacyUpgrade::kReloadEnd : kUnconfirmedCap,
+                                   m_ui.progressBar))
         return;
     stopReloadWait();
     if (!m_confirmed) {

@@ -27,14 +27,11 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include <algorithm>
-
 using LegacyOta::QOtaSyn;
 
 namespace {
 
 constexpr int kStartAt = 15;
-constexpr int kEndAt = 100;
 constexpr int kUnconfirmedCap = 89;
 
 } // namespace
@@ -177,11 +174,8 @@ void HXFirmwareUpgrade5240::startWaitToReloadDevice()
 void HXFirmwareUpgrade5240::waitToReloadDevice()
 {
     qDebug().noquote() << "waitToReloadDevice";
-    ++m_reloadCount;
-    m_ui.progressBar->setValue(m_confirmed ? m_reloadCount : std::min(m_reloadCount, kUnconfirmedCap));
-    if (m_reloadCount == kStartAt)
-        emit QOtaSyn::GetInstance()->s_startOTA();
-    if (m_reloadCount < kEndAt)
+    if (!LegacyUpgrade::ReloadTick(m_reloadCount, kStartAt, m_confirmed ? LegacyUpgrade::kReloadEnd : kUnconfirmedCap,
+                                   m_ui.progressBar))
         return;
     stopReloadWait();
     if (!m_confirmed) {

@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kVideoBarType = 6;
 constexpr int kStartAt = 10;
-constexpr int kEndAt = 100;
 
 } // namespace
 
@@ -186,11 +185,7 @@ void HXFirmwareUpgrade5244::startWaitToReloadDevice()
 
 void HXFirmwareUpgrade5244::waitToReloadDevice()
 {
-    ++m_reloadCount;
-    m_ui.progressBar->setValue(m_reloadCount);
-    if (m_reloadCount == kStartAt)
-        emit QOtaSyn::GetInstance()->s_startOTA();
-    if (m_reloadCount < kEndAt)
+    if (!LegacyUpgrade::ReloadTick(m_reloadCount, kStartAt, LegacyUpgrade::kReloadEnd, m_ui.progressBar))
         return;
     // Only the device's own result is a success: answers during the transfer are not.
     if (!m_deviceSucceeded)
@@ -201,11 +196,11 @@ void HXFirmwareUpgrade5244::waitToReloadDevice()
 void HXFirmwareUpgrade5244::slot_waitToRestartDevice()
 {
     // An answer after the update ended would run the wait a second time.
-    if (!m_upgrading || !m_reloadTimer.isActive() || m_reloadCount >= kEndAt)
+    if (!m_upgrading || !m_reloadTimer.isActive() || m_reloadCount >= LegacyUpgrade::kReloadEnd)
         return;
     qDebug().noquote() << "[ota]reloadCount:" << m_reloadCount;
     m_deviceAnswered = true;
-    const int units = 120 / (kEndAt - m_reloadCount);
+    const int units = 120 / (LegacyUpgrade::kReloadEnd - m_reloadCount);
     m_reloadTimer.start(units * LegacyUpgradeTiming::Get().answerUnitMs);
 }
 

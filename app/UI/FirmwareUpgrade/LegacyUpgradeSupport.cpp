@@ -4,13 +4,16 @@
 #include "Common/CoreLinks.h"
 #include "Controls/FontHelper.h"
 #include "Controls/HXTipWidget.h"
+#include "UI/FirmwareUpgrade/SerialOta/QOtaSyn.h"
 #include "UI/MainWindowServices/IMainWindowServices.h"
 #include "WebApi/HXEventTrackCommon.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QProgressBar>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <mutex>
 
 namespace LegacyUpgrade {
@@ -112,6 +115,15 @@ HXTipWidget* MakeTip(QWidget* parent, const QString& text, const QString& left, 
         tip->setDialogMode(true);
     tip->hide();
     return tip;
+}
+
+bool ReloadTick(int& count, int startAt, int shownAtMost, QProgressBar* bar)
+{
+    ++count;
+    bar->setValue(std::min(count, shownAtMost));
+    if (count == startAt)
+        emit LegacyOta::QOtaSyn::GetInstance()->s_startOTA();
+    return count >= kReloadEnd;
 }
 
 void TrackOta(int eventId, int operation, const QString& current, const QString& target, bool withMessage)

@@ -11,6 +11,7 @@
 
 class HXTipWidget;
 class MainWindowSignals;
+class QProgressBar;
 class QWidget;
 
 namespace LegacyUpgrade {
@@ -39,6 +40,13 @@ void ShowCentred(HXTipWidget* tip);
 
 // A tip with centred text, its texts, and dialog mode when asked.
 HXTipWidget* MakeTip(QWidget* parent, const QString& text, const QString& left, const QString& right, bool dialogMode);
+
+// The installation waits of the serial updates count to this, one step a tick.
+constexpr int kReloadEnd = 100;
+
+// One tick of an installation wait: the count one up and on the bar (at most shownAtMost), the
+// serial update started when the count reaches startAt; true when the count reached kReloadEnd.
+bool ReloadTick(int& count, int startAt, int shownAtMost, QProgressBar* bar);
 
 // The newer usage event with the map {"current", "target"} (and "message" when withMessage).
 void TrackOta(int eventId, int operation, const QString& current, const QString& target, bool withMessage);
