@@ -139,6 +139,7 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
       m_navigation(m_ui)
 {
     m_cameraSettings = std::make_unique<HomeCameraSettings>(*this, *m_ui, m_frameLayout, *m_eventTrack);
+    m_firmwareCheck = std::make_unique<HomeFirmwareCheck>(*this, *m_ui, m_frameLayout, m_upgradeViews, *m_eventTrack);
     m_controls = std::make_unique<HomeFrameControls>(*this, m_frameLayout, *m_eventTrack);
     m_guides = std::make_unique<HomeFrameGuides>(*this, *m_eventTrack);
     m_popUps = std::make_unique<HomePopUps>(*this);
@@ -187,16 +188,11 @@ HXHomeWindow::HXHomeWindow(QWidget* parent)
     m_fullScreenTimer->setInterval(1000);
     connect(m_fullScreenTimer, &QTimer::timeout, this, &HXHomeWindow::onFullTimeOut);
     connect(SparkDeal::GetInstance(), &SparkDeal::s_checkForFireWare, this, &HXHomeWindow::checkOtaInfo);
-    connectDeviceInfo();
+    m_firmwareCheck->connectDeviceInfo();
     m_cameraSettings->connectDeviceSetup();
     m_tours->connectCatalogue();
     // The device-info answer held back during the tour comes now.
-    connect(m_tours.get(), &HomeTours::ended, this, [this] {
-        if (!m_tourAnswerPending)
-            return;
-        m_tourAnswerPending = false;
-        loadDeviceInfoFin(m_tourTag, m_tourSn, m_tourVersion);
-    });
+    connect(m_tours.get(), &HomeTours::ended, m_firmwareCheck.get(), &HomeFirmwareCheck::passAnswerKeptDuringTour);
 
     // The dialog is made when first opened; the store and the badges run from here.
     m_messageCentre = new MessageCentre(this);
@@ -401,8 +397,7 @@ void HXHomeWindow::wireHelpPage(FeedBack* page)
     connect(this, &HXHomeWindow::sigSwitchedToRecoveryMode, page, &FeedBack::switchedToRecoveryMode);
     connect(page, &FeedBack::switchToRecoveryMode, this, &HXHomeWindow::onSwitchToRecoveryMode);
     connect(page, &FeedBack::cancel, this, &HXHomeWindow::closePublicPage, Qt::DirectConnection);
-    if (m_helpHasDeviceReferences)
-        page->setDeviceReferences(&m_deviceSn, &m_firmwareVersion);
+    m_firmwareCheck->shareDeviceReferences(page);
     // Made later than the window: it takes the current language as a retranslation would.
     page->retranslateUi();
 }
@@ -720,7 +715,9 @@ void HXHomeWindow::onConnect()
     }
     m_controls->prepareBottomBar();
 
-    connectFirmwareCheck();
+    m_firmwareCheck->connectCamera();
+    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FinswitchToRecoveryMode, this,
+            &HXHomeWindow::onInstallRecoveryResult);
     m_popUps->connectPopUps();
 
     m_signIn->signInRemembered();

@@ -21,6 +21,7 @@
 #include "UI/CameraHome/CammeraParamSet.h"
 #include "UI/CameraHome/HXHomeSettingMode.h"
 #include "UI/MainWindow/HomeCameraSettings.h"
+#include "UI/MainWindow/HomeFirmwareCheck.h"
 #include "UI/MainWindow/HomeFrameLayout.h"
 #include "UI/MainWindow/HomeNavigation.h"
 #include "UI/MainWindow/LanguageSwitcher.h"
@@ -67,9 +68,6 @@ class HXTipWidget;
 class IHXDeviceView;
 class ImgNotificationWindow;
 class QDialog;
-class QJsonObject;
-class QNetworkAccessManager;
-class QNetworkReply;
 class MultiDevSel;
 class SignInPersistence;
 struct Ui_HXHomeWindow;
@@ -163,9 +161,9 @@ public:
     // The settings page's network-configuration row.
     void setNetworkConfigEntryVisible(bool visible);
     // Asks the camera worker for the current camera's serial number and firmware version.
-    void loadDeviceInfo();
-    QString deviceInfoRequestId() const { return m_deviceInfoRequestId; }
-    QString firmwareCheckRequestId() const { return m_firmwareCheckRequestId; }
+    void loadDeviceInfo() { m_firmwareCheck->loadDeviceInfo(); }
+    QString deviceInfoRequestId() const { return m_firmwareCheck->deviceInfoRequestId(); }
+    QString firmwareCheckRequestId() const { return m_firmwareCheck->firmwareCheckRequestId(); }
 
     // --- Navigation ---
     void closeCameraPanels();
@@ -199,7 +197,7 @@ public:
     void onEvent(EventModels::RegionChangedEvent& event) override;
 
 public slots:
-    void checkOtaInfo();
+    void checkOtaInfo() { m_firmwareCheck->checkOtaInfo(); }
     void RefreshTitleBarButtonEnableStatus();
     bool newFrameSwitchToOldFrame();
     void SwitchToOldFrame();
@@ -235,10 +233,6 @@ public slots:
 
 public:
     AppGuideViews* guideOverlay() const;
-
-private:
-    // A device-info answer held back while the tour runs.
-    bool m_tourAnswerPending = false;
 
 public slots:
     // end of guided tours
@@ -338,24 +332,35 @@ public:
 public slots:
     // end of settings flow and stored parameters
 
-    // --- Camera frame: firmware check and recovery (HomeFirmwareCheck.cpp) ---
+    // --- Camera frame: firmware check and upgrade prompt (HomeFirmwareCheck) ---
     // The worker's serial number and firmware version of the camera (tag: the request's id).
-    void loadDeviceInfoFin(QString tag, QString sn, QString version);
+    void loadDeviceInfoFin(QString tag, QString sn, QString version)
+    {
+        m_firmwareCheck->loadDeviceInfoFin(tag, sn, version);
+    }
     // The same answer while a guided tour may run: kept, and passed on when no tour shows.
-    void onDeviceInfoWhileTour(QString tag, QString sn, QString version);
-    void slotUpgradeNow();
-    void slotNotUpgradeNow();
+    void onDeviceInfoWhileTour(QString tag, QString sn, QString version)
+    {
+        m_firmwareCheck->onDeviceInfoWhileTour(tag, sn, version);
+    }
+    void slotUpgradeNow() { m_firmwareCheck->slotUpgradeNow(); }
+    void slotNotUpgradeNow() { m_firmwareCheck->slotNotUpgradeNow(); }
     // The side panel's Update button.
-    void onSideUpdateClicked();
+    void onSideUpdateClicked() { m_firmwareCheck->onSideUpdateClicked(); }
     // The worker's answer to the recovery switch of an install (HomeFrameRecovery).
     void onInstallRecoveryResult(bool ok, QString tag);
 
 public:
     // Not a slot: nothing connects it, and the form's automatic connection must not look for it.
     // Reads the firmware query's reply as the recovery package of the legacy firmware page.
-    void on_updateFirmwareFinished();
-    QString deviceSerialNumber() const { return m_deviceSn; }
-    QString deviceFirmwareVersion() const { return m_firmwareVersion; }
+    void on_updateFirmwareFinished() { m_firmwareCheck->on_updateFirmwareFinished(); }
+    // Shows the side panel's sections the camera's firmware supports.
+    void applyFirmwareFeatureGates(const QString& version) { m_firmwareCheck->applyFirmwareFeatureGates(version); }
+    // The firmware query, and the offer of the package it found.
+    void checkFirmwareUpdate() { m_firmwareCheck->checkFirmwareUpdate(); }
+    void showFirmwareUpdatePrompt() { m_firmwareCheck->showFirmwareUpdatePrompt(); }
+    QString deviceSerialNumber() const { return m_firmwareCheck->deviceSerialNumber(); }
+    QString deviceFirmwareVersion() const { return m_firmwareCheck->deviceFirmwareVersion(); }
 
 public slots:
     // end of firmware check and recovery
@@ -493,8 +498,6 @@ private:
     int m_launchCount = 1;
     // The count's write, on the pool: waited for when the window goes.
     QFuture<void> m_launchCountStored;
-    QString m_deviceInfoRequestId;
-    QString m_firmwareCheckRequestId;
     // Camera frame: wiring.
     HXHomeSettingWidget* makeSidePanel();
     void connectSidePanel(HXHomeSettingWidget* panel);
@@ -504,39 +507,12 @@ private:
     // Camera frame: settings flow and stored parameters.
     std::unique_ptr<HomeCameraSettings> m_cameraSettings;
 
-    // Camera frame: firmware check and recovery.
-    void connectFirmwareCheck();
-    void connectDeviceInfo();
-    void applyFirmwareFeatureGates(const QString& version);
-    void checkFirmwareUpdate();
-    void onFirmwareCheckFinished();
-    void showFirmwareUpdatePrompt();
-    // Keeps the package of a query's "lastPackage"; false (nothing kept) for a refused URL.
-    bool storePackage(const QJsonObject& package);
-    void showRecoveryFirmware(bool ok);
-    void showWebcamPackage();
-    QString m_deviceSn;
-    // The help page reads the serial number and firmware version once the camera reported them.
-    bool m_helpHasDeviceReferences = false;
+    // Camera frame: firmware check and upgrade prompt.
+    std::unique_ptr<HomeFirmwareCheck> m_firmwareCheck;
     // Kept for the settings page until it is made.
     enum class SettingsNetworkEntry { Untold, Shown, Hidden };
     SettingsNetworkEntry m_settingsNetworkEntry = SettingsNetworkEntry::Untold;
     bool m_settingsPathStale = false;
-    QString m_firmwareVersion;
-    QString m_tourTag;
-    QString m_tourSn;
-    QString m_tourVersion;
-    bool m_firmwareQueryStarted = false;
-    QNetworkAccessManager* m_firmwareNetwork = nullptr;
-    QPointer<QNetworkReply> m_firmwareReply;
-    QString m_packageVersion;
-    QString m_packageChangeLog;
-    QString m_packageUrl;
-    QString m_packageMd5;
-    int m_packageSize = 0;
-    float m_packageSizeMb = 0;
-    bool m_forcedUpdate = false;
-    // end of firmware members
 
     LanguageSwitcher m_languages;
 

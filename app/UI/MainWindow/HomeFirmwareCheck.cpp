@@ -1,29 +1,23 @@
-// The camera frame's firmware check and upgrade prompt: the camera's serial number and version
-// are recorded wherever they are read, the sections that need newer firmware follow the version,
-// and once per run the cloud is asked for a newer package, which the user is offered.
-
-#include "UI/MainWindow/HXHomeWindow.h"
+#include "UI/MainWindow/HomeFirmwareCheck.h"
 
 #include "Camera/HXHomeCaptureView.h"
 #include "Camera/QCameraSettingSyn.h"
 #include "Camera/QtCamera.h"
 #include "Camera/multiDevInf.h"
-#include "Common/AppTables.h"
 #include "Common/CUtility.h"
-#include "Common/DeploymentSettings.h"
 #include "ConfigManager/AppConfig.h"
 #include "ConfigManager/HXDeviceInfo.h"
 #include "Controls/HXUpdateMessageBox.h"
-#include "HXViews/CoreViews/DeviceViews/FirmwareViews/FirmwarePackage.h"
-#include "HXViews/GuideViews/AppGuideViews.h"
-#include "UI/Help/FeedBack.h"
+#include "UI/CameraHome/HXHomeSettingMode.h"
+#include "UI/CameraHome/HXHomeSettingWidget.h"
 #include "UI/FirmwareUpgrade/FirmwareUpgrade.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5240.h"
 #include "UI/FirmwareUpgrade/HXFirmwareUpgrade5244.h"
 #include "UI/FirmwareUpgrade/LegacyFirmwareCheck.h"
-#include "UI/CameraHome/HXHomeSettingMode.h"
-#include "UI/CameraHome/HXHomeSettingWidget.h"
-#include "UI/MainWindow/HomeFirmwarePackage.h"
+#include "UI/Help/FeedBack.h"
+#include "UI/MainWindow/HXHomeWindow.h"
+#include "UI/MainWindow/HomeFrameLayout.h"
+#include "UI/MainWindow/LegacyUpgradeViews.h"
 #include "UI/MainWindow/Ui_HXHomeWindow.h"
 #include "WebApi/HXEventTrackCommon.h"
 #include "WebApi/HXEventTrackManager.h"
@@ -35,6 +29,7 @@
 
 #include <HXDevice/CameraConfigFile.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,47 +69,59 @@ QString SizeText(float mebibytes)
 
 } // namespace
 
-void HXHomeWindow::connectDeviceInfo()
+HomeFirmwareCheck::HomeFirmwareCheck(HXHomeWindow& window, Ui_HXHomeWindow& form, HomeFrameLayout& frameLayout,
+                                     LegacyUpgradeViews& upgradeViews, HXEventTrackManager& eventTrack)
+    : m_window(window), m_form(form), m_frameLayout(frameLayout), m_upgradeViews(upgradeViews), m_eventTrack(eventTrack)
 {
-    // While a tour is due, the tour connects the answer when it makes its overlay.
+}
+
+void HomeFirmwareCheck::connectDeviceInfo()
+{
+    // While a tour is due, the tour connects the answer when it makes its overlay (and takes this
+    // connection away: it is the window's slot).
     if (AppConfig::GetDontShowNoDevConGuidview() && AppConfig::GetDontShowDevConGuidview())
-        connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer, this,
+        connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer, &m_window,
                 &HXHomeWindow::loadDeviceInfoFin);
 }
 
-void HXHomeWindow::connectFirmwareCheck()
+void HomeFirmwareCheck::connectCamera()
 {
-    if (QtCamera* watcher = m_ui->widget_captureView->watcher())
+    if (QtCamera* watcher = m_form.widget_captureView->watcher())
         connect(watcher, &QtCamera::deviceDisconnect, this, [this] { m_deviceSn.clear(); });
-    connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FinswitchToRecoveryMode, this,
-            &HXHomeWindow::onInstallRecoveryResult);
-    connect(this, &HXHomeWindow::sigUpdateRecoveryFirmwareState, this, &HXHomeWindow::showRecoveryFirmware);
+    connect(&m_window, &HXHomeWindow::sigUpdateRecoveryFirmwareState, this, &HomeFirmwareCheck::showRecoveryFirmware);
 }
 
-void HXHomeWindow::checkOtaInfo()
+void HomeFirmwareCheck::checkOtaInfo()
 {
     m_firmwareCheckRequestId = QUuid::createUuid().toString();
     QCameraSettingSyn::GetInstance()->getDeviceSNandVer(m_firmwareCheckRequestId);
 }
 
-void HXHomeWindow::loadDeviceInfo()
+void HomeFirmwareCheck::loadDeviceInfo()
 {
     qDebug().noquote() << "load device info";
     m_deviceInfoRequestId = QUuid::createUuid().toString();
     QCameraSettingSyn::GetInstance()->getDeviceSNandVer(m_deviceInfoRequestId);
 }
 
-void HXHomeWindow::onDeviceInfoWhileTour(QString tag, QString sn, QString version)
+void HomeFirmwareCheck::onDeviceInfoWhileTour(const QString& tag, const QString& sn, const QString& version)
 {
-    m_tourTag = tag;
-    m_tourSn = sn;
-    m_tourVersion = version;
-    m_tourAnswerPending = bool(guideOverlay());
-    if (!guideOverlay())
-        loadDeviceInfoFin(m_tourTag, m_tourSn, m_tourVersion);
+    const bool tourShown = m_window.guideOverlay();
+    m_tourAnswer = {tourShown, tag, sn, version};
+    if (!tourShown)
+        loadDeviceInfoFin(m_tourAnswer.tag, m_tourAnswer.sn, m_tourAnswer.version);
 }
 
-void HXHomeWindow::loadDeviceInfoFin(QString tag, QString sn, QString version)
+void HomeFirmwareCheck::passAnswerKeptDuringTour()
+{
+    // Only an answer that came during the tour: an earlier one was taken at once.
+    if (!m_tourAnswer.pending)
+        return;
+    m_tourAnswer.pending = false;
+    loadDeviceInfoFin(m_tourAnswer.tag, m_tourAnswer.sn, m_tourAnswer.version);
+}
+
+void HomeFirmwareCheck::loadDeviceInfoFin(const QString& tag, const QString& sn, const QString& version)
 {
     qDebug().noquote() << "load device info fin:" << tag << sn << version;
     if (!m_firmwareCheckRequestId.isEmpty() && tag == m_firmwareCheckRequestId && sn.isEmpty() && version.isEmpty()) {
@@ -145,24 +152,13 @@ void HXHomeWindow::loadDeviceInfoFin(QString tag, QString sn, QString version)
 
     QCameraSettingSyn* worker = QCameraSettingSyn::GetInstance();
     if (CUtility::GetInstance()->isUpdating() && worker->IsStart())
-        m_ui->page_update->setReloadRequested(true);
+        m_form.page_update->setReloadRequested(true);
     if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel())) {
         panel->setDeviceInfo(sn, version);
         panel->setGestureVisible(false);
     }
     applyFirmwareFeatureGates(version);
-
-    const QString key = QString::fromStdString(HXCamera::CameraConfigFile::safeName(sn.toStdString()));
-    QString stored;
-    CUtility::readUserValue(kFirmwareRecordFile, key, stored);
-    if (stored.isEmpty()) {
-        CUtility::writeUserValue(kFirmwareRecordFile, key, version);
-    } else if (stored != version) {
-        CUtility::writeUserValue(kFirmwareRecordFile, key, version);
-        const QString valueString = QStringLiteral("DeviceSn:%1_version:%2").arg(sn, version);
-        m_eventTrack->SendEvent(HXEventTrack_5230(kFirmwareChangedEvent), valueString);
-        qDebug().noquote() << "upload inf valueString" << valueString;
-    }
+    recordFirmwareVersion(sn, version);
 
     // Only a query that starts uses up the run's one query: an answer without a preview keeps it.
     if (!m_firmwareQueryStarted && worker->IsStart() && PlatformHasFirmwareUpdates()) {
@@ -172,9 +168,28 @@ void HXHomeWindow::loadDeviceInfoFin(QString tag, QString sn, QString version)
     }
 
     m_helpHasDeviceReferences = true;
-    if (FeedBack* help = m_ui->widgetHelpGlo.made())
+    if (FeedBack* help = m_form.widgetHelpGlo.made())
         help->setDeviceReferences(&m_deviceSn, &m_firmwareVersion);
+    saveConnectedDevice(sn, version);
+}
 
+void HomeFirmwareCheck::recordFirmwareVersion(const QString& sn, const QString& version)
+{
+    const QString key = QString::fromStdString(HXCamera::CameraConfigFile::safeName(sn.toStdString()));
+    QString stored;
+    CUtility::readUserValue(kFirmwareRecordFile, key, stored);
+    if (stored.isEmpty()) {
+        CUtility::writeUserValue(kFirmwareRecordFile, key, version);
+    } else if (stored != version) {
+        CUtility::writeUserValue(kFirmwareRecordFile, key, version);
+        const QString valueString = QStringLiteral("DeviceSn:%1_version:%2").arg(sn, version);
+        m_eventTrack.SendEvent(HXEventTrack_5230(kFirmwareChangedEvent), valueString);
+        qDebug().noquote() << "upload inf valueString" << valueString;
+    }
+}
+
+void HomeFirmwareCheck::saveConnectedDevice(const QString& sn, const QString& version)
+{
     AppConfig::SetLastDeviceSN(sn);
     AppConfig::SetLastProductCode(multiDevInf::GetInstance()->getModelCode());
     AppConfig::SetLastDeviceFirwareVersion(version);
@@ -186,7 +201,13 @@ void HXHomeWindow::loadDeviceInfoFin(QString tag, QString sn, QString version)
     AppConfig::SaveConnectedDeviceInfo(info);
 }
 
-void HXHomeWindow::applyFirmwareFeatureGates(const QString& version)
+void HomeFirmwareCheck::shareDeviceReferences(FeedBack* page)
+{
+    if (m_helpHasDeviceReferences)
+        page->setDeviceReferences(&m_deviceSn, &m_firmwareVersion);
+}
+
+void HomeFirmwareCheck::applyFirmwareFeatureGates(const QString& version)
 {
     auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel());
     if (panel) {
@@ -194,7 +215,7 @@ void HXHomeWindow::applyFirmwareFeatureGates(const QString& version)
         panel->setFocusVisible(false);
         panel->setBrighteningModeVisible(false);
     }
-    setFeatureSupport(false, false, false);
+    m_window.setFeatureSupport(false, false, false);
     if (version.isEmpty())
         return;
     // The version rule of every firmware gate: "6.7.1" reads as 6.7.
@@ -215,7 +236,7 @@ void HXHomeWindow::applyFirmwareFeatureGates(const QString& version)
         return;
     }
     // The focus gate lets the worker's white-balance writes through as well.
-    setFeatureSupport(whiteBalance || focus, focus, brightening);
+    m_window.setFeatureSupport(whiteBalance || focus, focus, brightening);
     if (panel) {
         if (whiteBalance)
             panel->setWhiteBalanceVisible(true);
@@ -226,7 +247,7 @@ void HXHomeWindow::applyFirmwareFeatureGates(const QString& version)
     }
 }
 
-void HXHomeWindow::checkFirmwareUpdate()
+void HomeFirmwareCheck::checkFirmwareUpdate()
 {
     qDebug().noquote() << "__checkFirmwareUpdate__";
     WebSecurity::TrustConfiguredCa();
@@ -250,7 +271,8 @@ void HXHomeWindow::checkFirmwareUpdate()
     const QByteArray data = QJsonDocument(body).toJson();
 
     if (!m_firmwareNetwork) {
-        m_firmwareNetwork = new QNetworkAccessManager(this);
+        // The window's child, as the other parts of the window's object tree.
+        m_firmwareNetwork = new QNetworkAccessManager(&m_window);
         m_firmwareNetwork->setObjectName(QStringLiteral("FirmwareCheckNetwork"));
     }
     qDebug().noquote() << "start post request : sn - " << m_deviceSn;
@@ -258,24 +280,20 @@ void HXHomeWindow::checkFirmwareUpdate()
     qDebug().noquote() << "checkFirmwareUpdate_main data:" << QString::fromUtf8(data);
     QNetworkReply* reply = m_firmwareNetwork->post(request, data);
     m_firmwareReply = reply;
-    connect(reply, &QNetworkReply::finished, this, &HXHomeWindow::onFirmwareCheckFinished, Qt::DirectConnection);
+    connect(reply, &QNetworkReply::finished, this, &HomeFirmwareCheck::onFirmwareCheckFinished, Qt::DirectConnection);
 }
 
-bool HXHomeWindow::storePackage(const QJsonObject& package)
+bool HomeFirmwareCheck::storePackage(const QJsonObject& package)
 {
     HomeFirmwarePackage read;
     if (!HomeFirmwarePackage::Read(package, read))
         return false;
-    m_packageMd5 = read.md5;
-    m_packageChangeLog = read.changeLog;
-    m_packageVersion = read.version;
-    m_packageSize = read.size;
-    m_packageSizeMb = float(m_packageSize) / 1024.0f / 1024.0f;
-    m_packageUrl = read.url;
+    m_package = read;
+    m_packageSizeMb = float(m_package.size) / 1024.0f / 1024.0f;
     return true;
 }
 
-void HXHomeWindow::onFirmwareCheckFinished()
+void HomeFirmwareCheck::onFirmwareCheckFinished()
 {
     qDebug().noquote() << "Check firmware update REQUEST finished";
     auto* reply = qobject_cast<QNetworkReply*>(sender());
@@ -297,10 +315,10 @@ void HXHomeWindow::onFirmwareCheckFinished()
     const bool needed = !package.isEmpty() && answer.value(QStringLiteral("needUpdate")).toBool();
     if (needed) {
         if (storePackage(package)) {
-            m_eventTrack->SendEvent(HXEventTrack_5230(kFirmwareOfferedEvent), QString());
-            m_ui->page_update->setPackage(QUrl(m_packageUrl), m_packageMd5);
+            m_eventTrack.SendEvent(HXEventTrack_5230(kFirmwareOfferedEvent), QString());
+            m_form.page_update->setPackage(QUrl(m_package.url), m_package.md5);
             qDebug().noquote() << "otaPkgDownloadUrl : "
-                               << QUrl(m_packageUrl).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+                               << QUrl(m_package.url).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
             if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel()))
                 panel->setNewFirmware(true);
             m_forcedUpdate = package.value(QStringLiteral("is_forced")).toBool();
@@ -308,28 +326,29 @@ void HXHomeWindow::onFirmwareCheckFinished()
         }
     } else {
         qDebug().noquote() << "___checkForUpdatesMac___";
-        checkInvReviewAndNotif();
+        m_window.checkInvReviewAndNotif();
     }
     reply->deleteLater();
 }
 
-void HXHomeWindow::showFirmwareUpdatePrompt()
+void HomeFirmwareCheck::showFirmwareUpdatePrompt()
 {
-    if (m_ui->stackedWidget_main->currentWidget() == m_ui->page_update || !isVisible() ||
-        m_ui->stackedWidgetGlobal->currentIndex() != 1)
+    if (m_form.stackedWidget_main->currentWidget() == m_form.page_update || !m_window.isVisible() ||
+        m_form.stackedWidgetGlobal->currentIndex() != 1)
         return;
     // The offer closes with its camera: an unplugged camera takes the prompt with it.
     bool cameraGone = false;
     QMetaObject::Connection closer;
-    if (QtCamera* watcher = m_ui->widget_captureView->watcher())
+    if (QtCamera* watcher = m_form.widget_captureView->watcher())
         closer = connect(watcher, &QtCamera::deviceDisconnect, this, [this, &cameraGone] {
             cameraGone = true;
-            for (QWidget* box : findChildren<QWidget*>(QStringLiteral("BaseMessageBox"), Qt::FindDirectChildrenOnly))
+            for (QWidget* box :
+                 m_window.findChildren<QWidget*>(QStringLiteral("BaseMessageBox"), Qt::FindDirectChildrenOnly))
                 if (box->isVisible())
                     box->close();
         });
-    const auto result = HXUpdateMessageBox::Exec(this, tr("Firmware version") + " : " + m_packageVersion,
-                                                 m_packageChangeLog, true, !m_forcedUpdate);
+    const QString title = QCoreApplication::translate("HXHomeWindow", "Firmware version") + " : " + m_package.version;
+    const auto result = HXUpdateMessageBox::Exec(&m_window, title, m_package.changeLog, true, !m_forcedUpdate);
     disconnect(closer);
     if (cameraGone) {
         qDebug().noquote() << "firmware offer closed: its camera was unplugged";
@@ -342,81 +361,82 @@ void HXHomeWindow::showFirmwareUpdatePrompt()
     slotNotUpgradeNow();
 }
 
-void HXHomeWindow::showWebcamPackage()
+void HomeFirmwareCheck::showPackageInfo()
 {
-    if (auto* frame = m_ui->frameSetting)
-        frame->hide();
-    m_ui->stackedWidget_main->setCurrentWidget(m_ui->page_update);
-    if (QWidget* bar = m_frameLayout.bottomBar())
-        bar->hide();
-    m_currentUpgradeView = m_ui->page_update;
-    m_ui->page_update->setInfo(m_firmwareVersion, m_packageVersion, SizeText(m_packageSizeMb), m_packageChangeLog,
-                               m_packageSize);
+    m_form.page_update->setInfo(m_firmwareVersion, m_package.version, SizeText(m_packageSizeMb), m_package.changeLog,
+                                m_package.size);
 }
 
-void HXHomeWindow::slotUpgradeNow()
+void HomeFirmwareCheck::showWebcamPackage()
+{
+    if (auto* frame = m_form.frameSetting)
+        frame->hide();
+    m_form.stackedWidget_main->setCurrentWidget(m_form.page_update);
+    if (QWidget* bar = m_frameLayout.bottomBar())
+        bar->hide();
+    showPackageInfo();
+}
+
+bool HomeFirmwareCheck::checkInLegacyDialog(int type)
+{
+    if (type == DEVICE_5244) {
+        m_window.setGlobalPage(4);
+        if (HXFirmwareUpgrade5244* dialog = m_upgradeViews.videoBar5244())
+            dialog->startToCheckUpdate(false);
+        return true;
+    }
+    if (type == DEVICE_5240 || type == DEVICE_5238) {
+        m_window.setGlobalPage(4);
+        if (auto* dialog = static_cast<HXFirmwareUpgrade5240*>(m_upgradeViews.dialogOf(type)))
+            dialog->startToCheckUpdate(false);
+        return true;
+    }
+    return false;
+}
+
+void HomeFirmwareCheck::slotUpgradeNow()
 {
     TrackEvent(HXEventTrackType::OTA_POPU_UP_CLICK, 0, QStringLiteral("confirm"));
     qDebug().noquote() << "UpgradeNow";
-    const int type = CurrentType();
-    if (type == DEVICE_5244) {
-        setGlobalPage(4);
-        if (HXFirmwareUpgrade5244* dialog = m_upgradeViews.videoBar5244())
-            dialog->startToCheckUpdate(false);
+    if (checkInLegacyDialog(CurrentType()))
         return;
-    }
-    if (type == DEVICE_5240 || type == DEVICE_5238) {
-        setGlobalPage(4);
-        if (auto* dialog = static_cast<HXFirmwareUpgrade5240*>(m_upgradeViews.dialogOf(type)))
-            dialog->startToCheckUpdate(false);
-        return;
-    }
     if (m_forcedUpdate)
         CUtility::GetInstance()->setForcedUpdate(true);
     showWebcamPackage();
-    m_ui->page_update->showNewVersionState();
+    m_form.page_update->showNewVersionState();
 }
 
-void HXHomeWindow::slotNotUpgradeNow()
+void HomeFirmwareCheck::slotNotUpgradeNow()
 {
     qDebug().noquote() << "messagebox click cancel";
-    m_eventTrack->SendEvent(HXEventTrack_5230(kOfferDeclinedEvent), QString());
+    m_eventTrack.SendEvent(HXEventTrack_5230(kOfferDeclinedEvent), QString());
     TrackEvent(HXEventTrackType::OTA_POPU_UP_CLICK, 0, QStringLiteral("cancellation"));
-    checkInvReviewAndNotif();
+    m_window.checkInvReviewAndNotif();
 }
 
-void HXHomeWindow::onSideUpdateClicked()
+void HomeFirmwareCheck::onSideUpdateClicked()
 {
     TrackEvent(HXEventTrackType::OTA_UPDATE_NOW_CLICK, 0, QString());
-    m_ui->stackedWidget_main->setCurrentWidget(m_ui->page_update);
-    resetLeftBtnSytle(1);
+    m_form.stackedWidget_main->setCurrentWidget(m_form.page_update);
+    m_window.resetLeftBtnSytle(1);
     if (QWidget* bar = m_frameLayout.bottomBar())
         bar->hide();
-    m_ui->frameSetting->hide();
-    const int type = CurrentType();
-    if (type == DEVICE_5244 || type == DEVICE_5240 || type == DEVICE_5238) {
-        setGlobalPage(4);
-        if (type == DEVICE_5244) {
-            if (HXFirmwareUpgrade5244* dialog = m_upgradeViews.videoBar5244())
-                dialog->startToCheckUpdate(false);
-        } else if (auto* dialog = static_cast<HXFirmwareUpgrade5240*>(m_upgradeViews.dialogOf(type))) {
-            dialog->startToCheckUpdate(false);
-        }
+    m_form.frameSetting->hide();
+    if (checkInLegacyDialog(CurrentType()))
         return;
-    }
     showWebcamPackage();
-    m_ui->page_update->startToCheckUpdate();
+    m_form.page_update->startToCheckUpdate();
 }
 
 // --- The recovery package of the legacy firmware page ---
 
-void HXHomeWindow::on_updateFirmwareFinished()
+void HomeFirmwareCheck::on_updateFirmwareFinished()
 {
     qDebug().noquote() << "FAQ REQUEST finished";
     QNetworkReply* reply = m_firmwareReply;
     if (!reply || reply->error() != QNetworkReply::NoError) {
         qDebug().noquote() << "REQUEST ERROR" << (reply ? reply->errorString() : QStringLiteral("no reply"));
-        emit sigUpdateRecoveryFirmwareState(false);
+        emit m_window.sigUpdateRecoveryFirmwareState(false);
         if (reply)
             reply->deleteLater();
         return;
@@ -435,19 +455,16 @@ void HXHomeWindow::on_updateFirmwareFinished()
     reply->deleteLater();
     if (package.isEmpty() || !storePackage(package))
         return;
-    m_currentUpgradeView = m_ui->page_update;
-    m_ui->page_update->setPackage(QUrl(m_packageUrl), m_packageMd5);
-    m_ui->page_update->setInfo(m_firmwareVersion, m_packageVersion, SizeText(m_packageSizeMb), m_packageChangeLog,
-                               m_packageSize);
-    emit sigUpdateRecoveryFirmwareState(true);
+    m_form.page_update->setPackage(QUrl(m_package.url), m_package.md5);
+    showPackageInfo();
+    emit m_window.sigUpdateRecoveryFirmwareState(true);
 }
 
-void HXHomeWindow::showRecoveryFirmware(bool ok)
+void HomeFirmwareCheck::showRecoveryFirmware(bool ok)
 {
     if (!ok)
         return;
-    m_ui->page_update->setInfo(m_firmwareVersion, m_packageVersion, SizeText(m_packageSizeMb), m_packageChangeLog,
-                               m_packageSize);
-    m_ui->stackedWidget_main->setCurrentWidget(m_ui->page_update);
-    m_ui->page_update->stopWaitingSpinner();
+    showPackageInfo();
+    m_form.stackedWidget_main->setCurrentWidget(m_form.page_update);
+    m_form.page_update->stopWaitingSpinner();
 }
