@@ -261,9 +261,15 @@ AudioManagePage::~AudioManagePage()
     m_deleteAllFuture.waitForFinished();
     m_exportOneFuture.waitForFinished();
     m_exportAllFuture.waitForFinished();
-    std::lock_guard<std::mutex> lock(m_waveMutex);
-    qDeleteAll(m_waves);
-    m_waves.clear();
+    QList<WaveData*> waves;
+    {
+        std::lock_guard<std::mutex> lock(m_waveMutex);
+        waves = m_waves.values();
+        m_waves.clear();
+    }
+    // Closed on the pool: each recording closes its file and may wait for its reader.
+    if (!waves.isEmpty())
+        QtConcurrent::run(HandOff::Post([waves] { qDeleteAll(waves); }));
 }
 
 QString AudioManagePage::RootPath() const
@@ -436,8 +442,10 @@ void AudioManagePage::ListingTask()
         ClearReadOnly(info.absoluteFilePath());
         OpenWave(info.fileName());
         // What the rows show, read here rather than on the GUI thread.
-        const Listed listed{info.fileName(), CreationTime(info).toString(QStringLiteral("yyyy-MM-dd hh:mm"))};
+        Record listed{info.fileName(), CreationTime(info).toString(QStringLiteral("yyyy-MM-dd hh:mm")), QString()};
         std::lock_guard<std::mutex> lock(m_waveMutex);
+        if (const WaveData* wave = m_waves.value(listed.name))
+            listed.duration = RecordingStateBox::FormatDuration(wave->getDurationMsec());
         m_listed.push_back(listed);
     }
     QList<WaveData*> waves;
@@ -487,22 +495,24 @@ void AudioManagePage::onLoadingFinish()
         return;
     // The recordings the listing has opened so far, newest first, as it read them from the
     // drive: the GUI thread reads nothing of the drive itself.
-    std::vector<Listed> listed;
+    std::vector<Record> listed;
     {
         std::lock_guard<std::mutex> lock(m_waveMutex);
-        listed = m_listed;
+        listed.reserve(m_listed.size());
+        for (const Record& entry : m_listed)
+            if (m_waves.contains(entry.name))
+                listed.push_back(entry);
     }
     QSet<QString> known;
     for (const Record& record : qAsConst(m_records))
         known.insert(record.name);
     const int before = m_records.size();
-    for (const Listed& entry : listed) {
-        WaveData* wave = Wave(entry.name);
-        if (!wave || known.contains(entry.name))
+    for (Record& entry : listed) {
+        if (known.contains(entry.name))
             continue;
         HXLOG_INFO(Logger(), "[file2] {}", entry.name.toStdString());
         known.insert(entry.name);
-        m_records.push_back({entry.name, entry.created, RecordingStateBox::FormatDuration(wave->getDurationMsec())});
+        m_records.push_back(std::move(entry));
     }
     m_rows->Append(m_records.size() - before);
     // The rows in view are made once the list has placed them.

@@ -170,13 +170,9 @@ private:
     // Rows let go while pressed: made again, they are pressed.
     QSet<QString> m_pressedAway;
     QSet<QString> m_failedDeletions;  // under m_waveMutex
-    // The recordings the listing has gone through, newest first, with their creation time as
-    // the rows show it; under m_waveMutex.
-    struct Listed {
-        QString name;
-        QString created;
-    };
-    std::vector<Listed> m_listed;
+    // The recordings the listing has gone through, newest first, with their creation time and
+    // duration as the rows show them; under m_waveMutex.
+    std::vector<Record> m_listed;
     QString m_exportFolder;           // the folder chosen in the running export
 
     std::atomic<bool> m_aborting{false};
