@@ -28,6 +28,22 @@ QHBoxLayout* row(QWidget* widget)
     return layout;
 }
 
+// A row of the information block: the name, 150 pixels wide, and the value beside it.
+template <class RowWidget>
+RowWidget* infoRow(QWidget* parent, const char* rowName, QLabel*& name, const char* nameName, QLabel*& value,
+                   const char* valueName)
+{
+    auto* widget = new RowWidget(parent);
+    widget->setObjectName(rowName);
+    auto* layout = row(widget);
+    name = makeLabel(widget, nameName);
+    name->setFixedWidth(150);
+    value = makeLabel(widget, valueName);
+    layout->addWidget(name);
+    layout->addWidget(value, 1);
+    return widget;
+}
+
 const char* kActionButton =
     "QPushButton{color: white; background-color: #128FFF; border-radius: 10px;}"
     "QPushButton:hover{background-color: #4aa9ff;}"
@@ -105,49 +121,19 @@ void Ui_FirmwareUpgradeWebcam::setupUi(QDialog* dialog)
     up->setContentsMargins(2, 12, 2, 12);
     bg->addWidget(upWid);
 
-    widDe = new QWidget(upWid);
-    widDe->setObjectName("widDe");
-    auto* de = row(widDe);
-    label_6 = makeLabel(widDe, "label_6");
-    label_6->setFixedWidth(150);
-    label_7 = makeLabel(widDe, "label_7");
+    widDe = infoRow<QWidget>(upWid, "widDe", label_6, "label_6", label_7, "label_7");
     pushButton_copy = new QPushButton(widDe);
     pushButton_copy->setObjectName("pushButton_copy");
     pushButton_copy->setFixedSize(25, 25);
     pushButton_copy->setStyleSheet(QStringLiteral("border-image: url(:/icon/ic_copy.svg); background: transparent;"));
-    de->addWidget(label_6);
-    de->addWidget(label_7, 1);
-    de->addWidget(pushButton_copy);
+    widDe->layout()->addWidget(pushButton_copy);
     up->addWidget(widDe);
 
-    widCur = new QWidget(upWid);
-    widCur->setObjectName("widCur");
-    auto* cur = row(widCur);
-    label_2 = makeLabel(widCur, "label_2");
-    label_2->setFixedWidth(150);
-    label_3 = makeLabel(widCur, "label_3");
-    cur->addWidget(label_2);
-    cur->addWidget(label_3, 1);
+    widCur = infoRow<QWidget>(upWid, "widCur", label_2, "label_2", label_3, "label_3");
     up->addWidget(widCur);
-
-    widPro = new QFrame(upWid);
-    widPro->setObjectName("widPro");
-    auto* pro = row(widPro);
-    label_4 = makeLabel(widPro, "label_4");
-    label_4->setFixedWidth(150);
-    label_5 = makeLabel(widPro, "label_5");
-    pro->addWidget(label_4);
-    pro->addWidget(label_5, 1);
+    widPro = infoRow<QFrame>(upWid, "widPro", label_4, "label_4", label_5, "label_5");
     up->addWidget(widPro);
-
-    widSize = new QWidget(upWid);
-    widSize->setObjectName("widSize");
-    auto* size = row(widSize);
-    labelSize = makeLabel(widSize, "labelSize");
-    labelSize->setFixedWidth(150);
-    labelSizeSum = makeLabel(widSize, "labelSizeSum");
-    size->addWidget(labelSize);
-    size->addWidget(labelSizeSum, 1);
+    widSize = infoRow<QWidget>(upWid, "widSize", labelSize, "labelSize", labelSizeSum, "labelSizeSum");
     up->addWidget(widSize);
     column->addWidget(infWid);
     column->addSpacing(16);
