@@ -6,16 +6,13 @@
 #include "Camera/multiDevInf.h"
 #include "Common/CUtility.h"
 #include "ConfigManager/AppConfig.h"
-#include "Controls/BaseMessageBox.h"
 #include "Controls/FontHelper.h"
 #include "Controls/HXTipWidget.h"
-#include "Controls/ImgNotificationWindow.h"
 #include "HXViews/CoreViews/HXConfigDevNetworkView.h"
 #include "HXViews/CoreViews/NetworkDeviceFeed.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
 #include "HXViews/CoreViews/IHXDeviceView.h"
 #include "HXViews/GuideViews/AppGuideViews.h"
-#include "HXViews/GuideViews/BaseAppGuideViews.h"
 #include "HXViews/MessageViews/HXMessageView.h"
 #include "HXViews/MessageViews/MessageCentre.h"
 #include "UI/MainWindow/ApplicationWatcher.h"
@@ -28,17 +25,9 @@
 #include "UI/CameraHome/HXHomeSettingWidget.h"
 #include "UI/MainWindow/HXNotifyToolButton.h"
 #include "UI/Settings/HXSettingWidget.h"
-#include "UI/MainWindow/HomeFrameControls.h"
-#include "UI/MainWindow/HomeFrameGuides.h"
-#include "UI/MainWindow/HomeFrameRecovery.h"
-#include "UI/MainWindow/HomePopUps.h"
-#include "UI/MainWindow/HomeTitleBarCommands.h"
-#include "UI/MainWindow/HomeTours.h"
-#include "UI/MainWindow/MiniModeTargets.h"
 #include "UI/MainWindow/MultiDevSel.h"
 #include "UI/Account/QLoginSyn.h"
 #include "UI/Help/QNetWorkOpSyn.h"
-#include "UI/Account/SignInPersistence.h"
 #include "UI/MainWindow/Ui_HXHomeWindow.h"
 #include "UI/Account/hxLogin.h"
 #include "UI/Account/hxLoginInf.h"
@@ -61,12 +50,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QUuid>
 #include <QtConcurrentRun>
-
-#include <spdlog/spdlog.h>
-
-#include <atomic>
 
 namespace {
 
@@ -337,18 +321,9 @@ void HXHomeWindow::connectWindow()
         QCameraSettingSyn::GetInstance()->slot_stopVideo(true);
     }, Qt::DirectConnection);
 
-    connect(m_titleBar, &QTitleBar::s_min, this, &QWidget::showMinimized, Qt::DirectConnection);
-    connect(m_titleBar, &QTitleBar::s_max, this, [this] {
-        if (isMaximized())
-            showNormal();
-        else
-            showMaximized();
-    }, Qt::DirectConnection);
-    connect(m_titleBar, &QTitleBar::s_close, this, &QWidget::close, Qt::DirectConnection);
-    m_titleBar->setButtonVisible(btnCtrl_userInf, false);
+    m_commands->connectTitleBar(m_titleBar);
     connect(QLoginSyn::GetInstance(), &QLoginSyn::s_loginSuc, this, &HXHomeWindow::updateAccountButtons);
     connect(QLoginSyn::GetInstance(), &QLoginSyn::s_tokenTimeout, this, &HXHomeWindow::onTokenTimeout);
-    connect(m_titleBar, &QTitleBar::s_clicked, this, &HXHomeWindow::onTitleBarClicked);
     connect(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FinswitchToRecoveryMode, this,
             &HXHomeWindow::ononSwitchToRecoveryModeFin);
     connectPages();
@@ -357,24 +332,7 @@ void HXHomeWindow::connectWindow()
 
 void HXHomeWindow::connectPages()
 {
-    m_newDeviceTip = new HXTipWidget(this);
-    m_newDeviceTip->setTextAlignment(Qt::AlignCenter);
-    m_newDeviceTip->setContent(tr("A new device has been detected as being connected. Do you want to make a device switch?"),
-                               tr("Not Now"), tr("Yes"));
-    m_newDeviceTip->close();
-    connect(Catalogue(), &multiDevInf::s_devicePlugIn, this, [this] {
-        const int page = m_ui->stackedWidgetGlobal->currentIndex();
-        const int type = CurrentType();
-        if ((page != 1 && page != 4) || type == 5 || type == 7 || type == 8 || CUtility::GetInstance()->isUpgradeInProgress())
-            return;
-        CUtility::moveToScreenCenter(m_newDeviceTip);
-        m_newDeviceTip->exec();
-    });
-    connect(m_newDeviceTip, &HXTipWidget::sigLeft, m_newDeviceTip, [this] {
-        qDebug().noquote() << "sigLeft";
-        m_newDeviceTip->close();
-    }, Qt::DirectConnection);
-    connect(m_newDeviceTip, &HXTipWidget::sigRight, this, &HXHomeWindow::switchToNewDevice, Qt::DirectConnection);
+    m_commands->makeNewDeviceTip();
     connect(m_messageCentre, &MessageCentre::ShowMessageRedDot, m_titleBar, &QTitleBar::showMessageRedDot);
 }
 
@@ -434,8 +392,6 @@ bool HXHomeWindow::isSolutionPageShown() const
         return true;
     return m_controlCenter && m_controlCenter->IsSolutionPageShown();
 }
-
-bool HXHomeWindow::guidePageIsShow() const { return m_tours->isShown(); }
 
 bool HXHomeWindow::isCameraCheckEnabled() const
 {
@@ -614,15 +570,6 @@ void HXHomeWindow::requestDeviceSwitch()
 
 void HXHomeWindow::updateAccountButtons(bool signedIn) { m_navigation.updateAccountButtons(signedIn); }
 
-// --- Title bar commands (HomeTitleBarCommands) ---
-
-void HXHomeWindow::onTitleBarClicked(btnCtrl_type type) { m_commands->onClicked(type); }
-void HXHomeWindow::onSNormal(btnCtrl_type type) { m_commands->onChoice(type); }
-void HXHomeWindow::onClosePublicWid() { m_commands->onPublicPageClosed(); }
-void HXHomeWindow::closePublicPage() { m_commands->closePublicPage(); }
-void HXHomeWindow::switchToNewDevice() { m_commands->switchToNewDevice(); }
-void HXHomeWindow::setMiniModeDelayMs(int delayMs) { m_commands->setMiniModeDelayMs(delayMs); }
-
 // --- Firmware dialogs ---
 
 void HXHomeWindow::initUpgradeView(int type)
@@ -646,23 +593,7 @@ void HXHomeWindow::resetLeftBtnSytle(int state) { m_frameLayout.resetLeftButtons
 int HXHomeWindow::leftPanelState() const { return m_frameLayout.leftPanelState(); }
 void HXHomeWindow::updateFloatingPanels() { m_frameLayout.updateFloatingPanels(); }
 
-void HXHomeWindow::setFullScreen(bool full)
-{
-    m_ui->frameSetting->hide();
-    if (m_ui->stackedWidget_main->currentWidget() != m_ui->page_home)
-        return;
-    resetLeftBtnSytle(1);
-    if (HXHomeBottomWidget* bar = m_controls->bottomBar())
-        bar->setFullScreenIcon(full);
-    if (full) {
-        m_frameLayout.layOutFullScreen(true);
-        showFullScreen();
-    } else {
-        showNormal();
-        m_frameLayout.layOutFullScreen(false);
-    }
-    updateFloatingPanels();
-}
+void HXHomeWindow::setFullScreen(bool full) { m_frameLayout.setFullScreen(full); }
 
 void HXHomeWindow::onFullTimeOut() { m_frameLayout.onFullScreenTick(m_fullScreenTicks, CurrentType() == 15); }
 
@@ -783,79 +714,10 @@ void HXHomeWindow::createGuides()
             Qt::DirectConnection);
 }
 
-// --- Camera frame: controls (HomeFrameControls) and guides (HomeFrameGuides) ---
-
-void HXHomeWindow::onBottomStatus(HXHomeBottomWidget::Bottom_Status status) { m_controls->onBottomStatus(status); }
-void HXHomeWindow::on_buttonDevice_clicked() { m_controls->togglePanel(HomeFrameControls::DeviceButton); }
-void HXHomeWindow::on_buttonImage_clicked() { m_controls->togglePanel(HomeFrameControls::ImageButton); }
-void HXHomeWindow::on_buttonLight_clicked() { m_controls->togglePanel(HomeFrameControls::LightButton); }
-void HXHomeWindow::on_buttonSound_clicked() { m_controls->togglePanel(HomeFrameControls::SoundButton); }
-void HXHomeWindow::on_buttonSolution_clicked() { m_controls->showSolutions(); }
-void HXHomeWindow::on_pushButton_display_clicked() { m_controls->toggleBottomPage(); }
-void HXHomeWindow::onHideLeftSetting() { m_controls->hideSidePanel(); }
 void HXHomeWindow::onSelectDevice1() { m_controls->selectDevice(DEVICE_5230); }
 void HXHomeWindow::onSelectDevice2() { m_controls->selectDevice(DEVICE_5232); }
 void HXHomeWindow::onSelectDevice3() { m_controls->selectDevice(DEVICE_5244); }
-void HXHomeWindow::onShowSettingPage() { m_controls->showPublicPage(2); }
-void HXHomeWindow::onShowHelpPage() { m_controls->showPublicPage(3); }
-void HXHomeWindow::onCameraIsOccupied() { m_controls->showCameraOccupied(); }
 void HXHomeWindow::onRestarted() { qDebug().noquote() << "device restarted"; }
-void HXHomeWindow::onModeHelp() { m_guides->runSceneModeGuide(); }
-void HXHomeWindow::slot_pickUpGuide() { m_guides->runPickUpGuide(); }
-HXTipPictureWidget* HXHomeWindow::sceneModeGuide() const { return m_guides->sceneModeGuide(); }
-HXTipPictureWidget* HXHomeWindow::fovGuide() const { return m_guides->fovGuide(); }
-HXTipPictureWidget* HXHomeWindow::pickUpGuide() const { return m_guides->pickUpGuide(); }
-HXTipDoublePictureWidget* HXHomeWindow::doublePictureTip() const { return m_guides->doublePictureTip(); }
-HXTipTextWidget* HXHomeWindow::hdrTip() const { return m_guides->hdrTip(); }
-HXTipTextWidget* HXHomeWindow::wdrTip() const { return m_guides->wdrTip(); }
-HXTipTextWidget* HXHomeWindow::antiFlickerTip() const { return m_guides->antiFlickerTip(); }
-
-// --- Guided tours (HomeTours) ---
-
-AppGuideViews* HXHomeWindow::guideOverlay() const { return m_tours->overlay(); }
-void HXHomeWindow::guidePageDisplay(bool force) { m_tours->display(force); }
-void HXHomeWindow::displayMiniModeguidePage() { m_tours->displayMiniModeTour(); }
-void HXHomeWindow::guideSwitchPage(int page, AppGuideViews::PageState state, bool close) { m_tours->switchPage(page, state, close); }
-void HXHomeWindow::deviceViewsShow() { m_tours->showHidden(); }
-void HXHomeWindow::onTourDeviceChosen() { m_tours->onDeviceChosen(); }
-void HXHomeWindow::onTourControlCenterShown(bool shown) { m_tours->onControlCenterShown(shown); }
-void HXHomeWindow::startHomeTour() { m_tours->startHomeTour(); }
-
-// --- Sign-in persistence (SignInPersistence) ---
-
-void HXHomeWindow::onLoginResult(bool ok) { m_signIn->onLoginResult(ok); }
-void HXHomeWindow::onBindResult(stRtnMsg reply) { m_signIn->onBindResult(reply); }
-void HXHomeWindow::popLoginOnce() { m_signIn->popLoginOnce(); }
-void HXHomeWindow::onTokenTimeout() { m_signIn->onTokenTimeout(); }
-
-// --- Pop-ups (HomePopUps) ---
-
-void HXHomeWindow::checkInvReviewAndNotif() { m_popUps->checkInvReviewAndNotif(); }
-void HXHomeWindow::queryInvitePopUp() { m_popUps->queryInvitePopUp(); }
-void HXHomeWindow::reportPopState(int popUpId, const QString& buttonValue) { m_popUps->reportPopState(popUpId, buttonValue); }
-void HXHomeWindow::queryNotification(QString productCode, QString serialNumber) { m_popUps->queryNotification(productCode, serialNumber); }
-void HXHomeWindow::reviewInvitationPopUp(stInviteState answer) { m_popUps->reviewInvitationPopUp(answer); }
-void HXHomeWindow::onReviewLiked() { m_popUps->onReviewLiked(); }
-void HXHomeWindow::onReviewDisliked() { m_popUps->onReviewDisliked(); }
-void HXHomeWindow::onReviewClosed() { m_popUps->onReviewClosed(); }
-void HXHomeWindow::onReviewScore(int index) { m_popUps->onReviewScore(index); }
-void HXHomeWindow::onCameraStartResult(int code) { m_popUps->onCameraStartResult(code); }
-void HXHomeWindow::onNotificationCheck() { m_popUps->onNotificationCheck(); }
-void HXHomeWindow::setPopUpDelayRunner(DelayRunner runner) { m_popUps->setDelayRunner(std::move(runner)); }
-ImgNotificationWindow* HXHomeWindow::notificationPopUp() const { return m_popUps->notification(); }
-HXTipPicWid* HXHomeWindow::reviewDialog() const { return m_popUps->reviewDialog(); }
-HXTipPicWid* HXHomeWindow::feedbackOffer() const { return m_popUps->feedbackOffer(); }
-HXInviteReviewWid* HXHomeWindow::ratingDialog() const { return m_popUps->ratingDialog(); }
-HXPanelTip* HXHomeWindow::panelTip() const { return m_popUps->panelTip(); }
-HXTipWidget* HXHomeWindow::cameraMessageTip() const { return m_popUps->cameraMessageTip(); }
-bool HXHomeWindow::isCameraMessageShown() const { return m_popUps->isCameraMessageShown(); }
-
-// --- Recovery mode (HomeFrameRecovery) ---
-
-void HXHomeWindow::onInstall() { m_recovery->install(); }
-void HXHomeWindow::onInstallRecoveryResult(bool ok, QString tag) { m_recovery->onInstallResult(ok, tag); }
-void HXHomeWindow::onSwitchToRecoveryMode() { m_recovery->switchForHelp(); }
-void HXHomeWindow::ononSwitchToRecoveryModeFin(bool ok, QString tag) { m_recovery->onHelpSwitchResult(ok, tag); }
 
 // --- Texts ---
 
@@ -889,10 +751,7 @@ void HXHomeWindow::onRetranslateUi()
     m_ui->buttonLight->setToolTip(m_frameTexts.light);
     m_ui->buttonSolution->setToolTip(m_frameTexts.solution);
 
-    if (m_newDeviceTip)
-        m_newDeviceTip->setContent(
-            tr("A new device has been detected as being connected. Do you want to make a device switch?"),
-            tr("Not Now"), tr("Yes"));
+    m_commands->retranslate();
     if (QCameraSettingSyn::GetInstance()->IsStart())
         loadDeviceInfo();
     // The sign-in dialog is made when first asked for, in the language current then.

@@ -16,12 +16,19 @@
 #include "UI/MainWindowServices/MainWindowSignals.h"
 #include "PopUps/InviteReviewRecords.h"
 #include "UI/Account/AccountRecords.h"
+#include "UI/Account/SignInPersistence.h"
 #include "HXViews/GuideViews/AppGuideViews.h"
 #include "UI/CameraHome/HXHomeBottomWidget.h"
 #include "UI/CameraHome/CammeraParamSet.h"
 #include "UI/CameraHome/HXHomeSettingMode.h"
 #include "UI/MainWindow/HomeCameraSettings.h"
 #include "UI/MainWindow/HomeFirmwareCheck.h"
+#include "UI/MainWindow/HomeFrameControls.h"
+#include "UI/MainWindow/HomeFrameGuides.h"
+#include "UI/MainWindow/HomeFrameRecovery.h"
+#include "UI/MainWindow/HomePopUps.h"
+#include "UI/MainWindow/HomeTitleBarCommands.h"
+#include "UI/MainWindow/HomeTours.h"
 #include "UI/MainWindow/HomeFrameLayout.h"
 #include "UI/MainWindow/HomeNavigation.h"
 #include "UI/MainWindow/LanguageSwitcher.h"
@@ -41,7 +48,6 @@
 #include <functional>
 #include <memory>
 
-class HomeFrameRecovery;
 class FeedBack;
 class FirmwareUpgrade;
 class AppGuideViews;
@@ -51,11 +57,6 @@ class HXControlCenterView;
 class HXHomeSettingWidget;
 class HXSettingWidget;
 class HXEventTrackManager;
-class HomeFrameControls;
-class HomeFrameGuides;
-class HomePopUps;
-class HomeTitleBarCommands;
-class HomeTours;
 class HXInviteReviewWid;
 class HXPanelTip;
 class HXTipDoublePictureWidget;
@@ -69,7 +70,6 @@ class IHXDeviceView;
 class ImgNotificationWindow;
 class QDialog;
 class MultiDevSel;
-class SignInPersistence;
 struct Ui_HXHomeWindow;
 
 class HXHomeWindow : public CFramelessWindowMain,
@@ -103,30 +103,33 @@ public:
     HXConfigDevNetworkView* networkConfigView() const;
     // The device notifications the network page follows from start.
     NetworkDeviceFeed* networkDeviceFeed() const { return m_networkFeed; }
-    HXTipWidget* newDeviceTip() const { return m_newDeviceTip; }
+    HXTipWidget* newDeviceTip() const { return m_commands->newDeviceTip(); }
     // The message centre's store and badge service, running from start.
     MessageCentre* messageCentre() const { return m_messageCentre; }
     // Its dialog, made hidden on the first call.
     HXMessageView* messageView() const;
-    ImgNotificationWindow* notificationPopUp() const;
+    ImgNotificationWindow* notificationPopUp() const { return m_popUps->notification(); }
     Ui_HXHomeWindow* form() const { return m_ui; }
     // The camera frame's side panel, made hidden in its frame on the first call.
     HXHomeSettingWidget* homeSettingPanel() const;
     // The side panel if it was made, without making it.
     HXHomeSettingWidget* madeHomeSettingPanel() const;
     // The title bar's mini-mode switch out of full screen waits this long (1500 ms).
-    void setMiniModeDelayMs(int delayMs);
+    void setMiniModeDelayMs(int delayMs) { m_commands->setMiniModeDelayMs(delayMs); }
 
     // --- IMainWindowServices ---
     void onInit() override;
     void showWindow() override;
-    void checkInvReviewAndNotif() override;
-    void queryInvitePopUp() override;
-    void reportPopState(int popUpId, const QString& buttonValue) override;
+    void checkInvReviewAndNotif() override { m_popUps->checkInvReviewAndNotif(); }
+    void queryInvitePopUp() override { m_popUps->queryInvitePopUp(); }
+    void reportPopState(int popUpId, const QString& buttonValue) override
+    {
+        m_popUps->reportPopState(popUpId, buttonValue);
+    }
     bool isControlCenterShown() const override;
     bool IsInMainFrame() const override;
     bool isSolutionPageShown() const override;
-    bool guidePageIsShow() const override;
+    bool guidePageIsShow() const override { return m_tours->isShown(); }
     void setGlobalPage(int index) override;
     void setTitleBarCtrlEnabled(bool enabled) override;
     void setFullScreen(bool full) override;
@@ -176,13 +179,13 @@ public:
     void updateAccountButtons(bool signedIn);
     // The service found the sign-in expired: the account dialog closes, the sign-in dialog
     // opens again with the user's e-mail address.
-    void onTokenTimeout();
+    void onTokenTimeout() { m_signIn->onTokenTimeout(); }
     void showFirmwarePage();
     void backToMainPage();
     void lockForDownload();
     void showHelpFromReview();
-    void switchToNewDevice();
-    void closePublicPage();
+    void switchToNewDevice() { m_commands->switchToNewDevice(); }
+    void closePublicPage() { m_commands->closePublicPage(); }
     void backToCameraFrame();
     void stopPreview();
     // The settings page's restore: the camera goes back to its factory settings.
@@ -204,35 +207,38 @@ public slots:
     bool devicePageSwitchedHandle();
     void switchToNotSolution();
     void SetCurrentDeviceView(std::shared_ptr<IHXDeviceView> view);
-    void onClosePublicWid();
-    void onTitleBarClicked(btnCtrl_type type);
-    void onSNormal(btnCtrl_type type);
+    void onClosePublicWid() { m_commands->onPublicPageClosed(); }
+    void onTitleBarClicked(btnCtrl_type type) { m_commands->onClicked(type); }
+    void onSNormal(btnCtrl_type type) { m_commands->onChoice(type); }
     void initUpgradeView(int type);
     void onChangeLanguage(QString language);
     void onFullTimeOut();
-    void onNotificationCheck();
+    void onNotificationCheck() { m_popUps->onNotificationCheck(); }
     // The help page asked for the current camera in recovery mode (for its log): the request
     // goes to the camera worker under a new id.
-    void onSwitchToRecoveryMode();
+    void onSwitchToRecoveryMode() { m_recovery->switchForHelp(); }
     // The camera worker's answer to a recovery request; the help page's own goes on to it.
-    void ononSwitchToRecoveryModeFin(bool ok, QString tag);
+    void ononSwitchToRecoveryModeFin(bool ok, QString tag) { m_recovery->onHelpSwitchResult(ok, tag); }
 
     // --- Guided tours (HomeTours) ---
     // Creates the tour overlay while a tour is not dismissed, or shows a hidden one when the
     // device selection has a device to show or `force` is set.
-    void guidePageDisplay(bool force);
+    void guidePageDisplay(bool force) { m_tours->display(force); }
     // The 5236 camera's short tour of the mini mode.
-    void displayMiniModeguidePage();
+    void displayMiniModeguidePage() { m_tours->displayMiniModeTour(); }
     // The overlay's page: moves the window to the place it talks about and anchors the bubble.
-    void guideSwitchPage(int page, AppGuideViews::PageState state, bool close);
-    void deviceViewsShow();
+    void guideSwitchPage(int page, AppGuideViews::PageState state, bool close)
+    {
+        m_tours->switchPage(page, state, close);
+    }
+    void deviceViewsShow() { m_tours->showHidden(); }
     // A catalogue device was chosen: the tour runs over the camera frame.
-    void onTourDeviceChosen();
+    void onTourDeviceChosen() { m_tours->onDeviceChosen(); }
     // The control centre was shown (`shown`: with a device page).
-    void onTourControlCenterShown(bool shown);
+    void onTourControlCenterShown(bool shown) { m_tours->onControlCenterShown(shown); }
 
 public:
-    AppGuideViews* guideOverlay() const;
+    AppGuideViews* guideOverlay() const { return m_tours->overlay(); }
 
 public slots:
     // end of guided tours
@@ -240,26 +246,26 @@ public slots:
     // --- Camera frame: wiring and controls (HomeFrameControls) ---
     void onConnect();
     // The bottom bar's commands: usage events, recording locks, open folder, full screen.
-    void onBottomStatus(HXHomeBottomWidget::Bottom_Status status);
+    void onBottomStatus(HXHomeBottomWidget::Bottom_Status status) { m_controls->onBottomStatus(status); }
     // The left column: each panel button opens its page of the side panel or closes it again.
-    void on_buttonDevice_clicked();
-    void on_buttonImage_clicked();
-    void on_buttonLight_clicked();
-    void on_buttonSound_clicked();
-    void on_buttonSolution_clicked();
-    void on_pushButton_display_clicked();
-    void onHideLeftSetting();
+    void on_buttonDevice_clicked() { m_controls->togglePanel(HomeFrameControls::DeviceButton); }
+    void on_buttonImage_clicked() { m_controls->togglePanel(HomeFrameControls::ImageButton); }
+    void on_buttonLight_clicked() { m_controls->togglePanel(HomeFrameControls::LightButton); }
+    void on_buttonSound_clicked() { m_controls->togglePanel(HomeFrameControls::SoundButton); }
+    void on_buttonSolution_clicked() { m_controls->showSolutions(); }
+    void on_pushButton_display_clicked() { m_controls->toggleBottomPage(); }
+    void onHideLeftSetting() { m_controls->hideSidePanel(); }
     // The side panel's device list: 5230, 5232 and 5244.
     void onSelectDevice1();
     void onSelectDevice2();
     void onSelectDevice3();
-    void onShowSettingPage();
-    void onShowHelpPage();
+    void onShowSettingPage() { m_controls->showPublicPage(2); }
+    void onShowHelpPage() { m_controls->showPublicPage(3); }
     void onDeviceListChanged() {}
-    void onCameraIsOccupied();
+    void onCameraIsOccupied() { m_controls->showCameraOccupied(); }
     // One try to put the current camera into its update mode; below zero tries left, or for a
     // model without that mode, sigNotInRecovery.
-    void onInstall();
+    void onInstall() { m_recovery->install(); }
     void onRestarted();
     // end of wiring and controls
 
@@ -348,7 +354,7 @@ public slots:
     // The side panel's Update button.
     void onSideUpdateClicked() { m_firmwareCheck->onSideUpdateClicked(); }
     // The worker's answer to the recovery switch of an install (HomeFrameRecovery).
-    void onInstallRecoveryResult(bool ok, QString tag);
+    void onInstallRecoveryResult(bool ok, QString tag) { m_recovery->onInstallResult(ok, tag); }
 
 public:
     // Not a slot: nothing connects it, and the form's automatic connection must not look for it.
@@ -367,8 +373,8 @@ public slots:
 
     // --- Camera frame: texts and guides (HomeFrameGuides) ---
     // The side panel's scene-mode and pick-up guides, run modally over the dimmed window.
-    void onModeHelp();
-    void slot_pickUpGuide();
+    void onModeHelp() { m_guides->runSceneModeGuide(); }
+    void slot_pickUpGuide() { m_guides->runPickUpGuide(); }
 
 public:
     // Translated texts kept for the firmware prompts and the left buttons' tooltips.
@@ -399,46 +405,49 @@ public slots:
     // --- Sign-in persistence and pop-ups (SignInPersistence, HomePopUps) ---
     // The account worker's result: "pcStatus" 1 and the signed-in user's values (scrambled; the
     // password and the token go only to the Secret Service), or 0, which forgets both secrets.
-    void onLoginResult(bool ok);
+    void onLoginResult(bool ok) { m_signIn->onLoginResult(ok); }
     // A bound mobile number (res_code 1) replaces the remembered one.
-    void onBindResult(stRtnMsg reply);
+    void onBindResult(stRtnMsg reply) { m_signIn->onBindResult(reply); }
     // Opens the sign-in dialog once per installation ("popLogin").
-    void popLoginOnce();
+    void popLoginOnce() { m_signIn->popLoginOnce(); }
     // Starts the tour the dismissed settings leave; the home tour stays hidden until the first
     // start's sign-in prompt has been shown.
-    void startHomeTour();
+    void startHomeTour() { m_tours->startHomeTour(); }
     // The image notice of the pop-up service, asked once per run; a notice with a picture waits
     // for the notification check. A non-empty argument replaces the current device's value.
-    void queryNotification(QString productCode, QString serialNumber);
+    void queryNotification(QString productCode, QString serialNumber)
+    {
+        m_popUps->queryNotification(productCode, serialNumber);
+    }
     // The review invitation the service answered, after its delay.
-    void reviewInvitationPopUp(stInviteState answer);
-    void onReviewLiked();
-    void onReviewDisliked();
-    void onReviewClosed();
+    void reviewInvitationPopUp(stInviteState answer) { m_popUps->reviewInvitationPopUp(answer); }
+    void onReviewLiked() { m_popUps->onReviewLiked(); }
+    void onReviewDisliked() { m_popUps->onReviewDisliked(); }
+    void onReviewClosed() { m_popUps->onReviewClosed(); }
     // The rating dialog's answer: 0 to 4 for one to five stars, 6 declined.
-    void onReviewScore(int index);
+    void onReviewScore(int index) { m_popUps->onReviewScore(index); }
     // The camera worker's start result: 2002 streams, 2001 and 2000 failed.
-    void onCameraStartResult(int code);
+    void onCameraStartResult(int code) { m_popUps->onCameraStartResult(code); }
 
 public:
     // Runs `run` after `delayMs` (the invitation's delay); tests replace the timer.
     using DelayRunner = std::function<void(int delayMs, std::function<void()> run)>;
-    void setPopUpDelayRunner(DelayRunner runner);
+    void setPopUpDelayRunner(DelayRunner runner) { m_popUps->setDelayRunner(std::move(runner)); }
     // Made when first asked for; null until the window's start-up or a pop-up due before it.
-    HXTipPicWid* reviewDialog() const;
-    HXTipPicWid* feedbackOffer() const;
-    HXInviteReviewWid* ratingDialog() const;
-    HXPanelTip* panelTip() const;
+    HXTipPicWid* reviewDialog() const { return m_popUps->reviewDialog(); }
+    HXTipPicWid* feedbackOffer() const { return m_popUps->feedbackOffer(); }
+    HXInviteReviewWid* ratingDialog() const { return m_popUps->ratingDialog(); }
+    HXPanelTip* panelTip() const { return m_popUps->panelTip(); }
     // The camera frame's guides and tips, made when first asked for; null before its wiring.
-    HXTipPictureWidget* sceneModeGuide() const;
-    HXTipPictureWidget* fovGuide() const;
-    HXTipPictureWidget* pickUpGuide() const;
-    HXTipDoublePictureWidget* doublePictureTip() const;
-    HXTipTextWidget* hdrTip() const;
-    HXTipTextWidget* wdrTip() const;
-    HXTipTextWidget* antiFlickerTip() const;
-    HXTipWidget* cameraMessageTip() const;
-    bool isCameraMessageShown() const;
+    HXTipPictureWidget* sceneModeGuide() const { return m_guides->sceneModeGuide(); }
+    HXTipPictureWidget* fovGuide() const { return m_guides->fovGuide(); }
+    HXTipPictureWidget* pickUpGuide() const { return m_guides->pickUpGuide(); }
+    HXTipDoublePictureWidget* doublePictureTip() const { return m_guides->doublePictureTip(); }
+    HXTipTextWidget* hdrTip() const { return m_guides->hdrTip(); }
+    HXTipTextWidget* wdrTip() const { return m_guides->wdrTip(); }
+    HXTipTextWidget* antiFlickerTip() const { return m_guides->antiFlickerTip(); }
+    HXTipWidget* cameraMessageTip() const { return m_popUps->cameraMessageTip(); }
+    bool isCameraMessageShown() const { return m_popUps->isCameraMessageShown(); }
 
 public slots:
     // end of sign-in and pop-ups
@@ -480,7 +489,6 @@ private:
     mutable OnDemandWidget<HXConfigDevNetworkView> m_networkView;
     QWidget* m_currentUpgradeView = nullptr;
     HXTipWidget* m_tip = nullptr;
-    HXTipWidget* m_newDeviceTip = nullptr;
     HXTipWidget* m_upgradeTip = nullptr;
     MessageCentre* m_messageCentre = nullptr;
     HXEventTrackManager* m_eventTrack = nullptr;

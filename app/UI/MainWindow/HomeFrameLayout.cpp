@@ -1,5 +1,6 @@
 #include "UI/MainWindow/HomeFrameLayout.h"
 
+#include "UI/CameraHome/HXHomeBottomWidget.h"
 #include "UI/CameraHome/HXHomeSettingWidget.h"
 #include "UI/MainWindow/HXNotifyToolButton.h"
 #include "UI/MainWindow/Ui_HXHomeWindow.h"
@@ -157,6 +158,24 @@ void HomeFrameLayout::onScreenChanged()
         placeBottomBar(left + kSidePanelWidth, m_window->width() - left - kSidePanelWidth);
         showBottomBar();
         m_form->stackedWidget_main->setCurrentWidget(m_form->page_home);
+    }
+    updateFloatingPanels();
+}
+
+void HomeFrameLayout::setFullScreen(bool full)
+{
+    m_form->frameSetting->hide();
+    if (m_form->stackedWidget_main->currentWidget() != m_form->page_home)
+        return;
+    resetLeftButtons(1);
+    if (auto* bar = qobject_cast<HXHomeBottomWidget*>(m_bottomBar.made()))
+        bar->setFullScreenIcon(full);
+    if (full) {
+        layOutFullScreen(true);
+        m_window->showFullScreen();
+    } else {
+        m_window->showNormal();
+        layOutFullScreen(false);
     }
     updateFloatingPanels();
 }

@@ -51,6 +51,9 @@ public:
     void onScreenChanged();
     // Full screen: the left column and the title bar go; leaving brings them back.
     void layOutFullScreen(bool full);
+    // The window in or out of full screen from the camera frame's preview page (elsewhere only
+    // the side panel closes).
+    void setFullScreen(bool full);
     // One tick of the full-screen auto-hide: the bar goes on the second tick without a mouse move.
     void onFullScreenTick(int& ticks, bool keepHidden);
 

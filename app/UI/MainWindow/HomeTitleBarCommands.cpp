@@ -2,6 +2,7 @@
 
 #include "Camera/QCameraSettingSyn.h"
 #include "Camera/multiDevInf.h"
+#include "Common/CUtility.h"
 #include "Controls/BaseMessageBox.h"
 #include "Controls/HXTipWidget.h"
 #include "HXViews/CoreViews/HXControlCenterView.h"
@@ -55,6 +56,21 @@ HomeTitleBarCommands::HomeTitleBarCommands(HXHomeWindow& window, HomeFrameLayout
                                            LegacyUpgradeViews& upgradeViews, HomePopUps& popUps)
     : m_window(window), m_frameLayout(frameLayout), m_upgradeViews(upgradeViews), m_popUps(popUps)
 {
+}
+
+void HomeTitleBarCommands::connectTitleBar(QTitleBar* titleBar)
+{
+    HXHomeWindow* window = &m_window;
+    QObject::connect(titleBar, &QTitleBar::s_min, window, &QWidget::showMinimized, Qt::DirectConnection);
+    QObject::connect(titleBar, &QTitleBar::s_max, window, [window] {
+        if (window->isMaximized())
+            window->showNormal();
+        else
+            window->showMaximized();
+    }, Qt::DirectConnection);
+    QObject::connect(titleBar, &QTitleBar::s_close, window, &QWidget::close, Qt::DirectConnection);
+    titleBar->setButtonVisible(btnCtrl_userInf, false);
+    QObject::connect(titleBar, &QTitleBar::s_clicked, window, &HXHomeWindow::onTitleBarClicked);
 }
 
 void HomeTitleBarCommands::onClicked(btnCtrl_type type)
@@ -222,10 +238,43 @@ void HomeTitleBarCommands::closePublicPage()
     onPublicPageClosed();
 }
 
+void HomeTitleBarCommands::makeNewDeviceTip()
+{
+    if (m_newDeviceTip)
+        return;
+    m_newDeviceTip = new HXTipWidget(&m_window);
+    m_newDeviceTip->setTextAlignment(Qt::AlignCenter);
+    retranslate();
+    m_newDeviceTip->close();
+    QObject::connect(Catalogue(), &multiDevInf::s_devicePlugIn, &m_window, [this] {
+        const int page = m_window.form()->stackedWidgetGlobal->currentIndex();
+        const int type = CurrentType();
+        if ((page != 1 && page != 4) || type == 5 || type == 7 || type == 8 ||
+            CUtility::GetInstance()->isUpgradeInProgress())
+            return;
+        CUtility::moveToScreenCenter(m_newDeviceTip);
+        m_newDeviceTip->exec();
+    });
+    QObject::connect(m_newDeviceTip, &HXTipWidget::sigLeft, m_newDeviceTip, [this] {
+        qDebug().noquote() << "sigLeft";
+        m_newDeviceTip->close();
+    }, Qt::DirectConnection);
+    QObject::connect(m_newDeviceTip, &HXTipWidget::sigRight, &m_window, &HXHomeWindow::switchToNewDevice,
+                     Qt::DirectConnection);
+}
+
+void HomeTitleBarCommands::retranslate()
+{
+    if (m_newDeviceTip)
+        m_newDeviceTip->setContent(
+            HXHomeWindow::tr("A new device has been detected as being connected. Do you want to make a device switch?"),
+            HXHomeWindow::tr("Not Now"), HXHomeWindow::tr("Yes"));
+}
+
 void HomeTitleBarCommands::switchToNewDevice()
 {
     qDebug().noquote() << "sigRight";
-    m_window.newDeviceTip()->close();
+    m_newDeviceTip->close();
     StopVideo();
     Catalogue()->refreshOnlineDevices(true);
     m_window.deviceSelectionView()->updateDeviceButtons();
