@@ -60,14 +60,20 @@ const QPoint kPictureOffset(kLabelIndentX - 1, 5);
 // a long recording fit, the least recently drawn go first.
 class TickPictures {
 public:
+    // The labels' pixels, to be drawn at `offset` from the picture's place.
+    struct Picture {
+        QImage image;
+        QPoint offset;
+    };
+
     // A copy (the image is shared, not copied): a later call may drop the cached one.
-    static QImage Get(const TickKey& key)
+    static Picture Get(const TickKey& key)
     {
-        static QCache<TickKey, QImage> cache(kCacheBytes);
-        if (const QImage* found = cache.object(key))
+        static QCache<TickKey, Picture> cache(kCacheBytes);
+        if (const Picture* found = cache.object(key))
             return *found;
-        const QImage made = Make(key);
-        cache.insert(key, new QImage(made), std::max(1, int(made.sizeInBytes())));
+        const Picture made = Trimmed(Make(key));
+        cache.insert(key, new Picture(made), std::max(1, int(made.image.sizeInBytes())));
         return made;
     }
 
@@ -76,23 +82,52 @@ private:
     // Room right of the texts for antialiased edges and glyphs that overhang their advance.
     static constexpr int kPad = 2;
 
-    static QFont Font(int pixelSize, int weight)
+    // The labels' fonts, made again only when the application's family changes (a font made
+    // anew looks its engine up again for each text), and the last duration's text and width.
+    struct Labels {
+        QString family;
+        QFont time;
+        QFont duration;
+        qint64 durationMs = -1;
+        QString durationText;
+        int durationWidth = 0;
+    };
+
+    static QFont Font(const QString& family, int pixelSize, int weight)
     {
-        QFont font(FontHelper::Instance().Family());
+        QFont font(family);
         font.setPixelSize(pixelSize);
         font.setWeight(weight);
         return font;
     }
 
+    static const Labels& LabelsFor(qint64 durationMs)
+    {
+        static Labels labels;
+        const QString family = FontHelper::Instance().Family();
+        if (labels.family != family || labels.durationMs < 0) {
+            labels.family = family;
+            labels.time = Font(family, 10, 63);
+            labels.duration = Font(family, 8, QFont::Normal);
+            labels.durationMs = -1;
+        }
+        if (labels.durationMs != durationMs) {
+            labels.durationMs = durationMs;
+            labels.durationText = TimelineControl::FormatTime(durationMs);
+            labels.durationWidth = QFontMetrics(labels.duration).horizontalAdvance(labels.durationText);
+        }
+        return labels;
+    }
+
     static QImage Make(const TickKey& key)
     {
+        const Labels& labels = LabelsFor(key.durationMs);
         const QString time = TimelineControl::FormatTime(key.timeMs);
-        const QString duration = TimelineControl::FormatTime(key.durationMs);
-        const QFont timeFont = Font(10, 63);
-        const QFont durationFont = Font(8, QFont::Normal);
+        const QString& duration = labels.durationText;
+        const QFont& timeFont = labels.time;
+        const QFont& durationFont = labels.duration;
         const int width = kLabelIndentX + kPad - kPictureOffset.x() +
-                          std::max(QFontMetrics(timeFont).horizontalAdvance(time),
-                                   QFontMetrics(durationFont).horizontalAdvance(duration));
+                          std::max(QFontMetrics(timeFont).horizontalAdvance(time), labels.durationWidth);
         const int height = std::max(1, key.height - 1 - kPictureOffset.y());
         QImage picture(QSize(width, height) * key.ratio, QImage::Format_RGB32);
         picture.setDevicePixelRatio(key.ratio);
@@ -106,6 +141,41 @@ private:
         painter.setFont(durationFont);
         painter.drawText(kLabelIndentX, kDurationBaselineY, duration);
         return picture;
+    }
+
+    // The picture without its rows and columns of bare ground (the ruler is filled with it
+    // before): fewer pixels to copy for every tick drawn. Kept whole at a fractional pixel ratio,
+    // where a cut would not fall on a whole logical pixel.
+    static Picture Trimmed(const QImage& picture)
+    {
+        const qreal ratio = picture.devicePixelRatio();
+        const int step = int(ratio);
+        if (step < 1 || qreal(step) != ratio)
+            return {picture, QPoint()};
+        const QRgb ground = kGroundColour.rgb();
+        int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                if (line[x] == ground)
+                    continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (right < 0)
+            return {QImage(), QPoint()};
+        // Whole logical pixels.
+        left -= left % step;
+        top -= top % step;
+        right += step - 1 - right % step;
+        bottom += step - 1 - bottom % step;
+        const QRect kept = QRect(QPoint(left, top), QPoint(right, bottom)) & picture.rect();
+        QImage image = picture.copy(kept);
+        image.setDevicePixelRatio(ratio);
+        return {image, QPoint(left / step, top / step)};
     }
 };
 
@@ -208,7 +278,9 @@ void TimelineControl::paintEvent(QPaintEvent* event)
         if (x > exposed.right() || x + m_pixelsPerTick < exposed.left())
             continue;
         key.timeMs = m_tickTimes[i];
-        painter.drawImage(QPoint(x, 0) + kPictureOffset, TickPictures::Get(key));
+        const TickPictures::Picture picture = TickPictures::Get(key);
+        if (!picture.image.isNull())
+            painter.drawImage(QPoint(x, 0) + kPictureOffset + picture.offset, picture.image);
     }
 
     const int rulerY = m_mode == 1 ? height() : 0;
