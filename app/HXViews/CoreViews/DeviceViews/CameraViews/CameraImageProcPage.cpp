@@ -188,12 +188,22 @@ void CameraImageProcPage::InitConnections()
 
 void CameraImageProcPage::OnSliderMoved(int row, int position)
 {
+    WriteSlider(row, position);
+    if (row >= 0 && row < 32)
+        m_changedRows |= (1u << row);
+    RestartReport();
+}
+
+void CameraImageProcPage::WriteSlider(int row, int position)
+{
     position = SnapSlider(row, position);
     SetDeviceValue(row, m_controlTypes.value(row, -1), position);
     if (QLabel* label = m_valueLabels.value(row))
         label->setText(QString::number(position));
-    if (row >= 0 && row < 32)
-        m_changedRows |= (1u << row);
+}
+
+void CameraImageProcPage::RestartReport()
+{
     if (m_reportTimer->isActive())
         m_reportTimer->stop();
     m_reportTimer->start(m_reportDelayMs);

@@ -58,6 +58,10 @@ protected:
     long ResetValueOf(int row) const;
     // Puts the row's slider on the nearest value its control takes; returns that value.
     int SnapSlider(int row, int position);
+    // Puts the row's slider on a value its control takes, writes that value and shows it.
+    void WriteSlider(int row, int position);
+    // The report comes a full pause after the latest change.
+    void RestartReport();
 
     QWidget* m_resetWidget = nullptr;
     QWidget* m_pictureProcessWidget = nullptr;

@@ -654,11 +654,8 @@ void Camera5236ImageProcPage::ApplyPendingValue()
             continue;
         bool written = true;
         if (code < kRows) {
-            if (code < m_sliders.size()) {
-                const int value = SnapSlider(code, m_sliders.at(code)->value());
-                SetDeviceValue(code, m_controlTypes.value(code, -1), value);
-                m_valueLabels.value(code)->setText(QString::number(value));
-            }
+            if (code < m_sliders.size())
+                WriteSlider(code, m_sliders.at(code)->value());
         } else if (code == ExposureCompensation) {
             const auto level = static_cast<unsigned char>(m_exposureSlider->value());
             Write(QStringLiteral("autoExposure"), [level](CameraDevice& camera) { return camera.setAutoExposure(false, level); });
@@ -694,9 +691,7 @@ void Camera5236ImageProcPage::ApplyPendingValue()
         if (written)
             m_changedRows |= 1u << code;
     }
-    if (m_reportTimer->isActive())
-        m_reportTimer->stop();
-    m_reportTimer->start(m_reportDelayMs);
+    RestartReport();
 }
 
 void Camera5236ImageProcPage::ReportChangedValues()
