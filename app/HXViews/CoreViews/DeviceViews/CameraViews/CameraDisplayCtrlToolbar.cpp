@@ -64,12 +64,36 @@ void CameraDisplayCtrlToolbar::InitCenterButtons()
     m_gridLayout->addWidget(group, 0, 1, Qt::AlignCenter);
 }
 
-void CameraDisplayCtrlToolbar::InitRightButtons()
+void CameraDisplayCtrlToolbar::InitEmptyCenter()
+{
+    m_gridLayout->addWidget(new QWidget(m_gridContainer), 0, 1, Qt::AlignCenter);
+}
+
+QHBoxLayout* CameraDisplayCtrlToolbar::AddRightGroup()
 {
     auto* group = new QWidget(m_gridContainer);
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(0, 0, 12, 0);
     row->setSpacing(8);
+    m_gridLayout->addWidget(group, 0, 2, Qt::AlignRight);
+    return row;
+}
+
+void CameraDisplayCtrlToolbar::AddFullScreenButton(QHBoxLayout* row)
+{
+    m_fullScreenButton = new HXButton(row->parentWidget());
+    m_fullScreenButton->setObjectName(QStringLiteral("fullScreenButton"));
+    m_fullScreenButton->setCheckable(true);
+    m_fullScreenButton->SetToolTip(tr("Full Screen"), 200, false);
+    m_fullScreenButton->SetToolTipDirection(2);
+    m_fullScreenButton->SetToolTipEnabled(true);
+    row->addWidget(m_fullScreenButton, 0, Qt::AlignRight);
+}
+
+void CameraDisplayCtrlToolbar::InitRightButtons()
+{
+    QHBoxLayout* row = AddRightGroup();
+    QWidget* group = row->parentWidget();
     m_microphoneButton = new HXMicrophoneButton(group);
     m_microphoneButton->setCheckable(true);
     m_microphoneButton->setFixedWidth(48);
@@ -86,7 +110,6 @@ void CameraDisplayCtrlToolbar::InitRightButtons()
     m_microphoneMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     m_microphoneMenu->setAttribute(Qt::WA_TranslucentBackground);
     m_microphoneButton->SetMenu(m_microphoneMenu);
-    m_gridLayout->addWidget(group, 0, 2, Qt::AlignRight);
 }
 
 void CameraDisplayCtrlToolbar::InitConnections()
@@ -105,14 +128,16 @@ void CameraDisplayCtrlToolbar::InitConnections()
     if (m_fileButton)
         connect(m_fileButton, &QPushButton::clicked, this, [] { ShowInExplorer(DataPath::GetDocumentPath()); });
     if (m_fullScreenButton)
-        connect(m_fullScreenButton, &QPushButton::clicked, this, [this](bool checked) {
-            TrackEvent(checked ? HXEventTrackType::CAM_DEVICE_FULLSCREEN_CLICK
-                               : HXEventTrackType::CAM_DEVICE_QUIT_FULLSCREEN_CLICK,
-                       0);
-            emit FullScreenButtonClick(checked);
-        });
+        connect(m_fullScreenButton, &QPushButton::clicked, this, [this](bool checked) { OnFullScreenClicked(checked); });
     if (m_microphoneButton)
         connect(m_microphoneButton, &QPushButton::clicked, this, &CameraDisplayCtrlToolbar::MicrophoneButtonClick);
+}
+
+void CameraDisplayCtrlToolbar::OnFullScreenClicked(bool checked)
+{
+    TrackEvent(checked ? HXEventTrackType::CAM_DEVICE_FULLSCREEN_CLICK : HXEventTrackType::CAM_DEVICE_QUIT_FULLSCREEN_CLICK,
+               0);
+    emit FullScreenButtonClick(checked);
 }
 
 void CameraDisplayCtrlToolbar::keyPressEvent(QKeyEvent* event)

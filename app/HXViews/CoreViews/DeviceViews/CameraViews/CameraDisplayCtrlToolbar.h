@@ -17,6 +17,7 @@ class HXMicrophoneButton;
 class HXTitleMenu;
 class QAction;
 class QGridLayout;
+class QHBoxLayout;
 
 class CameraDisplayCtrlToolbar : public HXWidgetBase {
     Q_OBJECT
@@ -47,6 +48,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A click of the full-screen button (Escape's included): reported, then signalled.
+    virtual void OnFullScreenClicked(bool checked);
+    // Nothing in the centre: an empty cell keeps the right group at the right end.
+    void InitEmptyCenter();
+    // The row of buttons at the right end.
+    QHBoxLayout* AddRightGroup();
+    // A model toolbar's full-screen button, its tip above, at the end of the right group.
+    void AddFullScreenButton(QHBoxLayout* row);
 
     std::shared_ptr<CameraDevice> m_device;
     QWidget* m_gridContainer = nullptr;

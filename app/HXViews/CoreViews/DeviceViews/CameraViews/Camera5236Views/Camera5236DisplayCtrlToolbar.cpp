@@ -9,7 +9,6 @@
 #include <HXDevice/CameraDevice.h>
 #include <HXUtils/Common.h>
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 
 struct Camera5236DisplayCtrlToolbar::SwitchFacts {
@@ -35,43 +34,34 @@ Camera5236DisplayCtrlToolbar::~Camera5236DisplayCtrlToolbar() = default;
 
 void Camera5236DisplayCtrlToolbar::InitCenterButtons()
 {
-    m_gridLayout->addWidget(new QWidget(m_gridContainer), 0, 1, Qt::AlignCenter);
+    InitEmptyCenter();
 }
 
 void Camera5236DisplayCtrlToolbar::InitRightButtons()
 {
-    auto* group = new QWidget(m_gridContainer);
-    auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(0, 0, 12, 0);
-    row->setSpacing(8);
-    m_screenSwitchButton = new HXButton(group);
+    QHBoxLayout* row = AddRightGroup();
+    m_screenSwitchButton = new HXButton(row->parentWidget());
     m_screenSwitchButton->setObjectName(QStringLiteral("screenSwitchButton"));
     m_screenSwitchButton->setCheckable(true);
     m_screenSwitchButton->SetToolTip(tr("vertical screen"), -1, true);
     m_screenSwitchButton->SetToolTipDirection(2);
     m_screenSwitchButton->SetToolTipEnabled(true);
     row->addWidget(m_screenSwitchButton, 0, Qt::AlignRight);
-    m_fullScreenButton = new HXButton(group);
-    m_fullScreenButton->setObjectName(QStringLiteral("fullScreenButton"));
-    m_fullScreenButton->setCheckable(true);
-    m_fullScreenButton->SetToolTip(CameraDisplayCtrlToolbar::tr("Full Screen"), -1, true);
-    m_fullScreenButton->SetToolTipDirection(2);
-    m_fullScreenButton->SetToolTipEnabled(true);
-    row->addWidget(m_fullScreenButton, 0, Qt::AlignRight);
-    m_gridLayout->addWidget(group, 0, 2, Qt::AlignRight);
+    AddFullScreenButton(row);
 }
 
 void Camera5236DisplayCtrlToolbar::InitConnections()
 {
-    connect(m_fullScreenButton, &QPushButton::clicked, this, [this](bool checked) {
-        m_fullScreenButton->SetToolTipEnabled(!checked);
-        m_screenSwitchButton->SetToolTipEnabled(!checked);
-        TrackEvent(checked ? HXEventTrackType::CAM_DEVICE_FULLSCREEN_CLICK
-                           : HXEventTrackType::CAM_DEVICE_QUIT_FULLSCREEN_CLICK,
-                   0);
-        emit FullScreenButtonClick(checked);
-    });
+    CameraDisplayCtrlToolbar::InitConnections();
     connect(m_screenSwitchButton, &QPushButton::clicked, this, &Camera5236DisplayCtrlToolbar::onScreenSwitchBtn);
+}
+
+void Camera5236DisplayCtrlToolbar::OnFullScreenClicked(bool checked)
+{
+    // No tips over the picture in full screen.
+    m_fullScreenButton->SetToolTipEnabled(!checked);
+    m_screenSwitchButton->SetToolTipEnabled(!checked);
+    CameraDisplayCtrlToolbar::OnFullScreenClicked(checked);
 }
 
 void Camera5236DisplayCtrlToolbar::onScreenSwitchBtn(bool portrait)

@@ -35,6 +35,9 @@ public slots:
 signals:
     void s_ScreenSwitchBtnClick(bool portrait);
 
+protected:
+    void OnFullScreenClicked(bool checked) override;
+
 private:
     struct SwitchFacts;
     void DecideScreenSwitch(bool portrait, const SwitchFacts& facts);
