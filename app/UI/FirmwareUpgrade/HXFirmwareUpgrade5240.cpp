@@ -164,11 +164,9 @@ void HXFirmwareUpgrade5240::packagePassed()
 
 // --- the installation ---
 
-void HXFirmwareUpgrade5240::startWaitToReloadDevice()
+int HXFirmwareUpgrade5240::reloadTickMs(const LegacyUpgradeTiming& timing) const
 {
-    m_reloadCount = 0;
-    m_confirmed = false;
-    m_reloadTimer.start(LegacyUpgradeTiming::Get().reloadTickMs);
+    return timing.reloadTickMs;
 }
 
 void HXFirmwareUpgrade5240::waitToReloadDevice()

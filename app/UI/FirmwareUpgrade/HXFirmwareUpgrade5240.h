@@ -23,7 +23,6 @@ class HXFirmwareUpgrade5240 : public LegacyCameraForm {
 public:
     explicit HXFirmwareUpgrade5240(QWidget* parent = nullptr);
 
-    void startWaitToReloadDevice();
 
     void resetAfterFailure() override;
 
@@ -51,9 +50,9 @@ private:
     void showResult(bool ok);
     QString text(Text which) const override;
     int delayedCheckMs(const LegacyUpgradeTiming& timing) const override;
+    int reloadTickMs(const LegacyUpgradeTiming& timing) const override;
 
     bool m_rebooting = false;
-    bool m_confirmed = false;
     frameBtn* m_switchButton = nullptr;
     HXTipWidget* m_resultTip = nullptr;
 };

@@ -171,16 +171,14 @@ void HXFirmwareUpgrade5244::handleHttpError(QNetworkReply::NetworkError code)
 void HXFirmwareUpgrade5244::downloadDone()
 {
     m_deviceAnswered = false;
-    m_deviceSucceeded = false;
+    m_confirmed = false;
 }
 
 // --- the installation ---
 
-void HXFirmwareUpgrade5244::startWaitToReloadDevice()
+int HXFirmwareUpgrade5244::reloadTickMs(const LegacyUpgradeTiming& timing) const
 {
-    m_reloadCount = 0;
-    m_deviceSucceeded = false;
-    m_reloadTimer.start(LegacyUpgradeTiming::Get().reloadTick5244Ms);
+    return timing.reloadTick5244Ms;
 }
 
 void HXFirmwareUpgrade5244::waitToReloadDevice()
@@ -188,9 +186,9 @@ void HXFirmwareUpgrade5244::waitToReloadDevice()
     if (!LegacyUpgrade::ReloadTick(m_reloadCount, kStartAt, LegacyUpgrade::kReloadEnd, m_ui.progressBar))
         return;
     // Only the device's own result is a success: answers during the transfer are not.
-    if (!m_deviceSucceeded)
+    if (!m_confirmed)
         qDebug().noquote() << "[ota] no result of the video bar by the end of the wait; answered:" << m_deviceAnswered;
-    finishUpgrade(m_deviceSucceeded);
+    finishUpgrade(m_confirmed);
 }
 
 void HXFirmwareUpgrade5244::slot_waitToRestartDevice()
@@ -230,7 +228,7 @@ void HXFirmwareUpgrade5244::updateFailed(const char* reason)
 
 void HXFirmwareUpgrade5244::resultSucceeded()
 {
-    m_deviceSucceeded = true;
+    m_confirmed = true;
 }
 
 void HXFirmwareUpgrade5244::waitEnded(bool ok)

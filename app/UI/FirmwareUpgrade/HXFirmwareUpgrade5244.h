@@ -23,7 +23,6 @@ class HXFirmwareUpgrade5244 : public LegacyCameraForm {
 public:
     explicit HXFirmwareUpgrade5244(QWidget* parent = nullptr);
 
-    void startWaitToReloadDevice();
     void finishUpgrade(bool ok);
 
     int reloadIntervalMs() const { return m_reloadTimer.interval(); }
@@ -49,9 +48,9 @@ private:
     void waitEnded(bool ok) override;
     QString text(Text which) const override;
     int delayedCheckMs(const LegacyUpgradeTiming& timing) const override;
+    int reloadTickMs(const LegacyUpgradeTiming& timing) const override;
 
     bool m_deviceAnswered = false;
-    bool m_deviceSucceeded = false;
     HXTipWidget* m_successTip = nullptr;
     HXTipWidget* m_networkErrorTip = nullptr;
 };

@@ -85,6 +85,13 @@ void LegacyCameraForm::retranslateCameraTips()
 
 // --- the installation's ends ---
 
+void LegacyCameraForm::startWaitToReloadDevice()
+{
+    m_reloadCount = 0;
+    m_confirmed = false;
+    m_reloadTimer.start(reloadTickMs(LegacyUpgradeTiming::Get()));
+}
+
 void LegacyCameraForm::stopReloadWait()
 {
     m_reloadTimer.stop();

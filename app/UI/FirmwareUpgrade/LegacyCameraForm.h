@@ -17,6 +17,8 @@ public:
     // deviceName names the device in the log ("camera", "video bar").
     LegacyCameraForm(const char* objectName, const char* deviceName, QWidget* parent);
 
+    // The installation wait from 0, the device's confirmation not there yet.
+    void startWaitToReloadDevice();
     int reloadCount() const { return m_reloadCount; }
     bool isWaiting() const { return m_reloadTimer.isActive(); }
     // Leaves the update at once: the flags down, the download stopped, and after the pause the
@@ -47,8 +49,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // How long a delayed check waits.
+    // How long a delayed check waits, and one tick of the installation wait.
     virtual int delayedCheckMs(const LegacyUpgradeTiming& timing) const = 0;
+    virtual int reloadTickMs(const LegacyUpgradeTiming& timing) const = 0;
     // The update failed (reason for the log).
     virtual void updateFailed(const char* reason) = 0;
     // The device reported the success result codes.
@@ -64,6 +67,8 @@ protected:
     QTimer m_stallTimer;
     QTimer m_reloadTimer;
     int m_reloadCount = 0;
+    // The device reported its success result codes (in this wait).
+    bool m_confirmed = false;
     QTimer m_waitProgressTimer;
     // Where the bar stood when the climb started (or last climbed to).
     int m_waitBase = 0;
