@@ -106,6 +106,14 @@ AccountRequest Call(const char* method, const QString& path, const Record& recor
     return request;
 }
 
+// The signed-in user's token and id, in that order, from the request's record.
+template <typename Record>
+void AddUser(AccountRequest& request, const Record& record)
+{
+    request.AddHeader("token", record.token);
+    request.AddHeader("uid", record.uid);
+}
+
 } // namespace
 
 QLoginSyn* QLoginSyn::GetInstance()
@@ -214,8 +222,7 @@ void QLoginSyn::slot_login(const stLogin& st)
 void QLoginSyn::slot_logout(const stLogout& st)
 {
     AccountRequest request = Call("PUT", QStringLiteral("/user/logout"));
-    request.AddHeader("token", st.token);
-    request.AddHeader("uid", st.uid);
+    AddUser(request, st);
     const stRtnMsg msg = exchange(request, type_logout);
     // Signed out here whatever the service answered, also without network.
     forgetSignIn();
@@ -237,8 +244,7 @@ void QLoginSyn::slot_checkEmail(const QString& strEmail, const QString& uuid)
 void QLoginSyn::slot_changeNickName(const stUpUserInf& st)
 {
     AccountRequest request = Call("PUT", QStringLiteral("/user/up_user_info"));
-    request.AddHeader("token", st.token);
-    request.AddHeader("uid", st.uid);
+    AddUser(request, st);
     request.body = AccountBody().Text("nick_name", st.nick_name).Bytes();
     stRtnMsg msg = exchange(request, type_UpNickName);
     if (succeeded(msg)) {
@@ -270,8 +276,7 @@ void QLoginSyn::slot_destroy(const stDestroy& st)
 {
     AccountRequest request = Call("DELETE", QStringLiteral("/user/destroy"));
     request.AddHeader("language", st.language);
-    request.AddHeader("token", st.token);
-    request.AddHeader("uid", st.uid);
+    AddUser(request, st);
     const stRtnMsg msg = exchange(request, type_destroy);
     if (succeeded(msg)) {
         {
@@ -310,8 +315,7 @@ void QLoginSyn::slot_change(const stChange& st)
 void QLoginSyn::slot_updataUser(const stUpdataUser& st)
 {
     AccountRequest request = Call("GET", QStringLiteral("/user/user_msg"));
-    request.AddHeader("token", st.token);
-    request.AddHeader("uid", st.uid);
+    AddUser(request, st);
     const stRtnMsg msg = exchange(request, type_updata);
     if (succeeded(msg))
         signIn(msg, QString(), Q(msg.mobile));
