@@ -1,5 +1,6 @@
 #include "Controls/HXDialogBase.h"
 
+#include "Controls/FirstShowGeometry.h"
 #include "Controls/HXButton.h"
 #include "Controls/HXMaskControl.h"
 #include "Controls/ScreenArea.h"
@@ -81,6 +82,16 @@ void HXDialogBase::MoveToParentCenter()
         y = area.y() + (area.height() - height()) / 2;
     }
     move(x, y);
+}
+
+void HXDialogBase::setVisible(bool visible)
+{
+    if (visible && m_firstResize && isWindow() && !testAttribute(Qt::WA_WState_Created)) {
+        SizeBeforeNativeWindow(this);
+        // The first resize centres it again, at the same size: the same place.
+        MoveToParentCenter();
+    }
+    QDialog::setVisible(visible);
 }
 
 void HXDialogBase::mousePressEvent(QMouseEvent* event)

@@ -29,6 +29,8 @@ public:
     void MoveToParentCenter();
 
     HXMaskControl* GetMaskControl() override;
+    // The first show places the dialog at its final size before its native window is made.
+    void setVisible(bool visible) override;
     QPointer<Dispatcher> GetDispatcher() const { return m_dispatcher; }
 
 protected:

@@ -17,7 +17,10 @@ HXToastControl::HXToastControl(QWidget* parent) : HXDialogBase(parent, false)
 {
     setObjectName("HXToastControl");
     setStyleSheet(ReadStyleSheet(":/QSS/QSS/1_Normal.css"));
-    setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A notice that takes no input stands outside the window manager, as a tool tip does: a
+    // managed window may be reported at its new frame's corner instead of its place.
+    setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::BypassWindowManagerHint);
     m_text = new QLabel(this);
     m_text->setObjectName("Content1");
     auto* layout = new QHBoxLayout;

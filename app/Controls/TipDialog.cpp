@@ -1,5 +1,6 @@
 #include "Controls/TipDialog.h"
 
+#include "Controls/FirstShowGeometry.h"
 #include "Controls/MaskWin.h"
 #include "Controls/TipMask.h"
 
@@ -27,6 +28,13 @@ void TipDialog::setMaskParent(QWidget* window, bool showMask)
 void TipDialog::setDialogMode(bool dialog)
 {
     setWindowFlags((dialog ? Qt::Dialog : Qt::Popup) | kFrameless);
+}
+
+void TipDialog::setVisible(bool visible)
+{
+    if (visible)
+        SizeBeforeNativeWindow(this);
+    QDialog::setVisible(visible);
 }
 
 void TipDialog::showEvent(QShowEvent* event)

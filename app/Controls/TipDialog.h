@@ -20,6 +20,9 @@ public:
     // true: a dialog window; false: a pop-up (closed by a click outside it).
     void setDialogMode(bool dialog);
 
+    // The first show sizes the tip where its owner placed it before its native window is made.
+    void setVisible(bool visible) override;
+
     MaskWin* maskWin() const { return m_mask; }
     bool isMaskEnabled() const { return m_maskEnabled; }
 
