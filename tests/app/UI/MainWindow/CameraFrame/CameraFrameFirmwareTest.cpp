@@ -334,30 +334,42 @@ void CameraFrameFirmwareTest::theUpdateCheckersAskRunsTheQuery()
 {
     WindowRig rig(false);
     HXHomeWindow& window = rig.window();
+    const auto queriesDone = [&window] {
+        auto* network = window.findChild<QNetworkAccessManager*>("FirmwareCheckNetwork");
+        return network && network->findChildren<QNetworkReply*>().isEmpty();
+    };
+    // A second after the camera is set up the window reads its identity, records its firmware and
+    // makes the run's query: all of that is over before the checker asks (on a loaded machine it
+    // came in the middle and recorded the checker's camera).
+    IdentifiedKit::SetIdentity("SN-SETUP", "1.1");
     QVERIFY(cameraframe::StartCamera(DEVICE_5230));
+    QTRY_COMPARE_WITH_TIMEOUT(window.deviceSerialNumber(), QString("SN-SETUP"), 2 * kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(queries(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(queriesDone(), kWaitMs);
+    QString stored;
+    CUtility::readUserValue("deviceUpgrade.ini", "SN-SETUP", stored);
+    QCOMPARE(stored, QString("1.1"));
+
     IdentifiedKit::SetIdentity("SN-OTA", "1.2");
     QSignalSpy answers(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer);
     window.checkOtaInfo();
     QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), kWaitMs);
     QCOMPARE(answers.first().at(0).toString(), window.firmwareCheckRequestId());
-    QTRY_COMPARE_WITH_TIMEOUT(queries(), 1, kWaitMs);
-    QCOMPARE(m_cloud->RequestsUnder(kQueryPath).first().JsonBody().value("sn").toString(), QString("SN-OTA"));
+    QTRY_COMPARE_WITH_TIMEOUT(queries(), 2, kWaitMs);
+    QCOMPARE(m_cloud->RequestsUnder(kQueryPath).last().JsonBody().value("sn").toString(), QString("SN-OTA"));
     // The checker's answer does not go on to the firmware record.
-    QString stored;
+    stored.clear();
     CUtility::readUserValue("deviceUpgrade.ini", "SN-OTA", stored);
     QCOMPARE(stored, QString());
 
     // A camera that does not tell its identity: no check with empty values, nothing forgotten.
-    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QNetworkAccessManager*>("FirmwareCheckNetwork")
-                                 ->findChildren<QNetworkReply*>()
-                                 .isEmpty(),
-                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(queriesDone(), kWaitMs);
     IdentifiedKit::SetIdentity("", "");
     answers.clear();
     window.checkOtaInfo();
     QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), kWaitMs);
     QTest::qWait(300);
-    QCOMPARE(queries(), 1);
+    QCOMPARE(queries(), 2);
     QCOMPARE(window.deviceSerialNumber(), QString("SN-OTA"));
     QCOMPARE(window.deviceFirmwareVersion(), QString("1.2"));
 }
