@@ -36,6 +36,23 @@ QString Flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// The labels at the two ends under a row of level buttons.
+QWidget* EndLabels(QWidget* parent, QLabel*& left, const QString& leftText, const char* leftName, QLabel*& right,
+                   const QString& rightText, const char* rightName)
+{
+    auto* ends = new QWidget(parent);
+    auto* row = new QHBoxLayout(ends);
+    row->setContentsMargins(0, 0, 0, 0);
+    left = new QLabel(leftText, ends);
+    left->setObjectName(QString::fromLatin1(leftName));
+    right = new QLabel(rightText, ends);
+    right->setObjectName(QString::fromLatin1(rightName));
+    row->addWidget(left);
+    row->addStretch(1);
+    row->addWidget(right);
+    return ends;
+}
+
 } // namespace
 
 CameraLightPage::CameraLightPage(std::shared_ptr<CameraDevice> device, QWidget* parent,
@@ -167,17 +184,8 @@ void CameraLightPage::InitBrightnessItem()
         button->setFixedSize(40, 16);
         m_brightnessButtons.append(button);
     }
-    auto* ends = new QWidget(m_brightnessItem);
-    auto* row = new QHBoxLayout(ends);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_labelDark = new QLabel(QStringLiteral("dark"), ends);
-    m_labelDark->setObjectName(QStringLiteral("LabelDark"));
-    m_labelBright = new QLabel(QStringLiteral("bright"), ends);
-    m_labelBright->setObjectName(QStringLiteral("LabelBright"));
-    row->addWidget(m_labelDark);
-    row->addStretch(1);
-    row->addWidget(m_labelBright);
-    m_brightnessItem->AddWidget(ends);
+    m_brightnessItem->AddWidget(EndLabels(m_brightnessItem, m_labelDark, QStringLiteral("dark"), "LabelDark",
+                                          m_labelBright, QStringLiteral("bright"), "LabelBright"));
     m_panelLayout->addWidget(m_brightnessItem, 0);
 }
 
@@ -196,17 +204,8 @@ void CameraLightPage::InitColorTemperatureItem()
         button->setProperty("btnState", (!masked && i == m_colorLevel) ? "Clicked" : "Normal");
         m_colorButtons.append(button);
     }
-    auto* ends = new QWidget(m_colorItem);
-    auto* row = new QHBoxLayout(ends);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_labelCool = new QLabel(QStringLiteral("cool"), ends);
-    m_labelCool->setObjectName(QStringLiteral("LabelCool"));
-    m_labelWarm = new QLabel(QStringLiteral("warm"), ends);
-    m_labelWarm->setObjectName(QStringLiteral("LabelWarm"));
-    row->addWidget(m_labelCool);
-    row->addStretch(1);
-    row->addWidget(m_labelWarm);
-    m_colorItem->AddWidget(ends);
+    m_colorItem->AddWidget(EndLabels(m_colorItem, m_labelCool, QStringLiteral("cool"), "LabelCool", m_labelWarm,
+                                     QStringLiteral("warm"), "LabelWarm"));
     m_panelLayout->addWidget(m_colorItem, 0);
 }
 
