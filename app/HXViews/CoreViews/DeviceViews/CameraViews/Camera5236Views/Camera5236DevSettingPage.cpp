@@ -44,6 +44,20 @@ void TipAbove(HXButton* button)
     button->SetToolTipEnabled(true);
 }
 
+// A row of the framing tool: its name, 80 wide and wrapped, then 24 pixels before the control.
+QHBoxLayout* NamedRow(QWidget* row, QLabel*& name, const QString& text, Qt::Alignment alignment)
+{
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(16, 0, 16, 0);
+    layout->setSpacing(0);
+    name = new QLabel(text, row);
+    name->setFixedWidth(80);
+    name->setWordWrap(true);
+    layout->addWidget(name, 0, alignment);
+    layout->addSpacing(24);
+    return layout;
+}
+
 struct StoredStream {
     unsigned width = 0, height = 0, fps = 0;
     unsigned char outputMode = 0;
@@ -118,14 +132,7 @@ void Camera5236DevSettingPage::InitWheelTool()
 void Camera5236DevSettingPage::InitFrameOffsetRow()
 {
     m_frameOffsetRow = new QWidget(m_wheelBlock);
-    auto* row = new QHBoxLayout(m_frameOffsetRow);
-    row->setContentsMargins(16, 0, 16, 0);
-    row->setSpacing(0);
-    m_frameOffsetLabel = new QLabel(tr("frame offset"), m_frameOffsetRow);
-    m_frameOffsetLabel->setFixedWidth(80);
-    m_frameOffsetLabel->setWordWrap(true);
-    row->addWidget(m_frameOffsetLabel, 0, Qt::AlignLeft | Qt::AlignTop);
-    row->addSpacing(24);
+    QHBoxLayout* row = NamedRow(m_frameOffsetRow, m_frameOffsetLabel, tr("frame offset"), Qt::AlignLeft | Qt::AlignTop);
     m_framingArea = new QWidget(m_frameOffsetRow);
     m_framingArea->setObjectName(QStringLiteral("AdjustiveFramingWidget"));
     m_framingArea->setFixedSize(300, 168);
@@ -136,14 +143,7 @@ void Camera5236DevSettingPage::InitFrameOffsetRow()
 void Camera5236DevSettingPage::InitZoomRow()
 {
     m_zoomRow = new QWidget(m_wheelBlock);
-    auto* row = new QHBoxLayout(m_zoomRow);
-    row->setContentsMargins(16, 0, 16, 0);
-    row->setSpacing(0);
-    m_zoomLabel = new QLabel(tr("Zoom in/out"), m_zoomRow);
-    m_zoomLabel->setFixedWidth(80);
-    m_zoomLabel->setWordWrap(true);
-    row->addWidget(m_zoomLabel, 0, Qt::AlignLeft);
-    row->addSpacing(24);
+    QHBoxLayout* row = NamedRow(m_zoomRow, m_zoomLabel, tr("Zoom in/out"), Qt::AlignLeft);
     auto* left = new QLabel(QStringLiteral("1x"), m_zoomRow);
     left->setObjectName(QStringLiteral("farLeftLabel"));
     row->addWidget(left);
