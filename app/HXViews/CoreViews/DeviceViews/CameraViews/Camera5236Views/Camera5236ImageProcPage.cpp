@@ -662,25 +662,14 @@ void Camera5236ImageProcPage::ApplyPendingValue()
             m_compensationValue->setText(CompensationText(level, 30));
         } else if (code == Focus) {
             written = m_focusStep != 0;
-            if (written) {
-                const long focus = OnStep(m_focusSlider, m_focusRange);
-                m_focusValue->setText(QString::number(focus));
-                Write(QStringLiteral("focus"), [focus](CameraDevice& camera) { return camera.setFocus(static_cast<unsigned long>(focus)); });
-            }
+            if (written)
+                WriteFocus();
         } else if (code == ColourTemperature) {
             written = m_whiteBalanceStep != 0;
-            if (written) {
-                const long temperature = OnStep(m_temperatureSlider, m_whiteBalanceRange);
-                Write(QStringLiteral("whiteBalance"), [temperature](CameraDevice& camera) {
-                    return camera.setWhiteBalance(static_cast<unsigned long>(temperature));
-                });
-                m_temperatureValue->setText(QString::number(temperature) + QStringLiteral("k"));
-            }
+            if (written)
+                WriteTemperature();
         } else if (code == Gains) {
-            const auto r = static_cast<unsigned char>(m_gainSliders.at(0)->value());
-            const auto g = static_cast<unsigned char>(m_gainSliders.at(1)->value());
-            const auto b = static_cast<unsigned char>(m_gainSliders.at(2)->value());
-            Write(QStringLiteral("gains"), [r, g, b](CameraDevice& camera) { return camera.setWhiteBalanceWithRGB(r, g, b, true); });
+            WriteGains();
             for (int i = 0; i < 3; ++i)
                 m_gainValues.at(i)->setText(QString::number(m_gainSliders.at(i)->value()));
         } else if (code == FaceCompensation) {
@@ -823,11 +812,8 @@ void Camera5236ImageProcPage::OnAutoFocusToggled(bool on)
             m_faceFocusRow->SetChecked(false);
         }
         SetProperty(m_autoFocusWidget, "AutoFocus", false);
-        if (m_focusStep != 0) {
-            const long focus = OnStep(m_focusSlider, m_focusRange);
-            m_focusValue->setText(QString::number(focus));
-            Write(QStringLiteral("focus"), [focus](CameraDevice& camera) { return camera.setFocus(static_cast<unsigned long>(focus)); });
-        }
+        if (m_focusStep != 0)
+            WriteFocus();
     }
     m_focusSlider->setEnabled(!on);
     m_faceFocusRow->setVisible(on);
@@ -877,12 +863,8 @@ void Camera5236ImageProcPage::ShowAdvancedWhiteBalance(bool clicked)
     Track(HXEventTrackType::APP_IMAGE_MODULE_ADVANCED_CLICK, Flag(clicked));
     m_simpleWidget->hide();
     m_advancedWidget->show();
-    if (m_autoWhiteBalanceRow->IsChecked())
-        return;
-    const auto r = static_cast<unsigned char>(m_gainSliders.at(0)->value());
-    const auto g = static_cast<unsigned char>(m_gainSliders.at(1)->value());
-    const auto b = static_cast<unsigned char>(m_gainSliders.at(2)->value());
-    Write(QStringLiteral("gains"), [r, g, b](CameraDevice& camera) { return camera.setWhiteBalanceWithRGB(r, g, b, true); });
+    if (!m_autoWhiteBalanceRow->IsChecked())
+        WriteGains();
 }
 
 void Camera5236ImageProcPage::ShowSimpleWhiteBalance(bool clicked)
@@ -890,13 +872,32 @@ void Camera5236ImageProcPage::ShowSimpleWhiteBalance(bool clicked)
     Track(HXEventTrackType::APP_IMAGE_MODULE_SIMPLE_CLICK, Flag(clicked));
     m_advancedWidget->hide();
     m_simpleWidget->show();
-    if (m_autoWhiteBalanceRow->IsChecked() || m_whiteBalanceStep == 0)
-        return;
+    if (!m_autoWhiteBalanceRow->IsChecked() && m_whiteBalanceStep != 0)
+        WriteTemperature();
+}
+
+void Camera5236ImageProcPage::WriteFocus()
+{
+    const long focus = OnStep(m_focusSlider, m_focusRange);
+    m_focusValue->setText(QString::number(focus));
+    Write(QStringLiteral("focus"), [focus](CameraDevice& camera) { return camera.setFocus(static_cast<unsigned long>(focus)); });
+}
+
+void Camera5236ImageProcPage::WriteTemperature()
+{
     const long temperature = OnStep(m_temperatureSlider, m_whiteBalanceRange);
     m_temperatureValue->setText(QString::number(temperature) + QStringLiteral("k"));
     Write(QStringLiteral("whiteBalance"), [temperature](CameraDevice& camera) {
         return camera.setWhiteBalance(static_cast<unsigned long>(temperature));
     });
+}
+
+void Camera5236ImageProcPage::WriteGains()
+{
+    const auto r = static_cast<unsigned char>(m_gainSliders.at(0)->value());
+    const auto g = static_cast<unsigned char>(m_gainSliders.at(1)->value());
+    const auto b = static_cast<unsigned char>(m_gainSliders.at(2)->value());
+    Write(QStringLiteral("gains"), [r, g, b](CameraDevice& camera) { return camera.setWhiteBalanceWithRGB(r, g, b, true); });
 }
 
 // --- reset and texts -------------------------------------------------------------------------

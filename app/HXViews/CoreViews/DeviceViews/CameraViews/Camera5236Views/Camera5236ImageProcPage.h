@@ -100,6 +100,11 @@ private:
     void ShowWhiteBalanceState(bool automatic);
     // Puts the slider on a value its control takes (at or below its position); returns it.
     static long OnStep(HXSlider* slider, const SliderRange& range);
+    // The focus and the colour temperature on a step of their ranges, shown and written (their
+    // ranges known); the three gains of the advanced white balance written.
+    void WriteFocus();
+    void WriteTemperature();
+    void WriteGains();
     // Shows the colour temperature's range under its slider.
     void ShowTemperatureRange();
     template <typename Work>
