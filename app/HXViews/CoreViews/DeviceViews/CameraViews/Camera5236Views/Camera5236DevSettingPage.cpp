@@ -187,6 +187,21 @@ HXButton* Camera5236DevSettingPage::FovButton(int id) const
     return m_fovGroup ? qobject_cast<HXButton*>(m_fovGroup->button(id)) : nullptr;
 }
 
+bool Camera5236DevSettingPage::NarrowFovChecked() const
+{
+    HXButton* fov65 = FovButton(kFov65);
+    HXButton* fov78 = FovButton(kFov78);
+    return (fov65 && fov65->isChecked()) || (fov78 && fov78->isChecked());
+}
+
+void Camera5236DevSettingPage::CheckWideFov()
+{
+    if (HXButton* fov95 = FovButton(kFov95)) {
+        const QSignalBlocker blocker(m_fovGroup);
+        fov95->setChecked(true);
+    }
+}
+
 bool Camera5236DevSettingPage::IsChecked(ToggleButtonGroupSettingItem* item, int id) const
 {
     HXButton* button = item ? item->Button(id) : nullptr;
@@ -317,18 +332,13 @@ void Camera5236DevSettingPage::ApplyOrientationRules(bool portrait)
             Check(m_resolutionItem, k1080P);
         Allow(m_resolutionItem->Button(k360P), false);
         Allow(m_resolutionItem->Button(k4K), false);
-        HXButton* fov65 = FovButton(kFov65);
-        HXButton* fov78 = FovButton(kFov78);
-        if ((fov65 && fov65->isChecked()) || (fov78 && fov78->isChecked())) {
-            if (HXButton* fov95 = FovButton(kFov95)) {
-                const QSignalBlocker blocker(m_fovGroup);
-                fov95->setChecked(true);
-            }
+        if (NarrowFovChecked()) {
+            CheckWideFov();
             if (m_framingMode != 1)
                 OnFovChanged(m_fovGroup->checkedId());
         }
-        Allow(fov65, false);
-        Allow(fov78, false);
+        Allow(FovButton(kFov65), false);
+        Allow(FovButton(kFov78), false);
         return;
     }
     Allow(m_fpsItem->Button(kFps60), true);
@@ -505,13 +515,8 @@ void Camera5236DevSettingPage::OnSwitchFovMode()
                 return width < height;
             },
             [this](std::optional<bool> portrait) {
-                HXButton* fov65 = FovButton(kFov65);
-                HXButton* fov78 = FovButton(kFov78);
-                if (portrait && *portrait && ((fov65 && fov65->isChecked()) || (fov78 && fov78->isChecked())))
-                    if (HXButton* fov95 = FovButton(kFov95)) {
-                        const QSignalBlocker blocker(m_fovGroup);
-                        fov95->setChecked(true);
-                    }
+                if (portrait && *portrait && NarrowFovChecked())
+                    CheckWideFov();
                 OnFovChanged(m_fovGroup->checkedId());
             });
     } else {
@@ -527,10 +532,7 @@ void Camera5236DevSettingPage::OnSwitchFovMode()
 
 void Camera5236DevSettingPage::OnResetFraming()
 {
-    if (HXButton* fov95 = FovButton(kFov95)) {
-        const QSignalBlocker blocker(m_fovGroup);
-        fov95->setChecked(true);
-    }
+    CheckWideFov();
     OnFovChanged(kFov95);
     if (!m_device)
         return;

@@ -83,6 +83,10 @@ private:
     bool IsChecked(ToggleButtonGroupSettingItem* item, int id) const;
     void Check(ToggleButtonGroupSettingItem* item, int id);
     HXButton* FovButton(int id) const;
+    // 65° or 78° (which a portrait stream cannot take) is checked.
+    bool NarrowFovChecked() const;
+    // Checks 95° without the click's handler.
+    void CheckWideFov();
 
     HXCardControl* m_card = nullptr;
     QWidget* m_outputBlock = nullptr;
