@@ -378,8 +378,6 @@ void HXHomeWindow::showWindow()
     });
 }
 
-bool HXHomeWindow::isControlCenterShown() const { return m_navigation.isControlCenterShown(); }
-
 bool HXHomeWindow::IsInMainFrame() const
 {
     const int index = m_ui->stackedWidgetGlobal->currentIndex();
@@ -477,17 +475,12 @@ void HXHomeWindow::setGlobalPage(int index)
     updateFloatingPanels();
 }
 
-void HXHomeWindow::RefreshTitleBarButtonEnableStatus() { m_navigation.refreshTitleBar(); }
-
 void HXHomeWindow::setTitleBarCtrlEnabled(bool enabled)
 {
     if (m_titleBar)
         m_titleBar->controlBar()->setEnabled(enabled);
 }
 
-bool HXHomeWindow::newFrameSwitchToOldFrame() { return m_navigation.newFrameSwitchToOldFrame(); }
-void HXHomeWindow::SwitchToOldFrame() { m_navigation.switchToOldFrame(); }
-bool HXHomeWindow::devicePageSwitchedHandle() { return m_navigation.devicePageSwitched(); }
 void HXHomeWindow::switchToNotSolution() { m_controlCenter->ClickDeviceButton(); }
 
 void HXHomeWindow::SetCurrentDeviceView(std::shared_ptr<IHXDeviceView> view)
@@ -511,10 +504,7 @@ void HXHomeWindow::onDeviceConnected(const QString& deviceName)
         m_titleBar->showNewDeviceTip(deviceName);
 }
 
-void HXHomeWindow::updateDeviceViewsActivity() { m_navigation.updateDeviceViewsActivity(); }
-void HXHomeWindow::closeCameraPanels() { closePublicPage(); }
 void HXHomeWindow::stopPreview() { StopVideo(); }
-void HXHomeWindow::backToCameraFrame() { setGlobalPage(1); }
 
 void HXHomeWindow::showFirmwarePage()
 {
@@ -568,8 +558,6 @@ void HXHomeWindow::requestDeviceSwitch()
     emit m_titleBar->s_clicked(btnCtrl_deviceSwitch);
 }
 
-void HXHomeWindow::updateAccountButtons(bool signedIn) { m_navigation.updateAccountButtons(signedIn); }
-
 // --- Firmware dialogs ---
 
 void HXHomeWindow::initUpgradeView(int type)
@@ -588,12 +576,6 @@ void HXHomeWindow::initUpgradeView(int type)
 }
 
 // --- Camera frame layout ---
-
-void HXHomeWindow::resetLeftBtnSytle(int state) { m_frameLayout.resetLeftButtons(state); }
-int HXHomeWindow::leftPanelState() const { return m_frameLayout.leftPanelState(); }
-void HXHomeWindow::updateFloatingPanels() { m_frameLayout.updateFloatingPanels(); }
-
-void HXHomeWindow::setFullScreen(bool full) { m_frameLayout.setFullScreen(full); }
 
 void HXHomeWindow::onFullTimeOut() { m_frameLayout.onFullScreenTick(m_fullScreenTicks, CurrentType() == 15); }
 
@@ -635,7 +617,9 @@ void HXHomeWindow::onConnect()
 {
     if (!m_frameLayout.hasSidePanel()) {
         // Hidden until a camera's frame opens: made when first asked for or when its frame shows.
-        m_frameLayout.setSidePanelMaker([this] { return makeSidePanel(); }, m_ui->frameSetting);
+        const auto connectSettings = [this](HXHomeSettingWidget* panel) { m_cameraSettings->connectPanel(panel); };
+        m_frameLayout.setSidePanelMaker([this, connectSettings] { return m_controls->makeSidePanel(connectSettings); },
+                                        m_ui->frameSetting);
         QtCamera* watcher = m_ui->widget_captureView->watcher();
         connect(watcher, &QtCamera::deviceListChanged, this, &HXHomeWindow::onDeviceListChanged);
         connect(watcher, &QtCamera::sigCameraIsOccupied, this, &HXHomeWindow::onCameraIsOccupied);
@@ -664,34 +648,6 @@ void HXHomeWindow::wireFirmwarePage(FirmwareUpgrade* page)
     connect(page, &FirmwareUpgrade::cancel, this, &HXHomeWindow::backToMainPage);
     // Made later than the window: it takes the current language as a retranslation would.
     page->retranslateUi();
-}
-
-HXHomeSettingWidget* HXHomeWindow::makeSidePanel()
-{
-    auto* panel = new HXHomeSettingWidget(m_ui->frameSetting);
-    // 360p at 30 fps, the first field of view, HDR on, anti-flicker off, no preset scene, 60 Hz.
-    panel->setModeValues(360, 30, 0, true, false, false, 1);
-    connectSidePanel(panel);
-    m_cameraSettings->connectPanel(panel);
-    connect(panel, &HXHomeSettingWidget::sigUpdate, this, &HXHomeWindow::onSideUpdateClicked);
-    panel->resize(HomeFrameLayout::kSidePanelWidth, height() - (m_titleBar ? m_titleBar->height() : 0));
-    // Made while its frame shows: a child added to a shown widget stays hidden until shown.
-    if (m_ui->frameSetting->isVisible())
-        panel->show();
-    return panel;
-}
-
-void HXHomeWindow::connectSidePanel(HXHomeSettingWidget* panel)
-{
-    connect(panel, &HXHomeSettingWidget::sigExit, this, &HXHomeWindow::onHideLeftSetting);
-    connect(panel, &HXHomeSettingWidget::sigSettingPage, this, &HXHomeWindow::onShowSettingPage);
-    connect(panel, &HXHomeSettingWidget::sigHelpPage, this, &HXHomeWindow::onShowHelpPage);
-    connect(panel, &HXHomeSettingWidget::sigBottomPage, this, &HXHomeWindow::onHideLeftSetting);
-    connect(panel, &HXHomeSettingWidget::sigModeHelp, this, &HXHomeWindow::onModeHelp);
-    connect(panel, &HXHomeSettingWidget::sigDevice1, this, &HXHomeWindow::onSelectDevice1);
-    connect(panel, &HXHomeSettingWidget::sigDevice2, this, &HXHomeWindow::onSelectDevice2);
-    connect(panel, &HXHomeSettingWidget::sigDevice3, this, &HXHomeWindow::onSelectDevice3);
-    connect(panel, &HXHomeSettingWidget::sigPickUpGuide, this, &HXHomeWindow::slot_pickUpGuide);
 }
 
 void HXHomeWindow::connectInstall(QObject* dialog)

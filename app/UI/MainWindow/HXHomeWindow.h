@@ -104,6 +104,8 @@ public:
     // The device notifications the network page follows from start.
     NetworkDeviceFeed* networkDeviceFeed() const { return m_networkFeed; }
     HXTipWidget* newDeviceTip() const { return m_commands->newDeviceTip(); }
+    // The tour overlay while a tour exists.
+    AppGuideViews* guideOverlay() const { return m_tours->overlay(); }
     // The message centre's store and badge service, running from start.
     MessageCentre* messageCentre() const { return m_messageCentre; }
     // Its dialog, made hidden on the first call.
@@ -126,16 +128,16 @@ public:
     {
         m_popUps->reportPopState(popUpId, buttonValue);
     }
-    bool isControlCenterShown() const override;
+    bool isControlCenterShown() const override { return m_navigation.isControlCenterShown(); }
     bool IsInMainFrame() const override;
     bool isSolutionPageShown() const override;
     bool guidePageIsShow() const override { return m_tours->isShown(); }
     void setGlobalPage(int index) override;
     void setTitleBarCtrlEnabled(bool enabled) override;
-    void setFullScreen(bool full) override;
+    void setFullScreen(bool full) override { m_frameLayout.setFullScreen(full); }
     void requestDeviceSwitch() override;
     void showNetworkConfigPage() override;
-    void updateDeviceViewsActivity() override;
+    void updateDeviceViewsActivity() override { m_navigation.updateDeviceViewsActivity(); }
     bool isCameraCheckEnabled() const override;
     void setCameraCheckEnabled(bool enabled) override;
     void startCameraPreview() override { m_cameraSettings->startCameraPreview(); }
@@ -169,14 +171,14 @@ public:
     QString firmwareCheckRequestId() const { return m_firmwareCheck->firmwareCheckRequestId(); }
 
     // --- Navigation ---
-    void closeCameraPanels();
-    void resetLeftBtnSytle(int state);
-    int leftPanelState() const;
+    void closeCameraPanels() { closePublicPage(); }
+    void resetLeftBtnSytle(int state) { m_frameLayout.resetLeftButtons(state); }
+    int leftPanelState() const { return m_frameLayout.leftPanelState(); }
     const LegacyUpgradeViews& upgradeViews() const { return m_upgradeViews; }
     // Places the side panel and the bottom bar and decides whether the bar shows.
-    void updateFloatingPanels();
+    void updateFloatingPanels() { m_frameLayout.updateFloatingPanels(); }
     // Reactions connected to the account worker, tips and pages.
-    void updateAccountButtons(bool signedIn);
+    void updateAccountButtons(bool signedIn) { m_navigation.updateAccountButtons(signedIn); }
     // The service found the sign-in expired: the account dialog closes, the sign-in dialog
     // opens again with the user's e-mail address.
     void onTokenTimeout() { m_signIn->onTokenTimeout(); }
@@ -186,7 +188,7 @@ public:
     void showHelpFromReview();
     void switchToNewDevice() { m_commands->switchToNewDevice(); }
     void closePublicPage() { m_commands->closePublicPage(); }
-    void backToCameraFrame();
+    void backToCameraFrame() { setGlobalPage(1); }
     void stopPreview();
     // The settings page's restore: the camera goes back to its factory settings.
     void onRestoreDefaults() { m_cameraSettings->onRestoreDefaults(); }
@@ -201,10 +203,10 @@ public:
 
 public slots:
     void checkOtaInfo() { m_firmwareCheck->checkOtaInfo(); }
-    void RefreshTitleBarButtonEnableStatus();
-    bool newFrameSwitchToOldFrame();
-    void SwitchToOldFrame();
-    bool devicePageSwitchedHandle();
+    void RefreshTitleBarButtonEnableStatus() { m_navigation.refreshTitleBar(); }
+    bool newFrameSwitchToOldFrame() { return m_navigation.newFrameSwitchToOldFrame(); }
+    void SwitchToOldFrame() { m_navigation.switchToOldFrame(); }
+    bool devicePageSwitchedHandle() { return m_navigation.devicePageSwitched(); }
     void switchToNotSolution();
     void SetCurrentDeviceView(std::shared_ptr<IHXDeviceView> view);
     void onClosePublicWid() { m_commands->onPublicPageClosed(); }
@@ -236,12 +238,6 @@ public slots:
     void onTourDeviceChosen() { m_tours->onDeviceChosen(); }
     // The control centre was shown (`shown`: with a device page).
     void onTourControlCenterShown(bool shown) { m_tours->onControlCenterShown(shown); }
-
-public:
-    AppGuideViews* guideOverlay() const { return m_tours->overlay(); }
-
-public slots:
-    // end of guided tours
 
     // --- Camera frame: wiring and controls (HomeFrameControls) ---
     void onConnect();
@@ -392,8 +388,6 @@ public:
     static bool SolutionOffered(const QString& language, const QString& region);
 
 private:
-    // The tips of the firmware-gated settings.
-    void retranslateTips();
     // Hides the Solution button where it is not offered in the region; a checked one moves the
     // control centre to its device page.
     void applySolutionRule(const QString& region);
@@ -507,8 +501,6 @@ private:
     // The count's write, on the pool: waited for when the window goes.
     QFuture<void> m_launchCountStored;
     // Camera frame: wiring.
-    HXHomeSettingWidget* makeSidePanel();
-    void connectSidePanel(HXHomeSettingWidget* panel);
     void connectInstall(QObject* dialog);
     void createGuides();
 

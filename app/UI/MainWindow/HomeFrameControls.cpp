@@ -68,7 +68,34 @@ HomeFrameControls::HomeFrameControls(HXHomeWindow& window, HomeFrameLayout& fram
 {
 }
 
-// --- Bottom bar ---
+// --- Side panel and bottom bar ---
+
+HXHomeSettingWidget* HomeFrameControls::makeSidePanel(
+    const std::function<void(HXHomeSettingWidget*)>& connectSettings)
+{
+    Ui_HXHomeWindow* form = m_window.form();
+    auto* panel = new HXHomeSettingWidget(form->frameSetting);
+    // 360p at 30 fps, the first field of view, HDR on, anti-flicker off, no preset scene, 60 Hz.
+    panel->setModeValues(360, 30, 0, true, false, false, 1);
+    HXHomeWindow* window = &m_window;
+    QObject::connect(panel, &HXHomeSettingWidget::sigExit, window, &HXHomeWindow::onHideLeftSetting);
+    QObject::connect(panel, &HXHomeSettingWidget::sigSettingPage, window, &HXHomeWindow::onShowSettingPage);
+    QObject::connect(panel, &HXHomeSettingWidget::sigHelpPage, window, &HXHomeWindow::onShowHelpPage);
+    QObject::connect(panel, &HXHomeSettingWidget::sigBottomPage, window, &HXHomeWindow::onHideLeftSetting);
+    QObject::connect(panel, &HXHomeSettingWidget::sigModeHelp, window, &HXHomeWindow::onModeHelp);
+    QObject::connect(panel, &HXHomeSettingWidget::sigDevice1, window, &HXHomeWindow::onSelectDevice1);
+    QObject::connect(panel, &HXHomeSettingWidget::sigDevice2, window, &HXHomeWindow::onSelectDevice2);
+    QObject::connect(panel, &HXHomeSettingWidget::sigDevice3, window, &HXHomeWindow::onSelectDevice3);
+    QObject::connect(panel, &HXHomeSettingWidget::sigPickUpGuide, window, &HXHomeWindow::slot_pickUpGuide);
+    connectSettings(panel);
+    QObject::connect(panel, &HXHomeSettingWidget::sigUpdate, window, &HXHomeWindow::onSideUpdateClicked);
+    QTitleBar* titleBar = m_window.titleBar();
+    panel->resize(HomeFrameLayout::kSidePanelWidth, m_window.height() - (titleBar ? titleBar->height() : 0));
+    // Made while its frame shows: a child added to a shown widget stays hidden until shown.
+    if (form->frameSetting->isVisible())
+        panel->show();
+    return panel;
+}
 
 void HomeFrameControls::prepareBottomBar()
 {

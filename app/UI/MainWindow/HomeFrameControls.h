@@ -6,7 +6,10 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class HXEventTrackManager;
+class HXHomeSettingWidget;
 class HXHomeWindow;
 class HomeFrameLayout;
 class QHBoxLayout;
@@ -17,6 +20,9 @@ public:
 
     HomeFrameControls(HXHomeWindow& window, HomeFrameLayout& frameLayout, HXEventTrackManager& eventTrack);
 
+    // The side panel, made in its frame: its commands go to the window's slots; `connectSettings`
+    // wires its camera values before it is sized and shown.
+    HXHomeSettingWidget* makeSidePanel(const std::function<void(HXHomeSettingWidget*)>& connectSettings);
     // The bottom bar is made when the camera frame's preview first shows it, at this place in
     // the window's stack: under the tour's bubbles and the pop-ups made after it.
     void prepareBottomBar();
