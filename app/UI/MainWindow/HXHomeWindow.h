@@ -365,7 +365,7 @@ public:
     QString deviceFirmwareVersion() const { return m_firmwareCheck->deviceFirmwareVersion(); }
 
 public slots:
-    // end of firmware check and recovery
+    // end of firmware check and upgrade prompt
 
     // --- Camera frame: texts and guides (HomeFrameGuides) ---
     // The side panel's scene-mode and pick-up guides, run modally over the dimmed window.
