@@ -391,28 +391,12 @@ bool HXHomeWindow::isSolutionPageShown() const
     return m_controlCenter && m_controlCenter->IsSolutionPageShown();
 }
 
-bool HXHomeWindow::isCameraCheckEnabled() const
-{
-    return m_cameraCheckEnabled;
-}
+bool HXHomeWindow::isCameraCheckEnabled() const { return m_cameraCheckEnabled; }
 
 void HXHomeWindow::setCameraCheckEnabled(bool enabled)
 {
     m_cameraCheckEnabled = enabled;
     RefreshTitleBarButtonEnableStatus();
-}
-
-void HXHomeWindow::disableGestures()
-{
-    // The side panel switches its gesture section off; nothing while there is none.
-    if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel()))
-        panel->disableGestures();
-}
-
-void HXHomeWindow::switchWheelConfirm()
-{
-    if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel()))
-        panel->switchWheelConfirm();
 }
 
 void HXHomeWindow::showUpgradeTip(const QString& text)
@@ -439,10 +423,7 @@ void HXHomeWindow::setDeviceConnectedChanged(bool changed)
         m_controlCenter->setDeviceConnectedChanged(changed);
 }
 
-bool HXHomeWindow::controlCenterHasDeviceView() const
-{
-    return m_controlCenter && m_controlCenter->HasDeviceView();
-}
+bool HXHomeWindow::controlCenterHasDeviceView() const { return m_controlCenter && m_controlCenter->HasDeviceView(); }
 
 void HXHomeWindow::updateDeviceButtons() { MultiDevSel::GetInstance()->updateDeviceButtons(); }
 void HXHomeWindow::selectSpeakerphone5110() { MultiDevSel::GetInstance()->selectSpeakerphone5110(); }

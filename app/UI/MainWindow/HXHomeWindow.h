@@ -143,8 +143,8 @@ public:
     void startCameraPreview() override { m_cameraSettings->startCameraPreview(); }
     bool isGestureEnabled() const override { return m_gestureEnabled; }
     void setGestureEnabled(bool enabled) override { m_gestureEnabled = enabled; }
-    void disableGestures() override;
-    void switchWheelConfirm() override;
+    void disableGestures() override { m_controls->disableGestures(); }
+    void switchWheelConfirm() override { m_controls->switchWheelConfirm(); }
     void showUpgradeTip(const QString& text) override;
     QList<std::shared_ptr<IHXDeviceView>> getDeviceViews() const override;
     bool hasDeviceConnectedChanged() const override;

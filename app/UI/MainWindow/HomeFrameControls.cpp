@@ -249,6 +249,18 @@ void HomeFrameControls::selectDevice(int type)
     m_window.resetFaq();
 }
 
+void HomeFrameControls::disableGestures()
+{
+    if (HXHomeSettingWidget* panel = m_window.homeSettingPanel())
+        panel->disableGestures();
+}
+
+void HomeFrameControls::switchWheelConfirm()
+{
+    if (HXHomeSettingWidget* panel = m_window.homeSettingPanel())
+        panel->switchWheelConfirm();
+}
+
 void HomeFrameControls::showPublicPage(int globalPage)
 {
     if (m_bottomBar)

@@ -41,6 +41,10 @@ public:
     // The side panel's shortcuts to the settings and help pages.
     void showPublicPage(int globalPage);
     void showCameraOccupied();
+    // The side panel's gesture section off, and its wheel-mode confirmation; nothing while there
+    // is no panel.
+    void disableGestures();
+    void switchWheelConfirm();
 
 private:
     HXHomeBottomWidget* makeBottomBar();
