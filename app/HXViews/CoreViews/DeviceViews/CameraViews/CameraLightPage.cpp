@@ -211,26 +211,29 @@ void CameraLightPage::InitColorTemperatureItem()
 
 void CameraLightPage::InitAlwaysOnItem()
 {
-    m_alwaysOnItem = new CheckBoxSettingItem(m_lightPanel);
-    m_alwaysOnItem->setObjectName(QStringLiteral("AlwaysOnWidget"));
-    m_alwaysOnItem->SetLineVisible(false);
-    m_alwaysOnItem->SetTitle(tr("Always On"));
-    m_alwaysOnItem->SetIssueButtonVisible(true);
-    m_alwaysOnItem->SetChecked(m_lightOn && m_alwaysOn);
-    m_alwaysOnHelp = MakeHelpDialog(tr("Always On"), QString::fromLatin1(kAlwaysOnPicture), tr(kAlwaysOnText));
-    m_panelLayout->addWidget(m_alwaysOnItem, 0);
+    m_alwaysOnItem = AddHelpedSwitch("AlwaysOnWidget", tr("Always On"), m_lightOn && m_alwaysOn, kAlwaysOnPicture,
+                                     tr(kAlwaysOnText), m_alwaysOnHelp);
 }
 
 void CameraLightPage::InitAutoAdjustItem()
 {
-    m_autoItem = new CheckBoxSettingItem(m_lightPanel);
-    m_autoItem->setObjectName(QStringLiteral("AutoLightAdjustWidget"));
-    m_autoItem->SetLineVisible(false);
-    m_autoItem->SetTitle(tr("Automatic light adjustment"));
-    m_autoItem->SetIssueButtonVisible(true);
-    m_autoItem->SetChecked(m_lightOn && m_autoAdjust);
-    m_autoHelp = MakeHelpDialog(tr("Automatic light adjustment"), QString::fromLatin1(kAutoPicture), tr(kAutoText));
-    m_panelLayout->addWidget(m_autoItem, 0);
+    m_autoItem = AddHelpedSwitch("AutoLightAdjustWidget", tr("Automatic light adjustment"), m_lightOn && m_autoAdjust,
+                                 kAutoPicture, tr(kAutoText), m_autoHelp);
+}
+
+CheckBoxSettingItem* CameraLightPage::AddHelpedSwitch(const char* objectName, const QString& title, bool checked,
+                                                      const char* picture, const QString& text,
+                                                      QPointer<HXHelpTipDiolog>& help)
+{
+    auto* item = new CheckBoxSettingItem(m_lightPanel);
+    item->setObjectName(QString::fromLatin1(objectName));
+    item->SetLineVisible(false);
+    item->SetTitle(title);
+    item->SetIssueButtonVisible(true);
+    item->SetChecked(checked);
+    help = MakeHelpDialog(title, QString::fromLatin1(picture), text);
+    m_panelLayout->addWidget(item, 0);
+    return item;
 }
 
 void CameraLightPage::InitResetWidget()

@@ -81,6 +81,9 @@ private:
     static Block ReadBlock(CameraDevice& camera);
     void TakeBlock(const Block& block);
     void WriteLightBlock(int eventId, const QString& value);
+    // A switch row of the panel with its help button and the help dialog behind it.
+    CheckBoxSettingItem* AddHelpedSwitch(const char* objectName, const QString& title, bool checked,
+                                         const char* picture, const QString& text, QPointer<HXHelpTipDiolog>& help);
     void SetLightStateProperty();
     void ShowCheckedStates();
     static void Repolish(QWidget* widget);
