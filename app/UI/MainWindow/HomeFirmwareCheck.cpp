@@ -156,6 +156,10 @@ void HomeFirmwareCheck::loadDeviceInfoFin(const QString& tag, const QString& sn,
     if (auto* panel = qobject_cast<HXHomeSettingWidget*>(m_frameLayout.sidePanel())) {
         panel->setDeviceInfo(sn, version);
         panel->setGestureVisible(false);
+        // Setting the camera up cleared the mark; the offer stands while the camera still has
+        // the firmware it was made for.
+        if (m_offer.stands && m_offer.sn == sn && m_offer.version == version)
+            panel->setNewFirmware(true);
     }
     applyFirmwareFeatureGates(version);
     recordFirmwareVersion(sn, version);
@@ -279,6 +283,8 @@ void HomeFirmwareCheck::checkFirmwareUpdate()
     qDebug().noquote() << "start post request : version - " << m_firmwareVersion;
     qDebug().noquote() << "checkFirmwareUpdate_main data:" << QString::fromUtf8(data);
     QNetworkReply* reply = m_firmwareNetwork->post(request, data);
+    reply->setProperty("sn", m_deviceSn);
+    reply->setProperty("version", m_firmwareVersion);
     m_firmwareReply = reply;
     connect(reply, &QNetworkReply::finished, this, &HomeFirmwareCheck::onFirmwareCheckFinished, Qt::DirectConnection);
 }
@@ -315,6 +321,7 @@ void HomeFirmwareCheck::onFirmwareCheckFinished()
     const bool needed = !package.isEmpty() && answer.value(QStringLiteral("needUpdate")).toBool();
     if (needed) {
         if (storePackage(package)) {
+            m_offer = {true, reply->property("sn").toString(), reply->property("version").toString()};
             m_eventTrack.SendEvent(HXEventTrack_5230(kFirmwareOfferedEvent), QString());
             m_form.page_update->setPackage(QUrl(m_package.url), m_package.md5);
             qDebug().noquote() << "otaPkgDownloadUrl : "
@@ -325,6 +332,7 @@ void HomeFirmwareCheck::onFirmwareCheckFinished()
             showFirmwareUpdatePrompt();
         }
     } else {
+        m_offer = {};
         qDebug().noquote() << "___checkForUpdatesMac___";
         m_window.checkInvReviewAndNotif();
     }

@@ -99,6 +99,14 @@ private:
     QNetworkAccessManager* m_firmwareNetwork = nullptr;
     QPointer<QNetworkReply> m_firmwareReply;
     HomeFirmwarePackage m_package;
+    // The camera a query's offer was for: a camera set up again with the same firmware keeps the
+    // side panel's mark (the run's one query does not come again).
+    struct Offer {
+        bool stands = false;
+        QString sn;
+        QString version;
+    };
+    Offer m_offer;
     float m_packageSizeMb = 0;
     bool m_forcedUpdate = false;
 };

@@ -46,15 +46,13 @@ HXHomeSettingWidget* SidePanel(HXHomeWindow& window)
     return window.homeSettingPanel();
 }
 
-// Asks the camera for its identity and waits for the window to take the answer.
-bool LoadIdentity(HXHomeWindow& window, const QString& sn, const QString& version)
+// Whether the window has taken the answer to its latest device-info request. The camera's
+// set-up reading, a second after its preview started, may ask after the test did: the worker
+// answers in order, so the latest request's answer comes last.
+bool LatestReadingTaken(HXHomeWindow& window, QSignalSpy& answers)
 {
-    IdentifiedKit::SetIdentity(sn, version);
-    QSignalSpy answers(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer);
-    window.loadDeviceInfo();
-    const QString tag = window.deviceInfoRequestId();
-    // The answer to this request (the worker may answer another one around it).
     const auto answered = [&] {
+        const QString tag = window.deviceInfoRequestId();
         for (const QList<QVariant>& answer : answers)
             if (answer.value(0).toString() == tag)
                 return true;
@@ -64,8 +62,29 @@ bool LoadIdentity(HXHomeWindow& window, const QString& sn, const QString& versio
         return false;
     // The window's queued slot runs after the worker's answer (later on a loaded machine).
     QTest::qWait(50);
+    return answered();
+}
+
+// Asks the camera for its identity and waits for the window to take the answer.
+bool LoadIdentity(HXHomeWindow& window, const QString& sn, const QString& version)
+{
+    IdentifiedKit::SetIdentity(sn, version);
+    QSignalSpy answers(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer);
+    window.loadDeviceInfo();
+    if (!LatestReadingTaken(window, answers))
+        return false;
     return QTest::qWaitFor(
         [&] { return window.deviceSerialNumber() == sn && window.deviceFirmwareVersion() == version; }, kWaitMs);
+}
+
+// Waits for the camera's set-up reading (the window's own identity request a second after the
+// camera was set up, logged as it starts) and for the window to take its answer. The log and the
+// answers are recorded from before the set-up.
+bool SetUpReadingTaken(HXHomeWindow& window, const hxtest::QtMessageLog& log, QSignalSpy& answers)
+{
+    if (!QTest::qWaitFor([&] { return log.Contains("___onDeviceSetupReady___"); }, 2 * kWaitMs))
+        return false;
+    return LatestReadingTaken(window, answers);
 }
 
 QString LabelText(QWidget* page, const char* name)
@@ -104,6 +123,8 @@ private slots:
     void theRecoveryReadingOfTheAnswerFillsTheFirmwarePage();
     void thePromptsPackageDownloadsAndPassesItsCheck();
     void theOfferClosesWithItsCamera();
+    void aCameraSetUpAgainKeepsItsOffer_data();
+    void aCameraSetUpAgainKeepsItsOffer();
     void theBottomBarStaysOffThePagesOverTheFrame_data();
     void theBottomBarStaysOffThePagesOverTheFrame();
     void theChecksLogOnlyWhatAReaderNeeds();
@@ -171,6 +192,7 @@ void CameraFrameFirmwareTest::sectionsFollowTheTypeAndTheVersion()
     QFETCH(bool, whiteBalanceFlag);
     WindowRig rig(false);
     HXHomeWindow& window = rig.window();
+    IdentifiedKit::SetIdentity("SN-GATE", version);
     QVERIFY(cameraframe::StartCamera(type));
     // All shown first: the gates must hide what the version does not carry.
     HXHomeSettingWidget* panel = SidePanel(window);
@@ -195,9 +217,10 @@ void CameraFrameFirmwareTest::theFirmwareRecordReportsAChangedVersionOnce()
 {
     WindowRig rig(false);
     HXHomeWindow& window = rig.window();
-    QVERIFY(cameraframe::StartCamera(DEVICE_5230));
     // A serial number with a path separator and a space: the record's key is its safe name.
     const QString sn = "SN/01 x";
+    IdentifiedKit::SetIdentity(sn, "1.0");
+    QVERIFY(cameraframe::StartCamera(DEVICE_5230));
     QVERIFY(LoadIdentity(window, sn, "1.0"));
     QString stored;
     QVERIFY(CUtility::readUserValue("deviceUpgrade.ini", "SN_01_x", stored));
@@ -285,8 +308,9 @@ void CameraFrameFirmwareTest::eachAnswerIsTakenOnceWithOrWithoutTours()
     // answers go on at once.
     QVERIFY(window.guideOverlay());
     delete window.guideOverlay();
-    QVERIFY(cameraframe::StartPreview());
     const QString sn = toursDismissed ? "SN-TOURS-OFF" : "SN-TOURS-DUE";
+    IdentifiedKit::SetIdentity(sn, "3.0");
+    QVERIFY(cameraframe::StartPreview());
     QVERIFY(LoadIdentity(window, sn, "3.0"));
     QVERIFY(LoadIdentity(window, sn, "3.1"));
     QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "APP_SETTING_SOFTWARE_VERSION_UPGRADE"),
@@ -299,6 +323,7 @@ void CameraFrameFirmwareTest::aDisconnectedCameraLeavesNoSerialNumber()
 {
     WindowRig rig(false);
     HXHomeWindow& window = rig.window();
+    IdentifiedKit::SetIdentity("SN-GONE", "1.0");
     QVERIFY(cameraframe::StartCamera(DEVICE_5230));
     QVERIFY(LoadIdentity(window, "SN-GONE", "1.0"));
     QtCamera* watcher = window.form()->widget_captureView->watcher();
@@ -320,6 +345,7 @@ void CameraFrameFirmwareTest::theHelpPageReadsTheWindowsSerialNumber()
     // Until the camera reported itself, a report about it is refused.
     emit submit->clicked(false);
     QCOMPARE(state->text(), QString("Device SN error!"));
+    IdentifiedKit::SetIdentity("SN-HELP", "1.0");
     QVERIFY(cameraframe::StartPreview());
     QVERIFY(LoadIdentity(window, "SN-HELP", "1.0"));
     emit submit->clicked(false);
@@ -410,6 +436,9 @@ void CameraFrameFirmwareTest::aNewerPackageIsOffered()
                 .toBool());
     WindowRig rig;
     HXHomeWindow& window = rig.window();
+    hxtest::QtMessageLog log;
+    QSignalSpy answers(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer);
+    IdentifiedKit::SetIdentity("SN-NEW", "1.0");
     QVERIFY(cameraframe::OpenCameraFrameWithUpgradeView(window, type));
 
     bool cancelShown = true;
@@ -452,6 +481,9 @@ void CameraFrameFirmwareTest::aNewerPackageIsOffered()
     QTRY_VERIFY_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "APP_VERSION_DIFFERENT").size() == 1, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "OTA_POPU_UP_CLICK"),
                               QStringList{upgrades ? "confirm" : "cancellation"}, kWaitMs);
+    // The camera's set-up reading clears the mark and reads the camera again, before the offer or
+    // after it: the offer stands for the firmware the camera still has.
+    QVERIFY(SetUpReadingTaken(window, log, answers));
     QVERIFY(SidePanel(window)->hasNewFirmware());
     if (!upgrades) {
         QCOMPARE(window.form()->stackedWidget_main->currentWidget(), window.form()->page_home);
@@ -519,6 +551,7 @@ void CameraFrameFirmwareTest::answersWithoutAnAcceptablePackagePromptNothing()
     WebTimeouts::Set(500, 0, 0);
     WindowRig rig;
     HXHomeWindow& window = rig.window();
+    IdentifiedKit::SetIdentity("SN-BAD", "1.0");
     QVERIFY(cameraframe::OpenCameraFrame(window, DEVICE_5230));
     kittest::MessageBoxAnswerer answerer({"Update"});
     QVERIFY(LoadIdentity(window, "SN-BAD", "1.0"));
@@ -543,6 +576,7 @@ void CameraFrameFirmwareTest::noPromptOffTheCameraFrame()
     multiDevInf::GetInstance()->setDeviceType(DEVICE_5230);
     // The settings page is shown: the package is kept, nobody is asked.
     window.setGlobalPage(2);
+    IdentifiedKit::SetIdentity("SN-OFF", "1.0");
     QVERIFY(cameraframe::StartPreview());
     kittest::MessageBoxAnswerer answerer({"Update"});
     QVERIFY(LoadIdentity(window, "SN-OFF", "1.0"));
@@ -571,6 +605,7 @@ void CameraFrameFirmwareTest::theSideUpdateButtonOpensTheUpgradeView()
     QFETCH(int, globalPage);
     WindowRig rig;
     HXHomeWindow& window = rig.window();
+    IdentifiedKit::SetIdentity("SN-SIDE", "1.3");
     QVERIFY(cameraframe::OpenCameraFrameWithUpgradeView(window, type));
     QVERIFY(LoadIdentity(window, "SN-SIDE", "1.3"));
     const QString path = cameraframe::FirmwareQueryPath();
@@ -598,6 +633,7 @@ void CameraFrameFirmwareTest::theRecoveryReadingOfTheAnswerFillsTheFirmwarePage(
                         {"md5", "00112233445566778899aabbccddeeff"}, {"is_forced", false}});
     WindowRig rig(false);
     HXHomeWindow& window = rig.window();
+    IdentifiedKit::SetIdentity("SN-RESCUE", "1.0");
     QVERIFY(cameraframe::StartCamera(DEVICE_5230));
     QSignalSpy state(&window, &HXHomeWindow::sigUpdateRecoveryFirmwareState);
     // Without a reply there is nothing to read.
@@ -637,6 +673,7 @@ void CameraFrameFirmwareTest::thePromptsPackageDownloadsAndPassesItsCheck()
     QVERIFY(hxtest::Release(*m_cloud, "A5230", bytes, {}, "fw_2.0.0.bin", &released));
     WindowRig rig;
     HXHomeWindow& window = rig.window();
+    IdentifiedKit::SetIdentity("SN-MD5", "1.0");
     QVERIFY(cameraframe::OpenCameraFrameWithUpgradeView(window, DEVICE_5230));
     hxtest::ModalAnswerer tips;
     kittest::MessageBoxAnswerer answerer({"Update"});
@@ -660,6 +697,7 @@ void CameraFrameFirmwareTest::theOfferClosesWithItsCamera()
                         {"is_forced", true}});
     WindowRig rig;
     HXHomeWindow& window = rig.window();
+    IdentifiedKit::SetIdentity("SN-UNPLUG", "1.0");
     QVERIFY(cameraframe::OpenCameraFrame(window, DEVICE_5230));
     QtCamera* watcher = window.form()->widget_captureView->watcher();
     QVERIFY(watcher);
@@ -676,7 +714,6 @@ void CameraFrameFirmwareTest::theOfferClosesWithItsCamera()
     });
     unplug.start(10);
     // The unplug may come before the identity is taken: no wait on it.
-    IdentifiedKit::SetIdentity("SN-UNPLUG", "1.0");
     window.loadDeviceInfo();
     QTRY_VERIFY_WITH_TIMEOUT(shown, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(window.findChildren<QWidget*>("BaseMessageBox").isEmpty() ||
@@ -684,6 +721,52 @@ void CameraFrameFirmwareTest::theOfferClosesWithItsCamera()
                              kWaitMs);
     QCOMPARE(window.form()->stackedWidget_main->currentWidget(), window.form()->page_home);
     QVERIFY(!CUtility::GetInstance()->isForcedUpdate());
+}
+
+void CameraFrameFirmwareTest::aCameraSetUpAgainKeepsItsOffer_data()
+{
+    QTest::addColumn<QString>("sn");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("same camera and firmware") << "SN-AGAIN" << "1.0" << true;
+    QTest::newRow("the offered firmware installed") << "SN-AGAIN" << "2.0" << false;
+    QTest::newRow("another camera") << "SN-OTHER" << "1.0" << false;
+}
+
+// The run's query offered a package; then the camera is set up again (a new resolution restarts
+// its stream), which clears the side panel's mark. The run asks no second time, so the mark comes
+// back while the camera still has the firmware the offer was for.
+void CameraFrameFirmwareTest::aCameraSetUpAgainKeepsItsOffer()
+{
+    QFETCH(QString, sn);
+    QFETCH(QString, version);
+    QFETCH(bool, marked);
+    release(QJsonObject{{"version", "2.0"}, {"url", m_cloud->Url("storage", "/p.bin")}, {"size", 10},
+                        {"md5", "00112233445566778899aabbccddeeff"}, {"change_log", "x"}, {"is_forced", false}});
+    WindowRig rig;
+    HXHomeWindow& window = rig.window();
+    kittest::MessageBoxAnswerer answerer({"Cancel"});
+    hxtest::QtMessageLog log;
+    QSignalSpy answers(QCameraSettingSyn::GetInstance(), &QCameraSettingSyn::s_FingetDeviceSNandVer);
+    // The set-up reading makes the run's query; the user declines its offer.
+    IdentifiedKit::SetIdentity("SN-AGAIN", "1.0");
+    QVERIFY(cameraframe::OpenCameraFrame(window, DEVICE_5230));
+    QVERIFY(SetUpReadingTaken(window, log, answers));
+    QTRY_COMPARE_WITH_TIMEOUT(cameraframe::ValuesOf(*m_cloud, "OTA_POPU_UP_CLICK"), QStringList{"cancellation"},
+                              kWaitMs);
+    QVERIFY(SidePanel(window)->hasNewFirmware());
+    QCOMPARE(queries(), 1);
+
+    IdentifiedKit::SetIdentity(sn, version);
+    log.Clear();
+    answers.clear();
+    QCameraSettingSyn::GetInstance()->setResolutionAndFPS(1280, 720, 30);
+    QVERIFY(SetUpReadingTaken(window, log, answers));
+    QCOMPARE(window.deviceSerialNumber(), sn);
+    QCOMPARE(window.deviceFirmwareVersion(), version);
+    QCOMPARE(SidePanel(window)->hasNewFirmware(), marked);
+    QCOMPARE(queries(), 1);
+    QCOMPARE(answerer.Texts().size(), 1);
 }
 
 void CameraFrameFirmwareTest::theBottomBarStaysOffThePagesOverTheFrame_data()
@@ -726,6 +809,7 @@ void CameraFrameFirmwareTest::theChecksLogOnlyWhatAReaderNeeds()
     hxtest::QtMessageLog log;
     WindowRig rig;
     HXHomeWindow& window = rig.window();
+    IdentifiedKit::SetIdentity("SN-LOG", "1.0");
     QVERIFY(cameraframe::OpenCameraFrameWithUpgradeView(window, DEVICE_5230));
     kittest::MessageBoxAnswerer answerer({"Cancel"});
     QVERIFY(LoadIdentity(window, "SN-LOG", "1.0"));
