@@ -289,7 +289,7 @@ int WaveData::readSampleMaxRange(int index, int count, int height)
     const HXUtilsWave::FrameFormat format{m_dataStart, m_sampleNum, frameSize(),
                                           static_cast<unsigned>(m_bytesPerSample)};
     HXUtilsWave::SampleRange window;
-    HXUtilsWave::WaveScanner scanner(m_fd, format);
+    HXUtilsWave::WaveScanner scanner(m_fd, format, m_scanBlock);
     if (!scanner.scan(first, frames, frames,
                       [&](uint64_t, const HXUtilsWave::SampleRange& r) { window = r; })) {
         report(nullptr, "read file fail!");
@@ -320,7 +320,7 @@ int WaveData::readSecondsMaxRange(int first, int count, int height, const std::f
     const uint64_t frames = std::min<uint64_t>(uint64_t(count) * m_sampleRate, m_sampleNum - firstFrame);
     const HXUtilsWave::FrameFormat format{m_dataStart, m_sampleNum, frameSize(),
                                           static_cast<unsigned>(m_bytesPerSample)};
-    HXUtilsWave::WaveScanner scanner(m_fd, format);
+    HXUtilsWave::WaveScanner scanner(m_fd, format, m_scanBlock);
     int given = 0;
     // The same windows as one call per second: a second each, the last cut at the end.
     scanner.scan(firstFrame, frames, m_sampleRate, [&](uint64_t bucket, const HXUtilsWave::SampleRange& r) {

@@ -122,7 +122,15 @@ bool haveAvx2()
 
 } // namespace
 
-WaveScanner::WaveScanner(int fd, const FrameFormat& format) : m_fd(fd), m_format(format) {}
+WaveScanner::WaveScanner(int fd, const FrameFormat& format)
+    : m_fd(fd), m_format(format), m_block(m_ownBlock)
+{
+}
+
+WaveScanner::WaveScanner(int fd, const FrameFormat& format, std::vector<uint8_t>& block)
+    : m_fd(fd), m_format(format), m_block(block)
+{
+}
 
 int32_t WaveScanner::decodeSample(const uint8_t* sample, unsigned bytesPerSample)
 {
@@ -137,7 +145,9 @@ int32_t WaveScanner::decodeSample(const uint8_t* sample, unsigned bytesPerSample
 bool WaveScanner::readFrames(uint64_t firstFrame, uint64_t frames)
 {
     const size_t bytes = static_cast<size_t>(frames * m_format.frameSize);
-    m_block.resize(bytes);
+    // Grown only: a shorter read uses the front of the block (growing clears what it adds).
+    if (m_block.size() < bytes)
+        m_block.resize(bytes);
     uint64_t offset = m_format.dataStart + firstFrame * m_format.frameSize;
     size_t done = 0;
     while (done < bytes) {

@@ -29,6 +29,11 @@ public:
     using BucketSink = std::function<void(uint64_t bucket, const SampleRange& range)>;
 
     WaveScanner(int fd, const FrameFormat& format);
+    // Reads into the caller's buffer, kept from one scan to the next (a scan overwrites it), so
+    // that scans of a few seconds each neither allocate nor clear a block every time.
+    WaveScanner(int fd, const FrameFormat& format, std::vector<uint8_t>& block);
+    WaveScanner(const WaveScanner&) = delete;
+    WaveScanner& operator=(const WaveScanner&) = delete;
 
     // Scans frames [firstFrame, firstFrame + frames), cut into buckets of framesPerBucket
     // frames from firstFrame on. False when a read fails or cancel becomes true.
@@ -43,7 +48,8 @@ private:
 
     int m_fd;
     FrameFormat m_format;
-    std::vector<uint8_t> m_block;
+    std::vector<uint8_t> m_ownBlock;
+    std::vector<uint8_t>& m_block;
 };
 
 } // namespace HXUtilsWave

@@ -109,6 +109,8 @@ private:
     std::vector<int> m_marks;
 
     mutable std::mutex m_fileMutex;
+    // The read block of the scans made under m_fileMutex, kept between them.
+    std::vector<uint8_t> m_scanBlock;
     std::vector<int> m_sampleBuffer;
     std::atomic<bool> m_ready{false};
     std::atomic<bool> m_cancel{false};
