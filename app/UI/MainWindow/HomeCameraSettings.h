@@ -1,11 +1,13 @@
 #pragma once
-// The camera frame's settings flow and the stored camera parameters: the side panel's values and
-// modes become requests to the camera-settings worker and are stored per device; a camera set up
-// again gets the stored values back. The main window owns it and forwards its slots of the same
-// names here. GUI thread only.
+// The camera frame's settings flow and the stored camera parameters: the side panel's values
+// become requests to the camera-settings worker and are stored per device; a camera set up again
+// gets the stored values back. The panel's modes are HomeCameraModes', which this owns and lends
+// the parameters. The main window owns it and forwards its slots of the same names here. GUI
+// thread only.
 
 #include "UI/CameraHome/CammeraParamSet.h"
 #include "UI/CameraHome/HXHomeSettingMode.h"
+#include "UI/MainWindow/HomeCameraModes.h"
 
 #include <QObject>
 #include <QString>
@@ -15,11 +17,9 @@ class HXHomeSettingWidget;
 class HXHomeWindow;
 class HXTipWidget;
 class HomeFrameLayout;
-class QWidget;
 struct Ui_HXHomeWindow;
-// A side-panel value as the camera takes it, and a preset scene mode (HomeCameraSettings.cpp).
+// A side-panel value as the camera takes it (HomeCameraSettings.cpp).
 struct CameraPanelValue;
-struct CameraPresetScene;
 
 class HomeCameraSettings : public QObject {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     void connectWorker();
     // The side panel's values and modes.
     void connectPanel(HXHomeSettingWidget* panel);
-    void retranslateTips();
+    void retranslateTips() { m_modes.retranslateTips(); }
 
     // The side panel's values: each goes to the camera while its preview runs (white balance,
     // focus and brightening also need the firmware's support) and is stored for the device.
@@ -52,14 +52,13 @@ public:
     // The image section's reset: every image value back to its default, on camera, panel and file.
     void onRest();
 
-    // The four scene modes.
-    void onCustomMode();
-    void onPersonalMode();
-    void onLiveMode();
-    void onConferenceMode();
-    void onModeStatus(HXHomeSettingMode::ModeStatus status);
-    // One mode-panel value; `save` stores the values afterwards.
-    void applyModeStatus(HXHomeSettingMode::ModeStatus status, bool save);
+    // The four scene modes and the mode panel's values (HomeCameraModes).
+    void onCustomMode() { m_modes.onCustomMode(); }
+    void onPersonalMode() { m_modes.onPersonalMode(); }
+    void onLiveMode() { m_modes.onLiveMode(); }
+    void onConferenceMode() { m_modes.onConferenceMode(); }
+    void onModeStatus(HXHomeSettingMode::ModeStatus status) { m_modes.onModeStatus(status); }
+    void applyModeStatus(HXHomeSettingMode::ModeStatus status, bool save) { m_modes.applyModeStatus(status, save); }
 
     // A second after the camera was set up: the panel and the stored values are applied again.
     void onDeviceSetupReady();
@@ -74,18 +73,17 @@ public:
     // Stores the values in the current device's file; `withModeTable` also updates the entry
     // of the current scene mode.
     bool saveDeviceImageState(bool withModeTable);
-    // Applies the table entry of the current scene mode.
-    void reloadCameraParamSet();
+    void reloadCameraParamSet() { m_modes.reloadCameraParamSet(); }
     // The preview starts with the stored resolution, or once a restore has read it.
     void startCameraPreview();
     // The settings page's restore: the camera goes back to its factory settings.
     void onRestoreDefaults();
 
     const DeviceImageState& params() const { return m_params; }
-    bool isHdrOn() const { return m_hdrOn; }
-    bool isAntiFlickerOn() const { return m_antiFlickerOn; }
-    int antiFlicker60Hz() const { return m_antiFlicker60Hz; }
-    bool isPreviewStartPending() const { return m_previewStartPending; }
+    bool isHdrOn() const { return m_modes.isHdrOn(); }
+    bool isAntiFlickerOn() const { return m_modes.isAntiFlickerOn(); }
+    int antiFlicker60Hz() const { return m_modes.antiFlicker60Hz(); }
+    bool isPreviewStartPending() const { return m_modes.isPreviewStartPending(); }
     bool isSetupRestorePending() const { return m_readingSetupRanges; }
     QString defaultValuesRequestId() const { return m_defaultValuesRequestId; }
     // The firmware's support of white balance, focus and brightening.
@@ -93,8 +91,8 @@ public:
     bool isWhiteBalanceSupported() const { return m_whiteBalanceSupported; }
     bool isFocusSupported() const { return m_focusSupported; }
     bool isBrighteningSupported() const { return m_brighteningSupported; }
-    HXTipWidget* hdrUnavailableTip() const { return m_hdrUnavailableTip; }
-    HXTipWidget* antiFlickerUnavailableTip() const { return m_antiFlickerUnavailableTip; }
+    HXTipWidget* hdrUnavailableTip() const { return m_modes.hdrUnavailableTip(); }
+    HXTipWidget* antiFlickerUnavailableTip() const { return m_modes.antiFlickerUnavailableTip(); }
 
 private:
     HXHomeSettingWidget* settingsPanel() const;
@@ -105,51 +103,23 @@ private:
     void sendAutoMode(const CameraPanelValue& value, bool take, bool on);
     // A value slot's `take`: the feature is there and the panel is not reading the camera's ranges.
     bool takes(bool supported = true) const { return supported && !m_readingSetupRanges; }
-    void applyPresetScene(const CameraPresetScene& scene);
-    // With a preview: the camera's request and the kept value; false for a refused HDR change.
-    bool applyToCamera(HXHomeSettingMode::ModeStatus status, HXHomeSettingWidget* panel);
-    // Without one: only the kept value.
-    void keepModeStatus(HXHomeSettingMode::ModeStatus status);
-    void showModeHelp(HXHomeSettingMode::ModeStatus status);
-    // The mode panel shows the kept resolution and field of view with this frame rate and HDR.
-    void showModeValues(HXHomeSettingWidget* panel, int fps, bool hdr);
-    void applyFrameRate(int fps, HXHomeSettingWidget* panel);
-    // False, with the HDR-unavailable tip, for a firmware without HDR.
-    bool switchHdr(bool on, HXHomeSettingWidget* panel);
-    void applyAntiFlicker(HXHomeSettingMode::ModeStatus status);
-    void applyFieldOfView(HXHomeSettingMode::ModeStatus status);
-    // Refuses HDR changes of a firmware older than 1.39 with the HDR-unavailable tip.
-    bool hdrFirmwareAccepted();
-    void centreOverWindow(QWidget* tip);
     void restoreStoredValues(bool wheelMode, bool hdr, int antiFlickerHz);
     void restoreImageValues(HXHomeSettingWidget* panel, bool readCurrent, DeviceImageState stored);
-    // The watcher's resolution request; one the camera already got is not repeated by a restore.
-    void requestResolution(int width, int height, int fps);
-    void applyStoredFieldOfView();
     void sendLegacyEvent(int eventId);
 
     HXHomeWindow& m_window;
     Ui_HXHomeWindow& m_form;
     HomeFrameLayout& m_frameLayout;
     HXEventTrackManager& m_eventTrack;
-    // The values of the parameter file, by its keys.
+    // The values of the parameter file, by its keys; the modes change them too.
     DeviceImageState m_params;
-    bool m_hdrOn = false;
-    bool m_antiFlickerOn = false;
-    // 1 for 60 Hz, 0 for 50 Hz.
-    int m_antiFlicker60Hz = 0;
     bool m_whiteBalanceSupported = false;
     bool m_focusSupported = false;
     bool m_brighteningSupported = false;
-    bool m_previewStartPending = false;
     // From the set-up's range request until its restore: the panels show the camera's own
     // values, which must not overwrite the stored ones.
     bool m_readingSetupRanges = false;
-    bool m_restoringSetup = false;
-    int m_requestedWidth = 0;
-    int m_requestedHeight = 0;
-    int m_requestedFps = 0;
     QString m_defaultValuesRequestId;
-    HXTipWidget* m_hdrUnavailableTip = nullptr;
-    HXTipWidget* m_antiFlickerUnavailableTip = nullptr;
+    // After m_params, which it keeps a reference to.
+    HomeCameraModes m_modes;
 };
