@@ -4,6 +4,7 @@
 
 #include "WebApi/EventLogService.h"
 #include "WebApi/HttpExchange.h"
+#include "WebApi/QtNetworkTeardown.h"
 #include "WebApi/SendOnceBody.h"
 
 #include <QCoreApplication>
@@ -87,7 +88,9 @@ EventPostThread::EventPostThread()
     m_thread->moveToThread(application->thread());
     QObject::connect(application, &QCoreApplication::aboutToQuit, m_thread,
                      [this] { Shutdown(); }, Qt::DirectConnection);
-    // Also when the application object goes without an event loop's end (tests, a failed start).
+    // Also when the application object goes without an event loop's end (tests, a failed start),
+    // before Qt tears down what the thread's network manager is connected to.
+    QtNetworkTeardown::MakeConfigurationManagerFirst();
     qAddPostRoutine([] { Instance().Shutdown(); });
     m_thread->start();
 }

@@ -1,5 +1,6 @@
 #include "WebApi/ThreadNetwork.h"
 
+#include "WebApi/QtNetworkTeardown.h"
 #include "WebApi/WebSecurity.h"
 
 #include <QNetworkAccessManager>
@@ -51,7 +52,10 @@ QNetworkAccessManager& Manager()
     QThreadStorage<ThreadState*>& states = States();
     if (!states.hasLocalData()) {
         static std::once_flag joinAtExit;
-        std::call_once(joinAtExit, [] { qAddPostRoutine(&JoinPoolThreads); });
+        std::call_once(joinAtExit, [] {
+            QtNetworkTeardown::MakeConfigurationManagerFirst();
+            qAddPostRoutine(&JoinPoolThreads);
+        });
         auto* state = new ThreadState;
         state->manager = std::make_unique<QNetworkAccessManager>();
         state->manager->setCookieJar(new NoCookies(state->manager.get()));
