@@ -6,6 +6,8 @@
 #include "BackService/UserConfig.h"
 #include "ConfigManager/DataPath.h"
 #include "Controls/BaseMessageBox.h"
+#include "Controls/HXLineEditEx.h"
+#include "Controls/IconLabel.h"
 #include "Controls/IconPixmap.h"
 #include "Controls/NoFocusFrameDelegate.h"
 #include "Controls/RowsInView.h"
@@ -17,6 +19,7 @@
 #include <HXEventBus/EventBus.h>
 #include <HXLogger/HXLogger.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -198,18 +201,24 @@ bool AsrFileListView::HasRow(const QString& audioId) const
     return FindItem(audioId) != nullptr;
 }
 
-AsrFileItem* AsrFileListView::RowOf(QListWidgetItem* item)
+AsrFileItem* AsrFileListView::RowOf(QListWidgetItem* item, bool keep)
 {
     if (!item)
         return nullptr;
-    if (auto* row = qobject_cast<AsrFileItem*>(m_list->itemWidget(item)))
-        return row;
-    const auto pending = m_pending.find(item);
-    if (pending == m_pending.end())
-        return nullptr;
-    const PendingRow made = pending.value();
-    m_pending.erase(pending);
-    return MakeRow(item, made.info, made.showTranscribe);
+    AsrFileItem* row = nullptr;
+    if (m_made.contains(item)) {
+        row = qobject_cast<AsrFileItem*>(m_list->itemWidget(item));
+    } else {
+        const auto pending = m_pending.find(item);
+        if (pending == m_pending.end())
+            return nullptr;
+        const PendingRow made = pending.value();
+        m_pending.erase(pending);
+        row = MakeRow(item, made.info, made.showTranscribe);
+    }
+    if (row && keep)
+        m_kept.insert(item);
+    return row;
 }
 
 AsrFileItem* AsrFileListView::MakeRow(QListWidgetItem* item, const AsrModels::AsrAudioInfo& info, bool showTranscribe)
@@ -217,6 +226,7 @@ AsrFileItem* AsrFileListView::MakeRow(QListWidgetItem* item, const AsrModels::As
     auto* row = new AsrFileItem(showTranscribe, m_list);
     row->SetAudioInfo(info);
     m_list->setItemWidget(item, row);
+    m_made.insert(item);
     connect(row, &AsrFileItem::DeleteAsrFile, this, &AsrFileListView::OnDeleteRequested);
     connect(row, &AsrFileItem::MouseDoubleClick, this, [this](AsrModels::AsrAudioInfo played) {
         Track(HXEventTrackType::RECORDING_FILE_CLICK, 0);
@@ -228,9 +238,20 @@ AsrFileItem* AsrFileListView::MakeRow(QListWidgetItem* item, const AsrModels::As
     return row;
 }
 
+void AsrFileListView::ReleaseRow(QListWidgetItem* item, AsrFileItem* row)
+{
+    // Made again as it is now: its recording (renamed or not) and whether it offers transcribing.
+    m_pending.insert(item, PendingRow{row->AudioInfo(),
+                                      row->ActionStack()->currentIndex() != AsrFileItem::NoActionPage});
+    m_made.remove(item);
+    row->disconnect(this);
+    // Deletes the row later.
+    m_list->removeItemWidget(item);
+}
+
 void AsrFileListView::MakeRowsInView(const QRect& view)
 {
-    if (m_pending.isEmpty() || m_stack->currentIndex() != 0)
+    if (m_stack->currentIndex() != 0)
         return;
     QList<QListWidgetItem*> inView;
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
@@ -239,7 +260,32 @@ void AsrFileListView::MakeRowsInView(const QRect& view)
     }
     // No lock: the scroll bar may move while a caller holds it, on this same thread.
     for (QListWidgetItem* item : qAsConst(inView))
-        RowOf(item);
+        RowOf(item, false);
+
+    // Rows within two pages of the band stay, so that a step back finds them made; the others go
+    // once more rows are made than that region holds.
+    const int pages = 2 * m_list->viewport()->height();
+    const QRect keep = view.adjusted(0, -pages, 0, pages);
+    const int line = kItemHeight + 2 * m_list->spacing();
+    const int columns = std::max(1, m_list->viewport()->width() / std::max(1, ItemSize().width() + 2 * m_list->spacing()));
+    const int budget = (keep.height() / line + 1) * columns;
+    // Nothing is out of view before the list is shown and laid out.
+    if (!m_list->isVisible() || m_made.size() - m_kept.size() <= budget)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    QList<QPair<QListWidgetItem*, AsrFileItem*>> away;
+    for (QListWidgetItem* item : qAsConst(m_made)) {
+        // Rows the filter hides keep theirs: they come back at once.
+        if (m_kept.contains(item) || item->isHidden() || m_list->visualItemRect(item).intersects(keep))
+            continue;
+        auto* row = qobject_cast<AsrFileItem*>(m_list->itemWidget(item));
+        if (!row || row->IsTranscribing() || row->isDown() || row->StatusPill()->isVisibleTo(row) ||
+            (focus && focus == row->NameEdit()))
+            continue;
+        away.append({item, row});
+    }
+    for (const auto& gone : qAsConst(away))
+        ReleaseRow(gone.first, gone.second);
 }
 
 QString AsrFileListView::TranscriptTextPath(const QString& mixPath)
@@ -258,8 +304,7 @@ void AsrFileListView::resizeEvent(QResizeEvent* event)
     HXWidgetBase::resizeEvent(event);
     UpdateItemSizes();
     // After the list has laid its items out at the new size.
-    if (!m_pending.isEmpty())
-        m_rowsInView->Request();
+    m_rowsInView->Request();
 }
 
 QSize AsrFileListView::ItemSize() const
@@ -427,9 +472,8 @@ void AsrFileListView::SetItemDisplayMode(QList<AsrModels::AsrRecordingMode> mode
         if (changed)
             QCoreApplication::processEvents();
     }
-    // Rows the filter brought into view.
-    if (!m_pending.isEmpty())
-        m_rowsInView->Request();
+    // Rows the filter brought into view or took out of it.
+    m_rowsInView->Request();
 }
 
 void AsrFileListView::OnDeleteRequested(const AsrFileItem* row)
@@ -483,14 +527,15 @@ void AsrFileListView::DeleteAudio(QString audioId)
                 widget->deleteLater();
             m_list->removeItemWidget(item);
             m_pending.remove(item);
+            m_made.remove(item);
+            m_kept.remove(item);
             delete m_list->takeItem(m_list->row(item));
         }
         if (m_list->count() <= 1)
             m_stack->setCurrentIndex(1);
     }
     // The rows below moved up into view.
-    if (!m_pending.isEmpty())
-        m_rowsInView->Request();
+    m_rowsInView->Request();
     // The states go by the recording's Id: a state without an AsrID yet belongs to no other one.
     if (UserConfig::IsLoggedIn())
         UserConfig::RemoveAsrTranscribeInfosOfRecording(info.Id);

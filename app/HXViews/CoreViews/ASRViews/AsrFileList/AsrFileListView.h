@@ -19,6 +19,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <memory>
 #include <mutex>
@@ -36,7 +37,10 @@ class QStackedLayout;
 class RowsInView;
 
 // Rows of stored recordings are made when they first come into view (the first few at once), so
-// that a long list opens as fast as a short one; lookups go by the items' Id.
+// that a long list opens as fast as a short one; lookups go by the items' Id. Once more rows are
+// made than two pages either side of the view hold, those beyond are let go and made again from
+// their recording when they come back, unless they were asked for (Rows(), a lookup, a transcription job) or hold a state of their own
+// (a job's status, a name being edited, pressed).
 class AsrFileListView : public HXWidgetBase, public EventHandler<EventModels::TranscribeEnableEvent> {
     Q_OBJECT
 public:
@@ -98,11 +102,14 @@ private:
     void UpdateItemSizes();
     void Track(int eventId, int operation, const QVariant& value = QVariant());
     void RemoveRecordingRow();
-    // The row of a stored recording's item, made now if it was not yet (null for other items).
-    AsrFileItem* RowOf(QListWidgetItem* item);
+    // The row of a stored recording's item, made now if it was not yet (null for other items);
+    // `keep` keeps it made while it is out of view.
+    AsrFileItem* RowOf(QListWidgetItem* item, bool keep = true);
     AsrFileItem* MakeRow(QListWidgetItem* item, const AsrModels::AsrAudioInfo& info, bool showTranscribe);
-    // Makes the rows of the shown items that meet the band (the viewport's coordinates).
+    // Makes the rows of the shown items that meet the band (the viewport's coordinates) and lets
+    // go of those more than two pages beyond it.
     void MakeRowsInView(const QRect& view);
+    void ReleaseRow(QListWidgetItem* item, AsrFileItem* row);
     // Lookup without the lock; callers hold it.
     QListWidgetItem* FindItem(const QString& audioId) const;
 
@@ -122,6 +129,9 @@ private:
         bool showTranscribe = true;
     };
     QHash<QListWidgetItem*, PendingRow> m_pending;
+    // Items whose rows exist, and those of them kept made out of view.
+    QSet<QListWidgetItem*> m_made;
+    QSet<QListWidgetItem*> m_kept;
     RowsInView* m_rowsInView = nullptr;
     bool m_showTranscribe = true;
 };

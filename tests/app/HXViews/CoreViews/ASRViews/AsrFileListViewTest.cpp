@@ -164,6 +164,7 @@ private slots:
     void deniedFileChanges();
     void rowsOfALongListComeWithTheView();
     void rowsNotMadeYetAreFoundFilteredAndDeleted();
+    void rowsScrolledAwayAreLetGoAndComeBack();
 };
 
 void AsrFileListViewTest::initTestCase()
@@ -549,6 +550,58 @@ void AsrFileListViewTest::rowsNotMadeYetAreFoundFilteredAndDeleted()
     QVERIFY(!QFile::exists(stored.back().MixPath));
     QVERIFY(!StoredIds().contains("LAST"));
     QCOMPARE(fresh.Rows().size(), 59);
+}
+
+// Rows scrolled far away are let go, so that a long list scrolled to its end holds about as many
+// rows as it shows; they come back with their recording, and the selection stays. A row with a
+// job running stays made.
+void AsrFileListViewTest::rowsScrolledAwayAreLetGoAndComeBack()
+{
+    Fixture fixture(ManyStored(200));
+    AsrFileListView& view = *fixture.view;
+    QListWidget* list = view.ListWidget();
+    auto rowOf = [list](const QString& id) -> AsrFileItem* {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->data(Qt::UserRole).toString() == id)
+                return qobject_cast<AsrFileItem*>(list->itemWidget(list->item(i)));
+        }
+        return nullptr;
+    };
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(rowOf("R000"));
+    list->setCurrentRow(1);
+    emit AsrTranscribeToolManager::GetInstance()->TranscribeStart("R003");
+    AsrFileItem* running = rowOf("R003");
+    QVERIFY(running);
+
+    QScrollBar* bar = list->verticalScrollBar();
+    for (int value = 0; value < bar->maximum(); value += bar->pageStep()) {
+        bar->setValue(value);
+        QCoreApplication::processEvents();
+    }
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!rowOf("R000"));
+    QVERIFY(rowOf("R199"));
+    QVERIFY2(MadeRows(view) < 60, qPrintable(QString::number(MadeRows(view))));
+    QCOMPARE(rowOf("R003"), running);
+    QVERIFY(running->IsTranscribing());
+
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    AsrFileItem* back = rowOf("R000");
+    QVERIFY(back);
+    QCOMPARE(back->AudioInfo().Name, QString("r0"));
+    QCOMPARE(list->currentRow(), 1);
+    QVERIFY(list->item(1)->isSelected());
+    QCOMPARE(rowOf("R001")->AudioInfo().Id, QString("R001"));
+    emit AsrTranscribeToolManager::GetInstance()->Uinited();
+
+    const QList<AsrFileItem*> rows = view.Rows();
+    QCOMPARE(rows.size(), 200);
+    QCOMPARE(view.PendingRows(), 0);
+    QCOMPARE(fixture.ShownIds().size(), 200);
 }
 
 HX_QTEST_MAIN(AsrFileListViewTest)
