@@ -238,10 +238,14 @@ private:
     std::unique_ptr<CameraPageBed<CameraDevice5236>> m_bed;
 };
 
+// logind's stand-in lives on the private session bus. Set before the application object exists:
+// Qt's network layer, made as it starts, opens the system bus then.
+const bool g_systemBusIsTheSessionBus =
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", qgetenv("DBUS_SESSION_BUS_ADDRESS"));
+
 void Camera5236PagesTest::initTestCase()
 {
-    // logind's stand-in lives on the private session bus.
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", qgetenv("DBUS_SESSION_BUS_ADDRESS"));
+    QVERIFY(g_systemBusIsTheSessionBus);
     QApplication::setQuitOnLastWindowClosed(false);
     m_windowManager = std::make_unique<hxtest::XvfbWindowManager>();
     QVERIFY(m_windowManager->IsRunning());
