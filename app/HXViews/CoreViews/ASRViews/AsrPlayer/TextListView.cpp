@@ -144,75 +144,42 @@ QList<TextListItemView*> TextListView::Rows()
     return m_rows;
 }
 
-void TextListView::AddRow()
-{
-    const Line& line = m_lines[size_t(m_made++)];
-    if (!m_page || m_page->layout()->count() >= kRowsPerPage) {
-        LayOutPage();
-        m_page = new QWidget;
-        m_page->setObjectName("TextListPage");
-        auto* pageLayout = new QVBoxLayout(m_page);
-        pageLayout->setContentsMargins(0, 0, 0, 0);
-        pageLayout->setSpacing(0);
-        // The page's height comes from its height for width: a row wider than the others must
-        // not change the page's minimum size, which lays out every page again.
-        pageLayout->setSizeConstraint(QLayout::SetNoConstraint);
-        m_panel->AddItem(m_page);
-        // Shown empty now rather than full at the next pass.
-        if (m_panel->ContentWidget()->isVisible())
-            m_page->show();
-    }
-    // Rows are added with the page's layout off and laid out together by LayOutPage: a row shown
-    // on a page whose layout is on lays the whole page out again.
-    QLayout* pageLayout = m_page->layout();
-    pageLayout->setEnabled(false);
-    auto* row = new TextListItemView(m_page);
-    pageLayout->addWidget(row);
-    m_rows << row;
-    row->SetSpeaker(line.speaker);
-    row->SetTime(line.start);
-    row->m_start = line.start;
-    row->m_end = line.end;
-    row->SetText(line.text);
-    // Polished within the slice that made it.
-    if (m_page->isVisible())
-        row->show();
-}
-
-void TextListView::LayOutPage()
-{
-    if (!m_page || m_page->layout()->isEnabled())
-        return;
-    QElapsedTimer clock;
-    clock.start();
-    QLayout* pageLayout = m_page->layout();
-    pageLayout->setEnabled(true);
-    pageLayout->activate();
-    // The page is laid out over all its rows: kept per row, for the next slice's estimate.
-    m_layoutNsPerRow = clock.nsecsElapsed() / qMax(1, pageLayout->count());
-}
-
 void TextListView::MakeRowsUpTo(int index)
 {
     index = qMin(index, int(m_lines.size()));
-    while (m_made < index)
-        AddRow();
-    LayOutPage();
+    while (m_made < index) {
+        const Line& line = m_lines[size_t(m_made++)];
+        if (!m_page || m_page->layout()->count() >= kRowsPerPage) {
+            m_page = new QWidget;
+            m_page->setObjectName("TextListPage");
+            auto* pageLayout = new QVBoxLayout(m_page);
+            pageLayout->setContentsMargins(0, 0, 0, 0);
+            pageLayout->setSpacing(0);
+            m_panel->AddItem(m_page);
+            // Shown empty now rather than full at the next pass.
+            if (m_panel->ContentWidget()->isVisible())
+                m_page->show();
+        }
+        auto* row = new TextListItemView(m_page);
+        m_page->layout()->addWidget(row);
+        m_rows << row;
+        row->SetSpeaker(line.speaker);
+        row->SetTime(line.start);
+        row->m_start = line.start;
+        row->m_end = line.end;
+        row->SetText(line.text);
+        // Polished and laid out within the slice that made it.
+        if (m_page->isVisible())
+            row->show();
+    }
 }
 
 void TextListView::MakeSlice()
 {
     QElapsedTimer clock;
     clock.start();
-    constexpr qint64 budget = kSliceMs * 1000000;
-    while (m_made < int(m_lines.size())) {
-        AddRow();
-        // The page's layout at the end of the slice counts in the slice.
-        const qint64 layout = m_layoutNsPerRow * m_page->layout()->count();
-        if (clock.nsecsElapsed() + layout >= budget)
-            break;
-    }
-    LayOutPage();
+    while (m_made < int(m_lines.size()) && clock.elapsed() < kSliceMs)
+        MakeRowsUpTo(m_made + 1);
     if (m_made < int(m_lines.size()))
         m_sliceTimer->start();
 }

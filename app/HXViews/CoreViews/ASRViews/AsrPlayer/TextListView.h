@@ -76,10 +76,6 @@ private:
     // Makes the rows of the lines before index.
     void MakeRowsUpTo(int index);
     void MakeSlice();
-    // Makes the next line's row, on a new page when the last one is full.
-    void AddRow();
-    // Lays out the page rows were added to, once.
-    void LayOutPage();
     // Takes the pages out of the panel and deletes them.
     void DiscardRows();
 
@@ -94,6 +90,4 @@ private:
     // a row added or shown lays out one page, not the whole list.
     QList<TextListItemView*> m_rows;
     QWidget* m_page = nullptr;
-    // What laying out a page cost per row, last time.
-    qint64 m_layoutNsPerRow = 0;
 };
