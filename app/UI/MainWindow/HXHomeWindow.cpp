@@ -494,7 +494,6 @@ void HXHomeWindow::showFirmwarePage()
     m_ui->stackedWidget_main->setCurrentWidget(m_ui->page_update);
     if (QWidget* bar = m_frameLayout.bottomBar())
         bar->hide();
-    m_currentUpgradeView = m_ui->page_update;
     m_ui->page_update->startToCheckUpdate();
 }
 

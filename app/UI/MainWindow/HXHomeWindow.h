@@ -481,7 +481,6 @@ private:
     HXControlCenterView* m_controlCenter = nullptr;
     NetworkDeviceFeed* m_networkFeed = nullptr;
     mutable OnDemandWidget<HXConfigDevNetworkView> m_networkView;
-    QWidget* m_currentUpgradeView = nullptr;
     HXTipWidget* m_tip = nullptr;
     HXTipWidget* m_upgradeTip = nullptr;
     MessageCentre* m_messageCentre = nullptr;
