@@ -36,7 +36,6 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLayout>
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QScreen>
 #include <QSslSocket>
@@ -116,9 +115,9 @@ void LoadStartUpLibraries()
     QImageReader::supportedImageFormats();
     // The SVG icon engine, by the file name's suffix.
     QIcon(QStringLiteral(":/icon-engine.svg"));
-    // The TLS library, and the network bearer plug-ins every access manager loads.
+    // The TLS library. (The network bearer plug-ins load as the application starts, with the
+    // first access manager: see WebApi/QtNetworkTeardown.)
     QSslSocket::supportsSsl();
-    QNetworkAccessManager();
 }
 
 bool AnyNativeWindow()
